@@ -1,0 +1,23 @@
+# add_project_test(<name> SOURCES <files...> [LIBS <targets...>] [QT])
+# Every test runs offscreen, in the en_US locale and in its own scratch folder,
+# so that results never depend on the machine or on the other tests.
+find_package(GTest REQUIRED)
+find_package(Qt6 REQUIRED COMPONENTS Test)
+
+function(add_project_test name)
+  cmake_parse_arguments(ARG "QT" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
+  if(ARG_QT)
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    target_link_libraries(${name} PRIVATE birthui Qt6::Test testsupport)
+  else()
+    target_link_libraries(${name} PRIVATE birthcore GTest::gtest_main)
+  endif()
+  set(workdir ${CMAKE_CURRENT_BINARY_DIR}/${name}.work)
+  file(MAKE_DIRECTORY ${workdir})
+  add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${workdir})
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=en_US.UTF-8;LC_ALL=en_US.UTF-8;BIRTH_RECORDS_SOURCE_DIR=${PROJECT_SOURCE_DIR};BIRTH_RECORDS_TOOLS_DIR=${PROJECT_BINARY_DIR}/tools"
+    TIMEOUT 600)
+endfunction()

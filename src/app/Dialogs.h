@@ -1,0 +1,37 @@
+#pragma once
+// The one seam for modal boxes and dialogs. The program uses QtDialogs; tests
+// answer through a scripted implementation so that nothing ever blocks.
+// Texts use "&&" for an "&" shown on screen, the way menu and label texts do.
+
+#include <QString>
+#include <optional>
+
+class QDialog;
+class QPrinter;
+class QWidget;
+
+namespace birth {
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    // Caption "Error", error icon, OK.
+    virtual void showError(QWidget* parent, const QString& text) = 0;
+    // Caption "Error", error icon, OK and Cancel; true for OK.
+    virtual bool confirmError(QWidget* parent, const QString& text) = 0;
+    // Caption "Information", information icon, OK.
+    virtual void showInformation(QWidget* parent, const QString& text) = 0;
+    // A one-line input box holding `value`, fully selected; nullopt unless left by OK.
+    virtual std::optional<QString> inputText(QWidget* parent, const QString& caption, const QString& prompt,
+                                             const QString& value) = 0;
+    // The print dialog for `printer`; true when the user confirms.
+    virtual bool choosePrinter(QWidget* parent, QPrinter& printer) = 0;
+    // Shows a dialog of our own modally and returns when it is closed.
+    virtual void runModal(QDialog& dialog) = 0;
+};
+
+// "&&" -> "&", and a lone "&" (a mnemonic marker) dropped: the text as shown.
+QString withoutMnemonics(const QString& text);
+
+} // namespace birth

@@ -1,0 +1,57 @@
+#pragma once
+// Routines on short texts of single-byte characters (at most 255 of them).
+// A longer argument is cut to its first 255 characters on the way in, and a
+// result never grows past 255 characters. Only space and tab count as blanks.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace birth {
+
+inline constexpr std::size_t kShortTextMax = 255;
+
+std::string RTrim(std::string_view text);
+std::string LTrim(std::string_view text);
+std::string AllTrim(std::string_view text);
+
+// 1-based position of the last `c` in `text`; 0 when it does not occur.
+std::size_t LastPos(char c, std::string_view text);
+
+// Exactly `width` characters: blanks in front, or the first `width` characters.
+// A width outside 0..255 counts as the nearer bound.
+//   PadLeft("12", 5) == "   12"    PadLeft("123456", 5) == "12345"
+std::string PadLeft(std::string_view text, int width);
+
+// `count` copies of `c`; empty for count <= 0, 255 copies for count > 255.
+std::string RepeatChar(char c, std::int32_t count);
+
+// The last `count` characters of RTrim(text).
+//   RightPart("0000000042  ", 8) == "00000042"
+std::string RightPart(std::string_view text, std::uint8_t count);
+
+// Decimal with leading zeros, exactly `width` characters; extra digits are lost.
+// The zeros come first and the joined text is cut to 255, so close to width 255
+// the number loses its last characters (ZeroPad(5, 255) is all zeros). A width
+// outside 0..255 counts as the nearer bound.
+//   ZeroPad(7, 3) == "007"   ZeroPad(123456789, 8) == "23456789"   ZeroPad(-5, 4) == "00-5"
+std::string ZeroPad(std::int32_t value, int width);
+
+// A whole number read after every character but "+", "-" and digits is dropped.
+// Only a first "-" or "+" is a sign. Reading stops at a later sign, and before a
+// digit once the value exceeds 214,748,364; a read cut short, or a lone sign,
+// gives the digits read so far without the sign. A ten-digit value read in full
+// that does not fit wraps as a 32-bit two's-complement number.
+//   ValueOf("12x") == 12   ValueOf("-5-") == 5   ValueOf("19--") == 19
+//   ValueOf("99999999999") == 999999999   ValueOf("2147483648") == -2147483648
+std::int32_t ValueOf(std::string_view text);
+
+// True when the lowest bit of `index` is clear.
+bool IsEven(std::int64_t index);
+
+// Plain comparison of byte codes in which a text that begins another is the smaller;
+// "at most one blank" means: empty, a lone blank, or starting below code 32.
+bool IsAtMostOneBlank(std::string_view text);
+
+} // namespace birth

@@ -1,0 +1,61 @@
+#include "sorting/SortKeys.h"
+
+#include "records/BirthRecord.h"
+#include "records/TextRoutines.h"
+
+namespace birth {
+
+namespace {
+
+void AppendNameKey(const BirthRecord& record, std::string& out)
+{
+    const std::size_t start = out.size();
+    out.append(record.LastName.view()).append(1, ' ').append(record.FirstName.view());
+    // Only a leading "[" goes, so that "[Smith" files beside "Smith"; a closing "]" stays.
+    if (out[start] == '[')
+        out.erase(start, 1);
+}
+
+void AppendBookPageKey(const BirthRecord& record, std::string& out)
+{
+    out.append(record.Book.view()).append(PadLeft(record.Page.view(), 5)).append(1, ' ');
+    out.append(record.LineNo.view());
+}
+
+} // namespace
+
+std::string SortKeyText(const BirthRecord& record, int tabIndex)
+{
+    std::string key;
+    AppendSortKeyText(record, tabIndex, key);
+    return key;
+}
+
+void AppendSortKeyText(const BirthRecord& record, int tabIndex, std::string& out)
+{
+    switch (static_cast<SortTab>(tabIndex)) {
+    case SortTab::Name:
+        AppendNameKey(record, out);
+        return;
+    case SortTab::BirthDate:
+        out.append(record.BirthDate.view());
+        return;
+    case SortTab::BookPage:
+        AppendBookPageKey(record, out);
+        return;
+    case SortTab::Father:
+        out.append(record.Father.view());
+        return;
+    case SortTab::Mother:
+        out.append(record.Mother.view());
+        return;
+    case SortTab::BirthPlace:
+        out.append(record.BirthPlace.view());
+        return;
+    case SortTab::Residence:
+        out.append(record.Residence.view());
+        return;
+    }
+}
+
+} // namespace birth

@@ -1,0 +1,575 @@
+// Printing, the print list and the clipboard copy, driven through the main window.
+// Jobs are printed for real to PDF files in the test's working folder and read back
+// with poppler's pdftotext (word boxes) and pdftoppm (pixels).
+
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFontMetrics>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
+
+#include "FormFixture.h"
+#include "output/PrintLayout.h"
+
+namespace birth::testing {
+namespace {
+
+// The book fixtures make their own folder current; the PDFs stay in the test's.
+const QString kWorkDir = QDir::currentPath();
+
+QString outputFile(const QString& name)
+{
+    const QString path = kWorkDir + QLatin1Char('/') + name;
+    QFile::remove(path);
+    return path;
+}
+
+// ---- Reading printed pages back
+
+struct PdfWord {
+    QString text;
+    QRectF box;  // points, from the page's top-left corner
+};
+
+struct PdfPage {
+    QSizeF size;  // points
+    std::vector<PdfWord> words;
+};
+
+QString run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(-1);
+    EXPECT_EQ(process.exitCode(), 0) << program.toStdString() << ": "
+                                     << process.readAllStandardError().toStdString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString unescapeHtml(QString text)
+{
+    text.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
+    text.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+    text.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+    text.replace(QStringLiteral("&apos;"), QStringLiteral("'"));
+    return text.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+}
+
+std::vector<PdfPage> readPdf(const QString& pdf)
+{
+    static const QRegularExpression pagePattern(QStringLiteral(R"(<page width="([\d.]+)" height="([\d.]+)")"));
+    static const QRegularExpression wordPattern(QStringLiteral(
+        R"re(<word xMin="([-\d.]+)" yMin="([-\d.]+)" xMax="([-\d.]+)" yMax="([-\d.]+)">(.*)</word>)re"));
+    std::vector<PdfPage> pages;
+    const QString html = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    for (const QString& line : html.split(QLatin1Char('\n'))) {
+        if (const QRegularExpressionMatch page = pagePattern.match(line); page.hasMatch()) {
+            pages.push_back({QSizeF(page.captured(1).toDouble(), page.captured(2).toDouble()), {}});
+        } else if (const QRegularExpressionMatch word = wordPattern.match(line); word.hasMatch() && !pages.empty()) {
+            const QPointF topLeft(word.captured(1).toDouble(), word.captured(2).toDouble());
+            const QPointF bottomRight(word.captured(3).toDouble(), word.captured(4).toDouble());
+            pages.back().words.push_back({unescapeHtml(word.captured(5)), QRectF(topLeft, bottomRight)});
+        }
+    }
+    return pages;
+}
+
+// ---- The job's printer and where the layout puts a record on it
+
+// What the print dialog handed to the job.
+struct JobPrinter {
+    int resolution = 0;
+    QRect printable;  // device units, within the full page
+    bool landscape = false;
+};
+
+// The texts a printed record is made of, as the window shows them.
+struct ShownRecord {
+    QString title;
+    std::array<QString, kPrintedRows> captions, values;
+};
+
+ShownRecord shownRecord(const TForm1& form)
+{
+    const std::array<const QLabel*, kPrintedRows> captions{form.Label23, form.Label1,  form.Label2,  form.Label3,
+                                                           form.Label4,  form.Label5,  form.Label6,  form.Label7,
+                                                           form.Label8,  form.Label9,  form.Label10, form.Label11,
+                                                           form.Label12, form.Label13, form.Label14};
+    const std::array<const QLabel*, kPrintedRows> values{
+        form.lblBook,   form.lblPage, form.lblLine, form.lblLName, form.lblFName, form.lblSex,  form.lblRace,
+        form.lblFather, form.lblMother, form.lblRes, form.lblOcc,  form.lblDOB,   form.lblPlace, form.lblDate,
+        form.lblNotes};
+    ShownRecord shown{form.windowTitle(), {}, {}};
+    for (std::size_t row = 0; row < kPrintedRows; ++row) {
+        shown.captions[row] = captions[row]->text();
+        shown.values[row] = values[row]->text();
+    }
+    return shown;
+}
+
+// The layout's numbers for one job, measured in the job's resolution.
+class PrintedLayout {
+public:
+    PrintedLayout(const TForm1& form, const JobPrinter& job) : m_job(job), m_writer(&m_sink)
+    {
+        m_writer.setResolution(job.resolution);
+        QFont caption = form.Label1->font();
+        caption.setPointSizeF(caption.pointSizeF() + 2);
+        QFont value = form.lblPage->font();
+        value.setPointSizeF(value.pointSizeF() + 2);
+        value.setBold(false);
+        m_caption = std::make_unique<QFontMetrics>(caption, &m_writer);
+        m_value = std::make_unique<QFontMetrics>(value, &m_writer);
+        const PrintableArea area{job.printable.width(), job.printable.height(), job.landscape};
+        anchor = InchesToPixels(area, 2.5);
+        upperTop = InchesToPixels(area, 0.75);
+        lowerTop = InchesToPixels(area, 5.25);
+        valueColumn = anchor + m_value->horizontalAdvance(QLatin1Char('W'));
+    }
+
+    int captionWidth(const QString& text) const { return m_caption->horizontalAdvance(text); }
+    std::array<int, kPrintedRows> rows(int top) const { return rowTops(top, m_caption->height()); }
+    int top(bool upperHalf) const { return upperHalf ? upperTop : lowerTop; }
+
+    // A PDF box in device units of the printable area.
+    QRectF toDevice(const QRectF& points) const
+    {
+        const double scale = m_job.resolution / 72.0;
+        return QRectF(points.topLeft() * scale, points.bottomRight() * scale).translated(-m_job.printable.topLeft());
+    }
+
+    int anchor = 0, valueColumn = 0, upperTop = 0, lowerTop = 0;
+
+private:
+    JobPrinter m_job;
+    QBuffer m_sink;
+    QPdfWriter m_writer;  // a paint device of the job's resolution, never painted on
+    std::unique_ptr<QFontMetrics> m_caption, m_value;
+};
+
+constexpr double kTolerance = 2.5;  // device units
+
+// The words on a line whose top is at `y`, between `left` and `right`, in device units.
+std::vector<QRectF> boxesAt(const PdfPage& page, const PrintedLayout& layout, int y, double left, double right,
+                            QString* text)
+{
+    std::vector<QRectF> boxes;
+    QStringList words;
+    for (const PdfWord& word : page.words) {
+        const QRectF box = layout.toDevice(word.box);
+        if (std::abs(box.top() - y) <= kTolerance && box.left() >= left - kTolerance &&
+            box.right() <= right + kTolerance) {
+            boxes.push_back(box);
+            words.append(word.text);
+        }
+    }
+    *text = words.join(QLatin1Char(' '));
+    return boxes;
+}
+
+constexpr double kFar = 1e9;
+
+QString textAt(const PdfPage& page, const PrintedLayout& layout, int y, double left = -kFar, double right = kFar)
+{
+    QString text;
+    boxesAt(page, layout, y, left, right, &text);
+    return text;
+}
+
+// Every text of `record` at the place the layout gives it.
+void expectRecordPrinted(const PdfPage& page, const PrintedLayout& layout, const ShownRecord& record, bool upperHalf)
+{
+    const int top = layout.top(upperHalf);
+    QString text;
+    const std::vector<QRectF> title = boxesAt(page, layout, top, -kFar, kFar, &text);
+    EXPECT_EQ(text, record.title);
+    if (!title.empty())
+        EXPECT_NEAR(title.front().left(), titleLeft(layout.anchor, layout.captionWidth(record.title)), kTolerance);
+
+    const std::array<int, kPrintedRows> rows = layout.rows(top);
+    for (std::size_t row = 0; row < kPrintedRows; ++row) {
+        SCOPED_TRACE(record.captions[row].toStdString());
+        const std::vector<QRectF> caption = boxesAt(page, layout, rows[row], -kFar, layout.anchor, &text);
+        EXPECT_EQ(text, record.captions[row]);
+        if (!caption.empty()) {
+            EXPECT_NEAR(caption.front().left(), layout.anchor - layout.captionWidth(record.captions[row]), kTolerance);
+            EXPECT_NEAR(caption.back().right(), layout.anchor, kTolerance);
+        }
+        const std::vector<QRectF> value = boxesAt(page, layout, rows[row], layout.anchor + 1, kFar, &text);
+        EXPECT_EQ(text, record.values[row].simplified());
+        if (!value.empty())
+            EXPECT_NEAR(value.front().left(), layout.valueColumn, kTolerance);
+    }
+}
+
+// ---- Driving the window
+
+class OutputWindow : public ::testing::Test {
+protected:
+    TForm1& form() { return m_fixture.form(); }
+    ScriptedDialogs& dialogs() { return m_fixture.dialogs; }
+
+    // Answers the print dialog with `file` and clicks `button`; the job's printer comes back.
+    JobPrinter print(QPushButton* button, const QString& file, bool landscape = false)
+    {
+        JobPrinter job;
+        dialogs().printAnswers.push_back(file);
+        dialogs().onPrinter = [&job, landscape](QPrinter& printer) {
+            if (landscape)
+                printer.setPageOrientation(QPageLayout::Landscape);
+            job.resolution = printer.resolution();
+            job.printable = printer.pageLayout().paintRectPixels(job.resolution);
+            job.landscape = landscape;
+        };
+        button->click();
+        dialogs().onPrinter = nullptr;
+        return job;
+    }
+
+    void addToList(std::initializer_list<int> indexes)
+    {
+        for (const int index : indexes) {
+            form().showRecord(index);
+            form().btnAddToPL->click();
+        }
+    }
+
+    // The labels' colours, blue or black, captions and values of every sort field.
+    QString blueLabels()
+    {
+        QStringList blue;
+        for (const QLabel* label : form().findChildren<QLabel*>())
+            if (label->palette().color(QPalette::WindowText) == QColor(Qt::blue))
+                blue.append(label->objectName());
+        blue.sort();
+        return blue.join(QLatin1Char(' '));
+    }
+
+    FormFixture m_fixture;
+};
+
+// Records of the fixture in name order.
+constexpr int kAdams = 0, kBrown = 1, kDeWitt = 2, kOlsen = 3;
+
+TEST_F(OutputWindow, PrintPutsTitleCaptionsAndValuesWhereTheLayoutSays)
+{
+    struct PlacementCase {
+        const char* name;
+        int record;
+        bool landscape;
+    };
+    const std::vector<PlacementCase> cases = {
+        {"portrait, empty values print nothing", kBrown, false},
+        {"portrait, long values", kDeWitt, false},
+        {"landscape: the inch is the printable height over 8.5", kAdams, true},
+    };
+    for (const PlacementCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        form().showRecord(c.record);
+        const ShownRecord shown = shownRecord(form());
+        const QString file = outputFile(QStringLiteral("record-%1.pdf").arg(c.record));
+        const JobPrinter job = print(form().btnPrint, file, c.landscape);
+        ASSERT_EQ(job.resolution, 1200) << "a high-resolution job";
+        ASSERT_EQ(job.printable.width() > job.printable.height(), c.landscape);
+
+        const std::vector<PdfPage> pages = readPdf(file);
+        ASSERT_EQ(pages.size(), 1u);
+        const PrintedLayout layout(form(), job);
+        expectRecordPrinted(pages[0], layout, shown, true);
+        EXPECT_EQ(textAt(pages[0], layout, layout.lowerTop), QString()) << "nothing in the lower half";
+    }
+    EXPECT_EQ(dialogs().texts(QStringLiteral("error")), QStringList());
+}
+
+TEST_F(OutputWindow, PrintListPutsTwoRecordsToAPageWithoutAnEmptyLastPage)
+{
+    const std::array<int, 5> order{kOlsen, kAdams, 7, kBrown, 5};
+    for (const int count : {1, 2, 3, 5}) {
+        SCOPED_TRACE(count);
+        form().btnClearPL->click();
+        std::vector<ShownRecord> listed;
+        for (int i = 0; i < count; ++i) {
+            addToList({order[static_cast<std::size_t>(i)]});
+            listed.push_back(shownRecord(form()));
+        }
+        const QString file = outputFile(QStringLiteral("list-%1.pdf").arg(count));
+        const JobPrinter job = print(form().btnPrintPL, file);
+
+        const std::vector<PdfPage> pages = readPdf(file);
+        ASSERT_EQ(pages.size(), static_cast<std::size_t>((count + 1) / 2));
+        const PrintedLayout layout(form(), job);
+        for (int i = 0; i < count; ++i) {
+            SCOPED_TRACE(i);
+            expectRecordPrinted(pages[static_cast<std::size_t>(i / 2)], layout, listed[static_cast<std::size_t>(i)],
+                                i % 2 == 0);
+        }
+        if (count % 2 == 1)
+            EXPECT_EQ(textAt(pages.back(), layout, layout.lowerTop), QString()) << "the last page has one record";
+        EXPECT_EQ(form().lblPLCount->text(), QString::number(count)) << "printing leaves the list as it was";
+        EXPECT_EQ(form().PrintList.size(), static_cast<std::size_t>(count));
+    }
+    EXPECT_EQ(dialogs().texts(QStringLiteral("error")), QStringList());
+}
+
+// Pixels of the rendered page that are clearly blue.
+int bluePixels(const QString& pdf, int* inkPixels)
+{
+    const QString prefix = pdf + QStringLiteral("-page");
+    run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"),
+                                     QStringLiteral("-singlefile"), pdf, prefix});
+    const QImage page(prefix + QStringLiteral(".png"));
+    EXPECT_FALSE(page.isNull());
+    int blue = 0;
+    *inkPixels = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor pixel = page.pixelColor(x, y);
+            if (pixel.lightness() < 200)
+                ++*inkPixels;
+            if (pixel.blue() - std::max(pixel.red(), pixel.green()) > 40)
+                ++blue;
+        }
+    return blue;
+}
+
+TEST_F(OutputWindow, HighlightedLabelsPrintBlackAndTheHighlightComesBack)
+{
+    form().PageControl1->setCurrentWidget(form().tabPage);
+    const QString highlighted = QStringLiteral("Label1 Label2 lblLine lblPage");
+    ASSERT_EQ(blueLabels(), highlighted);
+    addToList({kAdams, kBrown});
+
+    for (QPushButton* button : {form().btnPrint, form().btnPrintPL}) {
+        SCOPED_TRACE(button->text().toStdString());
+        const QString file = outputFile(button->objectName() + QStringLiteral("-highlight.pdf"));
+        print(button, file);
+        int ink = 0;
+        EXPECT_EQ(bluePixels(file, &ink), 0);
+        EXPECT_GT(ink, 1000) << "the page is not blank";
+        EXPECT_EQ(blueLabels(), highlighted);
+    }
+}
+
+TEST_F(OutputWindow, CancelledPrintDialogChangesNothing)
+{
+    form().PageControl1->setCurrentWidget(form().tabFather);
+    addToList({kOlsen, kBrown});
+    form().showRecord(kDeWitt);
+    const ShownRecord before = shownRecord(form());
+    const QString blueBefore = blueLabels();
+    const QString file = outputFile(QStringLiteral("cancelled.pdf"));
+
+    for (QPushButton* button : {form().btnPrint, form().btnPrintPL}) {
+        SCOPED_TRACE(button->text().toStdString());
+        dialogs().printAnswers.push_back(std::nullopt);
+        button->click();
+        EXPECT_FALSE(QFile::exists(file));
+        EXPECT_EQ(shownRecord(form()).values, before.values);
+        EXPECT_EQ(blueLabels(), blueBefore);
+        EXPECT_EQ(form().lblPLCount->text(), QStringLiteral("2"));
+    }
+    EXPECT_EQ(dialogs().texts(QStringLiteral("print")).size(), 2);
+    EXPECT_EQ(dialogs().shown.size(), 2u) << "no other box";
+}
+
+TEST_F(OutputWindow, EmptyPrintListSaysSoWithoutAPrintDialog)
+{
+    form().btnPrintPL->click();
+    ASSERT_EQ(dialogs().shown.size(), 1u);
+    EXPECT_EQ(dialogs().shown[0].kind, QStringLiteral("information"));
+    EXPECT_EQ(dialogs().shown[0].text, QStringLiteral("The Print List is empty."));
+}
+
+TEST_F(OutputWindow, AddToListCountsEveryAddAndClearListEmptiesSilently)
+{
+    EXPECT_EQ(form().lblPLCount->text(), QStringLiteral("0"));
+    form().btnClearPL->click();
+    EXPECT_EQ(form().lblPLCount->text(), QStringLiteral("0")) << "clearing an empty list";
+
+    addToList({kBrown, kBrown});
+    EXPECT_EQ(form().lblPLCount->text(), QStringLiteral("2"));
+    ASSERT_EQ(form().PrintList.size(), 2u);
+    EXPECT_EQ(form().PrintList[0], form().Records->ref(kBrown));
+    EXPECT_EQ(form().PrintList[1], form().Records->ref(kBrown));
+    const ShownRecord brown = shownRecord(form());
+
+    const QString file = outputFile(QStringLiteral("twice.pdf"));
+    const JobPrinter job = print(form().btnPrintPL, file);
+    const std::vector<PdfPage> pages = readPdf(file);
+    ASSERT_EQ(pages.size(), 1u);
+    const PrintedLayout layout(form(), job);
+    expectRecordPrinted(pages[0], layout, brown, true);
+    expectRecordPrinted(pages[0], layout, brown, false);
+
+    const std::size_t records = form().Records->count();
+    form().btnClearPL->click();
+    EXPECT_EQ(form().lblPLCount->text(), QStringLiteral("0"));
+    EXPECT_TRUE(form().PrintList.empty());
+    EXPECT_EQ(form().Records->count(), records);
+    EXPECT_EQ(dialogs().texts(QStringLiteral("print")).size(), 1) << "no box but the print dialog";
+    EXPECT_EQ(dialogs().shown.size(), 1u);
+}
+
+TEST_F(OutputWindow, AfterPrintListTheWindowShowsTheLastListedRecordButStaysAtItsIndex)
+{
+    addToList({kOlsen, kAdams});
+    form().showRecord(kDeWitt);
+    const QString counter = form().Label15->text();
+    form().showRecord(kBrown);
+    const QString brownCounter = form().Label15->text();
+    form().showRecord(kDeWitt);
+    ASSERT_EQ(form().Label15->text(), counter);
+
+    print(form().btnPrintPL, outputFile(QStringLiteral("last-shown.pdf")));
+    EXPECT_EQ(form().lblLName->text(), QStringLiteral("[Adams")) << "the last listed record";
+    EXPECT_EQ(form().CurrentIndex, kDeWitt);
+    EXPECT_EQ(form().Label15->text(), counter);
+    EXPECT_TRUE(form().clipboardText().contains(QStringLiteral("\r\nLast Name:  [Adams\r\n")))
+        << "the copy takes what the window shows";
+
+    form().btnAddToPL->click();
+    ASSERT_EQ(form().PrintList.size(), 3u);
+    EXPECT_EQ(form().PrintList[2], form().Records->ref(kDeWitt)) << "Add to List takes the record at CurrentIndex";
+
+    form().btnPrevClick();
+    EXPECT_EQ(form().CurrentIndex, kBrown) << "navigation moves on from CurrentIndex";
+    EXPECT_EQ(form().Label15->text(), brownCounter);
+}
+
+TEST_F(OutputWindow, FailedJobReportsItRestoresTheHighlightAndKeepsTheList)
+{
+    form().PageControl1->setCurrentWidget(form().tabMother);
+    const QString highlighted = blueLabels();
+    ASSERT_EQ(highlighted, QStringLiteral("Label8 lblMother"));
+    addToList({kOlsen, kBrown, kAdams});
+    const QString unwritable = kWorkDir + QStringLiteral("/no-such-folder/out.pdf");
+
+    for (QPushButton* button : {form().btnPrint, form().btnPrintPL}) {
+        SCOPED_TRACE(button->text().toStdString());
+        dialogs().shown.clear();
+        print(button, unwritable);
+        const QStringList errors = dialogs().texts(QStringLiteral("error"));
+        ASSERT_EQ(errors.size(), 1);
+        EXPECT_TRUE(errors[0].contains(QStringLiteral("printer could not be started"))) << errors[0].toStdString();
+        EXPECT_EQ(blueLabels(), highlighted);
+        EXPECT_EQ(form().lblPLCount->text(), QStringLiteral("3"));
+        EXPECT_EQ(form().PrintList.size(), 3u);
+    }
+    EXPECT_FALSE(QFile::exists(unwritable));
+}
+
+TEST_F(OutputWindow, DocumentNameIsTheCaptionWithTheRecordOrTheCount)
+{
+    const QString caption = QStringLiteral("Quorvel County Birth Records - Elvandria (1871 - 1899)");
+    form().showRecord(kBrown);
+    print(form().btnPrint, outputFile(QStringLiteral("named-record.pdf")));
+    addToList({kOlsen});
+    print(form().btnPrintPL, outputFile(QStringLiteral("named-one.pdf")));
+    addToList({kAdams, kBrown});
+    print(form().btnPrintPL, outputFile(QStringLiteral("named-list.pdf")));
+
+    EXPECT_EQ(dialogs().texts(QStringLiteral("print")),
+              (QStringList{caption + QStringLiteral(" - Book 1, page 002, line 1"),
+                           caption + QStringLiteral(" - 1 record"), caption + QStringLiteral(" - 3 records")}));
+    const QString info = run(QStringLiteral("pdfinfo"), {outputFile(QStringLiteral("named-list.pdf"))});
+    EXPECT_TRUE(info.contains(QStringLiteral("Title:") )) << info.toStdString();
+}
+
+// ---- Clipboard
+
+TEST_F(OutputWindow, ClipboardTextIsSixteenLinesOfCaptionsAndValuesEndingInCrLf)
+{
+    form().showRecord(kBrown);
+    const QString expected = QStringLiteral("Quorvel County Birth Records - Elvandria (1871 - 1899)\r\n"
+                                            "\r\n"
+                                            "Book:  1\r\n"
+                                            "Page:  002\r\n"
+                                            "Line No:  1\r\n"
+                                            "Last Name:  Brown\r\n"
+                                            "First Name:  <b>x</b> & Co\r\n"
+                                            "Date of Birth:  n/a\r\n"
+                                            "Sex:  Female\r\n"
+                                            "Color:  B\r\n"
+                                            "Father:  \r\n"
+                                            "Mother:  Ann Brown\r\n"
+                                            "Residence:  Oak Hill\r\n"
+                                            "Place of Birth:  Oak Hill\r\n"
+                                            "Date:  \r\n"
+                                            "Notes:  \r\n");
+    EXPECT_EQ(form().clipboardText(), expected);
+
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    form().mnuCopy2CB->trigger();
+    EXPECT_EQ(clipboard->text(), expected);
+    form().showRecord(kOlsen);
+    form().mnuCopy2CB->trigger();
+    EXPECT_EQ(clipboard->text(), form().clipboardText()) << "only the latest copy";
+    EXPECT_NE(clipboard->text(), expected);
+}
+
+TEST_F(OutputWindow, EditMenuHoldsCopyToClipboardOnCtrlC)
+{
+    EXPECT_EQ(form().mnuEdit->title(), QStringLiteral("Edit"));
+    ASSERT_EQ(form().mnuEdit->actions().size(), 1);
+    EXPECT_EQ(form().mnuEdit->actions()[0], form().mnuCopy2CB);
+    EXPECT_EQ(form().mnuCopy2CB->text(), QStringLiteral("Copy to clipboard"));
+    EXPECT_EQ(form().mnuCopy2CB->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
+}
+
+TEST_F(OutputWindow, EveryCopyKeyCopiesTheRecordOnceAndNoOtherKeyCopies)
+{
+    form().PageControl1->setCurrentWidget(form().tabFather);
+    form().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+    QLineEdit* comboText = form().cbFather->lineEdit();
+    QClipboard* clipboard = QGuiApplication::clipboard();
+
+    struct KeyCase {
+        const char* name;
+        QWidget* focus;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool copies;
+    };
+    const std::vector<KeyCase> cases = {
+        {"Ctrl+C in a combo box's text: the menu's shortcut wins", comboText, Qt::Key_C, Qt::ControlModifier, true},
+        {"Ctrl+Shift+C through the key handler", comboText, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier,
+         true},
+        {"Ctrl+Alt+C through the key handler", comboText, Qt::Key_C, Qt::ControlModifier | Qt::AltModifier, true},
+        {"Ctrl+C on a button", form().btnFather, Qt::Key_C, Qt::ControlModifier, true},
+        {"C alone", comboText, Qt::Key_C, Qt::NoModifier, false},
+        {"Ctrl alone", comboText, Qt::Key_Control, Qt::ControlModifier, false},
+        {"Shift+C", comboText, Qt::Key_C, Qt::ShiftModifier, false},
+    };
+    for (const KeyCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.focus->setFocus();
+        comboText->selectAll();
+        ASSERT_FALSE(comboText->selectedText().isEmpty());
+        clipboard->clear();
+        QSignalSpy copies(clipboard, &QClipboard::dataChanged);
+        QTest::keyClick(c.focus, c.key, c.modifiers);
+        EXPECT_EQ(copies.count(), c.copies ? 1 : 0);
+        EXPECT_EQ(clipboard->text(), c.copies ? form().clipboardText() : QString());
+    }
+}
+
+} // namespace
+} // namespace birth::testing

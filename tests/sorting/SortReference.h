@@ -1,0 +1,50 @@
+#pragma once
+// The re-sort as the register's design states it, every Compare building and
+// collating both key texts, against which the fast re-sort is checked and measured;
+// and a way back to a saved order, so that both sorts start from the same one.
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "records/Collation.h"
+#include "records/Records.h"
+#include "sorting/SortKeys.h"
+#include "sorting/TQSort.h"
+
+namespace birth {
+
+using RecordOrder = std::vector<const BirthRecord*>;
+
+inline RecordOrder OrderOf(const Records& records)
+{
+    RecordOrder order;
+    order.reserve(records.count());
+    for (std::uint32_t i = 0; i < records.count(); ++i)
+        order.push_back(records.ref(i));
+    return order;
+}
+
+// `order` must hold the same records; each Swap puts one of them in its place.
+inline void RestoreOrder(Records& records, const RecordOrder& order)
+{
+    std::unordered_map<const BirthRecord*, std::uint32_t> placeOf;
+    for (std::uint32_t i = 0; i < order.size(); ++i)
+        placeOf[order[i]] = i;
+    for (std::uint32_t i = 0; i < records.count(); ++i) {
+        while (records.ref(i) != order[i])
+            records.swap(i, placeOf.at(records.ref(i)));
+    }
+}
+
+inline void SortRecordsLiterally(Records& records, int tabIndex, const Collation& collation)
+{
+    TQSort sorter;
+    sorter.Compare = [&](void*, std::uint32_t e1, std::uint32_t e2, std::int32_t& action) {
+        action = collation.compare(SortKeyText(records.at(e1), tabIndex), SortKeyText(records.at(e2), tabIndex));
+    };
+    sorter.Swap = [&](void*, std::uint32_t e1, std::uint32_t e2) { records.swap(e1, e2); };
+    sorter.Sort(&records, records.count());
+}
+
+} // namespace birth

@@ -1,0 +1,45 @@
+#pragma once
+// Answers the program's boxes and dialogs from a script and records what they said.
+
+#include <QPrinter>
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <functional>
+
+#include "app/Dialogs.h"
+
+namespace birth::testing {
+
+class ScriptedDialogs final : public Dialogs {
+public:
+    struct Shown {
+        QString kind;  // "error", "confirm", "information", "input", "print", "modal"
+        QString text;  // the message, or the input box's caption
+    };
+
+    // Answers, consumed in order; a box without a scripted answer takes OK/the default.
+    std::deque<bool> confirmAnswers;
+    // The input box: a null QString() is Cancel.
+    std::deque<QString> inputAnswers;
+    // The print dialog: nullopt cancels; else the PDF file the job is written to.
+    std::deque<std::optional<QString>> printAnswers;
+    // Runs on the printer of a confirmed print dialog, after its PDF file is set:
+    // settings the user could choose there (orientation), or a look at the job's printer.
+    std::function<void(QPrinter&)> onPrinter;
+    // Runs while a modal dialog of ours is "open".
+    std::function<void(QDialog&)> onModal;
+
+    std::vector<Shown> shown;
+    QStringList texts(const QString& kind) const;
+
+    void showError(QWidget* parent, const QString& text) override;
+    bool confirmError(QWidget* parent, const QString& text) override;
+    void showInformation(QWidget* parent, const QString& text) override;
+    std::optional<QString> inputText(QWidget* parent, const QString& caption, const QString& prompt,
+                                     const QString& value) override;
+    bool choosePrinter(QWidget* parent, QPrinter& printer) override;
+    void runModal(QDialog& dialog) override;
+};
+
+} // namespace birth::testing
