@@ -44,6 +44,9 @@ private:
     Collation m_collation;
 };
 
+// The fastest repetition: on a shared machine the others mostly measure the neighbours.
+double Fastest(const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); }
+
 template <typename Sort>
 void ResortFromFileOrder(benchmark::State& state, Sort sort)
 {
@@ -59,10 +62,10 @@ void ResortFromFileOrder(benchmark::State& state, Sort sort)
 }
 
 void FastResort(benchmark::State& state) { ResortFromFileOrder(state, SortRecords); }
-BENCHMARK(FastResort)->DenseRange(0, kSortTabCount - 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(FastResort)->DenseRange(0, kSortTabCount - 1)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
 
 void LiteralResort(benchmark::State& state) { ResortFromFileOrder(state, SortRecordsLiterally); }
-BENCHMARK(LiteralResort)->DenseRange(0, kSortTabCount - 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(LiteralResort)->DenseRange(0, kSortTabCount - 1)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
 
 void StdSortOfNameKeys(benchmark::State& state)
 {
@@ -81,7 +84,7 @@ void StdSortOfNameKeys(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * keys.size());
 }
-BENCHMARK(StdSortOfNameKeys)->Unit(benchmark::kMillisecond);
+BENCHMARK(StdSortOfNameKeys)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
 
 } // namespace
 } // namespace birth

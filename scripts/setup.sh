@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core
   poppler-utils locales
+  dpkg-dev
 )
 missing=()
 for package in "${packages[@]}"; do

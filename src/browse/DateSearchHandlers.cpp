@@ -1,8 +1,10 @@
 // The birth-date search on the Birth date tab.
 
+#include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
 
+#include "app/BusyCursor.h"
 #include "app/Dialogs.h"
 #include "app/RecordText.h"
 #include "app/TForm1.h"
@@ -25,6 +27,8 @@ void TForm1::fillDateBoxes()
 
 void TForm1::btnBirthDateClick()
 {
+    const BusyCursor busy;
+    QApplication::processEvents();
     MonthEntries monthEntries;
     for (int i = 0; i < cbMonth->count() && i < 13; ++i)
         monthEntries[static_cast<std::size_t>(i)] = cbMonth->itemText(i).toStdU16String();

@@ -1,6 +1,10 @@
 // The A-Z strip on the Name tab.
 
 #include <QFrame>
+#include <QStyle>
+#include <QStyleOptionTabWidgetFrame>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QToolButton>
 
 #include "app/DesignScale.h"
@@ -11,13 +15,24 @@
 namespace birth {
 
 namespace {
-// The page of a 541-pixel tab control is 533 design pixels wide.
-constexpr int kTabSheetWidth = 533;
+
+// The width of the tab pages. The tab control lays its pages out only once it is
+// shown, so its style is asked where it will put them.
+int tabSheetWidth(const QTabWidget* tabs)
+{
+    QStyleOptionTabWidgetFrame option;
+    option.initFrom(tabs);
+    option.lineWidth = tabs->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, tabs);
+    option.shape = tabs->tabBar()->shape();
+    option.tabBarSize = tabs->tabBar()->sizeHint();
+    return tabs->style()->subElementRect(QStyle::SE_TabWidgetTabContents, &option, tabs).width();
+}
+
 } // namespace
 
 void TForm1::sizeLetterStrip()
 {
-    Panel2->resize(scaled(kTabSheetWidth) - 20, Panel2->height());
+    Panel2->resize(tabSheetWidth(PageControl1) - 20, Panel2->height());
 }
 
 void TForm1::buildLetterButtons()
@@ -41,7 +56,7 @@ void TForm1::buildLetterButtons()
         x += buttonWidth;
     }
     Panel2->resize(x + 3, Panel2->height());
-    Panel2->move((scaled(kTabSheetWidth) - Panel2->width()) / 2, Panel2->y());
+    Panel2->move((tabSheetWidth(PageControl1) - Panel2->width()) / 2, Panel2->y());
 }
 
 void TForm1::indexLetterButtons()

@@ -50,6 +50,11 @@ QString recordDocumentName(const QString& caption, const BirthRecord& record)
                               fromRecordText(record.LineNo.view()));
 }
 
+QString listDocumentName(const QString& caption, std::size_t count)
+{
+    return caption + (count == 1 ? QStringLiteral(" - 1 record") : QStringLiteral(" - %1 records").arg(count));
+}
+
 } // namespace
 
 void TForm1::PrintRecord(QPainter& canvas, QPrinter& printer, bool upperHalf)
@@ -125,7 +130,7 @@ void TForm1::btnPrintPLClick()
         m_dialogs.showInformation(this, QStringLiteral("The Print List is empty."));
         return;
     }
-    printJob(windowTitle() + QStringLiteral(" - %1 records").arg(PrintList.size()), PrintList);
+    printJob(listDocumentName(windowTitle(), PrintList.size()), PrintList);
 }
 
 void TForm1::btnAddToPLClick()

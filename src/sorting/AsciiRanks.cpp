@@ -1,6 +1,7 @@
 #include "sorting/AsciiRanks.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "records/Collation.h"
@@ -65,28 +66,55 @@ bool AsciiRanks::ranksHoldForPairs(const Collation& collation) const
 
 bool AsciiRanks::appendKey(std::string_view text, std::string& out) const
 {
-    // Written through a pointer: this runs for every record of every re-sort.
+    // This runs for every record of every re-sort: one pass without branches on the
+    // characters, written through a pointer; the second section is a copy of the
+    // first unless the text has hyphens or apostrophes.
     const std::size_t start = out.size();
     out.resize(start + 2 * text.size() + 1);
     char* const key = out.data() + start;
     char* next = key;
+    bool plain = true;
+    bool marked = false;
     for (char c : text) {
         const std::uint8_t rank = rankOf(c);
-        if (rank == 0) {
-            if (next > key)
-                --next;
-            *next++ = kUnknownRest;
-            out.resize(start + (next - key));
-            return false;
-        }
-        if (!IsWordMark(c))
-            *next++ = static_cast<char>(rank);
+        const bool mark = IsWordMark(c);
+        plain &= rank != 0;
+        marked |= mark;
+        *next = static_cast<char>(rank);
+        next += !mark;
     }
+    if (!plain) {
+        out.resize(start);
+        appendPartialKey(text, out);
+        return false;
+    }
+    const std::size_t firstSize = next - key;
     *next++ = kSectionEnd;
-    for (char c : text)
-        *next++ = static_cast<char>(rankOf(c));
+    if (marked) {
+        for (char c : text)
+            *next++ = static_cast<char>(rankOf(c));
+    } else {
+        std::memcpy(next, key, firstSize);
+        next += firstSize;
+    }
     out.resize(start + (next - key));
     return true;
+}
+
+void AsciiRanks::appendPartialKey(std::string_view text, std::string& out) const
+{
+    const std::size_t start = out.size();
+    for (char c : text) {
+        if (IsWordMark(c) && rankOf(c) != 0)
+            continue;
+        if (rankOf(c) == 0)
+            break;
+        out.push_back(static_cast<char>(rankOf(c)));
+    }
+    // The last plain character might form one collation element with the next one.
+    if (out.size() > start)
+        out.pop_back();
+    out.push_back(kUnknownRest);
 }
 
 std::optional<std::int32_t> ComparePartialRankKeys(std::string_view a, std::string_view b)

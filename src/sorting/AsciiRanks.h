@@ -35,6 +35,7 @@ public:
 private:
     std::uint8_t rankOf(char c) const { return m_rank[static_cast<unsigned char>(c)]; }
     bool ranksHoldForPairs(const Collation& collation) const;
+    void appendPartialKey(std::string_view text, std::string& out) const;
 
     std::array<std::uint8_t, 256> m_rank{};  // 0 for a character without a rank
 };

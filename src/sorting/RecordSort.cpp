@@ -1,5 +1,6 @@
 #include "sorting/RecordSort.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -17,9 +18,7 @@ namespace birth {
 
 namespace {
 
-// Enough for most keys of the longest texts (names, parents), so that the packed
-// keys seldom move while they are built.
-constexpr std::size_t kTypicalKeySize = 48;
+constexpr std::uint32_t kBlockSize = 32;
 
 // The first eight bytes of a key as a number, so that most comparisons of complete
 // keys never reach the key bytes themselves. Zeros pad a short key: a complete key
@@ -41,16 +40,26 @@ public:
         : m_records(records), m_collation(collation), m_tabIndex(tabIndex)
     {
         const AsciiRanks ranks(collation);
-        m_entries.reserve(records.count());
-        m_bytes.reserve(std::size_t{records.count()} * kTypicalKeySize);
+        const std::uint32_t count = records.count();
+        m_entries.reserve(count);
         std::string text;
-        for (std::uint32_t i = 0; i < records.count(); ++i) {
-            text.clear();
-            AppendSortKeyText(records.at(i), tabIndex, text);
-            const std::size_t offset = m_bytes.size();
-            const bool complete = ranks.appendKey(text, m_bytes);
-            const auto size = static_cast<std::uint32_t>(m_bytes.size() - offset);
-            m_entries.push_back({PrefixOf(std::string_view(m_bytes).substr(offset)), offset, size, complete});
+        for (std::uint32_t first = 0; first < count; first += kBlockSize) {
+            const std::uint32_t end = std::min(count, first + kBlockSize);
+            // Records lie hundreds of bytes apart. Taking the text sizes of a block
+            // of them in a loop that does little else lets their memory reads
+            // overlap; the keys are then built from the cache.
+            std::size_t textSize = 0;
+            for (std::uint32_t i = first; i < end; ++i)
+                textSize += SortKeyTextSize(records.at(i), tabIndex);
+            m_bytes.reserve(m_bytes.size() + 2 * textSize + (end - first));
+            for (std::uint32_t i = first; i < end; ++i) {
+                text.clear();
+                AppendSortKeyText(records.at(i), tabIndex, text);
+                const std::size_t offset = m_bytes.size();
+                const bool complete = ranks.appendKey(text, m_bytes);
+                const auto size = static_cast<std::uint32_t>(m_bytes.size() - offset);
+                m_entries.push_back({PrefixOf(std::string_view(m_bytes).substr(offset)), offset, size, complete});
+            }
         }
     }
 

@@ -7,6 +7,8 @@ namespace birth {
 
 namespace {
 
+constexpr int kPageWidth = 5;
+
 void AppendNameKey(const BirthRecord& record, std::string& out)
 {
     const std::size_t start = out.size();
@@ -18,7 +20,7 @@ void AppendNameKey(const BirthRecord& record, std::string& out)
 
 void AppendBookPageKey(const BirthRecord& record, std::string& out)
 {
-    out.append(record.Book.view()).append(PadLeft(record.Page.view(), 5)).append(1, ' ');
+    out.append(record.Book.view()).append(PadLeft(record.Page.view(), kPageWidth)).append(1, ' ');
     out.append(record.LineNo.view());
 }
 
@@ -56,6 +58,27 @@ void AppendSortKeyText(const BirthRecord& record, int tabIndex, std::string& out
         out.append(record.Residence.view());
         return;
     }
+}
+
+std::size_t SortKeyTextSize(const BirthRecord& record, int tabIndex)
+{
+    switch (static_cast<SortTab>(tabIndex)) {
+    case SortTab::Name:
+        return record.LastName.size() + 1 + record.FirstName.size() - record.LastName.view().starts_with('[');
+    case SortTab::BirthDate:
+        return record.BirthDate.size();
+    case SortTab::BookPage:
+        return record.Book.size() + kPageWidth + 1 + record.LineNo.size();
+    case SortTab::Father:
+        return record.Father.size();
+    case SortTab::Mother:
+        return record.Mother.size();
+    case SortTab::BirthPlace:
+        return record.BirthPlace.size();
+    case SortTab::Residence:
+        return record.Residence.size();
+    }
+    return 0;
 }
 
 } // namespace birth

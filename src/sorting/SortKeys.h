@@ -17,5 +17,7 @@ inline constexpr int kSortTabCount = 7;
 std::string SortKeyText(const BirthRecord& record, int tabIndex);
 // The same text appended to `out`, for callers that build many keys in one buffer.
 void AppendSortKeyText(const BirthRecord& record, int tabIndex, std::string& out);
+// Its length, from the lengths of the fields alone.
+std::size_t SortKeyTextSize(const BirthRecord& record, int tabIndex);
 
 } // namespace birth

@@ -45,11 +45,11 @@ QString outputFile(const QString& name)
 
 struct PdfWord {
     QString text;
-    QRectF box;  // points, from the page's top-left corner
+    QRectF box; // points, from the page's top-left corner
 };
 
 struct PdfPage {
-    QSizeF size;  // points
+    QSizeF size; // points
     std::vector<PdfWord> words;
 };
 
@@ -74,15 +74,18 @@ QString unescapeHtml(QString text)
 
 std::vector<PdfPage> readPdf(const QString& pdf)
 {
-    static const QRegularExpression pagePattern(QStringLiteral(R"(<page width="([\d.]+)" height="([\d.]+)")"));
+    static const QRegularExpression pagePattern(
+        QStringLiteral(R"re(<page width="([\d.]+)" height="([\d.]+)")re"));
     static const QRegularExpression wordPattern(QStringLiteral(
         R"re(<word xMin="([-\d.]+)" yMin="([-\d.]+)" xMax="([-\d.]+)" yMax="([-\d.]+)">(.*)</word>)re"));
     std::vector<PdfPage> pages;
-    const QString html = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    const QString html =
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
     for (const QString& line : html.split(QLatin1Char('\n'))) {
         if (const QRegularExpressionMatch page = pagePattern.match(line); page.hasMatch()) {
             pages.push_back({QSizeF(page.captured(1).toDouble(), page.captured(2).toDouble()), {}});
-        } else if (const QRegularExpressionMatch word = wordPattern.match(line); word.hasMatch() && !pages.empty()) {
+        } else if (const QRegularExpressionMatch word = wordPattern.match(line);
+                   word.hasMatch() && !pages.empty()) {
             const QPointF topLeft(word.captured(1).toDouble(), word.captured(2).toDouble());
             const QPointF bottomRight(word.captured(3).toDouble(), word.captured(4).toDouble());
             pages.back().words.push_back({unescapeHtml(word.captured(5)), QRectF(topLeft, bottomRight)});
@@ -96,7 +99,7 @@ std::vector<PdfPage> readPdf(const QString& pdf)
 // What the print dialog handed to the job.
 struct JobPrinter {
     int resolution = 0;
-    QRect printable;  // device units, within the full page
+    QRect printable; // device units, within the full page
     bool landscape = false;
 };
 
@@ -108,14 +111,14 @@ struct ShownRecord {
 
 ShownRecord shownRecord(const TForm1& form)
 {
-    const std::array<const QLabel*, kPrintedRows> captions{form.Label23, form.Label1,  form.Label2,  form.Label3,
-                                                           form.Label4,  form.Label5,  form.Label6,  form.Label7,
-                                                           form.Label8,  form.Label9,  form.Label10, form.Label11,
-                                                           form.Label12, form.Label13, form.Label14};
+    const std::array<const QLabel*, kPrintedRows> captions{
+        form.Label23, form.Label1,  form.Label2,  form.Label3,  form.Label4,
+        form.Label5,  form.Label6,  form.Label7,  form.Label8,  form.Label9,
+        form.Label10, form.Label11, form.Label12, form.Label13, form.Label14};
     const std::array<const QLabel*, kPrintedRows> values{
-        form.lblBook,   form.lblPage, form.lblLine, form.lblLName, form.lblFName, form.lblSex,  form.lblRace,
-        form.lblFather, form.lblMother, form.lblRes, form.lblOcc,  form.lblDOB,   form.lblPlace, form.lblDate,
-        form.lblNotes};
+        form.lblBook, form.lblPage, form.lblLine,   form.lblLName,  form.lblFName,
+        form.lblSex,  form.lblRace, form.lblFather, form.lblMother, form.lblRes,
+        form.lblOcc,  form.lblDOB,  form.lblPlace,  form.lblDate,   form.lblNotes};
     ShownRecord shown{form.windowTitle(), {}, {}};
     for (std::size_t row = 0; row < kPrintedRows; ++row) {
         shown.captions[row] = captions[row]->text();
@@ -126,7 +129,7 @@ ShownRecord shownRecord(const TForm1& form)
 
 // The layout's numbers for one job, measured in the job's resolution.
 class PrintedLayout {
-public:
+  public:
     PrintedLayout(const TForm1& form, const JobPrinter& job) : m_job(job), m_writer(&m_sink)
     {
         m_writer.setResolution(job.resolution);
@@ -152,77 +155,81 @@ public:
     QRectF toDevice(const QRectF& points) const
     {
         const double scale = m_job.resolution / 72.0;
-        return QRectF(points.topLeft() * scale, points.bottomRight() * scale).translated(-m_job.printable.topLeft());
+        return QRectF(points.topLeft() * scale, points.bottomRight() * scale)
+            .translated(-m_job.printable.topLeft());
     }
 
     int anchor = 0, valueColumn = 0, upperTop = 0, lowerTop = 0;
 
-private:
+  private:
     JobPrinter m_job;
     QBuffer m_sink;
-    QPdfWriter m_writer;  // a paint device of the job's resolution, never painted on
+    QPdfWriter m_writer; // a paint device of the job's resolution, never painted on
     std::unique_ptr<QFontMetrics> m_caption, m_value;
 };
 
-constexpr double kTolerance = 2.5;  // device units
+constexpr double kTolerance = 2.0; // device units
 
-// The words on a line whose top is at `y`, between `left` and `right`, in device units.
-std::vector<QRectF> boxesAt(const PdfPage& page, const PrintedLayout& layout, int y, double left, double right,
-                            QString* text)
-{
+constexpr double kFar = 1e9;
+
+// The words of one printed line, in device units.
+struct PrintedWords {
+    QString text; // joined by single blanks
     std::vector<QRectF> boxes;
+};
+
+// The words whose top is at `y` and that stand between `left` and `right`.
+PrintedWords wordsAt(const PdfPage& page, const PrintedLayout& layout, int y, double left = -kFar,
+                     double right = kFar)
+{
+    PrintedWords found;
     QStringList words;
     for (const PdfWord& word : page.words) {
         const QRectF box = layout.toDevice(word.box);
         if (std::abs(box.top() - y) <= kTolerance && box.left() >= left - kTolerance &&
             box.right() <= right + kTolerance) {
-            boxes.push_back(box);
+            found.boxes.push_back(box);
             words.append(word.text);
         }
     }
-    *text = words.join(QLatin1Char(' '));
-    return boxes;
-}
-
-constexpr double kFar = 1e9;
-
-QString textAt(const PdfPage& page, const PrintedLayout& layout, int y, double left = -kFar, double right = kFar)
-{
-    QString text;
-    boxesAt(page, layout, y, left, right, &text);
-    return text;
+    found.text = words.join(QLatin1Char(' '));
+    return found;
 }
 
 // Every text of `record` at the place the layout gives it.
-void expectRecordPrinted(const PdfPage& page, const PrintedLayout& layout, const ShownRecord& record, bool upperHalf)
+void expectRecordPrinted(const PdfPage& page, const PrintedLayout& layout, const ShownRecord& record,
+                         bool upperHalf)
 {
     const int top = layout.top(upperHalf);
-    QString text;
-    const std::vector<QRectF> title = boxesAt(page, layout, top, -kFar, kFar, &text);
-    EXPECT_EQ(text, record.title);
-    if (!title.empty())
-        EXPECT_NEAR(title.front().left(), titleLeft(layout.anchor, layout.captionWidth(record.title)), kTolerance);
+    const PrintedWords title = wordsAt(page, layout, top);
+    EXPECT_EQ(title.text, record.title);
+    if (!title.boxes.empty()) {
+        EXPECT_NEAR(title.boxes.front().left(), titleLeft(layout.anchor, layout.captionWidth(record.title)),
+                    kTolerance);
+    }
 
     const std::array<int, kPrintedRows> rows = layout.rows(top);
     for (std::size_t row = 0; row < kPrintedRows; ++row) {
         SCOPED_TRACE(record.captions[row].toStdString());
-        const std::vector<QRectF> caption = boxesAt(page, layout, rows[row], -kFar, layout.anchor, &text);
-        EXPECT_EQ(text, record.captions[row]);
-        if (!caption.empty()) {
-            EXPECT_NEAR(caption.front().left(), layout.anchor - layout.captionWidth(record.captions[row]), kTolerance);
-            EXPECT_NEAR(caption.back().right(), layout.anchor, kTolerance);
+        const PrintedWords caption = wordsAt(page, layout, rows[row], -kFar, layout.anchor);
+        EXPECT_EQ(caption.text, record.captions[row]);
+        if (!caption.boxes.empty()) {
+            EXPECT_NEAR(caption.boxes.front().left(),
+                        layout.anchor - layout.captionWidth(record.captions[row]), kTolerance);
+            EXPECT_NEAR(caption.boxes.back().right(), layout.anchor, kTolerance);
         }
-        const std::vector<QRectF> value = boxesAt(page, layout, rows[row], layout.anchor + 1, kFar, &text);
-        EXPECT_EQ(text, record.values[row].simplified());
-        if (!value.empty())
-            EXPECT_NEAR(value.front().left(), layout.valueColumn, kTolerance);
+        const PrintedWords value = wordsAt(page, layout, rows[row], layout.anchor + 1);
+        EXPECT_EQ(value.text, record.values[row].simplified()) << "an empty value prints nothing";
+        if (!value.boxes.empty()) {
+            EXPECT_NEAR(value.boxes.front().left(), layout.valueColumn, kTolerance);
+        }
     }
 }
 
 // ---- Driving the window
 
 class OutputWindow : public ::testing::Test {
-protected:
+  protected:
     TForm1& form() { return m_fixture.form(); }
     ScriptedDialogs& dialogs() { return m_fixture.dialogs; }
 
@@ -236,7 +243,7 @@ protected:
                 printer.setPageOrientation(QPageLayout::Landscape);
             job.resolution = printer.resolution();
             job.printable = printer.pageLayout().paintRectPixels(job.resolution);
-            job.landscape = landscape;
+            job.landscape = printer.pageLayout().orientation() == QPageLayout::Landscape;
         };
         button->click();
         dialogs().onPrinter = nullptr;
@@ -251,7 +258,7 @@ protected:
         }
     }
 
-    // The labels' colours, blue or black, captions and values of every sort field.
+    // The names of the labels shown in blue, sorted.
     QString blueLabels()
     {
         QStringList blue;
@@ -266,7 +273,7 @@ protected:
 };
 
 // Records of the fixture in name order.
-constexpr int kAdams = 0, kBrown = 1, kDeWitt = 2, kOlsen = 3;
+constexpr int kAdams = 0, kBrown = 1, kDeWitt = 2, kOlsen = 3, kZeller = 7;
 
 TEST_F(OutputWindow, PrintPutsTitleCaptionsAndValuesWhereTheLayoutSays)
 {
@@ -293,14 +300,14 @@ TEST_F(OutputWindow, PrintPutsTitleCaptionsAndValuesWhereTheLayoutSays)
         ASSERT_EQ(pages.size(), 1u);
         const PrintedLayout layout(form(), job);
         expectRecordPrinted(pages[0], layout, shown, true);
-        EXPECT_EQ(textAt(pages[0], layout, layout.lowerTop), QString()) << "nothing in the lower half";
+        EXPECT_EQ(wordsAt(pages[0], layout, layout.lowerTop).text, QString()) << "nothing in the lower half";
     }
     EXPECT_EQ(dialogs().texts(QStringLiteral("error")), QStringList());
 }
 
 TEST_F(OutputWindow, PrintListPutsTwoRecordsToAPageWithoutAnEmptyLastPage)
 {
-    const std::array<int, 5> order{kOlsen, kAdams, 7, kBrown, 5};
+    const std::array<int, 5> order{kOlsen, kAdams, kZeller, kBrown, kDeWitt};
     for (const int count : {1, 2, 3, 5}) {
         SCOPED_TRACE(count);
         form().btnClearPL->click();
@@ -317,11 +324,13 @@ TEST_F(OutputWindow, PrintListPutsTwoRecordsToAPageWithoutAnEmptyLastPage)
         const PrintedLayout layout(form(), job);
         for (int i = 0; i < count; ++i) {
             SCOPED_TRACE(i);
-            expectRecordPrinted(pages[static_cast<std::size_t>(i / 2)], layout, listed[static_cast<std::size_t>(i)],
-                                i % 2 == 0);
+            expectRecordPrinted(pages[static_cast<std::size_t>(i / 2)], layout,
+                                listed[static_cast<std::size_t>(i)], i % 2 == 0);
         }
-        if (count % 2 == 1)
-            EXPECT_EQ(textAt(pages.back(), layout, layout.lowerTop), QString()) << "the last page has one record";
+        if (count % 2 == 1) {
+            EXPECT_EQ(wordsAt(pages.back(), layout, layout.lowerTop).text, QString())
+                << "the last page has one record";
+        }
         EXPECT_EQ(form().lblPLCount->text(), QString::number(count)) << "printing leaves the list as it was";
         EXPECT_EQ(form().PrintList.size(), static_cast<std::size_t>(count));
     }
@@ -351,10 +360,10 @@ int bluePixels(const QString& pdf, int* inkPixels)
 
 TEST_F(OutputWindow, HighlightedLabelsPrintBlackAndTheHighlightComesBack)
 {
+    addToList({kAdams, kBrown});
     form().PageControl1->setCurrentWidget(form().tabPage);
     const QString highlighted = QStringLiteral("Label1 Label2 lblLine lblPage");
     ASSERT_EQ(blueLabels(), highlighted);
-    addToList({kAdams, kBrown});
 
     for (QPushButton* button : {form().btnPrint, form().btnPrintPL}) {
         SCOPED_TRACE(button->text().toStdString());
@@ -365,6 +374,8 @@ TEST_F(OutputWindow, HighlightedLabelsPrintBlackAndTheHighlightComesBack)
         EXPECT_GT(ink, 1000) << "the page is not blank";
         EXPECT_EQ(blueLabels(), highlighted);
     }
+    EXPECT_EQ(form().lblLName->text(), QStringLiteral("Brown"))
+        << "the list keeps its records through a re-sort";
 }
 
 TEST_F(OutputWindow, CancelledPrintDialogChangesNothing)
@@ -374,13 +385,12 @@ TEST_F(OutputWindow, CancelledPrintDialogChangesNothing)
     form().showRecord(kDeWitt);
     const ShownRecord before = shownRecord(form());
     const QString blueBefore = blueLabels();
-    const QString file = outputFile(QStringLiteral("cancelled.pdf"));
 
     for (QPushButton* button : {form().btnPrint, form().btnPrintPL}) {
         SCOPED_TRACE(button->text().toStdString());
         dialogs().printAnswers.push_back(std::nullopt);
         button->click();
-        EXPECT_FALSE(QFile::exists(file));
+        EXPECT_EQ(form().CurrentIndex, kDeWitt);
         EXPECT_EQ(shownRecord(form()).values, before.values);
         EXPECT_EQ(blueLabels(), blueBefore);
         EXPECT_EQ(form().lblPLCount->text(), QStringLiteral("2"));
@@ -441,12 +451,14 @@ TEST_F(OutputWindow, AfterPrintListTheWindowShowsTheLastListedRecordButStaysAtIt
     EXPECT_EQ(form().lblLName->text(), QStringLiteral("[Adams")) << "the last listed record";
     EXPECT_EQ(form().CurrentIndex, kDeWitt);
     EXPECT_EQ(form().Label15->text(), counter);
-    EXPECT_TRUE(form().clipboardText().contains(QStringLiteral("\r\nLast Name:  [Adams\r\n")))
+    form().mnuCopy2CB->trigger();
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(QStringLiteral("\r\nLast Name:  [Adams\r\n")))
         << "the copy takes what the window shows";
 
     form().btnAddToPL->click();
     ASSERT_EQ(form().PrintList.size(), 3u);
-    EXPECT_EQ(form().PrintList[2], form().Records->ref(kDeWitt)) << "Add to List takes the record at CurrentIndex";
+    EXPECT_EQ(form().PrintList[2], form().Records->ref(kDeWitt))
+        << "Add to List takes the record at CurrentIndex";
 
     form().btnPrevClick();
     EXPECT_EQ(form().CurrentIndex, kBrown) << "navigation moves on from CurrentIndex";
@@ -467,7 +479,8 @@ TEST_F(OutputWindow, FailedJobReportsItRestoresTheHighlightAndKeepsTheList)
         print(button, unwritable);
         const QStringList errors = dialogs().texts(QStringLiteral("error"));
         ASSERT_EQ(errors.size(), 1);
-        EXPECT_TRUE(errors[0].contains(QStringLiteral("printer could not be started"))) << errors[0].toStdString();
+        EXPECT_TRUE(errors[0].contains(QStringLiteral("printer could not be started")))
+            << errors[0].toStdString();
         EXPECT_EQ(blueLabels(), highlighted);
         EXPECT_EQ(form().lblPLCount->text(), QStringLiteral("3"));
         EXPECT_EQ(form().PrintList.size(), 3u);
@@ -483,13 +496,15 @@ TEST_F(OutputWindow, DocumentNameIsTheCaptionWithTheRecordOrTheCount)
     addToList({kOlsen});
     print(form().btnPrintPL, outputFile(QStringLiteral("named-one.pdf")));
     addToList({kAdams, kBrown});
-    print(form().btnPrintPL, outputFile(QStringLiteral("named-list.pdf")));
+    const QString list = outputFile(QStringLiteral("named-list.pdf"));
+    print(form().btnPrintPL, list);
 
-    EXPECT_EQ(dialogs().texts(QStringLiteral("print")),
-              (QStringList{caption + QStringLiteral(" - Book 1, page 002, line 1"),
-                           caption + QStringLiteral(" - 1 record"), caption + QStringLiteral(" - 3 records")}));
-    const QString info = run(QStringLiteral("pdfinfo"), {outputFile(QStringLiteral("named-list.pdf"))});
-    EXPECT_TRUE(info.contains(QStringLiteral("Title:") )) << info.toStdString();
+    EXPECT_EQ(
+        dialogs().texts(QStringLiteral("print")),
+        (QStringList{caption + QStringLiteral(" - Book 1, page 002, line 1"),
+                     caption + QStringLiteral(" - 1 record"), caption + QStringLiteral(" - 3 records")}));
+    EXPECT_TRUE(run(QStringLiteral("pdfinfo"), {list}).contains(caption + QStringLiteral(" - 3 records\n")))
+        << "the name reaches the job";
 }
 
 // ---- Clipboard
@@ -508,7 +523,7 @@ TEST_F(OutputWindow, ClipboardTextIsSixteenLinesOfCaptionsAndValuesEndingInCrLf)
                                             "Sex:  Female\r\n"
                                             "Color:  B\r\n"
                                             "Father:  \r\n"
-                                            "Mother:  Ann Brown\r\n"
+                                            "Mother:  Brown, Ann\r\n"
                                             "Residence:  Oak Hill\r\n"
                                             "Place of Birth:  Oak Hill\r\n"
                                             "Date:  \r\n"
@@ -541,22 +556,24 @@ TEST_F(OutputWindow, EveryCopyKeyCopiesTheRecordOnceAndNoOtherKeyCopies)
     QLineEdit* comboText = form().cbFather->lineEdit();
     QClipboard* clipboard = QGuiApplication::clipboard();
 
+    enum class Copy { None, ByMenu, ByKeyHandler };
     struct KeyCase {
         const char* name;
         QWidget* focus;
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
-        bool copies;
+        Copy copy;
     };
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
     const std::vector<KeyCase> cases = {
-        {"Ctrl+C in a combo box's text: the menu's shortcut wins", comboText, Qt::Key_C, Qt::ControlModifier, true},
-        {"Ctrl+Shift+C through the key handler", comboText, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier,
-         true},
-        {"Ctrl+Alt+C through the key handler", comboText, Qt::Key_C, Qt::ControlModifier | Qt::AltModifier, true},
-        {"Ctrl+C on a button", form().btnFather, Qt::Key_C, Qt::ControlModifier, true},
-        {"C alone", comboText, Qt::Key_C, Qt::NoModifier, false},
-        {"Ctrl alone", comboText, Qt::Key_Control, Qt::ControlModifier, false},
-        {"Shift+C", comboText, Qt::Key_C, Qt::ShiftModifier, false},
+        {"Ctrl+C in a combo box's text: the menu wins", comboText, Qt::Key_C, ctrl, Copy::ByMenu},
+        {"Ctrl+C on a button", form().btnFather, Qt::Key_C, ctrl, Copy::ByMenu},
+        {"Ctrl+Shift+C matches no shortcut", comboText, Qt::Key_C, ctrl | Qt::ShiftModifier,
+         Copy::ByKeyHandler},
+        {"Ctrl+Alt+C matches no shortcut", comboText, Qt::Key_C, ctrl | Qt::AltModifier, Copy::ByKeyHandler},
+        {"C alone", comboText, Qt::Key_C, Qt::NoModifier, Copy::None},
+        {"Shift+C", comboText, Qt::Key_C, Qt::ShiftModifier, Copy::None},
+        {"Ctrl alone", comboText, Qt::Key_Control, ctrl, Copy::None},
     };
     for (const KeyCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -565,9 +582,11 @@ TEST_F(OutputWindow, EveryCopyKeyCopiesTheRecordOnceAndNoOtherKeyCopies)
         ASSERT_FALSE(comboText->selectedText().isEmpty());
         clipboard->clear();
         QSignalSpy copies(clipboard, &QClipboard::dataChanged);
+        QSignalSpy menu(form().mnuCopy2CB, &QAction::triggered);
         QTest::keyClick(c.focus, c.key, c.modifiers);
-        EXPECT_EQ(copies.count(), c.copies ? 1 : 0);
-        EXPECT_EQ(clipboard->text(), c.copies ? form().clipboardText() : QString());
+        EXPECT_EQ(copies.count(), c.copy == Copy::None ? 0 : 1);
+        EXPECT_EQ(menu.count(), c.copy == Copy::ByMenu ? 1 : 0);
+        EXPECT_EQ(clipboard->text(), c.copy == Copy::None ? QString() : form().clipboardText());
     }
 }
 

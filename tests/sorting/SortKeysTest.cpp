@@ -79,8 +79,11 @@ TEST(SortKeysTest, BuildsTheKeyTextOfEachTab)
         {"index past the tabs", kSortTabCount, kEveryField, ""},
         {"index before the tabs", -1, kEveryField, ""},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(SortKeyText(MakeRecord(c.texts), c.tabIndex), c.key) << c.name;
+    for (const Case& c : cases) {
+        const BirthRecord record = MakeRecord(c.texts);
+        EXPECT_EQ(SortKeyText(record, c.tabIndex), c.key) << c.name;
+        EXPECT_EQ(SortKeyTextSize(record, c.tabIndex), c.key.size()) << c.name;
+    }
 }
 
 TEST(SortKeysTest, KeysCollateInRegisterOrder)

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# check_package.sh <build folder> <scratch folder>
+# Packs the build with CPack and checks the .deb: its files, its dependencies, and
+# that the menu entry opens the books where the package puts them.
+set -euo pipefail
+build=$1
+scratch=$2
+
+rm -rf "$scratch"
+mkdir -p "$scratch"
+cpack --config "$build/CPackConfig.cmake" -B "$scratch" >"$scratch/cpack.log" 2>&1 || {
+  cat "$scratch/cpack.log"
+  exit 1
+}
+debs=("$scratch"/quorvel-birth-records_*.deb)
+[ -f "${debs[0]}" ] || { echo "no quorvel-birth-records_*.deb in $scratch"; exit 1; }
+deb=${debs[0]}
+
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+app=org.quorvelcounty.BirthRecords
+files=$(dpkg-deb -c "$deb" | awk '{ print $NF }')
+for expected in \
+  ./usr/bin/birth-records \
+  ./usr/share/quorvel-birth-records/books/velmoras.vlm \
+  ./usr/share/quorvel-birth-records/books/velmora2.vlm \
+  ./usr/share/applications/$app.desktop \
+  ./usr/share/icons/hicolor/scalable/apps/$app.svg \
+  ./usr/share/icons/hicolor/48x48/apps/$app.png \
+  ./usr/share/metainfo/$app.metainfo.xml; do
+  grep -qxF "$expected" <<<"$files" || fail "package lacks $expected"
+done
+
+depends=$(dpkg-deb -f "$deb" Depends)
+for package in libqt6widgets6 libicu72 fonts-liberation qt6-qpa-plugins; do
+  grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
+done
+
+# The entry must name the books' folder on the installed system, not the build's
+# install prefix nor CPack's staging folder.
+dpkg-deb -x "$deb" "$scratch/root"
+grep -qxF "Path=/usr/share/quorvel-birth-records/books" "$scratch/root/usr/share/applications/$app.desktop" ||
+  fail "desktop entry: $(grep '^Path=' "$scratch/root/usr/share/applications/$app.desktop" || echo 'no Path')"
+
+((failures == 0)) && echo "package $(basename "$deb") is complete"
+exit $((failures > 0))
