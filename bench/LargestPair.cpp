@@ -15,19 +15,33 @@
 
 namespace birth {
 
-void LoadLargestPair(Records& records)
+LargestPairFolder::LargestPairFolder()
+    : m_path(std::filesystem::temp_directory_path() / ("largest_pair." + std::to_string(::getpid())))
 {
-    const auto folder = std::filesystem::temp_directory_path() / ("largest_pair." + std::to_string(::getpid()));
-    const std::string command =
-        std::string(MAKE_BOOKS_PATH) + " '" + folder.string() + "' --lines " + std::to_string(kLargestPairLines);
+    const std::string command = std::string(MAKE_BOOKS_PATH) + " '" + m_path.string() + "' --lines " +
+                                std::to_string(kLargestPairLines);
     if (std::system(command.c_str()) != 0)
         throw std::runtime_error("make-books failed: " + command);
+}
+
+LargestPairFolder::~LargestPairFolder()
+{
+    std::filesystem::remove_all(m_path);
+}
+
+std::vector<BookText> LargestPairFolder::loadBooks() const
+{
     std::vector<BookText> books;
     for (const auto& [name, number] : {std::pair{"velmoras.vlm", '1'}, std::pair{"velmora2.vlm", '2'}}) {
-        if (auto book = LoadBook((folder / name).string(), number))
+        if (auto book = LoadBook((m_path / name).string(), number))
             books.push_back(std::move(*book));
     }
-    std::filesystem::remove_all(folder);
+    return books;
+}
+
+void LoadLargestPair(Records& records)
+{
+    const std::vector<BookText> books = LargestPairFolder().loadBooks();
     const Collation collation("en_US");
     PickLists lists(collation);
     ParseRecords(books, records, lists);

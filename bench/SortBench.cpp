@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,7 +22,7 @@ namespace {
 
 // The records in file order, kept for the whole run; every sort starts from that order.
 class SortBench {
-public:
+  public:
     static SortBench& Get()
     {
         static SortBench bench;
@@ -32,7 +33,7 @@ public:
     const Collation& collation() const { return m_collation; }
     void restoreFileOrder() { RestoreOrder(m_records, m_fileOrder); }
 
-private:
+  private:
     SortBench() : m_collation("en_US")
     {
         LoadLargestPair(m_records);
@@ -45,10 +46,12 @@ private:
 };
 
 // The fastest repetition: on a shared machine the others mostly measure the neighbours.
-double Fastest(const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); }
+double Fastest(const std::vector<double>& times)
+{
+    return *std::min_element(times.begin(), times.end());
+}
 
-template <typename Sort>
-void ResortFromFileOrder(benchmark::State& state, Sort sort)
+template <typename Sort> void ResortFromFileOrder(benchmark::State& state, Sort sort)
 {
     SortBench& bench = SortBench::Get();
     const int tabIndex = static_cast<int>(state.range(0));
@@ -61,19 +64,32 @@ void ResortFromFileOrder(benchmark::State& state, Sort sort)
     state.SetItemsProcessed(state.iterations() * bench.records().count());
 }
 
-void FastResort(benchmark::State& state) { ResortFromFileOrder(state, SortRecords); }
-BENCHMARK(FastResort)->DenseRange(0, kSortTabCount - 1)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
+void FastResort(benchmark::State& state)
+{
+    ResortFromFileOrder(state, SortRecords);
+}
+BENCHMARK(FastResort)
+    ->DenseRange(0, kSortTabCount - 1)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", Fastest);
 
-void LiteralResort(benchmark::State& state) { ResortFromFileOrder(state, SortRecordsLiterally); }
-BENCHMARK(LiteralResort)->DenseRange(0, kSortTabCount - 1)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
+void LiteralResort(benchmark::State& state)
+{
+    ResortFromFileOrder(state, SortRecordsLiterally);
+}
+BENCHMARK(LiteralResort)
+    ->DenseRange(0, kSortTabCount - 1)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", Fastest);
 
 void StdSortOfNameKeys(benchmark::State& state)
 {
+    constexpr int kName = static_cast<int>(SortTab::Name);
     SortBench& bench = SortBench::Get();
     bench.restoreFileOrder();
     std::vector<std::string> sortKeys;
     for (std::uint32_t i = 0; i < bench.records().count(); ++i)
-        sortKeys.push_back(bench.collation().sortKey(SortKeyText(bench.records().at(i), 0)));
+        sortKeys.push_back(bench.collation().sortKey(SortKeyText(bench.records().at(i), kName)));
     const std::vector<std::string_view> fileOrderKeys(sortKeys.begin(), sortKeys.end());
     std::vector<std::string_view> keys;
     for (auto _ : state) {

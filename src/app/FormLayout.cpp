@@ -123,6 +123,8 @@ void TForm1::createRecordPanel()
                              scaled(24, row.top, kCaptionRight - 24, kRowHeight), Qt::AlignRight | Qt::AlignVCenter);
         *row.value = label(surface, row.valueName, QString(), scaled(kValueLeft, row.top, kValueWidth, kRowHeight));
         (*row.value)->setFont(valueFont());
+        // A screen reader announces the value under its caption: "Last Name: Smith".
+        (*row.value)->setAccessibleName(QLatin1String(row.captionText));
     }
 
     imgSort = new QLabel(surface);
@@ -130,6 +132,7 @@ void TForm1::createRecordPanel()
     imgSort->setGeometry(scaled(kValueLeft, 5, 100, 50));
     imgSort->setScaledContents(true);
     imgSort->setPixmap(sortIndicatorPixmap(imgSort->size(), devicePixelRatioF()));
+    imgSort->setAccessibleName(QStringLiteral("Sorting this field"));
     imgSort->hide();
 }
 
@@ -196,8 +199,10 @@ void TForm1::createNavigationButtons()
         button->setIcon(navigationIcon(spec.picture));
         button->setIconSize(QSize(scaled(16), scaled(16)));
         button->setGeometry(scaled(spec.left, 5, 23, 22));
-        if (spec.hint)
+        if (spec.hint) {
             button->setToolTip(QLatin1String(spec.hint));
+            button->setAccessibleName(QLatin1String(spec.hint));
+        }
         *spec.button = button;
     }
 }
@@ -283,6 +288,18 @@ void TForm1::createMenus()
     mnuCopy2CB->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     mnuAbout = menuBar()->addAction(QStringLiteral("About"));
     mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
+}
+
+void TForm1::setKeyboardOrder()
+{
+    // The order of the work: choose a tab, use its boxes and buttons, then the print
+    // list, Print and Close. The navigation and letter buttons never take the focus.
+    QWidget* const chain[] = {PageControl1, cbMonth,  cbDay,      cbYear,     btnBirthDate, btnNewSearch,
+                                    cbBook,       cbPage,   btnGo,      cbFather,   btnFather,    cbMother,
+                                    btnMother,    cbPOB,    btnFindPOB, cbRes,      btnFindRes,   btnClearPL,
+                                    btnPrintPL,   btnAddToPL, btnPrint, btnClose};
+    for (std::size_t i = 1; i < std::size(chain); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
 }
 
 void TForm1::arrangeLowerArea()

@@ -47,6 +47,7 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
     createTabs();
     createMenus();
     connectHandlers();
+    setKeyboardOrder();
     QS.Compare = [this](void* sender, std::uint32_t e1, std::uint32_t e2, std::int32_t& action) {
         QSCompare(sender, e1, e2, action);
     };

@@ -144,6 +144,7 @@ private:
     void createTabs();
     void createMenus();
     void connectHandlers();
+    void setKeyboardOrder();
     void arrangeLowerArea();
 
     // Start-up steps of the subsystems.

@@ -11,6 +11,8 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvel County Birth Records"));
     QApplication::setApplicationVersion(QStringLiteral("2.0"));
+    // Lets the desktop match the window with its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvelcounty.BirthRecords"));
 
     birth::QtDialogs dialogs;
     birth::TForm1 Form1(dialogs);

@@ -46,6 +46,8 @@ void TForm1::UpdateJumpHints()
 {
     btnJumpRight->setToolTip(fromUtf8(JumpForwardHint(JumpCount)));
     btnJumpLeft->setToolTip(fromUtf8(JumpBackHint(JumpCount)));
+    btnJumpRight->setAccessibleName(btnJumpRight->toolTip());
+    btnJumpLeft->setAccessibleName(btnJumpLeft->toolTip());
 }
 
 } // namespace birth

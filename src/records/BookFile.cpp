@@ -21,7 +21,11 @@ void rebaseLines(std::vector<std::string_view>& lines, const char* oldBase, cons
 
 class FileDescriptor {
   public:
-    explicit FileDescriptor(const std::string& path) : m_fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
+    // Non-blocking, so that opening a pipe nobody writes to returns at once instead of waiting.
+    explicit FileDescriptor(const std::string& path)
+        : m_fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK))
+    {
+    }
     ~FileDescriptor()
     {
         if (m_fd >= 0)
@@ -35,12 +39,13 @@ class FileDescriptor {
     int m_fd;
 };
 
-// The whole file in one piece; nullopt when it cannot be opened or read.
+// The whole file in one piece; nullopt when it cannot be opened or read, or is no
+// regular file: a directory, a pipe or a device (which may never end) is no book.
 std::optional<std::string> readWholeFile(const std::string& path)
 {
     const FileDescriptor file(path);
     struct stat status {};
-    if (file.get() < 0 || ::fstat(file.get(), &status) != 0 || S_ISDIR(status.st_mode))
+    if (file.get() < 0 || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))
         return std::nullopt;
     // One byte more than the size, so that a file of the stated size is read whole
     // by the first read and the second one reports its end.

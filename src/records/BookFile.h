@@ -32,8 +32,8 @@ std::vector<std::string_view> SplitLines(std::string_view text);
 // Removes last lines while IsAtMostOneBlank holds.
 void DropTrailingBlankLines(std::vector<std::string_view>& lines);
 
-// Nullopt when the file cannot be opened or read (missing, a directory, no access)
-// or holds no line once trailing blank lines are dropped.
+// Nullopt when the file cannot be opened or read (missing, no access, not a regular
+// file: a directory, a pipe, a device) or holds no line once trailing blank lines are dropped.
 std::optional<BookText> LoadBook(const std::string& path, char bookNumber);
 
 // Whether `path` names an existing file (of any kind).

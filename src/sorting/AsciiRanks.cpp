@@ -13,9 +13,15 @@ namespace {
 constexpr char kSectionEnd = '\0';
 constexpr char kUnknownRest = '\xFF';
 
-bool IsWordMark(char c) { return c == '-' || c == '\''; }
+bool IsWordMark(char c)
+{
+    return c == '-' || c == '\'';
+}
 
-int Sign(int value) { return (value > 0) - (value < 0); }
+int Sign(int value)
+{
+    return (value > 0) - (value < 0);
+}
 
 } // namespace
 
@@ -23,12 +29,14 @@ AsciiRanks::AsciiRanks(const Collation& collation)
 {
     std::vector<char> ranked;
     for (char c = ' '; c <= '~'; ++c) {
-        if (collation.compare(std::string(1, c), "") != 0)  // ignorable characters get no rank
+        if (collation.compare(std::string(1, c), "") != 0) // ignorable characters get no rank
             ranked.push_back(c);
     }
     // The texts xy and yx differ first where x and y stand, hyphens and apostrophes
     // included (the collation drops those only when everything else is equal).
-    const auto order = [&collation](char x, char y) { return collation.compare(std::string{x, y}, std::string{y, x}); };
+    const auto order = [&collation](char x, char y) {
+        return collation.compare(std::string{x, y}, std::string{y, x});
+    };
     std::stable_sort(ranked.begin(), ranked.end(), [&order](char x, char y) { return order(x, y) < 0; });
     std::uint8_t rank = 1;
     for (std::size_t i = 0; i < ranked.size(); ++i) {

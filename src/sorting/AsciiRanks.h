@@ -23,7 +23,7 @@ namespace birth {
 class Collation;
 
 class AsciiRanks {
-public:
+  public:
     // Ranks nothing (every key then defers to the collation) when the collation's
     // order of two-character texts is not the order of their ranks, as with
     // contractions ("ch" as one letter) or numeric ordering of digits.
@@ -32,12 +32,12 @@ public:
     // Appends the key of `text`; true when it is complete (the text is plain).
     bool appendKey(std::string_view text, std::string& out) const;
 
-private:
+  private:
     std::uint8_t rankOf(char c) const { return m_rank[static_cast<unsigned char>(c)]; }
     bool ranksHoldForPairs(const Collation& collation) const;
     void appendPartialKey(std::string_view text, std::string& out) const;
 
-    std::array<std::uint8_t, 256> m_rank{};  // 0 for a character without a rank
+    std::array<std::uint8_t, 256> m_rank{}; // 0 for a character without a rank
 };
 
 // The order of two keys of appendKey, at least one of them incomplete (two complete

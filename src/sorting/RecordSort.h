@@ -2,7 +2,7 @@
 // The re-sort of the records by a tab's key, fast. Every record's key is prepared
 // once (AsciiRanks; the collation's own sort key only where that cannot tell), and
 // each Compare looks at those bytes instead of building and collating two key texts.
-// Every Compare still gives the result the texts' collation gives, so TQSort, whose
+// Every Compare still gives the sign the collation of the texts gives, so TQSort, whose
 // call sequence depends only on those results, leaves records with equal keys
 // exactly where the comparison of texts on every call would leave them.
 

@@ -6,7 +6,7 @@
 
 #include "app/BusyCursor.h"
 #include "app/TForm1.h"
-#include "sorting/RecordSort.h"
+#include "sorting/SortKeyTable.h"
 #include "sorting/SortKeys.h"
 
 namespace birth {
@@ -43,18 +43,23 @@ void TForm1::PageControl1Change()
 
 void TForm1::sortRecords()
 {
-    SortRecords(*Records, PageControl1->currentIndex(), m_collation);
+    // Each record's key is prepared once for the whole sort; QSCompare compares those.
+    SortKeyTable keys(*Records, PageControl1->currentIndex(), m_collation);
+    m_sortKeys = &keys;
+    QS.Sort(Records.get(), Records->count());
+    m_sortKeys = nullptr;
 }
 
 void TForm1::QSCompare(void* /*sender*/, std::uint32_t e1, std::uint32_t e2, std::int32_t& action)
 {
-    const int tab = PageControl1->currentIndex();
-    action = m_collation.compare(SortKeyText(Records->at(e1), tab), SortKeyText(Records->at(e2), tab));
+    action = m_sortKeys ? m_sortKeys->compare(e1, e2) : 0;
 }
 
 void TForm1::QSSwap(void* /*sender*/, std::uint32_t e1, std::uint32_t e2)
 {
     Records->swap(e1, e2);
+    if (m_sortKeys)
+        m_sortKeys->swap(e1, e2);
 }
 
 void TForm1::HighlightSortField(int index)

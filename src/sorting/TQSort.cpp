@@ -9,7 +9,7 @@ using Position = std::uint32_t;
 // The callbacks as one activation of SortRange sees them: every Compare writes the
 // activation's single Action, and every test reads the value last written there.
 class Activation {
-public:
+  public:
     Activation(const TQSort& sorter, void* sender) : m_sorter(sorter), m_sender(sender) {}
 
     std::int32_t compare(Position e1, Position e2)
@@ -20,7 +20,7 @@ public:
     std::int32_t action() const { return m_action; }
     void swap(Position e1, Position e2) { m_sorter.Swap(m_sender, e1, e2); }
 
-private:
+  private:
     const TQSort& m_sorter;
     void* m_sender;
     std::int32_t m_action = 0;
@@ -41,8 +41,8 @@ void MedianOfThree(Activation& calls, Position first, Position mid, Position las
 }
 
 struct PartitionEnds {
-    Position eq;  // end of the pivot-equal block that grows right behind the pivot
-    Position lo;  // first position of the items that sort after the pivot
+    Position eq; // end of the pivot-equal block that grows right behind the pivot
+    Position lo; // first position of the items that sort after the pivot
 };
 
 // One pass over first + 1 .. last against the pivot at first.
@@ -63,7 +63,7 @@ PartitionEnds Partition(Activation& calls, Position first, Position last)
             calls.compare(++lo, first);
         }
         if (calls.action() <= 0)
-            break;  // the left scan met hi
+            break; // the left scan met hi
         // Right scan: skip items that sort after the pivot, then exchange.
         while (hi > lo) {
             if (calls.compare(first, hi) < 0) {

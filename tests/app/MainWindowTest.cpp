@@ -1,5 +1,6 @@
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -131,6 +132,33 @@ TEST(MainWindow, ClosingReleasesTheRecordsAndEmptiesThePrintList)
     EXPECT_EQ(form.Records->count(), 0u);
     EXPECT_TRUE(form.PrintList.empty());
     EXPECT_EQ(form.lblPLCount->text(), QStringLiteral("0"));
+}
+
+TEST(MainWindow, KeyboardOrderFollowsTheWorkAndPicturesHaveNames)
+{
+    FormFixture fixture;
+    TForm1& form = fixture.form();
+    const QList<QWidget*> expected{form.PageControl1, form.cbMonth,  form.cbDay,      form.cbYear,   form.btnBirthDate,
+                                   form.btnNewSearch, form.cbBook,   form.cbPage,     form.btnGo,    form.cbFather,
+                                   form.btnFather,    form.cbMother, form.btnMother,  form.cbPOB,    form.btnFindPOB,
+                                   form.cbRes,        form.btnFindRes, form.btnClearPL, form.btnPrintPL,
+                                   form.btnAddToPL,   form.btnPrint, form.btnClose};
+    QList<QWidget*> walked;
+    QWidget* widget = form.PageControl1;
+    do {
+        if (expected.contains(widget))
+            walked.append(widget);
+        widget = widget->nextInFocusChain();
+    } while (widget != form.PageControl1);
+    EXPECT_EQ(walked, expected);
+
+    EXPECT_EQ(form.btnFirst->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(form.LetterButtons[0]->focusPolicy(), Qt::NoFocus);
+    for (const QToolButton* button :
+         {form.btnFirst, form.btnJumpLeft, form.btnPrev, form.btnNext, form.btnJumpRight, form.btnLast})
+        EXPECT_EQ(button->accessibleName(), button->toolTip()) << button->objectName().toStdString();
+    EXPECT_EQ(form.lblLName->accessibleName(), QStringLiteral("Last Name:"));
+    EXPECT_EQ(form.lblOcc->accessibleName(), QStringLiteral("Father's Occupation:"));
 }
 
 TEST(MainWindow, AboutOpensAFreshModalBoxEachTime)

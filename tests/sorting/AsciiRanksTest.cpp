@@ -11,7 +11,10 @@
 namespace birth {
 namespace {
 
-int Sign(int value) { return (value > 0) - (value < 0); }
+int Sign(int value)
+{
+    return (value > 0) - (value < 0);
+}
 
 // The order the keys give, or nullopt when they leave it to the collation.
 std::optional<int> KeyOrder(const AsciiRanks& ranks, const std::string& a, const std::string& b)
@@ -82,7 +85,7 @@ TEST(AsciiRanksTest, KeysNeverContradictTheCollation)
         ++told;
         ASSERT_EQ(*order, Sign(collation.compare(a, b))) << '"' << a << "\" vs \"" << b << '"';
     }
-    EXPECT_GT(told, 10000);  // most texts hold a character outside ASCII
+    EXPECT_GT(told, 10000); // most texts hold a character outside ASCII
 }
 
 TEST(AsciiRanksTest, LeavesEveryTextToCollationsWhereCharactersCombine)

@@ -37,19 +37,22 @@ void ExpectFastSortMatchesLiteralSort(Records& records, int tabIndex, const Coll
 // brackets, hyphens, apostrophes and accents (Windows-1252).
 void AppendRecordsWithManyTies(Records& records, int count)
 {
-    const std::vector<std::string> lastNames = {"Smith", "smith", "SMITH", "[Smith", "[Smith]", "Smith-Jones",
-                                                "SmithJones", "O'Brien", "OBrien", "Obrien", "", "M\xFCller",
-                                                "Muller", "Abbott"};
+    const std::vector<std::string> lastNames = {
+        "Smith",   "smith",  "SMITH",  "[Smith", "[Smith]",   "Smith-Jones", "SmithJones",
+        "O'Brien", "OBrien", "Obrien", "",       "M\xFCller", "Muller",      "Abbott"};
     const std::vector<std::string> firstNames = {"John", "john", "Mary", "Anne-Marie", "Annemarie", ""};
-    const std::vector<std::string> dates = {"18960307", "18960307*", "18960300", "00001896", "Unknown", "", "19011231"};
+    const std::vector<std::string> dates = {"18960307", "18960307*", "18960300", "00001896",
+                                            "Unknown",  "",          "19011231"};
     const std::vector<std::string> pages = {"1", "7", "12", "120", "9", "10", ""};
     const std::vector<std::string> lines = {"1", "2", "9", "10"};
-    const std::vector<std::string> parents = {"Smith, John", "SMITH, JOHN", "Unknown", "", "O'Brien, Pat",
-                                              "OBrien, Pat", "Brown, Tom", "Brown Tom"};
-    const std::vector<std::string> places = {"Velmora", "velmora", "Port-Aster", "Portaster", "Port Aster", "",
-                                             "Caf\xE9", "Cafe"};
+    const std::vector<std::string> parents = {"Smith, John",  "SMITH, JOHN", "Unknown",    "",
+                                              "O'Brien, Pat", "OBrien, Pat", "Brown, Tom", "Brown Tom"};
+    const std::vector<std::string> places = {"Velmora",    "velmora", "Port-Aster", "Portaster",
+                                             "Port Aster", "",        "Caf\xE9",    "Cafe"};
     std::mt19937 random(1896);
-    const auto pick = [&random](const std::vector<std::string>& pool) { return pool[random() % pool.size()]; };
+    const auto pick = [&random](const std::vector<std::string>& pool) {
+        return pool[random() % pool.size()];
+    };
     for (int i = 0; i < count; ++i) {
         BirthRecord& record = records.append();
         record.Book.assign(i % 3 == 0 ? "2" : "1");

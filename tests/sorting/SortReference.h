@@ -3,8 +3,9 @@
 // collating both key texts, against which the fast re-sort is checked and measured;
 // and a way back to a saved order, so that both sorts start from the same one.
 
+#include <algorithm>
 #include <cstdint>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "records/Collation.h"
@@ -28,12 +29,17 @@ inline RecordOrder OrderOf(const Records& records)
 // `order` must hold the same records; each Swap puts one of them in its place.
 inline void RestoreOrder(Records& records, const RecordOrder& order)
 {
-    std::unordered_map<const BirthRecord*, std::uint32_t> placeOf;
+    std::vector<std::pair<const BirthRecord*, std::uint32_t>> placeOf;
+    placeOf.reserve(order.size());
     for (std::uint32_t i = 0; i < order.size(); ++i)
-        placeOf[order[i]] = i;
+        placeOf.emplace_back(order[i], i);
+    std::sort(placeOf.begin(), placeOf.end());
+    const auto place = [&placeOf](const BirthRecord* record) {
+        return std::lower_bound(placeOf.begin(), placeOf.end(), std::pair(record, std::uint32_t{0}))->second;
+    };
     for (std::uint32_t i = 0; i < records.count(); ++i) {
         while (records.ref(i) != order[i])
-            records.swap(i, placeOf.at(records.ref(i)));
+            records.swap(i, place(records.ref(i)));
     }
 }
 
@@ -41,7 +47,8 @@ inline void SortRecordsLiterally(Records& records, int tabIndex, const Collation
 {
     TQSort sorter;
     sorter.Compare = [&](void*, std::uint32_t e1, std::uint32_t e2, std::int32_t& action) {
-        action = collation.compare(SortKeyText(records.at(e1), tabIndex), SortKeyText(records.at(e2), tabIndex));
+        action =
+            collation.compare(SortKeyText(records.at(e1), tabIndex), SortKeyText(records.at(e2), tabIndex));
     };
     sorter.Swap = [&](void*, std::uint32_t e1, std::uint32_t e2) { records.swap(e1, e2); };
     sorter.Sort(&records, records.count());

@@ -15,7 +15,7 @@ namespace {
 // Items are keys that remember where they started; every callback call is logged
 // as text, "Compare(2, 3) > 0" or "Swap(2, 3)", so call sequences read like a table.
 class RecordingSort {
-public:
+  public:
     explicit RecordingSort(const std::vector<std::string>& keys, bool logging = true)
     {
         for (std::uint32_t i = 0; i < keys.size(); ++i)
@@ -62,7 +62,7 @@ public:
         return keys;
     }
 
-private:
+  private:
     struct Item {
         std::string key;
         std::uint32_t start;
@@ -94,7 +94,7 @@ struct CallSequenceCase {
     const char* name;
     std::vector<std::string> keys;
     std::vector<std::string> calls;
-    std::vector<std::uint32_t> startPositions;  // of the items in their final order
+    std::vector<std::uint32_t> startPositions; // of the items in their final order
 };
 
 TEST(TQSortTest, CallsCallbacksInTheExactSequence)
@@ -134,11 +134,12 @@ TEST(TQSortTest, CallsCallbacksInTheExactSequence)
          {2, 3, 0, 1}},
         {"parts of equal size: the left one first",
          {"4", "6", "2", "1", "7", "3", "5"},
-         {"Compare(3, 6) < 0", "Compare(3, 0) < 0", "Compare(0, 6) < 0", "Compare(1, 0) > 0", "Compare(0, 6) < 0",
-          "Compare(0, 5) > 0", "Swap(1, 5)", "Compare(2, 0) < 0", "Compare(3, 0) < 0", "Compare(4, 0) > 0",
-          "Compare(4, 0) > 0", "Swap(0, 3)", "Compare(1, 2) > 0", "Swap(1, 2)", "Compare(1, 0) > 0",
-          "Swap(1, 0)", "Swap(0, 1)", "Compare(5, 6) > 0", "Swap(5, 6)", "Compare(5, 4) < 0",
-          "Compare(4, 6) > 0", "Swap(4, 6)", "Swap(4, 5)"},
+         {"Compare(3, 6) < 0", "Compare(3, 0) < 0", "Compare(0, 6) < 0", "Compare(1, 0) > 0",
+          "Compare(0, 6) < 0", "Compare(0, 5) > 0", "Swap(1, 5)",        "Compare(2, 0) < 0",
+          "Compare(3, 0) < 0", "Compare(4, 0) > 0", "Compare(4, 0) > 0", "Swap(0, 3)",
+          "Compare(1, 2) > 0", "Swap(1, 2)",        "Compare(1, 0) > 0", "Swap(1, 0)",
+          "Swap(0, 1)",        "Compare(5, 6) > 0", "Swap(5, 6)",        "Compare(5, 4) < 0",
+          "Compare(4, 6) > 0", "Swap(4, 6)",        "Swap(4, 5)"},
          {3, 2, 5, 0, 6, 1, 4}},
     };
     for (const CallSequenceCase& c : cases) {

@@ -1,0 +1,157 @@
+// Arbitrary bytes as book file contents, taken through everything start-up and the
+// first show do with them: lines, records with every conversion, pick lists, the
+// year range, a sort by every tab, the letter index and the display texts.
+// The first byte chooses where the bytes are cut into book 1 and book 2, so that a
+// corpus file stays a plain book file; a part without a line is a book that fails to
+// load, as a missing or blank file does.
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "browse/LetterIndex.h"
+#include "records/BookFile.h"
+#include "records/Collation.h"
+#include "records/Conversions.h"
+#include "records/RecordParser.h"
+#include "records/Records.h"
+#include "records/Windows1252.h"
+#include "records/YearRange.h"
+#include "sorting/RecordSort.h"
+#include "sorting/SortKeys.h"
+
+namespace {
+
+using namespace birth;
+
+// A broken promise of the code under test: libFuzzer keeps the input as a crash.
+void require(bool holds)
+{
+    if (!holds)
+        std::abort();
+}
+
+const Collation& englishCollation()
+{
+    static const Collation collation("en_US");
+    return collation;
+}
+
+const MonthNames kEnglishMonths{u"January", u"February", u"March",     u"April",   u"May",      u"June",
+                                u"July",    u"August",   u"September", u"October", u"November", u"December"};
+
+// What LoadBook makes of a file holding `bytes`; nullopt where the book fails to load.
+std::optional<BookText> bookOf(std::string_view bytes, char number)
+{
+    BookText book;
+    book.number = number;
+    book.bytes.assign(bytes);
+    book.lines = SplitLines(book.bytes);
+    DropTrailingBlankLines(book.lines);
+    if (book.lines.empty())
+        return std::nullopt;
+    for (std::string_view line : book.lines)
+        require(line.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos);
+    return book;
+}
+
+void readPickLists(const PickLists& lists)
+{
+    for (const PickList* list :
+         {&lists.pages, &lists.fathers, &lists.mothers, &lists.places, &lists.residences}) {
+        const std::vector<std::string> entries = list->entries();
+        require(entries.size() == list->size());
+        for (std::size_t i = 1; i < entries.size(); ++i)
+            require(englishCollation().compare(entries[i - 1], entries[i]) < 0);
+    }
+    for (const PickList* parents : {&lists.fathers, &lists.mothers})
+        require(ParentChoices(*parents).size() == parents->size());
+    const YearRange range = ComputeYearRange(lists.years);
+    require(range.titleSuffix.empty() == lists.years.empty());
+}
+
+std::vector<const BirthRecord*> referencesOf(const Records& records)
+{
+    std::vector<const BirthRecord*> references;
+    for (std::uint32_t i = 0; i < records.count(); ++i)
+        references.push_back(records.ref(i));
+    return references;
+}
+
+// The sort only exchanges references, and leaves them in the order of the tab's key.
+// Outside 0..6 every key is empty; equal keys may still change places (three of them do).
+void sortByTab(Records& records, int tab)
+{
+    std::vector<const BirthRecord*> before = referencesOf(records);
+    SortRecords(records, tab, englishCollation());
+    std::vector<const BirthRecord*> after = referencesOf(records);
+    const auto keyAt = [&records, tab](std::uint32_t i) { return SortKeyText(records.at(i), tab); };
+    for (std::uint32_t i = 1; i < records.count(); ++i)
+        require(englishCollation().compare(keyAt(i - 1), keyAt(i)) <= 0);
+    std::sort(before.begin(), before.end());
+    std::sort(after.begin(), after.end());
+    require(after == before);
+}
+
+void indexLetters(const Records& records)
+{
+    const LetterTargets letters = IndexLetters(records);
+    for (int letter = 0; letter < kLetterCount; ++letter) {
+        if (const auto target = letters.target[letter])
+            require(IndexLetter(records.at(*target).LastName.view()) == 'A' + letter);
+    }
+}
+
+void showRecords(const Records& records)
+{
+    for (std::uint32_t i = 0; i < records.count(); ++i) {
+        const BirthRecord& record = records.at(i);
+        for (std::string_view field :
+             {record.Book.view(), record.Page.view(), record.LineNo.view(), record.LastName.view(),
+              record.FirstName.view(), record.Sex.view(), record.Color.view(), record.Father.view(),
+              record.Mother.view(), record.Residence.view(), record.Occupation.view(),
+              record.BirthPlace.view(), record.RecordDate.view(), record.Notes.view()})
+            require(DecodeWindows1252(field).size() == field.size());
+        FormatBirthDate(record.BirthDate.view(), kEnglishMonths);
+    }
+}
+
+void startUp(std::vector<BookText> books)
+{
+    if (books.empty())
+        return;
+    Records records;
+    PickLists lists(englishCollation());
+    ParseRecords(books, records, lists);
+    std::size_t lineCount = 0;
+    for (const BookText& book : books)
+        lineCount += book.lines.size();
+    require(records.count() == lineCount);
+    readPickLists(lists);
+    for (int tab = -1; tab <= kSortTabCount; ++tab)
+        sortByTab(records, tab);
+    sortByTab(records, static_cast<int>(SortTab::Name));
+    indexLetters(records);
+    showRecords(records);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    // 0xFF leaves every byte to book 1.
+    const std::size_t cut =
+        bytes.empty() ? 0 : bytes.size() * (static_cast<unsigned char>(bytes.front()) + 1) / 256;
+    std::vector<BookText> books;
+    for (auto book : {bookOf(bytes.substr(0, cut), '1'), bookOf(bytes.substr(cut), '2')}) {
+        if (book)
+            books.push_back(std::move(*book));
+    }
+    startUp(std::move(books));
+    return 0;
+}

@@ -1,0 +1,149 @@
+// What the user types, taken through the code that reads it: the month, day and
+// year of the birth-date search (checked, turned into a pattern and scanned over a
+// few records from any start), the book and page search and the field searches,
+// and the jump count.
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "browse/DateSearch.h"
+#include "browse/FieldSearch.h"
+#include "browse/Navigation.h"
+#include "records/BookFile.h"
+#include "records/Collation.h"
+#include "records/RecordParser.h"
+#include "records/Records.h"
+#include "records/TextRoutines.h"
+
+namespace {
+
+using namespace birth;
+
+// A broken promise of the code under test: libFuzzer keeps the input as a crash.
+void require(bool holds)
+{
+    if (!holds)
+        std::abort();
+}
+
+constexpr std::size_t kMaxTextLength = 300; // past the 255 characters of a short text
+
+const MonthEntries kEnglishEntries{u"Any",     u"January",  u"February", u"March",  u"April",
+                                   u"May",     u"June",     u"July",     u"August", u"September",
+                                   u"October", u"November", u"December"};
+const MonthEntries kGermanEntries{u"Any",     u"Januar",   u"Februar", u"M\u00e4rz", u"April",
+                                  u"Mai",     u"Juni",     u"Juli",    u"August",    u"September",
+                                  u"Oktober", u"November", u"Dezember"};
+
+// Dates of every stored form: eight digits, with "*", without a day, "Unknown", empty.
+const Records& sampleRecords()
+{
+    static const Collation collation("en_US");
+    static Records records;
+    if (records.empty()) {
+        BookText book;
+        book.bytes =
+            "001,1,Adams,Ann,F,W,\"John Adams\",\"Mary Lee\",Elm,Farmer,March,7,1896,Elm,\"\",\"\"\n"
+            "001,2,Brown,Bob,M,W,---,Unknown,Oak,Smith,Unknown,Unknown,Unknown,Oak,\"\",twin\n"
+            "002,1,[Cole],Cy,M,B,\"Jon Cole Jr.\",\"Ida (Ray) Cole\",Ash,\"\",Feb,29,1892*,Ash,\"\",\"\"\n"
+            "002,2,Dunn,Di,F,W,\"Al Van Dunn\",\"Eve Dunn\",Elm,\"\",Sept,14,19--,Elm,\"\",\"\"\n"
+            "003,1,Eads,Ed\n"
+            "105,9,Ford,Fay,F,W,\"Lou Ford\",\"Sue Ford\",Fir,\"\",\"\",\"\",c1871,Fir,\"\",\"\"\n";
+        book.lines = SplitLines(book.bytes);
+        PickLists lists(collation);
+        ParseRecords({book}, records, lists);
+    }
+    return records;
+}
+
+// The bytes as UTF-16 code units, two at a time: lone surrogates and all.
+std::u16string utf16Of(const std::string& bytes)
+{
+    std::u16string text;
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2)
+        text.push_back(static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
+                                             static_cast<unsigned char>(bytes[i + 1]) << 8));
+    return text;
+}
+
+void searchBirthDate(FuzzedDataProvider& data, const Records& records)
+{
+    const std::string monthBytes = data.ConsumeRandomLengthString(kMaxTextLength);
+    const MonthEntries& entries = data.ConsumeBool() ? kEnglishEntries : kGermanEntries;
+    DateChoice choice;
+    choice.month = ResolveMonth(utf16Of(monthBytes), entries);
+    require(choice.month >= -1 && choice.month <= 12);
+    choice.monthText = monthBytes;
+    choice.dayText = data.ConsumeRandomLengthString(kMaxTextLength);
+    choice.yearText = data.ConsumeRandomLengthString(kMaxTextLength);
+    const auto minYear = data.ConsumeIntegral<std::int32_t>();
+    const auto maxYear = data.ConsumeIntegral<std::int32_t>();
+    const auto start = data.ConsumeIntegral<std::int32_t>();
+
+    const std::string quoted = ValidateSearchDate(choice, minYear, maxYear);
+    if (!quoted.empty()) {
+        DateNotValidMessage(quoted);
+        return;
+    }
+    require(choice.month >= 0);
+    const std::string pattern = DatePattern(choice);
+    require(pattern.size() >= 4);
+    const std::optional<std::uint32_t> found = FindDate(records, pattern, start);
+    if (!found)
+        return;
+    require(*found < records.count() && static_cast<std::int64_t>(*found) >= start);
+    require(DateMatches(pattern, DateSearchText(records.at(*found))));
+    DateSearchState state;
+    state.found(*found, records.count());
+    require(state.start >= 0 && static_cast<std::uint32_t>(state.start) < records.count());
+}
+
+void searchFields(FuzzedDataProvider& data, const Records& records)
+{
+    const std::string book = data.ConsumeRandomLengthString(kMaxTextLength);
+    const std::string pageText = data.ConsumeRandomLengthString(kMaxTextLength);
+    const std::string lastPage = data.ConsumeRandomLengthString(kMaxTextLength);
+    const std::string key = PageKey(pageText);
+    require(key.size() == 3);
+    if (PageKeyInRange(key, lastPage)) {
+        if (const auto found = FindBookPage(records, book, key))
+            require(records.at(*found).Page.view() == key && records.at(*found).Book.view() == book);
+    }
+    const auto field = data.PickValueInArray(
+        {SearchField::Father, SearchField::Mother, SearchField::BirthPlace, SearchField::Residence});
+    const std::string text = data.ConsumeRandomLengthString(kMaxTextLength);
+    if (const auto found = FindFirst(records, field, text))
+        require(*found < records.count());
+}
+
+void enterJumpCount(FuzzedDataProvider& data)
+{
+    const std::string entered = data.ConsumeRemainingBytesAsString();
+    const std::int32_t value = ValueOf(entered);
+    const std::optional<std::int32_t> accepted = AcceptedJumpCount(entered);
+    require(accepted.has_value() == (value >= kMinJumpCount && value <= kMaxJumpCount));
+    if (accepted) {
+        require(*accepted == value);
+        JumpForwardHint(*accepted);
+        JumpBackHint(*accepted);
+        JumpCountCaption(*accepted);
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size)
+{
+    const Records& records = sampleRecords();
+    FuzzedDataProvider data(bytes, size);
+    searchBirthDate(data, records);
+    searchFields(data, records);
+    enterJumpCount(data);
+    return 0;
+}

@@ -1,0 +1,100 @@
+#include "sorting/SortKeyTable.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "records/Collation.h"
+#include "records/Records.h"
+#include "sorting/AsciiRanks.h"
+#include "sorting/SortKeys.h"
+
+namespace birth {
+
+namespace {
+
+constexpr std::uint32_t kBlockSize = 32;
+
+// Whether two different prefix words differ first in a byte that tells their order:
+// not the mark that ends an incomplete key. Bytes before it are equal and no such
+// mark, since a mark ends its key and two keys ending alike would be the same.
+bool WordsTell(std::uint64_t a, std::uint64_t b)
+{
+    const int shift = 56 - std::countl_zero(a ^ b) / 8 * 8;
+    const auto known = [shift](std::uint64_t prefix) { return (prefix >> shift & 0xFF) != 0xFF; };
+    return known(a) && known(b);
+}
+
+} // namespace
+
+SortKeyTable::Prefix SortKeyTable::prefixOf(std::string_view key)
+{
+    Prefix prefix{};
+    for (std::size_t i = 0; i < kPrefixSize; ++i) {
+        std::uint64_t& word = prefix[i / 8];
+        word = word << 8 | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
+    }
+    return prefix;
+}
+
+SortKeyTable::SortKeyTable(const Records& records, int tabIndex, const Collation& collation)
+    : m_records(records), m_collation(collation), m_tabIndex(tabIndex)
+{
+    const AsciiRanks ranks(collation);
+    const std::uint32_t count = records.count();
+    m_entries.reserve(count);
+    std::string text;
+    for (std::uint32_t first = 0; first < count; first += kBlockSize) {
+        const std::uint32_t end = std::min(count, first + kBlockSize);
+        // Records lie hundreds of bytes apart. Taking the text sizes of a block
+        // of them in a loop that does little else lets their memory reads
+        // overlap; the keys are then built from the cache.
+        std::size_t textSize = 0;
+        for (std::uint32_t i = first; i < end; ++i)
+            textSize += SortKeyTextSize(records.at(i), tabIndex);
+        m_bytes.reserve(m_bytes.size() + 2 * textSize + (end - first));
+        for (std::uint32_t i = first; i < end; ++i) {
+            text.clear();
+            AppendSortKeyText(records.at(i), tabIndex, text);
+            const std::size_t offset = m_bytes.size();
+            const bool complete = ranks.appendKey(text, m_bytes);
+            const std::string_view key = std::string_view(m_bytes).substr(offset);
+            m_entries.push_back({prefixOf(key), offset, key.size(), complete});
+        }
+    }
+}
+
+std::int32_t SortKeyTable::compare(std::uint32_t e1, std::uint32_t e2)
+{
+    const Entry& a = m_entries[e1];
+    const Entry& b = m_entries[e2];
+    const bool complete = a.complete && b.complete;
+    for (std::size_t w = 0; w < kPrefixWords; ++w) {
+        if (a.prefix[w] == b.prefix[w])
+            continue;
+        if (complete || WordsTell(a.prefix[w], b.prefix[w]))
+            return a.prefix[w] < b.prefix[w] ? -1 : 1;
+        return compareIncomplete(e1, e2);
+    }
+    return complete ? restOf(a).compare(restOf(b)) : compareIncomplete(e1, e2);
+}
+
+std::int32_t SortKeyTable::compareIncomplete(std::uint32_t e1, std::uint32_t e2)
+{
+    if (const auto order = ComparePartialRankKeys(keyOf(m_entries[e1]), keyOf(m_entries[e2])))
+        return *order;
+    return collationKey(e1).compare(collationKey(e2));
+}
+
+// Made on first need: few texts leave ASCII, and fewer still are compared as
+// far as their other characters. The record at a position is the one whose
+// key is there, since both are exchanged together.
+const std::string& SortKeyTable::collationKey(std::uint32_t position)
+{
+    const BirthRecord& record = m_records.at(position);
+    auto [entry, added] = m_collationKeys.try_emplace(&record);
+    if (added)
+        entry->second = m_collation.sortKey(SortKeyText(record, m_tabIndex));
+    return entry->second;
+}
+
+} // namespace birth

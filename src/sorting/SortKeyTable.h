@@ -1,0 +1,72 @@
+#pragma once
+// The sort keys of the records for one tab, prepared once per sort so that each
+// Compare of the quicksort looks at bytes instead of building and collating two key
+// texts. Every compare gives the result the collation of the key texts gives.
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace birth {
+
+class Collation;
+class Records;
+struct BirthRecord;
+
+// The prepared keys of the records, by position; exchanged with the records so that
+// each position keeps its record's key.
+class SortKeyTable {
+  public:
+    SortKeyTable(const Records& records, int tabIndex, const Collation& collation);
+    SortKeyTable(const SortKeyTable&) = delete;
+    SortKeyTable& operator=(const SortKeyTable&) = delete;
+
+    // Negative, 0 or positive like the collation of the key texts at e1 and e2.
+    std::int32_t compare(std::uint32_t e1, std::uint32_t e2);
+
+    void swap(std::uint32_t e1, std::uint32_t e2) { std::swap(m_entries[e1], m_entries[e2]); }
+
+  private:
+    static constexpr std::size_t kPrefixWords = 2;
+    static constexpr std::size_t kPrefixSize = 8 * kPrefixWords;
+    // The first sixteen bytes of a key as two numbers; most comparisons stop there.
+    using Prefix = std::array<std::uint64_t, kPrefixWords>;
+
+    // Zeros after a short key. Two prefixes are equal only when both keys are longer
+    // or the keys are the same: a complete key holds no zero after its section end,
+    // and an incomplete one no zero at all.
+    static Prefix prefixOf(std::string_view key);
+
+    struct Entry {
+        Prefix prefix;
+        std::uint64_t offset : 47; // into m_bytes, which moves while it grows
+        std::uint64_t size : 16;   // key texts are short (at most 81 characters)
+        std::uint64_t complete : 1;
+    };
+
+    std::string_view keyOf(const Entry& entry) const { return {m_bytes.data() + entry.offset, entry.size}; }
+    // The key after its prefix; empty for a key no longer than the prefix.
+    std::string_view restOf(const Entry& entry) const
+    {
+        return keyOf(entry).substr(std::min<std::size_t>(entry.size, kPrefixSize));
+    }
+
+    std::int32_t compareIncomplete(std::uint32_t e1, std::uint32_t e2);
+
+    // Made on first need: few texts leave ASCII, and fewer still are compared as
+    // far as their other characters.
+    const std::string& collationKey(std::uint32_t position);
+
+    const Records& m_records;
+    const Collation& m_collation;
+    const int m_tabIndex;
+    std::string m_bytes; // every key, packed
+    std::vector<Entry> m_entries;
+    std::unordered_map<const BirthRecord*, std::string> m_collationKeys;
+};
+
+} // namespace birth
