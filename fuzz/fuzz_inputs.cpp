@@ -41,12 +41,11 @@ const MonthEntries kGermanEntries{u"Any",     u"Januar",   u"Februar", u"M\u00e4
                                   u"Mai",     u"Juni",     u"Juli",    u"August",    u"September",
                                   u"Oktober", u"November", u"Dezember"};
 
-// Dates of every stored form: eight digits, with "*", without a day, "Unknown", empty.
-const Records& sampleRecords()
-{
-    static const Collation collation("en_US");
-    static Records records;
-    if (records.empty()) {
+// A few records with dates of every stored form: eight digits, with "*", without a
+// day, "Unknown", empty.
+struct SampleRecords {
+    SampleRecords()
+    {
         BookText book;
         book.bytes =
             "001,1,Adams,Ann,F,W,\"John Adams\",\"Mary Lee\",Elm,Farmer,March,7,1896,Elm,\"\",\"\"\n"
@@ -59,8 +58,9 @@ const Records& sampleRecords()
         PickLists lists(collation);
         ParseRecords({book}, records, lists);
     }
-    return records;
-}
+    const Collation collation{"en_US"};
+    Records records;
+};
 
 // The bytes as UTF-16 code units, two at a time: lone surrogates and all.
 std::u16string utf16Of(const std::string& bytes)
@@ -122,8 +122,11 @@ void searchFields(FuzzedDataProvider& data, const Records& records)
         require(*found < records.count());
 }
 
+// The count as typed into the jump-count dialog, then both jumps with it.
 void enterJumpCount(FuzzedDataProvider& data)
 {
+    const auto count = data.ConsumeIntegralInRange<std::uint32_t>(1, 65535);
+    const auto current = data.ConsumeIntegralInRange<std::uint32_t>(0, count - 1);
     const std::string entered = data.ConsumeRemainingBytesAsString();
     const std::int32_t value = ValueOf(entered);
     const std::optional<std::int32_t> accepted = AcceptedJumpCount(entered);
@@ -133,6 +136,8 @@ void enterJumpCount(FuzzedDataProvider& data)
         JumpForwardHint(*accepted);
         JumpBackHint(*accepted);
         JumpCountCaption(*accepted);
+        for (const Move jump : {Move::JumpBack, Move::JumpForward})
+            require(MoveTarget(jump, current, count, *accepted) < count);
     }
 }
 
@@ -140,7 +145,8 @@ void enterJumpCount(FuzzedDataProvider& data)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size)
 {
-    const Records& records = sampleRecords();
+    static const SampleRecords sample;
+    const Records& records = sample.records;
     FuzzedDataProvider data(bytes, size);
     searchBirthDate(data, records);
     searchFields(data, records);

@@ -1,7 +1,9 @@
 #pragma once
 // The one seam for modal boxes and dialogs. The program uses QtDialogs; tests
 // answer through a scripted implementation so that nothing ever blocks.
-// Texts use "&&" for an "&" shown on screen, the way menu and label texts do.
+// The boxes of the jump-count dialog (confirmError, inputText) show their texts the
+// way labels do, "&&" as one "&"; the other boxes show their texts as they are, so
+// an "&" the user typed into a search box stays visible in its message.
 
 #include <QString>
 #include <optional>

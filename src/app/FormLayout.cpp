@@ -215,7 +215,7 @@ void TForm1::createTabs()
     PageControl1->setToolTip(QStringLiteral("Sorts records by tab name field & allows searching"));
     // Seven tabs share 541 design pixels: keep them compact enough to show at once.
     PageControl1->tabBar()->setStyleSheet(QStringLiteral(
-        "QTabBar::tab { padding: 3px 6px; margin-right: 1px; border: 1px solid palette(mid);"
+        "QTabBar::tab { padding: 3px 4px; margin-right: 0px; border: 1px solid palette(mid);"
         " border-bottom: none; border-top-left-radius: 3px; border-top-right-radius: 3px;"
         " background: palette(button); }"
         "QTabBar::tab:selected { background: palette(window); }"));

@@ -12,7 +12,7 @@ namespace {
 QMessageBox::StandardButton messageBox(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
                                        const QString& text, QMessageBox::StandardButtons buttons)
 {
-    QMessageBox box(icon, caption, withoutMnemonics(text), buttons, parent);
+    QMessageBox box(icon, caption, text, buttons, parent);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Ok);
     if (buttons & QMessageBox::Cancel)
@@ -41,7 +41,7 @@ void QtDialogs::showError(QWidget* parent, const QString& text)
 
 bool QtDialogs::confirmError(QWidget* parent, const QString& text)
 {
-    return messageBox(parent, QMessageBox::Critical, QStringLiteral("Error"), text,
+    return messageBox(parent, QMessageBox::Critical, QStringLiteral("Error"), withoutMnemonics(text),
                       QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
 }
 

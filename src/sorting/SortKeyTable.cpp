@@ -14,15 +14,6 @@ namespace {
 
 constexpr std::uint32_t kBlockSize = 32;
 
-// Whether two different prefix words differ first in a byte that tells their order:
-// not the mark that ends an incomplete key. Bytes before it are equal and no such
-// mark, since a mark ends its key and two keys ending alike would be the same.
-bool WordsTell(std::uint64_t a, std::uint64_t b)
-{
-    const int shift = 56 - std::countl_zero(a ^ b) / 8 * 8;
-    const auto known = [shift](std::uint64_t prefix) { return (prefix >> shift & 0xFF) != 0xFF; };
-    return known(a) && known(b);
-}
 
 } // namespace
 
@@ -61,21 +52,6 @@ SortKeyTable::SortKeyTable(const Records& records, int tabIndex, const Collation
             m_entries.push_back({prefixOf(key), offset, key.size(), complete});
         }
     }
-}
-
-std::int32_t SortKeyTable::compare(std::uint32_t e1, std::uint32_t e2)
-{
-    const Entry& a = m_entries[e1];
-    const Entry& b = m_entries[e2];
-    const bool complete = a.complete && b.complete;
-    for (std::size_t w = 0; w < kPrefixWords; ++w) {
-        if (a.prefix[w] == b.prefix[w])
-            continue;
-        if (complete || WordsTell(a.prefix[w], b.prefix[w]))
-            return a.prefix[w] < b.prefix[w] ? -1 : 1;
-        return compareIncomplete(e1, e2);
-    }
-    return complete ? restOf(a).compare(restOf(b)) : compareIncomplete(e1, e2);
 }
 
 std::int32_t SortKeyTable::compareIncomplete(std::uint32_t e1, std::uint32_t e2)

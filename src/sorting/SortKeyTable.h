@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -40,6 +41,7 @@ class SortKeyTable {
     // or the keys are the same: a complete key holds no zero after its section end,
     // and an incomplete one no zero at all.
     static Prefix prefixOf(std::string_view key);
+    static bool wordsTell(std::uint64_t a, std::uint64_t b);
 
     struct Entry {
         Prefix prefix;
@@ -68,5 +70,31 @@ class SortKeyTable {
     std::vector<Entry> m_entries;
     std::unordered_map<const BirthRecord*, std::string> m_collationKeys;
 };
+
+// Inline: the quicksort calls it for every comparison.
+inline std::int32_t SortKeyTable::compare(std::uint32_t e1, std::uint32_t e2)
+{
+    const Entry& a = m_entries[e1];
+    const Entry& b = m_entries[e2];
+    const bool complete = a.complete && b.complete;
+    for (std::size_t w = 0; w < kPrefixWords; ++w) {
+        if (a.prefix[w] == b.prefix[w])
+            continue;
+        if (complete || wordsTell(a.prefix[w], b.prefix[w]))
+            return a.prefix[w] < b.prefix[w] ? -1 : 1;
+        return compareIncomplete(e1, e2);
+    }
+    return complete ? restOf(a).compare(restOf(b)) : compareIncomplete(e1, e2);
+}
+
+// Whether two different prefix words differ first in a byte that tells their order:
+// not the mark that ends an incomplete key. Bytes before it are equal and no such
+// mark, since a mark ends its key and two keys ending alike would be the same.
+inline bool SortKeyTable::wordsTell(std::uint64_t a, std::uint64_t b)
+{
+    const int shift = 56 - std::countl_zero(a ^ b) / 8 * 8;
+    const auto known = [shift](std::uint64_t prefix) { return (prefix >> shift & 0xFF) != 0xFF; };
+    return known(a) && known(b);
+}
 
 } // namespace birth
