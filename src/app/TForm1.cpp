@@ -95,21 +95,19 @@ void TForm1::FormCreate()
 std::vector<BookText> TForm1::loadBooks()
 {
     std::vector<BookText> books;
-    std::optional<BookText> book1 = LoadBook("velmoras.vlm", '1');
-    Book1Loaded = book1.has_value();
-    if (Book1Loaded)
-        books.push_back(std::move(*book1));
-    else
-        m_dialogs.showError(this, QStringLiteral("Unable to load Book 1, \"Velmoras.vlm\""));
-
-    if (BookFileExists("velmora2.vlm")) {
-        std::optional<BookText> book2 = LoadBook("velmora2.vlm", '2');
-        Book2Loaded = book2.has_value();
-        if (Book2Loaded)
-            books.push_back(std::move(*book2));
-        else
-            m_dialogs.showError(this, QStringLiteral("Unable to load Book 2, \"Velmora2.vlm\""));
-    }
+    // True when the book gave lines; otherwise its error box is shown.
+    auto load = [&](const char* fileName, char number, const QString& error) {
+        std::optional<BookText> book = LoadBook(fileName, number);
+        if (!book) {
+            m_dialogs.showError(this, error);
+            return false;
+        }
+        books.push_back(std::move(*book));
+        return true;
+    };
+    Book1Loaded = load("velmoras.vlm", '1', QStringLiteral("Unable to load Book 1, \"Velmoras.vlm\""));
+    if (BookFileExists("velmora2.vlm"))
+        Book2Loaded = load("velmora2.vlm", '2', QStringLiteral("Unable to load Book 2, \"Velmora2.vlm\""));
     return books;
 }
 

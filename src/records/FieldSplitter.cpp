@@ -10,6 +10,18 @@ bool isBlank(char c)
     return byte >= 1 && byte <= 32;
 }
 
+// `quoted` holds quotes only in pairs; each pair stands for one quote. The text
+// goes at the end of `out`, which must have the room, so earlier views into it stay valid.
+std::string_view undoubled(std::string_view quoted, std::string& out)
+{
+    const std::size_t first = out.size();
+    for (std::size_t i = 0; i < quoted.size(); ++i) {
+        out.push_back(quoted[i]);
+        i += quoted[i] == '"';
+    }
+    return std::string_view(out).substr(first);
+}
+
 class LineReader {
   public:
     explicit LineReader(std::string_view line) : m_line(line) {}
@@ -33,32 +45,37 @@ class LineReader {
     }
 
     // From the opening quote to the closing one, "" standing for one quote;
-    // without a closing quote the field runs to the end of the line.
-    void readQuoted(std::string& field)
+    // without a closing quote the field runs to the end of the line. Only a field
+    // with doubled quotes is copied, into `unquoted`.
+    std::string_view readQuoted(std::string& unquoted)
     {
-        ++m_pos;
+        const std::size_t start = ++m_pos;
+        std::size_t end = m_line.size();
+        bool doubled = false;
         for (;;) {
             const std::size_t quote = m_line.find('"', m_pos);
             if (quote == std::string_view::npos) {
-                field.append(m_line.substr(m_pos));
-                m_pos = m_line.size();
-                return;
+                m_pos = end;
+                break;
             }
-            field.append(m_line.substr(m_pos, quote - m_pos));
             m_pos = quote + 1;
-            if (atEnd() || m_line[m_pos] != '"')
-                return;
-            field.push_back('"');
+            if (atEnd() || m_line[m_pos] != '"') {
+                end = quote;
+                break;
+            }
+            doubled = true;
             ++m_pos;
         }
+        const std::string_view field = m_line.substr(start, end - start);
+        return doubled ? undoubled(field, unquoted) : field;
     }
 
-    void readPlain(std::string& field)
+    std::string_view readPlain()
     {
         const std::size_t start = m_pos;
         while (!atEnd() && !isBlank(m_line[m_pos]) && m_line[m_pos] != ',')
             ++m_pos;
-        field.assign(m_line.substr(start, m_pos - start));
+        return m_line.substr(start, m_pos - start);
     }
 
   private:
@@ -68,23 +85,18 @@ class LineReader {
 
 } // namespace
 
-void SplitFields(std::string_view line, std::vector<std::string>& fields)
+void SplitFields(std::string_view line, LineFields& out)
 {
-    std::size_t count = 0;
+    out.fields.clear();
+    out.unquoted.clear();
+    // No field is longer than the line, so the views already taken stay valid.
+    out.unquoted.reserve(line.size());
     LineReader reader(line);
     reader.skipBlanks();
     while (!reader.atEnd()) {
-        if (count == fields.size())
-            fields.emplace_back();
-        std::string& field = fields[count++];
-        field.clear();
-        if (reader.startsQuoted())
-            reader.readQuoted(field);
-        else
-            reader.readPlain(field);
+        out.fields.push_back(reader.startsQuoted() ? reader.readQuoted(out.unquoted) : reader.readPlain());
         reader.skipSeparator();
     }
-    fields.resize(count);
 }
 
 } // namespace birth

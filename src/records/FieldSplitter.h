@@ -16,8 +16,15 @@
 
 namespace birth {
 
-// Replaces the contents of `fields` with the fields of `line`. The strings already
-// in `fields` are reused, so one vector kept across lines allocates little per line.
-void SplitFields(std::string_view line, std::vector<std::string>& fields);
+// The fields of one line: views into the line itself, or into `unquoted` for a
+// quoted field that holds doubled quotes. Valid while the line lives, until the
+// next split into the same object. Kept across lines, it allocates little per line.
+struct LineFields {
+    std::vector<std::string_view> fields;
+    std::string unquoted;
+};
+
+// Replaces the fields held in `out` with the fields of `line`.
+void SplitFields(std::string_view line, LineFields& out);
 
 } // namespace birth

@@ -27,16 +27,16 @@ PickList::PickList(const Collation& collation) : m_collation(collation), m_ranks
 
 void PickList::add(std::string_view text)
 {
+    // Most texts come again and again: hashing the bytes is cheaper than any key.
+    if (!m_seenTexts.insert(text))
+        return;
     thread_local std::string rankKey;
     rankKey.clear();
-    const bool complete = m_ranks.appendKey(text, rankKey);
-    if (complete) {
+    if (m_ranks.appendKey(text, rankKey)) {
         if (!m_completeKeys.insert(rankKey))
             return;
         m_entries.push_back({rankKey, std::string(text), true, std::nullopt});
     } else {
-        if (!m_otherTexts.insert(text))
-            return;
         std::string collationKey = m_collation.sortKey(text);
         if (!m_otherKeys.insert(collationKey))
             return;

@@ -52,8 +52,8 @@ class PickList {
 
     const Collation& m_collation;
     AsciiRanks m_ranks;
+    TextSet m_seenTexts;          // exact bytes already offered
     TextSet m_completeKeys;       // complete rank keys of the entries
-    TextSet m_otherTexts;         // exact bytes of the texts with incomplete rank keys
     TextSet m_otherKeys;          // collation keys of the entries with incomplete rank keys
     std::vector<Entry> m_entries; // in the order added
     // Positions in m_entries, in collation order; settled on first read.

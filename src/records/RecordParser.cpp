@@ -15,7 +15,7 @@ namespace {
 // Hands out the fields of one line in order; reports when the line has run out.
 class FieldCursor {
   public:
-    explicit FieldCursor(const std::vector<std::string>& fields) : m_fields(fields) {}
+    explicit FieldCursor(const std::vector<std::string_view>& fields) : m_fields(fields) {}
 
     bool next(std::string_view& field)
     {
@@ -26,7 +26,7 @@ class FieldCursor {
     }
 
   private:
-    const std::vector<std::string>& m_fields;
+    const std::vector<std::string_view>& m_fields;
     std::size_t m_next = 0;
 };
 
@@ -48,7 +48,7 @@ void joinBirthDate(std::string_view month, std::string_view day, std::string_vie
 // `fields` are the line's fields after the book number (field 0). Filling stops at
 // the first field the line does not have; each pick list gets its text right after
 // the field is stored.
-void fillRecord(BirthRecord& record, char bookNumber, const std::vector<std::string>& fields,
+void fillRecord(BirthRecord& record, char bookNumber, const std::vector<std::string_view>& fields,
                 PickLists& lists, std::string& joinedDate)
 {
     record.Book.assign({&bookNumber, 1});
@@ -107,12 +107,12 @@ void fillRecord(BirthRecord& record, char bookNumber, const std::vector<std::str
 
 void ParseRecords(const std::vector<BookText>& books, Records& records, PickLists& lists)
 {
-    std::vector<std::string> fields;
+    LineFields line;
     std::string joinedDate;
     for (const BookText& book : books) {
-        for (std::string_view line : book.lines) {
-            SplitFields(line, fields);
-            fillRecord(records.append(), book.number, fields, lists, joinedDate);
+        for (std::string_view text : book.lines) {
+            SplitFields(text, line);
+            fillRecord(records.append(), book.number, line.fields, lists, joinedDate);
         }
     }
 }

@@ -10,11 +10,16 @@ namespace {
 
 using Fields = std::vector<std::string>;
 
+Fields fieldsOf(const LineFields& line)
+{
+    return Fields(line.fields.begin(), line.fields.end());
+}
+
 Fields split(const std::string& line)
 {
-    Fields fields;
+    LineFields fields;
     SplitFields(line, fields);
-    return fields;
+    return fieldsOf(fields);
 }
 
 struct Row {
@@ -30,6 +35,8 @@ const Row kRows[] = {
     {"comma at the end adds no field", "a,", {"a"}},
     {"empty quotes give an empty field", "a,\"\"", {"a", ""}},
     {"doubled quotes stand for one", "\"say \"\"x\"\"\",d", {"say \"x\"", "d"}},
+    {"two fields with doubled quotes keep both", "\"a\"\"b\",\"c\"\"d\",e", {"a\"b", "c\"d", "e"}},
+    {"unclosed quote keeps a doubled quote at the end", "\"ab\"\"", {"ab\""}},
     {"text after a closing quote is a new field", "\"ab\"cd,e", {"ab", "cd", "e"}},
     {"blanks around commas skipped", "  a , b ", {"a", "b"}},
     {"unclosed quote runs to the end", "\"a", {"a"}},
@@ -65,12 +72,12 @@ TEST(FieldSplitterTest, BookPrefixAddsOnlyAFirstField)
 
 TEST(FieldSplitterTest, ReusedVectorHoldsOnlyTheNewFields)
 {
-    Fields fields;
+    LineFields fields;
     SplitFields("a,b,c,d", fields);
     SplitFields("\"x y\",", fields);
-    EXPECT_EQ(fields, (Fields{"x y"}));
+    EXPECT_EQ(fieldsOf(fields), (Fields{"x y"}));
     SplitFields("p,q", fields);
-    EXPECT_EQ(fields, (Fields{"p", "q"}));
+    EXPECT_EQ(fieldsOf(fields), (Fields{"p", "q"}));
 }
 
 } // namespace

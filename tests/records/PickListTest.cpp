@@ -59,12 +59,28 @@ TEST_F(PickListTest, FirstSpellingWins)
         {"exact duplicate adds nothing", {"Mill Creek", "Mill Creek"}, {"Mill Creek"}},
         {"hyphen makes another entry", {"coop", "co-op", "CO-OP"}, {"co-op", "coop"}},
         {"accent makes another entry", {"e", "\xE9", "E"}, {"e", "\xE9"}},
+        {"case-only duplicate of a text outside ASCII adds nothing", {"Zo\xEB", "ZO\xCB"}, {"Zo\xEB"}},
+        {"plain text after an equal one with an ignorable character adds nothing",
+         {"Sm\xADith", "SMITH", "Smith"},
+         {"Sm\xADith"}},
+        {"text with an ignorable character after an equal plain one adds nothing",
+         {"Smith", "Smith\x01", "SMITH"},
+         {"Smith"}},
         {"empty text is an entry", {"12", ""}, {"", "12"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(listOf(row.added).entries(), row.entries);
     }
+}
+
+TEST_F(PickListTest, TextsInAndOutsideAsciiShareOneOrder)
+{
+    const PickList list = listOf({"Zo\xEB", "Adams", "\xC9mile", "Eve", "zoe", "Eve\xA0Jo", "Emile"});
+    EXPECT_EQ(list.entries(), (Texts{"Adams", "Emile", "\xC9mile", "Eve", "Eve\xA0Jo", "zoe", "Zo\xEB"}));
+    EXPECT_EQ(list.size(), 7u);
+    EXPECT_EQ(list.first(), "Adams");
+    EXPECT_EQ(list.last(), "Zo\xEB");
 }
 
 TEST_F(PickListTest, YearsFollowCharacterCodes)

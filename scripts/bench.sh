@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in Release, runs them on the 65,535-line book pair and
+# writes the table of figures into bench/README.md (median CPU times of 5 runs).
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="$root/build-rel"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBIRTH_RECORDS_TESTS=OFF >/dev/null
+cmake --build "$build" --target load_bench sort_bench search_bench startup-probe make-books >/dev/null
+
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+
+# name -> median CPU milliseconds, one "name value" line each
+medians() {
+  "$build/bench/$1" --benchmark_format=csv --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+    2>/dev/null | awk -F, '/_median"/ { gsub(/"/, "", $1); sub(/_median$/, "", $1); print $1, $4 }'
+}
+medians load_bench >"$scratch/figures"
+medians sort_bench >>"$scratch/figures"
+medians search_bench >>"$scratch/figures"
+figure() { awk -v name="$1" '$1 == name { print $2 }' "$scratch/figures"; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+
+# Start-up of the whole window, offscreen: one-line book against the pair.
+"$build/tools/make-books" "$scratch/pair" --lines 65535
+mkdir -p "$scratch/one" && head -n 1 "$scratch/pair/velmoras.vlm" >"$scratch/one/velmoras.vlm"
+probe() {
+  for _ in 1 2 3 4 5; do "$build/bench/startup-probe" "$1" 2>/dev/null; done |
+    awk -v key="$2" '$1 == key { print $2 }' | sort -n | sed -n 3p
+}
+startOne=$(probe "$scratch/one" startup_ms)
+startPair=$(probe "$scratch/pair" startup_ms)
+peakPair=$(probe "$scratch/pair" peak_rss_mb)
+
+{
+  cat <<'TEXT'
+# Benchmarks
+
+Made by `scripts/bench.sh` on the 65,535-line book pair that `make-books` writes
+(median CPU time of 5 runs, Release build; start-up is wall time of the window
+from its creation to the first record shown, offscreen). Figures vary with the
+machine; the ratios are what the targets are about.
+
+TEXT
+  echo "Measured $(date -u +%Y-%m-%d) on $(nproc) cores."
+  echo
+  echo "| What | Time (ms) | Ratio | Target |"
+  echo "|---|---|---|---|"
+  split=$(figure BM_ReadAndSplit); parse=$(figure BM_LoadAndParse)
+  echo "| Read and split both books | $split | | |"
+  echo "| Load: records and every pick list | $parse | $(ratio "$parse" "$split") x read and split | at most 8 x |"
+  tabs=("Name" "Birth date" "Book/Page" "Father" "Mother" "Birth place" "Residence")
+  for i in 0 1 2 3 4 5 6; do
+    fast=$(figure "FastResort/$i"); literal=$(figure "LiteralResort/$i")
+    echo "| Re-sort by ${tabs[$i]} (literal comparison: $literal) | $fast | $(ratio "$literal" "$fast") x faster | at least 5 x |"
+  done
+  std=$(figure StdSortOfNameKeys)
+  echo "| std::sort over precomputed name keys | $std | name re-sort $(ratio "$(figure FastResort/0)" "$std") x this | at most 1.5 x |"
+  while read -r name value; do
+    case "$name" in *FindingNothing) echo "| Failed search: $name | $value | | under 10 ms |";; esac
+  done <"$scratch/figures"
+  echo "| Start-up, one-line book | $startOne | | |"
+  echo "| Start-up, the pair | $startPair | $(ratio "$startPair" "$startOne") x one-line | at most 8 x |"
+  echo "| Peak resident memory with the pair open | ${peakPair} MB | | under 120 MB |"
+} >"$root/bench/README.md"
+cat "$root/bench/README.md"
