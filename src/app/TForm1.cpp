@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QStringListModel>
 #include <QTabWidget>
 
 #include "app/Artwork.h"
@@ -118,7 +119,9 @@ void TForm1::fillChoiceLists(const PickLists& lists)
         texts.reserve(static_cast<qsizetype>(entries.size()));
         for (const std::string& entry : entries)
             texts.append(fromRecordText(entry));
-        box->addItems(texts);
+        // A plain string list model: one item object per entry would cost more than
+        // the parsing for tens of thousands of names.
+        box->setModel(new QStringListModel(texts, box));
         box->setCurrentIndex(texts.isEmpty() ? -1 : 0);
     };
     fill(cbBook, {"1", "2"});
