@@ -12,8 +12,8 @@ trap 'rm -rf "$scratch"' EXIT
 
 # name -> median CPU milliseconds, one "name value" line each
 medians() {
-  "$build/bench/$1" --benchmark_format=csv --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
-    2>/dev/null | awk -F, '/_median"/ { gsub(/"/, "", $1); sub(/_median$/, "", $1); print $1, $4 }'
+  "$build/bench/$1" --benchmark_color=false --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+    2>/dev/null | awk '$1 ~ /_median$/ && $5 == "ms" { sub(/_median$/, "", $1); print $1, $4 }'
 }
 medians load_bench >"$scratch/figures"
 medians sort_bench >>"$scratch/figures"
