@@ -132,9 +132,10 @@ void startUp(std::vector<BookText> books)
         lineCount += book.lines.size();
     require(records.count() == lineCount);
     readPickLists(lists);
-    for (int tab = -1; tab <= kSortTabCount; ++tab)
+    // Every tab and one outside on either side, the Name tab last as at the first show.
+    sortByTab(records, -1);
+    for (int tab = kSortTabCount; tab >= static_cast<int>(SortTab::Name); --tab)
         sortByTab(records, tab);
-    sortByTab(records, static_cast<int>(SortTab::Name));
     indexLetters(records);
     showRecords(records);
 }
