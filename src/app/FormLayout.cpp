@@ -191,19 +191,19 @@ void TForm1::createNavigationButtons()
         {&btnJumpRight, "btnJumpRight", NavigationPicture::JumpForward, 103, nullptr},
         {&btnLast, "btnLast", NavigationPicture::Last, 127, "Go to last birth record"},
     };
-    for (const NavButton& spec : buttons) {
+    for (const NavButton& entry : buttons) {
         auto* button = new QToolButton(Panel1);
-        button->setObjectName(QLatin1String(spec.name));
+        button->setObjectName(QLatin1String(entry.name));
         button->setAutoRaise(true);
         button->setFocusPolicy(Qt::NoFocus);
-        button->setIcon(navigationIcon(spec.picture));
+        button->setIcon(navigationIcon(entry.picture));
         button->setIconSize(QSize(scaled(16), scaled(16)));
-        button->setGeometry(scaled(spec.left, 5, 23, 22));
-        if (spec.hint) {
-            button->setToolTip(QLatin1String(spec.hint));
-            button->setAccessibleName(QLatin1String(spec.hint));
+        button->setGeometry(scaled(entry.left, 5, 23, 22));
+        if (entry.hint) {
+            button->setToolTip(QLatin1String(entry.hint));
+            button->setAccessibleName(QLatin1String(entry.hint));
         }
-        *spec.button = button;
+        *entry.button = button;
     }
 }
 
