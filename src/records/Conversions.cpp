@@ -20,56 +20,47 @@ bool contains(std::string_view text, std::string_view part)
     return text.find(part) != npos;
 }
 
-void dropTrailingComma(std::string& text)
+void dropTrailingComma(std::string_view& text)
 {
     if (!text.empty() && text.back() == ',')
-        text.pop_back();
+        text.remove_suffix(1);
 }
 
 // Up to `count` characters from the 0-based `from`; empty past the end.
-std::string_view characters(std::string_view text, std::size_t from, std::size_t count)
+std::string_view characters(std::string_view text, std::size_t from, std::size_t count = npos)
 {
     return from < text.size() ? text.substr(from, count) : std::string_view{};
 }
 
 // Takes a "Jr" (or else "Sr") out of the name with the characters around it and
 // returns it with the character after it ("Jr." or "Jr,"); empty when there is none.
-std::string takeSuffix(std::string& name)
+// A name with the suffix in its middle is put together in `joined`.
+std::string_view takeSuffix(std::string_view& name, std::string& joined)
 {
     std::size_t at = name.find("Jr");
     if (at == npos)
         at = name.find("Sr");
     if (at == npos)
         return {};
-    std::string suffix = name.substr(at, 3);
+    const std::string_view suffix = name.substr(at, 3);
     if (at == 0) {
         // Nothing stands in front of a leading suffix; the blank behind it would
         // otherwise open the given names.
-        name.erase(0, 3);
-        name = LTrim(name);
+        name = AllTrimmed(characters(name, 3));
     } else {
-        name.erase(at - 1, 4);
+        joined.assign(name.substr(0, at - 1)).append(characters(name, at + 3));
+        name = joined;
     }
     dropTrailingComma(name);
     return suffix;
 }
 
-std::string joinWithComma(std::string_view front, std::string_view back)
-{
-    std::string joined;
-    joined.reserve(front.size() + 2 + back.size());
-    joined.append(front).append(", ").append(back);
-    return joined;
-}
-
 // "Peter Van Dyke" -> "Van Dyke, Peter"; otherwise the last word goes first.
-std::string lastNameFirst(std::string_view name)
+void appendLastNameFirst(std::string_view name, std::string& out)
 {
     const std::size_t van = name.find("Van ");
-    if (van != npos)
-        return joinWithComma(name.substr(van), name.substr(0, van == 0 ? 0 : van - 1));
-    const std::size_t lastBlank = LastPos(' ', name);
-    return joinWithComma(name.substr(lastBlank), name.substr(0, lastBlank == 0 ? 0 : lastBlank - 1));
+    const std::size_t lastStart = van != npos ? van : LastPos(' ', name);
+    out.append(name.substr(lastStart)).append(", ").append(name.substr(0, lastStart == 0 ? 0 : lastStart - 1));
 }
 
 // The first three characters of a written month, any letter case; 0 when not recognised.
@@ -129,33 +120,36 @@ std::string NormalizeParentName(std::string_view written)
     if (contains(written, "---"))
         return {};
 
-    std::string name(written);
-    const bool hasNote = contains(name, "(");
-    std::string note;
+    // Views into `written` throughout; only a note or a suffix in the middle of
+    // the name makes the name a text of its own.
+    std::string_view name = written;
+    std::string_view note;
+    std::string withoutNote;
+    const std::size_t open = written.find('(');
+    const bool hasNote = open != npos;
     if (hasNote) {
-        const std::size_t open = name.find('(');
-        const std::size_t close = name.find(')');
+        const std::size_t close = written.find(')');
         if (close != npos && close > open) {
-            note = name.substr(open, close - open + 1);
-            name.erase(open, close - open + 1);
+            note = written.substr(open, close - open + 1);
+            withoutNote.assign(written.substr(0, open)).append(written.substr(close + 1));
+            name = withoutNote;
         }
     }
-    name = AllTrim(name);
+    name = AllTrimmed(name);
 
-    std::string suffix;
     std::string result;
-    if (!name.empty()) {
-        suffix = takeSuffix(name);
-        result = lastNameFirst(name);
-    }
+    std::string withoutSuffix;
+    const std::string_view suffix = name.empty() ? std::string_view{} : takeSuffix(name, withoutSuffix);
+    if (!name.empty() || !suffix.empty())
+        appendLastNameFirst(name, result);
     if (!suffix.empty())
         result.append(", ").append(suffix);
     if (hasNote)
         result.append(" ").append(note);
 
-    result = AllTrim(result);
-    dropTrailingComma(result);
-    return result;
+    std::string_view kept = AllTrimmed(result);
+    dropTrailingComma(kept);
+    return std::string(kept);
 }
 
 std::optional<std::string> ConvertDate(std::string_view joined, PickList& years)

@@ -1,13 +1,30 @@
 #include "records/FieldSplitter.h"
 
+#include <array>
+
 namespace birth {
 
 namespace {
 
+// What each byte is to the field rules, looked up in one step per byte.
+enum ByteKind : unsigned char { kText, kBlank, kComma };
+
+constexpr std::array<ByteKind, 256> kByteKinds = [] {
+    std::array<ByteKind, 256> kinds{};
+    for (int byte = 1; byte <= 32; ++byte)
+        kinds[byte] = kBlank;
+    kinds[','] = kComma;
+    return kinds;
+}();
+
+ByteKind kindOf(char c)
+{
+    return kByteKinds[static_cast<unsigned char>(c)];
+}
+
 bool isBlank(char c)
 {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte >= 1 && byte <= 32;
+    return kindOf(c) == kBlank;
 }
 
 // `quoted` holds quotes only in pairs; each pair stands for one quote. The text
@@ -73,7 +90,7 @@ class LineReader {
     std::string_view readPlain()
     {
         const std::size_t start = m_pos;
-        while (!atEnd() && !isBlank(m_line[m_pos]) && m_line[m_pos] != ',')
+        while (!atEnd() && kindOf(m_line[m_pos]) == kText)
             ++m_pos;
         return m_line.substr(start, m_pos - start);
     }

@@ -81,7 +81,12 @@ std::string LTrim(std::string_view text)
 
 std::string AllTrim(std::string_view text)
 {
-    return std::string(withoutLeadingBlanks(withoutTrailingBlanks(shortText(text))));
+    return std::string(AllTrimmed(text));
+}
+
+std::string_view AllTrimmed(std::string_view text)
+{
+    return withoutLeadingBlanks(withoutTrailingBlanks(shortText(text)));
 }
 
 std::size_t LastPos(char c, std::string_view text)

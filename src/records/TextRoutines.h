@@ -15,6 +15,8 @@ inline constexpr std::size_t kShortTextMax = 255;
 std::string RTrim(std::string_view text);
 std::string LTrim(std::string_view text);
 std::string AllTrim(std::string_view text);
+// AllTrim without the copy: the part of `text` it would return.
+std::string_view AllTrimmed(std::string_view text);
 
 // 1-based position of the last `c` in `text`; 0 when it does not occur.
 std::size_t LastPos(char c, std::string_view text);
