@@ -81,7 +81,7 @@ void fillRecord(BirthRecord& record, char bookNumber, const std::vector<std::str
     storeListed(record.Mother, NormalizeParentName(field), lists.mothers);
     if (!cursor.next(field))
         return;
-    storeListed(record.Residence, AllTrim(field), lists.residences);
+    storeListed(record.Residence, AllTrimmed(field), lists.residences);
     if (!cursor.next(field))
         return;
     record.Occupation.assign(field);
@@ -94,7 +94,7 @@ void fillRecord(BirthRecord& record, char bookNumber, const std::vector<std::str
         return;
     // Stored trimmed, like the residence, so that the birth-place search finds a
     // record through the list entry made from it.
-    storeListed(record.BirthPlace, AllTrim(field), lists.places);
+    storeListed(record.BirthPlace, AllTrimmed(field), lists.places);
     if (!cursor.next(field))
         return;
     record.RecordDate.assign(field);
@@ -107,6 +107,11 @@ void fillRecord(BirthRecord& record, char bookNumber, const std::vector<std::str
 
 void ParseRecords(const std::vector<BookText>& books, Records& records, PickLists& lists)
 {
+    std::size_t lineCount = 0;
+    for (const BookText& book : books)
+        lineCount += book.lines.size();
+    records.reserve(lineCount);
+
     LineFields line;
     std::string joinedDate;
     for (const BookText& book : books) {

@@ -4,7 +4,7 @@
 // exchanges references only, so pointers held elsewhere (the print list) stay valid.
 
 #include <cstdint>
-#include <deque>
+#include <memory>
 #include <vector>
 
 #include "records/BirthRecord.h"
@@ -17,6 +17,9 @@ public:
     Records(const Records&) = delete;
     Records& operator=(const Records&) = delete;
 
+    // Room for `count` more records in one block, so that a parse that knows its
+    // line count takes its memory in one piece.
+    void reserve(std::size_t count);
     // A new empty record at the end of the list, to be filled by the parser.
     BirthRecord& append();
 
@@ -31,7 +34,16 @@ public:
     void clear();
 
 private:
-    std::deque<BirthRecord> m_store;  // stable addresses, one allocation per block
+    // A block never grows, so its records keep their addresses; append fills the last one.
+    struct Block {
+        std::unique_ptr<BirthRecord[]> records;
+        std::size_t capacity = 0;
+        std::size_t used = 0;
+    };
+
+    void addBlock(std::size_t capacity);
+
+    std::vector<Block> m_blocks;
     std::vector<const BirthRecord*> m_order;
 };
 
