@@ -9,6 +9,7 @@
 #include <sys/resource.h>
 
 #include "app/Dialogs.h"
+#include "app/StartupHeap.h"
 #include "app/TForm1.h"
 
 namespace {
@@ -32,6 +33,7 @@ public:
 
 int main(int argc, char* argv[])
 {
+    birth::PrepareStartupHeap(); // as the program's own start does
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     if (argc != 2 || !QDir::setCurrent(QString::fromLocal8Bit(argv[1]))) {

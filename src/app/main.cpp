@@ -4,10 +4,12 @@
 #include <QApplication>
 
 #include "app/QtDialogs.h"
+#include "app/StartupHeap.h"
 #include "app/TForm1.h"
 
 int main(int argc, char* argv[])
 {
+    birth::PrepareStartupHeap();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvel County Birth Records"));
     QApplication::setApplicationVersion(QStringLiteral("2.0"));
