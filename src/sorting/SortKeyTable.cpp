@@ -14,7 +14,6 @@ namespace {
 
 constexpr std::uint32_t kBlockSize = 32;
 
-
 } // namespace
 
 SortKeyTable::Prefix SortKeyTable::prefixOf(std::string_view key)
@@ -49,7 +48,9 @@ SortKeyTable::SortKeyTable(const Records& records, int tabIndex, const Collation
             const std::size_t offset = m_bytes.size();
             const bool complete = ranks.appendKey(text, m_bytes);
             const std::string_view key = std::string_view(m_bytes).substr(offset);
-            m_entries.push_back({prefixOf(key), offset, key.size(), complete});
+            // A plain text without hyphens or apostrophes has a key of twice its size and one.
+            const bool unmarked = complete && key.size() == 2 * text.size() + 1;
+            m_entries.push_back({prefixOf(key), offset, key.size(), complete, unmarked, 0, 0, false});
         }
     }
 }
@@ -58,19 +59,26 @@ std::int32_t SortKeyTable::compareIncomplete(std::uint32_t e1, std::uint32_t e2)
 {
     if (const auto order = ComparePartialRankKeys(keyOf(m_entries[e1]), keyOf(m_entries[e2])))
         return *order;
-    return collationKey(e1).compare(collationKey(e2));
+    // Both made before either is read: making one may move the other's bytes.
+    makeCollationKey(m_entries[e1], e1);
+    makeCollationKey(m_entries[e2], e2);
+    return collationKeyOf(m_entries[e1]).compare(collationKeyOf(m_entries[e2]));
 }
 
 // Made on first need: few texts leave ASCII, and fewer still are compared as
 // far as their other characters. The record at a position is the one whose
-// key is there, since both are exchanged together.
-const std::string& SortKeyTable::collationKey(std::uint32_t position)
+// key is there, since both are exchanged together; the key made stays with the entry.
+void SortKeyTable::makeCollationKey(Entry& entry, std::uint32_t position)
 {
-    const BirthRecord& record = m_records.at(position);
-    auto [entry, added] = m_collationKeys.try_emplace(&record);
-    if (added)
-        entry->second = m_collation.sortKey(SortKeyText(record, m_tabIndex));
-    return entry->second;
+    if (entry.collationMade)
+        return;
+    thread_local std::string text;
+    text.clear();
+    AppendSortKeyText(m_records.at(position), m_tabIndex, text);
+    entry.collationOffset = m_collationBytes.size();
+    m_collation.appendSortKey(text, m_collationBytes);
+    entry.collationSize = m_collationBytes.size() - entry.collationOffset;
+    entry.collationMade = true;
 }
 
 } // namespace birth

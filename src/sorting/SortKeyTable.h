@@ -9,14 +9,12 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace birth {
 
 class Collation;
 class Records;
-struct BirthRecord;
 
 // The prepared keys of the records, by position; exchanged with the records so that
 // each position keeps its record's key.
@@ -45,9 +43,15 @@ class SortKeyTable {
 
     struct Entry {
         Prefix prefix;
-        std::uint64_t offset : 47; // into m_bytes, which moves while it grows
+        std::uint64_t offset : 46; // into m_bytes, which moves while it grows
         std::uint64_t size : 16;   // key texts are short (at most 81 characters)
         std::uint64_t complete : 1;
+        // Complete, and its two sections alike: the text has no hyphen or apostrophe.
+        std::uint64_t unmarked : 1;
+        // The collation's key, once made: into m_collationBytes.
+        std::uint64_t collationOffset : 47;
+        std::uint64_t collationSize : 16;
+        std::uint64_t collationMade : 1;
     };
 
     std::string_view keyOf(const Entry& entry) const { return {m_bytes.data() + entry.offset, entry.size}; }
@@ -56,19 +60,24 @@ class SortKeyTable {
     {
         return keyOf(entry).substr(std::min<std::size_t>(entry.size, kPrefixSize));
     }
+    // Whether an unmarked key's first section and its end fit in the prefix: another
+    // unmarked key with the same prefix then has the same first section, so the same key.
+    static bool prefixHoldsSection(const Entry& entry) { return entry.size <= 2 * kPrefixSize - 1; }
 
     std::int32_t compareIncomplete(std::uint32_t e1, std::uint32_t e2);
 
-    // Made on first need: few texts leave ASCII, and fewer still are compared as
-    // far as their other characters.
-    const std::string& collationKey(std::uint32_t position);
+    void makeCollationKey(Entry& entry, std::uint32_t position);
+    std::string_view collationKeyOf(const Entry& entry) const
+    {
+        return {m_collationBytes.data() + entry.collationOffset, entry.collationSize};
+    }
 
     const Records& m_records;
     const Collation& m_collation;
     const int m_tabIndex;
-    std::string m_bytes; // every key, packed
+    std::string m_bytes;          // every key, packed
+    std::string m_collationBytes; // the collation keys made so far, packed
     std::vector<Entry> m_entries;
-    std::unordered_map<const BirthRecord*, std::string> m_collationKeys;
 };
 
 // Inline: the quicksort calls it for every comparison.
@@ -84,7 +93,11 @@ inline std::int32_t SortKeyTable::compare(std::uint32_t e1, std::uint32_t e2)
             return a.prefix[w] < b.prefix[w] ? -1 : 1;
         return compareIncomplete(e1, e2);
     }
-    return complete ? restOf(a).compare(restOf(b)) : compareIncomplete(e1, e2);
+    if (!complete)
+        return compareIncomplete(e1, e2);
+    if (a.unmarked && b.unmarked && prefixHoldsSection(a))
+        return 0;
+    return restOf(a).compare(restOf(b));
 }
 
 // Whether two different prefix words differ first in a byte that tells their order:
