@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in Release, runs them on the 65,535-line book pair and
-# writes the table of figures into bench/README.md (median CPU times of 5 runs).
+# writes the table of figures into bench/README.md (median CPU times of 9 runs).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-rel"
@@ -12,7 +12,7 @@ trap 'rm -rf "$scratch"' EXIT
 
 # name -> median CPU milliseconds, one "name value" line each
 medians() {
-  "$build/bench/$1" --benchmark_color=false --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+  "$build/bench/$1" --benchmark_color=false --benchmark_repetitions=9 --benchmark_report_aggregates_only=true \
     2>/dev/null | awk '$1 ~ /_median$/ && $5 == "ms" { sub(/_median$/, "", $1); print $1, $4 }'
 }
 medians load_bench >"$scratch/figures"
@@ -37,7 +37,7 @@ peakPair=$(probe "$scratch/pair" peak_rss_mb)
 # Benchmarks
 
 Made by `scripts/bench.sh` on the 65,535-line book pair that `make-books` writes
-(median CPU time of 5 runs, Release build; start-up is wall time of the window
+(median CPU time of 9 runs, Release build; start-up is wall time of the window
 from its creation to the first record shown, offscreen). Figures vary with the
 machine; the ratios are what the targets are about.
 
