@@ -55,10 +55,20 @@ SortKeyTable::SortKeyTable(const Records& records, int tabIndex, const Collation
     }
 }
 
-std::int32_t SortKeyTable::compareIncomplete(std::uint32_t e1, std::uint32_t e2)
+std::int32_t SortKeyTable::compareIncompleteAfterPrefix(std::uint32_t e1, std::uint32_t e2)
 {
-    if (const auto order = ComparePartialRankKeys(keyOf(m_entries[e1]), keyOf(m_entries[e2])))
-        return *order;
+    // A key no longer than the prefix is then the other key itself (an incomplete
+    // key holds no zero), which cannot tell; only longer keys may tell further on.
+    const Entry& a = m_entries[e1];
+    if (a.size > kPrefixSize) {
+        if (const auto order = ComparePartialRankKeys(keyOf(a), keyOf(m_entries[e2])))
+            return *order;
+    }
+    return compareCollationKeys(e1, e2);
+}
+
+std::int32_t SortKeyTable::compareCollationKeys(std::uint32_t e1, std::uint32_t e2)
+{
     // Both made before either is read: making one may move the other's bytes.
     makeCollationKey(m_entries[e1], e1);
     makeCollationKey(m_entries[e2], e2);

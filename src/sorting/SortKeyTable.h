@@ -64,7 +64,9 @@ class SortKeyTable {
     // unmarked key with the same prefix then has the same first section, so the same key.
     static bool prefixHoldsSection(const Entry& entry) { return entry.size <= 2 * kPrefixSize - 1; }
 
-    std::int32_t compareIncomplete(std::uint32_t e1, std::uint32_t e2);
+    // Equal prefixes, at least one key incomplete.
+    std::int32_t compareIncompleteAfterPrefix(std::uint32_t e1, std::uint32_t e2);
+    std::int32_t compareCollationKeys(std::uint32_t e1, std::uint32_t e2);
 
     void makeCollationKey(Entry& entry, std::uint32_t position);
     std::string_view collationKeyOf(const Entry& entry) const
@@ -91,10 +93,11 @@ inline std::int32_t SortKeyTable::compare(std::uint32_t e1, std::uint32_t e2)
             continue;
         if (complete || wordsTell(a.prefix[w], b.prefix[w]))
             return a.prefix[w] < b.prefix[w] ? -1 : 1;
-        return compareIncomplete(e1, e2);
+        // They differ first at the mark that ends an incomplete key.
+        return compareCollationKeys(e1, e2);
     }
     if (!complete)
-        return compareIncomplete(e1, e2);
+        return compareIncompleteAfterPrefix(e1, e2);
     if (a.unmarked && b.unmarked && prefixHoldsSection(a))
         return 0;
     return restOf(a).compare(restOf(b));
