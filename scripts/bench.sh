@@ -10,14 +10,19 @@ cmake --build "$build" --target load_bench sort_bench search_bench startup-probe
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 
-# name -> median CPU milliseconds, one "name value" line each
+# name -> median CPU milliseconds, one "name value" line each; a second argument
+# picks the benchmarks to run, with a prefix for their names
 medians() {
   "$build/bench/$1" --benchmark_color=false --benchmark_repetitions=9 --benchmark_report_aggregates_only=true \
-    2>/dev/null | awk '$1 ~ /_median$/ && $5 == "ms" { sub(/_median$/, "", $1); print $1, $4 }'
+    --benchmark_filter="${2:-.}" 2>/dev/null |
+    awk -v prefix="${3:-}" '$1 ~ /_median$/ && $5 == "ms" { sub(/_median$/, "", $1); print prefix $1, $4 }'
 }
 medians load_bench >"$scratch/figures"
 medians sort_bench >>"$scratch/figures"
 medians search_bench >>"$scratch/figures"
+# The name re-sort against std::sort once more, the two run back to back: in the
+# full run minutes lie between them, and a shared machine changes speed meanwhile.
+medians sort_bench '^(FastResort/0|StdSortOfNameKeys)$' pair: >>"$scratch/figures"
 figure() { awk -v name="$1" '$1 == name { print $2 }' "$scratch/figures"; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
@@ -54,8 +59,8 @@ TEXT
     fast=$(figure "FastResort/$i"); literal=$(figure "LiteralResort/$i")
     echo "| Re-sort by ${tabs[$i]} (literal comparison: $literal) | $fast | $(ratio "$literal" "$fast") x faster | at least 5 x |"
   done
-  std=$(figure StdSortOfNameKeys)
-  echo "| std::sort over precomputed name keys | $std | name re-sort $(ratio "$(figure FastResort/0)" "$std") x this | at most 1.5 x |"
+  std=$(figure pair:StdSortOfNameKeys); name=$(figure pair:FastResort/0)
+  echo "| std::sort over precomputed name keys, run beside a name re-sort of $name | $std | name re-sort $(ratio "$name" "$std") x this | at most 1.5 x |"
   while read -r name value; do
     case "$name" in *FindingNothing) echo "| Failed search: $name | $value | | under 10 ms |";; esac
   done <"$scratch/figures"
