@@ -45,12 +45,6 @@ class SortBench {
     Collation m_collation;
 };
 
-// The fastest repetition: on a shared machine the others mostly measure the neighbours.
-double Fastest(const std::vector<double>& times)
-{
-    return *std::min_element(times.begin(), times.end());
-}
-
 template <typename Sort> void ResortFromFileOrder(benchmark::State& state, Sort sort)
 {
     SortBench& bench = SortBench::Get();
@@ -68,19 +62,13 @@ void FastResort(benchmark::State& state)
 {
     ResortFromFileOrder(state, SortRecords);
 }
-BENCHMARK(FastResort)
-    ->DenseRange(0, kSortTabCount - 1)
-    ->Unit(benchmark::kMillisecond)
-    ->ComputeStatistics("min", Fastest);
+BENCHMARK(FastResort)->DenseRange(0, kSortTabCount - 1)->Unit(benchmark::kMillisecond);
 
 void LiteralResort(benchmark::State& state)
 {
     ResortFromFileOrder(state, SortRecordsLiterally);
 }
-BENCHMARK(LiteralResort)
-    ->DenseRange(0, kSortTabCount - 1)
-    ->Unit(benchmark::kMillisecond)
-    ->ComputeStatistics("min", Fastest);
+BENCHMARK(LiteralResort)->DenseRange(0, kSortTabCount - 1)->Unit(benchmark::kMillisecond);
 
 void StdSortOfNameKeys(benchmark::State& state)
 {
@@ -100,7 +88,7 @@ void StdSortOfNameKeys(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * keys.size());
 }
-BENCHMARK(StdSortOfNameKeys)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
+BENCHMARK(StdSortOfNameKeys)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace birth

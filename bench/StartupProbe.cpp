@@ -8,28 +8,9 @@
 #include <cstdio>
 #include <sys/resource.h>
 
-#include "app/Dialogs.h"
+#include "ScriptedDialogs.h"
 #include "app/StartupHeap.h"
 #include "app/TForm1.h"
-
-namespace {
-
-// Start-up shows no box on good books; any box it would show fails the probe.
-class NoDialogs final : public birth::Dialogs {
-public:
-    bool failed = false;
-    void showError(QWidget*, const QString&) override { failed = true; }
-    bool confirmError(QWidget*, const QString&) override { return failed = true, false; }
-    void showInformation(QWidget*, const QString&) override { failed = true; }
-    std::optional<QString> inputText(QWidget*, const QString&, const QString&, const QString&) override
-    {
-        return std::nullopt;
-    }
-    bool choosePrinter(QWidget*, QPrinter&) override { return false; }
-    void runModal(QDialog&) override {}
-};
-
-} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -40,10 +21,13 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: startup-probe <folder with the books>\n");
         return 2;
     }
-    NoDialogs dialogs;
+    // Start-up shows no box on good books; any box it shows fails the probe.
+    birth::testing::ScriptedDialogs dialogs;
     QElapsedTimer timer;
     timer.start();
     birth::TForm1 form(dialogs);
+    if (!form.booksLoaded()) // as the program does, which then ends
+        return 1;
     form.show();
     QApplication::processEvents();
     const double elapsed = static_cast<double>(timer.nsecsElapsed()) / 1e6;
@@ -51,5 +35,5 @@ int main(int argc, char* argv[])
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("startup_ms %.1f\npeak_rss_mb %.1f\n", elapsed, static_cast<double>(usage.ru_maxrss) / 1024.0);
-    return dialogs.failed || !form.booksLoaded() ? 1 : 0;
+    return dialogs.shown.empty() ? 0 : 1;
 }

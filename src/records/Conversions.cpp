@@ -139,9 +139,11 @@ std::string NormalizeParentName(std::string_view written)
 
     std::string result;
     std::string withoutSuffix;
-    const std::string_view suffix = name.empty() ? std::string_view{} : takeSuffix(name, withoutSuffix);
-    if (!name.empty() || !suffix.empty())
+    std::string_view suffix;
+    if (!name.empty()) {
+        suffix = takeSuffix(name, withoutSuffix);
         appendLastNameFirst(name, result);
+    }
     if (!suffix.empty())
         result.append(", ").append(suffix);
     if (hasNote)
