@@ -9,9 +9,9 @@
 
 #include <unistd.h>
 
-#include "records/BookFile.h"
-#include "records/Collation.h"
-#include "records/RecordParser.h"
+#include "core/records/BookFile.h"
+#include "core/text/Collation.h"
+#include "core/records/RecordParser.h"
 
 namespace birth {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "records/BookFile.h"
-#include "records/Records.h"
+#include "core/records/BookFile.h"
+#include "core/records/Records.h"
 
 namespace birth {
 

@@ -5,8 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include "LargestPair.h"
-#include "records/Collation.h"
-#include "records/RecordParser.h"
+#include "core/text/Collation.h"
+#include "core/records/RecordParser.h"
 
 namespace birth {
 namespace {

@@ -4,9 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include "LargestPair.h"
-#include "browse/DateSearch.h"
-#include "browse/FieldSearch.h"
-#include "records/Records.h"
+#include "core/browse/DateSearch.h"
+#include "core/browse/FieldSearch.h"
+#include "core/records/Records.h"
 
 namespace birth {
 namespace {

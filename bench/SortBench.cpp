@@ -1,6 +1,6 @@
 // The re-sort after a tab change on the largest book pair, from file order each
 // time: the fast re-sort (keys prepared once), the literal one (two key texts built
-// and collated on every Compare) with the same TQSort, and for the name tab std::sort
+// and collated on every Compare) with the same position quicksort, and for the name tab std::sort
 // over the collation's sort keys computed beforehand, the floor the fast re-sort aims at.
 
 #include <benchmark/benchmark.h>
@@ -13,9 +13,9 @@
 
 #include "LargestPair.h"
 #include "SortReference.h"
-#include "records/Collation.h"
-#include "sorting/RecordSort.h"
-#include "sorting/SortKeys.h"
+#include "core/text/Collation.h"
+#include "core/sorting/RecordSort.h"
+#include "core/sorting/SortKeys.h"
 
 namespace birth {
 namespace {

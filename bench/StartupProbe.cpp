@@ -10,7 +10,7 @@
 
 #include "ScriptedDialogs.h"
 #include "app/StartupHeap.h"
-#include "app/TForm1.h"
+#include "ui/MainWindow.h"
 
 int main(int argc, char* argv[])
 {
@@ -25,10 +25,10 @@ int main(int argc, char* argv[])
     birth::testing::ScriptedDialogs dialogs;
     QElapsedTimer timer;
     timer.start();
-    birth::TForm1 form(dialogs);
-    if (!form.booksLoaded()) // as the program does, which then ends
+    birth::MainWindow window(dialogs);
+    if (!window.booksLoaded()) // as the program does, which then ends
         return 1;
-    form.show();
+    window.show();
     QApplication::processEvents();
     const double elapsed = static_cast<double>(timer.nsecsElapsed()) / 1e6;
 

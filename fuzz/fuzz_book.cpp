@@ -13,16 +13,16 @@
 #include <string_view>
 #include <vector>
 
-#include "browse/LetterIndex.h"
-#include "records/BookFile.h"
-#include "records/Collation.h"
-#include "records/Conversions.h"
-#include "records/RecordParser.h"
-#include "records/Records.h"
-#include "records/Windows1252.h"
-#include "records/YearRange.h"
-#include "sorting/RecordSort.h"
-#include "sorting/SortKeys.h"
+#include "core/browse/LetterIndex.h"
+#include "core/records/BookFile.h"
+#include "core/text/Collation.h"
+#include "core/records/Conversions.h"
+#include "core/records/RecordParser.h"
+#include "core/records/Records.h"
+#include "core/text/Windows1252.h"
+#include "core/records/YearRange.h"
+#include "core/sorting/RecordSort.h"
+#include "core/sorting/SortKeys.h"
 
 namespace {
 

@@ -12,14 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "browse/DateSearch.h"
-#include "browse/FieldSearch.h"
-#include "browse/Navigation.h"
-#include "records/BookFile.h"
-#include "records/Collation.h"
-#include "records/RecordParser.h"
-#include "records/Records.h"
-#include "records/TextRoutines.h"
+#include "core/browse/DateSearch.h"
+#include "core/browse/FieldSearch.h"
+#include "core/browse/Navigation.h"
+#include "core/records/BookFile.h"
+#include "core/text/Collation.h"
+#include "core/records/RecordParser.h"
+#include "core/records/Records.h"
+#include "core/text/TextRoutines.h"
 
 namespace {
 
@@ -87,10 +87,8 @@ void searchBirthDate(FuzzedDataProvider& data, const Records& records)
     const auto start = data.ConsumeIntegral<std::int32_t>();
 
     const std::string quoted = ValidateSearchDate(choice, minYear, maxYear);
-    if (!quoted.empty()) {
-        DateNotValidMessage(quoted);
+    if (!quoted.empty())
         return;
-    }
     require(choice.month >= 0);
     const std::string pattern = DatePattern(choice);
     require(pattern.size() >= 4);
@@ -133,9 +131,6 @@ void enterJumpCount(FuzzedDataProvider& data)
     require(accepted.has_value() == (value >= kMinJumpCount && value <= kMaxJumpCount));
     if (accepted) {
         require(*accepted == value);
-        JumpForwardHint(*accepted);
-        JumpBackHint(*accepted);
-        JumpCountCaption(*accepted);
         for (const Move jump : {Move::JumpBack, Move::JumpForward})
             require(MoveTarget(jump, current, count, *accepted) < count);
     }

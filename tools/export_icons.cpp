@@ -8,7 +8,7 @@
 #include <QString>
 #include <cstdio>
 
-#include "app/Artwork.h"
+#include "ui/common/Artwork.h"
 
 namespace {
 constexpr int kPngSide = 48;

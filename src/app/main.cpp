@@ -3,9 +3,9 @@
 
 #include <QApplication>
 
-#include "app/QtDialogs.h"
 #include "app/StartupHeap.h"
-#include "app/TForm1.h"
+#include "ui/MainWindow.h"
+#include "ui/common/QtDialogs.h"
 
 int main(int argc, char* argv[])
 {
@@ -17,9 +17,9 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvelcounty.BirthRecords"));
 
     birth::QtDialogs dialogs;
-    birth::TForm1 Form1(dialogs);
-    if (!Form1.booksLoaded())
+    birth::MainWindow window(dialogs);
+    if (!window.booksLoaded())
         return 1;
-    Form1.show();
+    window.show();
     return QApplication::exec();
 }

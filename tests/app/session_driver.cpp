@@ -3,6 +3,7 @@
 // record, re-sorts on every tab, searches, copies, prints to a scratch PDF, opens the
 // About box and closes. Exits 1 when no book loads.
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
@@ -11,43 +12,55 @@
 #include <QToolButton>
 
 #include "ScriptedDialogs.h"
-#include "app/TForm1.h"
+#include "ui/MainWindow.h"
 
 namespace {
 
-void walkRecords(birth::TForm1& form)
+template <typename Control>
+Control* find(birth::MainWindow& window, const char* name)
 {
-    form.btnFirstClick();
-    for (std::uint32_t i = 1; i < form.Records->count(); ++i) {
-        form.btnNextClick();
+    return window.findChild<Control*>(QLatin1String(name));
+}
+
+void click(birth::MainWindow& window, const char* button)
+{
+    find<QAbstractButton>(window, button)->click();
+}
+
+void walkRecords(birth::MainWindow& window)
+{
+    click(window, "firstButton");
+    for (std::uint32_t i = 1; i < window.records().count(); ++i) {
+        click(window, "nextButton");
         if (i % 100 == 0)
             QApplication::processEvents();
     }
-    form.btnJumpLeftClick();
-    form.btnLastClick();
+    click(window, "jumpBackButton");
+    click(window, "lastButton");
 }
 
-void sortOnEveryTab(birth::TForm1& form)
+void sortOnEveryTab(birth::MainWindow& window)
 {
-    const int tabs = form.PageControl1->count();
-    for (int step = 1; step <= tabs; ++step) {
-        form.PageControl1->setCurrentIndex(step % tabs);
+    auto* tabs = find<QTabWidget>(window, "sortTabs");
+    const int count = tabs->count();
+    for (int step = 1; step <= count; ++step) {
+        tabs->setCurrentIndex(step % count);
         QApplication::processEvents();
     }
 }
 
-void searchEveryWay(birth::TForm1& form)
+void searchEveryWay(birth::MainWindow& window)
 {
-    for (QToolButton* letter : form.LetterButtons)
-        if (letter->isEnabled())
+    for (QToolButton* letter : window.findChildren<QToolButton*>())
+        if (letter->objectName().startsWith(QLatin1String("letterButton")) && letter->isEnabled())
             letter->click();
-    form.cbPage->setEditText(QStringLiteral("0"));
-    form.btnGo->click();
-    for (QComboBox* box : {form.cbFather, form.cbMother, form.cbPOB, form.cbRes})
-        box->setCurrentIndex(box->count() / 2);
-    for (QPushButton* button : {form.btnGo, form.btnFather, form.btnMother, form.btnFindPOB, form.btnFindRes,
-                                form.btnBirthDate, form.btnBirthDate, form.btnNewSearch})
-        button->click();
+    find<QComboBox>(window, "pageBox")->setEditText(QStringLiteral("0"));
+    click(window, "goButton");
+    for (const char* box : {"fatherBox", "motherBox", "birthPlaceBox", "residenceBox"})
+        find<QComboBox>(window, box)->setCurrentIndex(find<QComboBox>(window, box)->count() / 2);
+    for (const char* button : {"goButton", "findFatherButton", "findMotherButton", "findBirthPlaceButton",
+                               "findResidenceButton", "findDateButton", "findDateButton", "newSearchButton"})
+        click(window, button);
 }
 
 } // namespace
@@ -60,21 +73,21 @@ int main(int argc, char* argv[])
     dialogs.printAnswers = {printed.filePath(QStringLiteral("record.pdf")),
                             printed.filePath(QStringLiteral("list.pdf"))};
 
-    birth::TForm1 form(dialogs);
-    if (!form.booksLoaded())
+    birth::MainWindow window(dialogs);
+    if (!window.booksLoaded())
         return 1;
-    form.show();
+    window.show();
     QApplication::processEvents();
 
-    walkRecords(form);
-    sortOnEveryTab(form);
-    searchEveryWay(form);
-    form.btnAddToPLClick();
-    form.btnPrintClick();
-    form.btnPrintPLClick();
-    form.mnuCopy2CBClick();
-    form.mnuAboutClick();
-    form.close();
+    walkRecords(window);
+    sortOnEveryTab(window);
+    searchEveryWay(window);
+    click(window, "addToListButton");
+    click(window, "printButton");
+    click(window, "printListButton");
+    find<QAction>(window, "copyAction")->trigger();
+    find<QAction>(window, "aboutAction")->trigger();
+    window.close();
     QApplication::processEvents();
     return 0;
 }

@@ -7,7 +7,7 @@
 #include <deque>
 #include <functional>
 
-#include "app/Dialogs.h"
+#include "ui/common/Dialogs.h"
 
 namespace birth::testing {
 

@@ -1,0 +1,117 @@
+#include "core/browse/DateSearch.h"
+
+#include <algorithm>
+
+#include <unicode/stringoptions.h>
+#include <unicode/ustring.h>
+
+#include "core/browse/RecordScan.h"
+#include "core/records/Records.h"
+#include "core/text/TextRoutines.h"
+
+namespace birth {
+
+namespace {
+
+constexpr std::string_view kAny = "Any";
+constexpr std::u16string_view kMonthAbbreviations = u"janfebmaraprmayjunjulaugsepoctnovdec";
+constexpr std::size_t kAbbreviationLength = 3;
+
+bool EqualIgnoringCase(std::u16string_view a, std::u16string_view b)
+{
+    // ICU refuses a null pointer even with length 0, which an empty view may carry.
+    const auto data = [](std::u16string_view text) { return text.empty() ? u"" : text.data(); };
+    UErrorCode status = U_ZERO_ERROR;
+    const std::int32_t order =
+        u_strCaseCompare(data(a), static_cast<std::int32_t>(a.size()), data(b),
+                         static_cast<std::int32_t>(b.size()), U_FOLD_CASE_DEFAULT, &status);
+    return U_SUCCESS(status) && order == 0;
+}
+
+bool IsLeapYear(std::int32_t year)
+{
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+bool YearValid(std::int32_t year, std::int32_t minYear, std::int32_t maxYear)
+{
+    return year == 0 || (minYear <= year && year <= maxYear);
+}
+
+bool DayValid(std::int32_t day, int month, std::int32_t year)
+{
+    if (month < 0 || month > 12 || day < 0)
+        return false;
+    if (month == 2 && day == 29)
+        return year == 0 || IsLeapYear(year);
+    const int lastDay = month == 0 ? 31 : MonthDays[month];
+    return day <= lastDay;
+}
+
+} // namespace
+
+int ResolveMonth(std::u16string_view text, const MonthEntries& entries)
+{
+    const auto entry = std::find_if(entries.begin(), entries.end(), [&](const std::u16string& name) {
+        return EqualIgnoringCase(text, name);
+    });
+    if (entry != entries.end())
+        return static_cast<int>(entry - entries.begin());
+    const std::u16string_view start = text.substr(0, kAbbreviationLength);
+    for (int month = 1; month <= 12; ++month) {
+        const auto abbreviation =
+            kMonthAbbreviations.substr((month - 1) * kAbbreviationLength, kAbbreviationLength);
+        if (EqualIgnoringCase(start, abbreviation))
+            return month;
+    }
+    return -1;
+}
+
+std::string ValidateSearchDate(const DateChoice& choice, std::int32_t minYear, std::int32_t maxYear)
+{
+    const std::int32_t year = ValueOf(choice.yearText);
+    const std::int32_t day = ValueOf(choice.dayText);
+    if (YearValid(year, minYear, maxYear) && DayValid(day, choice.month, year))
+        return {};
+    return choice.monthText + " " + choice.dayText + ", " + choice.yearText;
+}
+
+std::string DatePattern(const DateChoice& choice)
+{
+    const std::string yearPart = choice.yearText == kAny ? "****" : choice.yearText;
+    const std::string monthPart = choice.month == 0 ? "**" : ZeroPad(choice.month, 2);
+    const std::string dayPart = choice.dayText == kAny ? "**" : ZeroPad(ValueOf(choice.dayText), 2);
+    return yearPart + monthPart + dayPart;
+}
+
+bool DateMatches(std::string_view pattern, std::string_view dateText)
+{
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '*')
+            continue;
+        if (i >= dateText.size() || pattern[i] != dateText[i])
+            return false;
+    }
+    return true;
+}
+
+std::string_view DateSearchText(const BirthRecord& record)
+{
+    if (record.BirthDate.empty())
+        return "00000000";
+    return record.BirthDate.view().substr(0, 8);
+}
+
+std::optional<std::uint32_t> FindDate(const Records& records, std::string_view pattern, std::int32_t start)
+{
+    return FindRecordFrom(
+        records, static_cast<std::uint32_t>(std::max(start, 0)),
+        [&](const BirthRecord& record) { return DateMatches(pattern, DateSearchText(record)); });
+}
+
+void DateSearchState::found(std::uint32_t index, std::uint32_t count)
+{
+    start = index + 1 < count ? static_cast<std::int32_t>(index + 1) : 0;
+}
+
+} // namespace birth

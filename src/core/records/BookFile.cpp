@@ -1,0 +1,158 @@
+#include "core/records/BookFile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "core/text/TextRoutines.h"
+
+namespace birth {
+
+namespace {
+
+void rebaseLines(std::vector<std::string_view>& lines, const char* oldBase, const std::string& bytes)
+{
+    if (oldBase == bytes.data())
+        return;
+    for (std::string_view& line : lines)
+        line = {bytes.data() + (line.data() - oldBase), line.size()};
+}
+
+class FileDescriptor {
+  public:
+    // Non-blocking, so that opening a pipe nobody writes to returns at once instead of waiting.
+    explicit FileDescriptor(const std::string& path)
+        : m_fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK))
+    {
+    }
+    ~FileDescriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return m_fd; }
+
+  private:
+    int m_fd;
+};
+
+// The whole file in one piece; nullopt when it cannot be opened or read, or is no
+// regular file: a directory, a pipe or a device (which may never end) is no book.
+std::optional<std::string> readWholeFile(const std::string& path)
+{
+    const FileDescriptor file(path);
+    struct stat status {};
+    if (file.get() < 0 || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    // One byte more than the size, so that a file of the stated size is read whole
+    // by the first read and the second one reports its end.
+    std::string bytes(static_cast<std::size_t>(status.st_size) + 1, '\0');
+    std::size_t used = 0;
+    for (;;) {
+        if (used == bytes.size())
+            bytes.resize(2 * bytes.size());
+        const ssize_t got = ::read(file.get(), bytes.data() + used, bytes.size() - used);
+        if (got == 0)
+            break;
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return std::nullopt;
+        }
+        used += static_cast<std::size_t>(got);
+    }
+    bytes.resize(used);
+    return bytes;
+}
+
+} // namespace
+
+BookText::BookText(const BookText& other) : number(other.number), bytes(other.bytes), lines(other.lines)
+{
+    rebaseLines(lines, other.bytes.data(), bytes);
+}
+
+BookText::BookText(BookText&& other) noexcept : number(other.number)
+{
+    *this = std::move(other);
+}
+
+BookText& BookText::operator=(const BookText& other)
+{
+    if (this != &other)
+        *this = BookText(other);
+    return *this;
+}
+
+BookText& BookText::operator=(BookText&& other) noexcept
+{
+    const char* oldBase = other.bytes.data();
+    number = other.number;
+    bytes = std::move(other.bytes);
+    lines = std::move(other.lines);
+    rebaseLines(lines, oldBase, bytes);
+    return *this;
+}
+
+std::vector<std::string_view> SplitLines(std::string_view text)
+{
+    text = text.substr(0, text.find('\0'));
+    std::vector<std::string_view> lines;
+    // The next CR and the next LF, each found by a vectorised search; whichever
+    // comes first ends the line.
+    auto nextOf = [text](char c, std::size_t from) {
+        const void* found = std::memchr(text.data() + from, c, text.size() - from);
+        return found ? static_cast<std::size_t>(static_cast<const char*>(found) - text.data()) : text.size();
+    };
+    std::size_t nextCr = nextOf('\r', 0);
+    std::size_t nextLf = nextOf('\n', 0);
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = std::min(nextCr, nextLf);
+        lines.push_back(text.substr(start, end - start));
+        if (end == text.size())
+            break;
+        start = end + 1;
+        if (end == nextCr && nextLf == start && start < text.size())
+            ++start; // CR LF ends one line
+        if (nextCr < start)
+            nextCr = nextOf('\r', start);
+        if (nextLf < start)
+            nextLf = nextOf('\n', start);
+    }
+    return lines;
+}
+
+void DropTrailingBlankLines(std::vector<std::string_view>& lines)
+{
+    while (!lines.empty() && IsAtMostOneBlank(lines.back()))
+        lines.pop_back();
+}
+
+std::optional<BookText> LoadBook(const std::string& path, char bookNumber)
+{
+    std::optional<std::string> bytes = readWholeFile(path);
+    if (!bytes)
+        return std::nullopt;
+    std::optional<BookText> book(std::in_place);
+    book->number = bookNumber;
+    book->bytes = std::move(*bytes);
+    book->lines = SplitLines(book->bytes);
+    DropTrailingBlankLines(book->lines);
+    if (book->lines.empty())
+        return std::nullopt;
+    return book;
+}
+
+bool BookFileExists(const std::string& path)
+{
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0;
+}
+
+} // namespace birth

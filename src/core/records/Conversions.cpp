@@ -1,0 +1,209 @@
+#include "core/records/Conversions.h"
+
+#include "core/records/PickList.h"
+#include "core/text/TextRoutines.h"
+#include "core/text/Windows1252.h"
+
+#include <charconv>
+#include <cstdint>
+
+namespace birth {
+namespace {
+
+constexpr auto npos = std::string_view::npos;
+
+// The three-letter month abbreviations, January first, month k+1 at offset 3k.
+constexpr std::string_view kMonthTable = "janfebmaraprmayjunjulaugsepoctnovdec";
+
+bool contains(std::string_view text, std::string_view part)
+{
+    return text.find(part) != npos;
+}
+
+void dropTrailingComma(std::string_view& text)
+{
+    if (!text.empty() && text.back() == ',')
+        text.remove_suffix(1);
+}
+
+// Up to `count` characters from the 0-based `from`; empty past the end.
+std::string_view characters(std::string_view text, std::size_t from, std::size_t count = npos)
+{
+    return from < text.size() ? text.substr(from, count) : std::string_view{};
+}
+
+// Takes a "Jr" (or else "Sr") out of the name with the characters around it and
+// returns it with the character after it ("Jr." or "Jr,"); empty when there is none.
+// A name with the suffix in its middle is put together in `joined`.
+std::string_view takeSuffix(std::string_view& name, std::string& joined)
+{
+    std::size_t at = name.find("Jr");
+    if (at == npos)
+        at = name.find("Sr");
+    if (at == npos)
+        return {};
+    const std::string_view suffix = name.substr(at, 3);
+    if (at == 0) {
+        // Nothing stands in front of a leading suffix; the blank behind it would
+        // otherwise open the given names.
+        name = AllTrimmed(characters(name, 3));
+    } else {
+        joined.assign(name.substr(0, at - 1)).append(characters(name, at + 3));
+        name = joined;
+    }
+    dropTrailingComma(name);
+    return suffix;
+}
+
+// "Peter Van Dyke" -> "Van Dyke, Peter"; otherwise the last word goes first.
+void appendLastNameFirst(std::string_view name, std::string& out)
+{
+    const std::size_t van = name.find("Van ");
+    const std::size_t lastStart = van != npos ? van : LastPos(' ', name);
+    out.append(name.substr(lastStart)).append(", ").append(name.substr(0, lastStart == 0 ? 0 : lastStart - 1));
+}
+
+// The first three characters of a written month, any letter case; 0 when not recognised.
+std::uint16_t monthNumber(std::string_view written)
+{
+    const std::string_view head = characters(written, 0, 3);
+    if (head.empty())
+        return 0;
+    char lower[3];
+    for (std::size_t i = 0; i < head.size(); ++i)
+        lower[i] = head[i] >= 'A' && head[i] <= 'Z' ? static_cast<char>(head[i] - 'A' + 'a') : head[i];
+    const std::size_t at = kMonthTable.find(std::string_view(lower, head.size()));
+    // A match that straddles two abbreviations still counts, by its 1-based position.
+    return at == npos ? 0 : static_cast<std::uint16_t>((at + 1) / 3 + 1);
+}
+
+// The text after the first "-"; all of it when there is none.
+std::string_view afterFirstDash(std::string_view text)
+{
+    const std::size_t dash = text.find('-');
+    return dash == npos ? text : text.substr(dash + 1);
+}
+
+// Drops every non-digit in front of the last two characters: "ca 1896" -> "1896",
+// while "1896?" and "19--" stay as they are.
+std::string cleanYear(std::string_view year)
+{
+    if (year.size() < 3)
+        return std::string(year);
+    const std::size_t lastTwo = year.size() - 2;
+    std::string cleaned;
+    cleaned.reserve(year.size());
+    for (const char c : year.substr(0, lastTwo))
+        if (c >= '0' && c <= '9')
+            cleaned.push_back(c);
+    cleaned.append(year.substr(lastTwo));
+    return cleaned;
+}
+
+void addYear(std::uint16_t year, PickList& years)
+{
+    char digits[5];
+    const char* end = std::to_chars(digits, digits + sizeof digits, year).ptr;
+    years.add(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+}
+
+void appendDecoded(std::u16string& text, std::string_view bytes)
+{
+    for (const unsigned char byte : bytes)
+        text.push_back(DecodeWindows1252(byte));
+}
+
+} // namespace
+
+std::string NormalizeParentName(std::string_view written)
+{
+    if (contains(written, "---"))
+        return {};
+
+    // Views into `written` throughout; only a note or a suffix in the middle of
+    // the name makes the name a text of its own.
+    std::string_view name = written;
+    std::string_view note;
+    std::string withoutNote;
+    const std::size_t open = written.find('(');
+    const bool hasNote = open != npos;
+    if (hasNote) {
+        const std::size_t close = written.find(')');
+        if (close != npos && close > open) {
+            note = written.substr(open, close - open + 1);
+            withoutNote.assign(written.substr(0, open)).append(written.substr(close + 1));
+            name = withoutNote;
+        }
+    }
+    name = AllTrimmed(name);
+
+    std::string result;
+    std::string withoutSuffix;
+    std::string_view suffix;
+    if (!name.empty()) {
+        suffix = takeSuffix(name, withoutSuffix);
+        appendLastNameFirst(name, result);
+    }
+    if (!suffix.empty())
+        result.append(", ").append(suffix);
+    if (hasNote)
+        result.append(" ").append(note);
+
+    std::string_view kept = AllTrimmed(result);
+    dropTrailingComma(kept);
+    return std::string(kept);
+}
+
+std::optional<std::string> ConvertDate(std::string_view joined, PickList& years)
+{
+    const bool starred = contains(joined, "*");
+    if (contains(joined, "Unknown"))
+        return std::string(joined);
+
+    const std::uint16_t month = monthNumber(joined);
+    const std::string_view dayAndYear = afterFirstDash(joined);
+    const std::size_t dash = dayAndYear.find('-');
+    const std::string_view dayText = dash == npos ? std::string_view{} : dayAndYear.substr(0, dash);
+    const auto day = static_cast<std::uint16_t>(ValueOf(dayText));
+    const std::string_view yearPart = afterFirstDash(dayAndYear);
+    if (yearPart.empty())
+        return std::nullopt;
+
+    const std::string yearText = cleanYear(yearPart);
+    const auto year = static_cast<std::uint16_t>(yearText == "19--" ? 0 : ValueOf(yearText));
+
+    std::string stored = ZeroPad(year * 10000 + month * 100 + day, 8);
+    if (starred)
+        stored.push_back('*');
+    if (year != 0)
+        addYear(year, years);
+    return stored;
+}
+
+std::u16string FormatBirthDate(std::string_view stored, const MonthNames& months)
+{
+    if (IsAtMostOneBlank(stored))
+        return u"n/a";
+
+    std::u16string shown;
+    if (contains(stored, "Unknown")) {
+        shown = u"Unknown";
+    } else {
+        const std::int32_t month = ValueOf(characters(stored, 4, 2));
+        if (month >= 1 && month <= 12)
+            shown.append(months[static_cast<std::size_t>(month - 1)]).push_back(u' ');
+        const std::string_view day = characters(stored, 6, 2);
+        if (day > "00") {
+            appendDecoded(shown, day);
+            shown.push_back(u' ');
+        }
+        const std::string_view year = characters(stored, 0, 4);
+        if (year > "0000")
+            appendDecoded(shown, year);
+    }
+    if (contains(stored, "*"))
+        shown.append(u" *");
+    return shown;
+}
+
+} // namespace birth

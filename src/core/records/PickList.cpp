@@ -1,0 +1,121 @@
+#include "core/records/PickList.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+#include "core/text/Collation.h"
+
+namespace birth {
+
+namespace {
+
+// A key's first bytes, zero-padded. Their order never contradicts the keys' order,
+// so a sort looks at the keys themselves only when two heads are equal.
+using KeyHead = std::array<unsigned char, 16>;
+
+KeyHead headOf(const std::string& key)
+{
+    KeyHead head{};
+    std::memcpy(head.data(), key.data(), std::min(head.size(), key.size()));
+    return head;
+}
+
+} // namespace
+
+PickList::PickList(const Collation& collation) : m_collation(collation), m_ranks(collation) {}
+
+void PickList::add(std::string_view text)
+{
+    // Most texts come again and again: hashing the bytes is cheaper than any key.
+    if (!m_seenTexts.insert(text))
+        return;
+    thread_local std::string rankKey;
+    rankKey.clear();
+    if (m_ranks.appendKey(text, rankKey)) {
+        if (!m_completeKeys.insert(rankKey))
+            return;
+        m_entries.push_back({rankKey, std::string(text), true, std::nullopt});
+    } else {
+        std::string collationKey = m_collation.sortKey(text);
+        if (!m_otherKeys.insert(collationKey))
+            return;
+        m_entries.push_back({rankKey, std::string(text), false, std::move(collationKey)});
+    }
+    m_settled = false;
+}
+
+std::vector<std::string> PickList::entries() const
+{
+    std::vector<std::string> texts;
+    texts.reserve(settledOrder().size());
+    for (const std::uint32_t position : settledOrder())
+        texts.push_back(m_entries[position].text);
+    return texts;
+}
+
+std::string PickList::first() const
+{
+    return empty() ? std::string() : m_entries[settledOrder().front()].text;
+}
+
+std::string PickList::last() const
+{
+    return empty() ? std::string() : m_entries[settledOrder().back()].text;
+}
+
+const std::vector<std::uint32_t>& PickList::settledOrder() const
+{
+    if (m_settled)
+        return m_order;
+    struct Ranked {
+        KeyHead head;
+        std::uint32_t position;
+        bool complete;
+    };
+    std::vector<Ranked> ranked;
+    ranked.reserve(m_entries.size());
+    for (std::uint32_t position = 0; position < m_entries.size(); ++position) {
+        const Entry& entry = m_entries[position];
+        ranked.push_back({headOf(entry.rankKey), position, entry.complete});
+    }
+    std::sort(ranked.begin(), ranked.end(), [this](const Ranked& a, const Ranked& b) {
+        if (a.complete && b.complete) {
+            const int heads = std::memcmp(a.head.data(), b.head.data(), a.head.size());
+            if (heads != 0)
+                return heads < 0;
+        }
+        return compare(m_entries[a.position], m_entries[b.position]) < 0;
+    });
+    // Two entries are equal only when one key is complete and the other is not; the
+    // one added first stays.
+    m_order.clear();
+    for (const Ranked& item : ranked) {
+        if (!m_order.empty() && m_entries[m_order.back()].complete != item.complete &&
+            compare(m_entries[m_order.back()], m_entries[item.position]) == 0) {
+            m_order.back() = std::min(m_order.back(), item.position);
+            continue;
+        }
+        m_order.push_back(item.position);
+    }
+    m_settled = true;
+    return m_order;
+}
+
+int PickList::compare(const Entry& a, const Entry& b) const
+{
+    if (a.complete && b.complete)
+        return a.rankKey.compare(b.rankKey);
+    if (const auto order = ComparePartialRankKeys(a.rankKey, b.rankKey))
+        return *order;
+    return collationKeyOf(a).compare(collationKeyOf(b));
+}
+
+const std::string& PickList::collationKeyOf(const Entry& entry) const
+{
+    if (!entry.collationKey)
+        entry.collationKey = m_collation.sortKey(entry.text);
+    return *entry.collationKey;
+}
+
+} // namespace birth

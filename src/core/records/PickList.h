@@ -1,0 +1,64 @@
+#pragma once
+// A list of texts in collation order, free of duplicates under the collation. Adding
+// a text that compares equal to an entry changes nothing, so each entry keeps the
+// spelling met first ("SMITH, JOHN" after "Smith, John" adds nothing).
+//
+// Built in one go, read afterwards. A text of printable ASCII gets the cheap exact
+// key of AsciiRanks, so equal texts are found by hashing that key; any other text
+// gets the collation's own sort key once. The order is settled by one sort when the
+// entries are first read; that sort also drops an entry that equals an earlier one
+// of the other kind (say "Smith" and "Smith" with an ignorable control character).
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/text/TextSet.h"
+#include "core/text/AsciiRanks.h"
+
+namespace birth {
+
+class Collation;
+
+class PickList {
+  public:
+    explicit PickList(const Collation& collation);
+
+    void add(std::string_view text);
+
+    std::size_t size() const { return settledOrder().size(); }
+    bool empty() const { return size() == 0; }
+    // The entries in order.
+    std::vector<std::string> entries() const;
+    // The first and last entries; empty texts when the list is empty.
+    std::string first() const;
+    std::string last() const;
+
+  private:
+    struct Entry {
+        std::string rankKey; // AsciiRanks' key, complete or not
+        std::string text;    // the first spelling with this key
+        bool complete;
+        // The collation's key: made on adding for an incomplete rank key, on first
+        // need for a complete one.
+        mutable std::optional<std::string> collationKey;
+    };
+
+    const std::vector<std::uint32_t>& settledOrder() const;
+    int compare(const Entry& a, const Entry& b) const;
+    const std::string& collationKeyOf(const Entry& entry) const;
+
+    const Collation& m_collation;
+    AsciiRanks m_ranks;
+    TextSet m_seenTexts;          // exact bytes already offered
+    TextSet m_completeKeys;       // complete rank keys of the entries
+    TextSet m_otherKeys;          // collation keys of the entries with incomplete rank keys
+    std::vector<Entry> m_entries; // in the order added
+    // Positions in m_entries, in collation order; settled on first read.
+    mutable std::vector<std::uint32_t> m_order;
+    mutable bool m_settled = true;
+};
+
+} // namespace birth

@@ -1,0 +1,43 @@
+#pragma once
+// Turning book lines into records and gathering the pick lists.
+
+#include <string>
+#include <vector>
+
+#include "core/records/BookFile.h"
+#include "core/records/PickList.h"
+
+namespace birth {
+
+class Records;
+class Collation;
+
+struct PickLists {
+    explicit PickLists(const Collation& collation)
+        : pages(collation), fathers(collation), mothers(collation), places(collation), residences(collation),
+          years(collation)
+    {
+    }
+    PickList pages;
+    PickList fathers;
+    PickList mothers;
+    PickList places;
+    PickList residences;
+    PickList years; // birth years as decimal texts, added by ConvertDate
+};
+
+// One record per line of each book, in book order, appended to `records`.
+// Each line is read as if "<book number>," stood in front of it. In book 1,
+//   12,3,Smith,Mary,F,W,"John Henry Smith Jr.","Ann Jones","  Mill Creek  ",Farmer,
+//   March,7,1896," Elm Grove ","Apr 2, 1896",twin          (one line)
+// gives Book "1", Page "12", LineNo "3", LastName "Smith", FirstName "Mary", Sex "F",
+// Color "W", Father "Smith, John Henry, Jr.", Mother "Jones, Ann", Residence
+// "Mill Creek", Occupation "Farmer", BirthDate "18960307", BirthPlace "Elm Grove",
+// RecordDate "Apr 2, 1896", Notes "twin", and adds "1896" to the years. A shorter
+// line fills the fields it has and leaves the rest empty; a failed date stays empty.
+void ParseRecords(const std::vector<BookText>& books, Records& records, PickLists& lists);
+
+// The entries of the father or mother box: a first entry holding "Unknown" moves to the end.
+std::vector<std::string> ParentChoices(const PickList& parents);
+
+} // namespace birth

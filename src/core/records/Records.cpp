@@ -1,0 +1,45 @@
+#include "core/records/Records.h"
+
+#include <algorithm>
+
+namespace birth {
+
+namespace {
+
+// Records appended without a reserve come in blocks of at least this many.
+constexpr std::size_t kSmallestBlock = 256;
+
+} // namespace
+
+void Records::reserve(std::size_t count)
+{
+    const std::size_t room = m_blocks.empty() ? 0 : m_blocks.back().capacity - m_blocks.back().used;
+    if (room < count)
+        addBlock(count);
+    m_order.reserve(m_order.size() + count);
+}
+
+BirthRecord& Records::append()
+{
+    if (m_blocks.empty() || m_blocks.back().used == m_blocks.back().capacity)
+        addBlock(std::max(kSmallestBlock, m_blocks.empty() ? 0 : m_blocks.back().capacity));
+    Block& block = m_blocks.back();
+    BirthRecord& record = block.records[block.used++];
+    m_order.push_back(&record);
+    return record;
+}
+
+void Records::addBlock(std::size_t capacity)
+{
+    m_blocks.push_back({std::make_unique<BirthRecord[]>(capacity), capacity, 0});
+}
+
+void Records::clear()
+{
+    while (!m_order.empty())
+        m_order.pop_back();
+    while (!m_blocks.empty())
+        m_blocks.pop_back();
+}
+
+} // namespace birth

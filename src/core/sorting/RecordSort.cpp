@@ -1,0 +1,20 @@
+#include "core/sorting/RecordSort.h"
+
+#include "core/records/Records.h"
+#include "core/sorting/SortKeyTable.h"
+#include "core/sorting/PositionQuicksort.h"
+
+namespace birth {
+
+void SortRecords(Records& records, int tabIndex, const Collation& collation)
+{
+    SortKeyTable keys(records, tabIndex, collation);
+    SortPositions(
+        records.count(), [&keys](std::uint32_t e1, std::uint32_t e2) { return keys.compare(e1, e2); },
+        [&records, &keys](std::uint32_t e1, std::uint32_t e2) {
+            records.swap(e1, e2);
+            keys.swap(e1, e2);
+        });
+}
+
+} // namespace birth

@@ -1,0 +1,84 @@
+#include "core/sorting/SortKeys.h"
+
+#include "core/records/BirthRecord.h"
+#include "core/text/TextRoutines.h"
+
+namespace birth {
+
+namespace {
+
+constexpr int kPageWidth = 5;
+
+void AppendNameKey(const BirthRecord& record, std::string& out)
+{
+    const std::size_t start = out.size();
+    out.append(record.LastName.view()).append(1, ' ').append(record.FirstName.view());
+    // Only a leading "[" goes, so that "[Smith" files beside "Smith"; a closing "]" stays.
+    if (out[start] == '[')
+        out.erase(start, 1);
+}
+
+void AppendBookPageKey(const BirthRecord& record, std::string& out)
+{
+    out.append(record.Book.view()).append(PadLeft(record.Page.view(), kPageWidth)).append(1, ' ');
+    out.append(record.LineNo.view());
+}
+
+} // namespace
+
+std::string SortKeyText(const BirthRecord& record, int tabIndex)
+{
+    std::string key;
+    AppendSortKeyText(record, tabIndex, key);
+    return key;
+}
+
+void AppendSortKeyText(const BirthRecord& record, int tabIndex, std::string& out)
+{
+    switch (static_cast<SortTab>(tabIndex)) {
+    case SortTab::Name:
+        AppendNameKey(record, out);
+        return;
+    case SortTab::BirthDate:
+        out.append(record.BirthDate.view());
+        return;
+    case SortTab::BookPage:
+        AppendBookPageKey(record, out);
+        return;
+    case SortTab::Father:
+        out.append(record.Father.view());
+        return;
+    case SortTab::Mother:
+        out.append(record.Mother.view());
+        return;
+    case SortTab::BirthPlace:
+        out.append(record.BirthPlace.view());
+        return;
+    case SortTab::Residence:
+        out.append(record.Residence.view());
+        return;
+    }
+}
+
+std::size_t SortKeyTextSize(const BirthRecord& record, int tabIndex)
+{
+    switch (static_cast<SortTab>(tabIndex)) {
+    case SortTab::Name:
+        return record.LastName.size() + 1 + record.FirstName.size() - record.LastName.view().starts_with('[');
+    case SortTab::BirthDate:
+        return record.BirthDate.size();
+    case SortTab::BookPage:
+        return record.Book.size() + kPageWidth + 1 + record.LineNo.size();
+    case SortTab::Father:
+        return record.Father.size();
+    case SortTab::Mother:
+        return record.Mother.size();
+    case SortTab::BirthPlace:
+        return record.BirthPlace.size();
+    case SortTab::Residence:
+        return record.Residence.size();
+    }
+    return 0;
+}
+
+} // namespace birth

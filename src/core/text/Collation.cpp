@@ -1,0 +1,119 @@
+#include "core/text/Collation.h"
+
+#include <stdexcept>
+
+#include <unicode/ucol.h>
+
+#include "core/text/Windows1252.h"
+
+namespace birth {
+
+namespace {
+
+bool isWordMark(char c)
+{
+    return c == '-' || c == '\'';
+}
+
+bool hasWordMark(std::string_view text)
+{
+    return text.find_first_of("-'") != std::string_view::npos;
+}
+
+// Decodes into a buffer that keeps its capacity from call to call.
+void decode(std::string_view windows1252, bool dropWordMarks, std::u16string& out)
+{
+    out.clear();
+    for (char c : windows1252) {
+        if (!(dropWordMarks && isWordMark(c)))
+            out.push_back(DecodeWindows1252(static_cast<unsigned char>(c)));
+    }
+}
+
+int32_t lengthOf(const std::u16string& text)
+{
+    return static_cast<int32_t>(text.size());
+}
+
+// Appends ICU's key with its terminating 0 byte.
+void appendIcuKey(const UCollator* collator, const std::u16string& text, std::string& out)
+{
+    const std::size_t start = out.size();
+    // Enough for Latin text at secondary strength, so a second call is rare.
+    const auto room = static_cast<int32_t>(3 * text.size() + 16);
+    out.resize(start + room);
+    int32_t needed = ucol_getSortKey(collator, text.data(), lengthOf(text),
+                                     reinterpret_cast<uint8_t*>(out.data() + start), room);
+    if (needed > room) {
+        out.resize(start + needed);
+        needed = ucol_getSortKey(collator, text.data(), lengthOf(text),
+                                 reinterpret_cast<uint8_t*>(out.data() + start), needed);
+    }
+    out.resize(start + needed);
+}
+
+int sign(UCollationResult result)
+{
+    return static_cast<int>(result);
+}
+
+} // namespace
+
+Collation::Collation(const std::string& locale)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    m_collator = ucol_open(locale.c_str(), &status);
+    if (U_FAILURE(status))
+        throw std::runtime_error(std::string("cannot open the collation: ") + u_errorName(status));
+    // Secondary strength: case ignored, accents counting. Non-ignorable blanks and
+    // punctuation keep their weight, which puts them before digits and letters.
+    ucol_setStrength(m_collator, UCOL_SECONDARY);
+    ucol_setAttribute(m_collator, UCOL_ALTERNATE_HANDLING, UCOL_NON_IGNORABLE, &status);
+}
+
+Collation::~Collation()
+{
+    ucol_close(m_collator);
+}
+
+int Collation::compare(std::string_view a, std::string_view b) const
+{
+    thread_local std::u16string textA;
+    thread_local std::u16string textB;
+    decode(a, true, textA);
+    decode(b, true, textB);
+    const UCollationResult withoutMarks =
+        ucol_strcoll(m_collator, textA.data(), lengthOf(textA), textB.data(), lengthOf(textB));
+    if (withoutMarks != UCOL_EQUAL || (!hasWordMark(a) && !hasWordMark(b)))
+        return sign(withoutMarks);
+    decode(a, false, textA);
+    decode(b, false, textB);
+    return sign(ucol_strcoll(m_collator, textA.data(), lengthOf(textA), textB.data(), lengthOf(textB)));
+}
+
+std::string Collation::sortKey(std::string_view windows1252) const
+{
+    // Built in a scratch buffer, so that the key handed out holds no spare room.
+    thread_local std::string scratch;
+    scratch.clear();
+    appendSortKey(windows1252, scratch);
+    return scratch;
+}
+
+void Collation::appendSortKey(std::string_view windows1252, std::string& out) const
+{
+    thread_local std::u16string text;
+    const std::size_t start = out.size();
+    decode(windows1252, true, text);
+    appendIcuKey(m_collator, text, out);
+    if (!hasWordMark(windows1252)) {
+        // The text as written is the text without marks: repeat the key, not its 0.
+        out.append(out, start, out.size() - start - 1);
+        return;
+    }
+    decode(windows1252, false, text);
+    appendIcuKey(m_collator, text, out);
+    out.pop_back();
+}
+
+} // namespace birth

@@ -1,0 +1,155 @@
+#include "core/text/TextRoutines.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+
+namespace birth {
+namespace {
+
+// Reading stops before a digit once the value exceeds this, so that at most one
+// more digit goes in and the value stays within 32 bits.
+constexpr std::uint32_t kLargestExtendableValue = 214'748'364;
+
+std::string_view shortText(std::string_view text)
+{
+    return text.substr(0, kShortTextMax);
+}
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+std::string_view withoutTrailingBlanks(std::string_view text)
+{
+    std::size_t end = text.size();
+    while (end > 0 && isBlank(text[end - 1]))
+        --end;
+    return text.substr(0, end);
+}
+
+std::string_view withoutLeadingBlanks(std::string_view text)
+{
+    std::size_t begin = 0;
+    while (begin < text.size() && isBlank(text[begin]))
+        ++begin;
+    return text.substr(begin);
+}
+
+std::size_t clampedWidth(int width)
+{
+    return static_cast<std::size_t>(std::clamp(width, 0, static_cast<int>(kShortTextMax)));
+}
+
+// Reads what is left of a ValueOf argument once only signs and digits remain.
+std::int32_t readSignsAndDigits(std::string_view number)
+{
+    const bool hasSign = !number.empty() && (number.front() == '-' || number.front() == '+');
+    const bool negative = hasSign && number.front() == '-';
+
+    std::size_t next = hasSign ? 1 : 0;
+    std::uint32_t value = 0;
+    while (next < number.size() && isDigit(number[next]) && value <= kLargestExtendableValue) {
+        value = value * 10 + static_cast<std::uint32_t>(number[next] - '0');
+        ++next;
+    }
+    // A read cut short gives the digits read so far without the sign (a sign
+    // without digits gives 0 either way).
+    const bool readInFull = next == number.size();
+    const std::uint32_t bits = readInFull && negative ? 0u - value : value;
+    // Ten-digit values of 2^31 and more come out as their 32-bit two's-complement pattern.
+    return static_cast<std::int32_t>(bits);
+}
+
+} // namespace
+
+std::string RTrim(std::string_view text)
+{
+    return std::string(withoutTrailingBlanks(shortText(text)));
+}
+
+std::string LTrim(std::string_view text)
+{
+    return std::string(withoutLeadingBlanks(shortText(text)));
+}
+
+std::string AllTrim(std::string_view text)
+{
+    return std::string(AllTrimmed(text));
+}
+
+std::string_view AllTrimmed(std::string_view text)
+{
+    return withoutLeadingBlanks(withoutTrailingBlanks(shortText(text)));
+}
+
+std::size_t LastPos(char c, std::string_view text)
+{
+    const std::size_t index = text.rfind(c);
+    return index == std::string_view::npos ? 0 : index + 1;
+}
+
+std::string PadLeft(std::string_view text, int width)
+{
+    const std::size_t size = clampedWidth(width);
+    text = shortText(text);
+    if (text.size() >= size)
+        return std::string(text.substr(0, size));
+    std::string padded(size - text.size(), ' ');
+    padded.append(text);
+    return padded;
+}
+
+std::string RepeatChar(char c, std::int32_t count)
+{
+    const auto length = std::clamp<std::int32_t>(count, 0, static_cast<std::int32_t>(kShortTextMax));
+    return std::string(static_cast<std::size_t>(length), c);
+}
+
+std::string RightPart(std::string_view text, std::uint8_t count)
+{
+    const std::string_view trimmed = withoutTrailingBlanks(shortText(text));
+    return std::string(trimmed.size() > count ? trimmed.substr(trimmed.size() - count) : trimmed);
+}
+
+std::string ZeroPad(std::int32_t value, int width)
+{
+    const std::size_t size = clampedWidth(width);
+    // The zeros and the number side by side; the longest number, "-2147483648", has 11 characters.
+    std::array<char, kShortTextMax + 11> joined;
+    std::fill_n(joined.begin(), size, '0');
+    const char* end = std::to_chars(joined.data() + size, joined.data() + joined.size(), value).ptr;
+    // RightPart cuts the joined text to 255 characters first, which can eat the number itself.
+    return RightPart(std::string_view(joined.data(), static_cast<std::size_t>(end - joined.data())),
+                     static_cast<std::uint8_t>(size));
+}
+
+std::int32_t ValueOf(std::string_view text)
+{
+    // Blanks are dropped with every other character that is no sign or digit,
+    // so the text needs no trimming first.
+    std::array<char, kShortTextMax> kept;
+    std::size_t length = 0;
+    for (const char c : shortText(text))
+        if (isDigit(c) || c == '+' || c == '-')
+            kept[length++] = c;
+    return readSignsAndDigits(std::string_view(kept.data(), length));
+}
+
+bool IsEven(std::int64_t index)
+{
+    return (index & 1) == 0;
+}
+
+bool IsAtMostOneBlank(std::string_view text)
+{
+    return text <= std::string_view(" ");
+}
+
+} // namespace birth

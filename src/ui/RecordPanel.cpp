@@ -1,0 +1,216 @@
+#include "ui/RecordPanel.h"
+
+#include <QLabel>
+#include <QPainter>
+
+#include "core/records/BirthRecord.h"
+#include "core/sorting/SortKeys.h"
+#include "ui/common/Artwork.h"
+#include "ui/common/Controls.h"
+#include "ui/common/DesignScale.h"
+#include "ui/common/DisplayText.h"
+#include "ui/common/Fonts.h"
+#include "ui/common/RecordText.h"
+
+namespace birth {
+
+namespace {
+
+constexpr int kCaptionLeft = 24;
+constexpr int kCaptionRight = 164; // caption labels end here
+constexpr int kValueLeft = 169;
+constexpr int kValueWidth = 405;
+constexpr int kRowHeight = 17;
+const QColor kPanelColor(206, 224, 255);
+
+struct RowLook {
+    const char* name; // object names: <name>Caption, <name>Value
+    const char* caption;
+    int top;
+};
+
+// By RowIndex.
+constexpr std::array<RowLook, kRecordRowCount> kRowLooks{{
+    {"book", QT_TRANSLATE_NOOP("birth::RecordPanel", "Book:"), 11},
+    {"page", QT_TRANSLATE_NOOP("birth::RecordPanel", "Page:"), 28},
+    {"line", QT_TRANSLATE_NOOP("birth::RecordPanel", "Line No:"), 45},
+    {"lastName", QT_TRANSLATE_NOOP("birth::RecordPanel", "Last Name:"), 68},
+    {"firstName", QT_TRANSLATE_NOOP("birth::RecordPanel", "First Name:"), 85},
+    {"sex", QT_TRANSLATE_NOOP("birth::RecordPanel", "Sex:"), 108},
+    {"color", QT_TRANSLATE_NOOP("birth::RecordPanel", "Color:"), 125},
+    {"father", QT_TRANSLATE_NOOP("birth::RecordPanel", "Father:"), 149},
+    {"mother", QT_TRANSLATE_NOOP("birth::RecordPanel", "Mother:"), 167},
+    {"residence", QT_TRANSLATE_NOOP("birth::RecordPanel", "Residence:"), 192},
+    {"occupation", QT_TRANSLATE_NOOP("birth::RecordPanel", "Father's Occupation:"), 210},
+    {"birthDate", QT_TRANSLATE_NOOP("birth::RecordPanel", "Date of Birth:"), 236},
+    {"birthPlace", QT_TRANSLATE_NOOP("birth::RecordPanel", "Place of Birth:"), 254},
+    {"recordDate", QT_TRANSLATE_NOOP("birth::RecordPanel", "Date:"), 283},
+    {"notes", QT_TRANSLATE_NOOP("birth::RecordPanel", "Notes:"), 301},
+}};
+
+// The rows each sort tab orders by, the first one where the sort indicator points.
+const std::array<std::vector<RecordRow>, kSortTabCount> kSortRows{{
+    {RecordRow::LastName, RecordRow::FirstName},
+    {RecordRow::BirthDate},
+    {RecordRow::Page, RecordRow::Line},
+    {RecordRow::Father},
+    {RecordRow::Mother},
+    {RecordRow::BirthPlace},
+    {RecordRow::Residence},
+}};
+
+void setTextColor(QLabel* label, const QColor& color)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+}
+
+} // namespace
+
+RecordPanel::RecordPanel(const MonthNames& monthNames, QWidget* parent) : QFrame(parent), m_monthNames(monthNames)
+{
+    setObjectName(QStringLiteral("recordPanel"));
+    setFrameShape(QFrame::Panel);
+    setFrameShadow(QFrame::Raised);
+    setLineWidth(2);
+    setGeometry(scaled(kDesignOrigin.x(), kDesignOrigin.y(), 563, 324));
+    createSeparators();
+    createRows();
+    createSortIndicator();
+}
+
+void RecordPanel::createSeparators()
+{
+    const std::pair<const char*, int> separators[] = {
+        {"bookSeparator", 65},    {"nameSeparator", 105},      {"sexSeparator", 145},
+        {"parentSeparator", 188}, {"residenceSeparator", 232}, {"birthSeparator", 277},
+    };
+    for (const auto& [name, top] : separators)
+        makeFrame(this, QLatin1String(name), QFrame::HLine, scaledWithin(kDesignOrigin, 20, top, 559, 2));
+}
+
+void RecordPanel::createRows()
+{
+    for (std::size_t row = 0; row < kRecordRowCount; ++row) {
+        const RowLook& look = kRowLooks[row];
+        const QString name = QLatin1String(look.name);
+        const QString caption = tr(look.caption);
+        m_captions[row] = makeLabel(this, name + QStringLiteral("Caption"), caption,
+                                    scaledWithin(kDesignOrigin, kCaptionLeft, look.top,
+                                                 kCaptionRight - kCaptionLeft, kRowHeight),
+                                    Qt::AlignRight | Qt::AlignVCenter);
+        m_values[row] = makeLabel(this, name + QStringLiteral("Value"), QString(),
+                                  scaledWithin(kDesignOrigin, kValueLeft, look.top, kValueWidth, kRowHeight));
+        m_values[row]->setFont(birth::valueFont());
+        // A screen reader announces the value under its caption: "Last Name: Smith".
+        m_values[row]->setAccessibleName(caption);
+    }
+}
+
+void RecordPanel::createSortIndicator()
+{
+    m_sortIndicator = new QLabel(this);
+    m_sortIndicator->setObjectName(QStringLiteral("sortIndicator"));
+    m_sortIndicator->setGeometry(scaledWithin(kDesignOrigin, kValueLeft, 5, 100, 50));
+    m_sortIndicator->setScaledContents(true);
+    m_sortIndicator->setPixmap(sortIndicatorPixmap(m_sortIndicator->size(), devicePixelRatioF()));
+    m_sortIndicator->setAccessibleName(tr("Sorting this field"));
+    m_sortIndicator->hide();
+}
+
+void RecordPanel::showRecord(const BirthRecord& record)
+{
+    const auto show = [this](RecordRow row, const QString& text) { valueLabel(row)->setText(text); };
+    show(RecordRow::Book, fromRecordText(record.Book.view()));
+    show(RecordRow::Page, fromRecordText(record.Page.view()));
+    show(RecordRow::Line, fromRecordText(record.LineNo.view()));
+    show(RecordRow::FirstName, fromRecordText(record.FirstName.view()));
+    show(RecordRow::LastName, fromRecordText(record.LastName.view()));
+    show(RecordRow::Sex, sexText(fromRecordText(record.Sex.view())));
+    show(RecordRow::Color, fromRecordText(record.Color.view()));
+    show(RecordRow::Father, fromRecordText(record.Father.view()));
+    show(RecordRow::Mother, fromRecordText(record.Mother.view()));
+    show(RecordRow::Residence, fromRecordText(record.Residence.view()));
+    show(RecordRow::Occupation, fromRecordText(record.Occupation.view()));
+    show(RecordRow::BirthDate, QString::fromStdU16String(FormatBirthDate(record.BirthDate.view(), m_monthNames)));
+    show(RecordRow::BirthPlace, fromRecordText(record.BirthPlace.view()));
+    show(RecordRow::RecordDate, fromRecordText(record.RecordDate.view()));
+    show(RecordRow::Notes, fromRecordText(record.Notes.view()));
+}
+
+void RecordPanel::clear()
+{
+    for (QLabel* label : m_values)
+        label->clear();
+}
+
+QString RecordPanel::caption(RecordRow row) const
+{
+    return captionLabel(row)->text();
+}
+
+QString RecordPanel::value(RecordRow row) const
+{
+    return valueLabel(row)->text();
+}
+
+QString RecordPanel::clipboardText(const QString& title) const
+{
+    RowTexts captions;
+    RowTexts values;
+    for (const RecordRow row : kShownRows) {
+        captions[RowIndex(row)] = caption(row).toStdU16String();
+        values[RowIndex(row)] = value(row).toStdU16String();
+    }
+    return QString::fromStdU16String(ClipboardText(title.toStdU16String(), captions, values));
+}
+
+void RecordPanel::highlightSortField(int tab)
+{
+    for (std::size_t sortTab = 0; sortTab < kSortRows.size(); ++sortTab) {
+        const QColor color = static_cast<int>(sortTab) == tab ? Qt::blue : Qt::black;
+        for (const RecordRow row : kSortRows[sortTab]) {
+            setTextColor(valueLabel(row), color);
+            setTextColor(captionLabel(row), color);
+        }
+    }
+}
+
+void RecordPanel::showSortIndicator(int tab)
+{
+    const RecordRow row = kSortRows[static_cast<std::size_t>(tab)].front();
+    m_sortIndicator->move(m_sortIndicator->x(), valueLabel(row)->y());
+    m_sortIndicator->show();
+}
+
+void RecordPanel::hideSortIndicator()
+{
+    m_sortIndicator->hide();
+}
+
+QFont RecordPanel::captionFont() const
+{
+    return captionLabel(RecordRow::Page)->font();
+}
+
+QFont RecordPanel::valueFont() const
+{
+    return valueLabel(RecordRow::Page)->font();
+}
+
+QColor RecordPanel::textColor() const
+{
+    return captionLabel(RecordRow::Page)->palette().color(QPalette::WindowText);
+}
+
+void RecordPanel::paintEvent(QPaintEvent* event)
+{
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), kPanelColor);
+    }
+    QFrame::paintEvent(event);
+}
+
+} // namespace birth

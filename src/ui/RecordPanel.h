@@ -1,0 +1,62 @@
+#pragma once
+// The record on show: fifteen captions with their values on a pale-blue panel,
+// grouped by separator lines. The captions and values of the field the records are
+// sorted by are blue; while a re-sort runs, an arrow points at that field.
+
+#include <QFrame>
+#include <array>
+
+#include "core/output/RecordRows.h"
+#include "core/records/Conversions.h"
+
+class QLabel;
+
+namespace birth {
+
+struct BirthRecord;
+
+class RecordPanel : public QFrame {
+    Q_OBJECT
+
+  public:
+    // The panel's place, at design scale in the window's coordinates.
+    static constexpr QPoint kDesignOrigin{18, 5};
+
+    RecordPanel(const MonthNames& monthNames, QWidget* parent);
+
+    void showRecord(const BirthRecord& record);
+    void clear();
+
+    QString caption(RecordRow row) const;
+    QString value(RecordRow row) const;
+    // The record as the clipboard takes it, under `title`.
+    QString clipboardText(const QString& title) const;
+
+    // Blue for the rows of sort tab `tab`, black for the rows of the other tabs;
+    // -1 makes them all black, as they are printed.
+    void highlightSortField(int tab);
+    void showSortIndicator(int tab);
+    void hideSortIndicator();
+
+    // The look of the printed page follows the panel's.
+    QFont captionFont() const;
+    QFont valueFont() const;
+    QColor textColor() const;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    void createSeparators();
+    void createRows();
+    void createSortIndicator();
+    QLabel* captionLabel(RecordRow row) const { return m_captions[RowIndex(row)]; }
+    QLabel* valueLabel(RecordRow row) const { return m_values[RowIndex(row)]; }
+
+    const MonthNames& m_monthNames;
+    std::array<QLabel*, kRecordRowCount> m_captions{};
+    std::array<QLabel*, kRecordRowCount> m_values{};
+    QLabel* m_sortIndicator = nullptr;
+};
+
+} // namespace birth

@@ -1,0 +1,239 @@
+#include "ui/SearchTabs.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QStringListModel>
+#include <QStyle>
+#include <QStyleOptionTabWidgetFrame>
+#include <QTabBar>
+
+#include "core/records/RecordParser.h"
+#include "ui/LetterStrip.h"
+#include "ui/common/Controls.h"
+#include "ui/common/DesignScale.h"
+#include "ui/common/RecordText.h"
+
+namespace birth {
+
+namespace {
+
+// The width of the tab pages. The tab control lays its pages out only once it is
+// shown, so its style is asked where it will put them.
+int tabSheetWidth(const QTabWidget* tabs)
+{
+    QStyleOptionTabWidgetFrame option;
+    option.initFrom(tabs);
+    option.lineWidth = tabs->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, tabs);
+    option.shape = tabs->tabBar()->shape();
+    option.tabBarSize = tabs->tabBar()->sizeHint();
+    return tabs->style()->subElementRect(QStyle::SE_TabWidgetTabContents, &option, tabs).width();
+}
+
+// A plain string list model: one item object per entry would cost more than the
+// parsing for tens of thousands of names.
+void fillBox(QComboBox* box, const std::vector<std::string>& entries)
+{
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(entries.size()));
+    for (const std::string& entry : entries)
+        texts.append(fromRecordText(entry));
+    box->setModel(new QStringListModel(texts, box));
+    box->setCurrentIndex(texts.isEmpty() ? -1 : 0);
+}
+
+} // namespace
+
+SearchTabs::SearchTabs(const MonthNames& monthNames, QWidget* parent) : QTabWidget(parent), m_monthNames(monthNames)
+{
+    setObjectName(QStringLiteral("sortTabs"));
+    setGeometry(scaled(29, 408, 541, 115));
+    setToolTip(tr("Sorts records by tab name field & allows searching"));
+    // Seven tabs share 541 design pixels: keep them compact enough to show at once.
+    tabBar()->setStyleSheet(QStringLiteral(
+        "QTabBar::tab { padding: 3px 4px; margin-right: 0px; border: 1px solid palette(mid);"
+        " border-bottom: none; border-top-left-radius: 3px; border-top-right-radius: 3px;"
+        " background: palette(button); }"
+        "QTabBar::tab:selected { background: palette(window); }"));
+
+    QWidget* nameTab = addPage(QStringLiteral("nameTab"), tr("Name"));
+    createBirthDateTab();
+    createBookPageTab();
+    createFieldSearchTabs();
+    // Sized once every tab is in, from the width the pages will have.
+    m_letterStrip = new LetterStrip(tabSheetWidth(this), nameTab);
+    connect(m_letterStrip, &LetterStrip::letterChosen, this, &SearchTabs::letterChosen);
+    fillDateBoxes();
+}
+
+QWidget* SearchTabs::addPage(const QString& name, const QString& caption)
+{
+    auto* page = new QWidget;
+    page->setObjectName(name);
+    addTab(page, caption);
+    return page;
+}
+
+void SearchTabs::createBirthDateTab()
+{
+    QWidget* page = addPage(QStringLiteral("birthDateTab"), tr("Birth date"));
+    makeLabel(page, QStringLiteral("monthCaption"), tr("Month"), scaled(12, 8, 140, 16));
+    makeLabel(page, QStringLiteral("dayCaption"), tr("Day"), scaled(170, 8, 60, 16));
+    makeLabel(page, QStringLiteral("yearCaption"), tr("Year"), scaled(248, 8, 80, 16));
+    m_monthBox = makeChoiceBox(page, QStringLiteral("monthBox"), tr("Select the month"), scaled(12, 26, 145, 23));
+    m_dayBox = makeChoiceBox(page, QStringLiteral("dayBox"), tr("Select the day"), scaled(170, 26, 65, 23));
+    m_yearBox = makeChoiceBox(page, QStringLiteral("yearBox"), tr("Select the year"), scaled(248, 26, 80, 23));
+    m_findDateButton = makeButton(page, QStringLiteral("findDateButton"), tr("Find"), tr("Find the date"),
+                                  scaled(345, 25, 80, 25));
+    m_newSearchButton = makeButton(page, QStringLiteral("newSearchButton"), tr("New search"),
+                                   tr("Reset the search to start anew"), scaled(435, 25, 85, 25));
+    connect(m_findDateButton, &QPushButton::clicked, this, &SearchTabs::findBirthDateRequested);
+    connect(m_newSearchButton, &QPushButton::clicked, this, &SearchTabs::newDateSearchRequested);
+}
+
+void SearchTabs::createBookPageTab()
+{
+    QWidget* page = addPage(QStringLiteral("bookPageTab"), tr("Book/Page"));
+    makeLabel(page, QStringLiteral("bookNumberCaption"), tr("Book Number:"), scaled(12, 8, 100, 16));
+    makeLabel(page, QStringLiteral("pageNumberCaption"), tr("Page Number:"), scaled(120, 8, 100, 16));
+    m_bookBox = makeChoiceBox(page, QStringLiteral("bookBox"), tr("Select the page number"), scaled(12, 26, 90, 23));
+    m_pageBox = makeChoiceBox(page, QStringLiteral("pageBox"), tr("Select the page number"), scaled(120, 26, 90, 23));
+    m_goButton = makeButton(page, QStringLiteral("goButton"), tr("Go"), tr("Go to the page"), scaled(228, 25, 75, 25));
+    connect(m_goButton, &QPushButton::clicked, this,
+            [this] { emit goToPageRequested(m_bookBox->currentText(), m_pageBox->currentText()); });
+}
+
+void SearchTabs::createFieldSearchTabs()
+{
+    struct FieldTab {
+        SearchField field;
+        const char* name; // object names: <name>Tab, <name>Box
+        const char* buttonName;
+        QString caption;
+        QString boxHint;
+        QString buttonHint;
+        QComboBox** box;
+        QPushButton** button;
+    };
+    const FieldTab tabs[] = {
+        {SearchField::Father, "father", "findFatherButton", tr("Father"), tr("Select the father's name"),
+         tr("Find the father"), &m_fatherBox, &m_findFatherButton},
+        {SearchField::Mother, "mother", "findMotherButton", tr("Mother"), tr("Select the Mother's name"),
+         tr("Find the Mother"), &m_motherBox, &m_findMotherButton},
+        {SearchField::BirthPlace, "birthPlace", "findBirthPlaceButton", tr("Birth place"),
+         tr("Select the place of birth"), tr("Find the place of birth"), &m_birthPlaceBox, &m_findBirthPlaceButton},
+        {SearchField::Residence, "residence", "findResidenceButton", tr("Residence"), tr("Select the residence"),
+         tr("Find the residence"), &m_residenceBox, &m_findResidenceButton},
+    };
+    for (const FieldTab& tab : tabs) {
+        const QString name = QLatin1String(tab.name);
+        QWidget* page = addPage(name + QStringLiteral("Tab"), tab.caption);
+        QComboBox* box = makeChoiceBox(page, name + QStringLiteral("Box"), tab.boxHint, scaled(12, 26, 380, 23));
+        QPushButton* button = makeButton(page, QLatin1String(tab.buttonName), tr("Find"), tab.buttonHint,
+                                         scaled(410, 25, 75, 25));
+        connect(button, &QPushButton::clicked, this,
+                [this, box, field = tab.field] { emit findRequested(field, box->currentText()); });
+        *tab.box = box;
+        *tab.button = button;
+    }
+}
+
+void SearchTabs::fillDateBoxes()
+{
+    QStringList months{tr("Any")};
+    for (const std::u16string& name : m_monthNames)
+        months.append(QString::fromStdU16String(name));
+    m_monthBox->addItems(months);
+    QStringList days{tr("Any")};
+    for (int day = 1; day <= 31; ++day)
+        days.append(QString::number(day));
+    m_dayBox->addItems(days);
+    m_monthBox->setCurrentIndex(0);
+    m_dayBox->setCurrentIndex(0);
+}
+
+void SearchTabs::fillChoices(const PickLists& lists)
+{
+    fillBox(m_bookBox, {"1", "2"});
+    fillBox(m_pageBox, lists.pages.entries());
+    fillBox(m_motherBox, ParentChoices(lists.mothers));
+    fillBox(m_fatherBox, ParentChoices(lists.fathers));
+    fillBox(m_birthPlaceBox, lists.places.entries());
+    fillBox(m_residenceBox, lists.residences.entries());
+    fillYears(lists.years);
+}
+
+void SearchTabs::fillYears(const PickList& years)
+{
+    for (const std::string& year : years.entries())
+        m_yearBox->addItem(QString::fromLatin1(year));
+    m_yearBox->insertItem(0, tr("Any"));
+    m_yearBox->setCurrentIndex(0);
+}
+
+void SearchTabs::setLetterTargets(const LetterTargets& targets)
+{
+    m_letterStrip->setTargets(targets);
+}
+
+void SearchTabs::selectPage(const QString& page)
+{
+    m_pageBox->setCurrentIndex(m_pageBox->findText(page, Qt::MatchFixedString));
+}
+
+void SearchTabs::restorePage(const QString& shownPage)
+{
+    const int shown = m_pageBox->findText(shownPage, Qt::MatchFixedString);
+    m_pageBox->setCurrentIndex(shown);
+    if (shown < 0)
+        m_pageBox->setEditText(QString());
+}
+
+QString SearchTabs::lastPage() const
+{
+    return m_pageBox->count() > 0 ? m_pageBox->itemText(m_pageBox->count() - 1) : QString();
+}
+
+DateChoice SearchTabs::dateChoice() const
+{
+    MonthEntries monthEntries;
+    for (int i = 0; i < m_monthBox->count() && i < 13; ++i)
+        monthEntries[static_cast<std::size_t>(i)] = m_monthBox->itemText(i).toStdU16String();
+    const QString month = m_monthBox->currentText();
+    return {ResolveMonth(month.toStdU16String(), monthEntries), month.toStdString(),
+            m_dayBox->currentText().toStdString(), m_yearBox->currentText().toStdString()};
+}
+
+void SearchTabs::resetDateBoxes()
+{
+    m_dayBox->setCurrentIndex(0);
+    m_monthBox->setCurrentIndex(0);
+    m_yearBox->setCurrentIndex(0);
+}
+
+void SearchTabs::setDateSearchContinuing(bool continuing)
+{
+    m_findDateButton->setText(continuing ? tr("Find next") : tr("Find"));
+}
+
+QWidgetList SearchTabs::focusOrder()
+{
+    return {this,
+            m_monthBox,
+            m_dayBox,
+            m_yearBox,
+            m_findDateButton,
+            m_newSearchButton,
+            m_bookBox,
+            m_pageBox,
+            m_goButton,
+            m_fatherBox,
+            m_findFatherButton,
+            m_motherBox,
+            m_findMotherButton,
+            m_birthPlaceBox,
+            m_findBirthPlaceButton,
+            m_residenceBox,
+            m_findResidenceButton};
+}
+
+} // namespace birth

@@ -1,0 +1,86 @@
+#pragma once
+// The seven tabs under the record. Choosing a tab sorts the records by its field;
+// each tab also holds the search for that field: the A-Z strip (Name), month, day
+// and year (Birth date), book and page (Book/Page), and a choice box with Find for
+// the father, mother, birth place and residence.
+
+#include <QTabWidget>
+#include <QWidgetList>
+#include <cstdint>
+
+#include "core/browse/DateSearch.h"
+#include "core/browse/FieldSearch.h"
+#include "core/records/Conversions.h"
+
+class QComboBox;
+class QPushButton;
+
+namespace birth {
+
+class LetterStrip;
+class PickList;
+struct LetterTargets;
+struct PickLists;
+
+class SearchTabs : public QTabWidget {
+    Q_OBJECT
+
+  public:
+    SearchTabs(const MonthNames& monthNames, QWidget* parent);
+
+    // The entries of the choice boxes, from the records just read.
+    void fillChoices(const PickLists& lists);
+    void setLetterTargets(const LetterTargets& targets);
+
+    // The page box follows the record shown.
+    void selectPage(const QString& page);
+    // After a page out of range: the shown record's page, or an empty box.
+    void restorePage(const QString& shownPage);
+
+    // The page list's last entry: pages beyond it are out of range.
+    QString lastPage() const;
+
+    DateChoice dateChoice() const;
+    void resetDateBoxes();
+    // "Find next" while a birth-date search goes on, "Find" otherwise.
+    void setDateSearchContinuing(bool continuing);
+
+    // The tabs and their controls in the order the Tab key visits them.
+    QWidgetList focusOrder();
+
+  signals:
+    void letterChosen(std::uint32_t position);
+    void goToPageRequested(const QString& book, const QString& page);
+    void findRequested(birth::SearchField field, const QString& text);
+    void findBirthDateRequested();
+    void newDateSearchRequested();
+
+  private:
+    QWidget* addPage(const QString& name, const QString& caption);
+    void createBirthDateTab();
+    void createBookPageTab();
+    void createFieldSearchTabs();
+    void fillDateBoxes();
+    void fillYears(const PickList& years);
+
+    const MonthNames& m_monthNames;
+    LetterStrip* m_letterStrip = nullptr;
+    QComboBox* m_monthBox = nullptr;
+    QComboBox* m_dayBox = nullptr;
+    QComboBox* m_yearBox = nullptr;
+    QPushButton* m_findDateButton = nullptr;
+    QPushButton* m_newSearchButton = nullptr;
+    QComboBox* m_bookBox = nullptr;
+    QComboBox* m_pageBox = nullptr;
+    QPushButton* m_goButton = nullptr;
+    QComboBox* m_fatherBox = nullptr;
+    QPushButton* m_findFatherButton = nullptr;
+    QComboBox* m_motherBox = nullptr;
+    QPushButton* m_findMotherButton = nullptr;
+    QComboBox* m_birthPlaceBox = nullptr;
+    QPushButton* m_findBirthPlaceButton = nullptr;
+    QComboBox* m_residenceBox = nullptr;
+    QPushButton* m_findResidenceButton = nullptr;
+};
+
+} // namespace birth

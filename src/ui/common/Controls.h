@@ -1,0 +1,29 @@
+#pragma once
+// The window's plain controls, made the same way wherever a part needs one. Every
+// rectangle is already scaled to the screen.
+
+#include <QFrame>
+#include <QRect>
+#include <QString>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace birth {
+
+// A raised panel, or a sunken line when `shape` is QFrame::HLine.
+QFrame* makeFrame(QWidget* parent, const QString& name, QFrame::Shape shape, const QRect& geometry);
+
+// A label that shows its text as typed: "<b>" stays text and "&" stays itself.
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry,
+                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, const QString& hint,
+                        const QRect& geometry);
+
+// An editable choice box that never adds what is typed to its list.
+QComboBox* makeChoiceBox(QWidget* parent, const QString& name, const QString& hint, const QRect& geometry);
+
+} // namespace birth

@@ -1,0 +1,43 @@
+#include "ui/common/DisplayText.h"
+
+#include <QCoreApplication>
+
+namespace birth {
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("DisplayText", text);
+}
+
+QString counterNumber(const QLocale& locale, std::int64_t value)
+{
+    return locale.toString(static_cast<qlonglong>(value)).rightJustified(6, QLatin1Char(' '));
+}
+
+} // namespace
+
+MonthNames localeMonthNames(const QLocale& locale)
+{
+    MonthNames names;
+    for (int month = 1; month <= 12; ++month)
+        names[month - 1] = locale.monthName(month, QLocale::LongFormat).toStdU16String();
+    return names;
+}
+
+QString recordCounterText(const QLocale& locale, std::int64_t index, std::int64_t count)
+{
+    return tr("Record # %1 of %2").arg(counterNumber(locale, index + 1), counterNumber(locale, count));
+}
+
+QString sexText(const QString& stored)
+{
+    if (stored.startsWith(QLatin1Char('F')))
+        return tr("Female");
+    if (stored.startsWith(QLatin1Char('M')))
+        return tr("Male");
+    return stored;
+}
+
+} // namespace birth

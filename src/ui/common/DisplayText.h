@@ -1,0 +1,22 @@
+#pragma once
+// Record values as the window shows them.
+
+#include <QLocale>
+#include <QString>
+#include <cstdint>
+
+#include "core/records/Conversions.h"
+
+namespace birth {
+
+// "Record # %1 of %2": both numbers grouped by the locale, right-aligned in six.
+//   (0, 3456) -> "Record #      1 of  3,456"   (0, 12345) -> "Record #      1 of 12,345"
+QString recordCounterText(const QLocale& locale, std::int64_t index, std::int64_t count);
+
+// The long month names of `locale`, January first.
+MonthNames localeMonthNames(const QLocale& locale);
+
+// "Female" for a Sex beginning with "F", "Male" for "M", else the stored text as it is.
+QString sexText(const QString& stored);
+
+} // namespace birth

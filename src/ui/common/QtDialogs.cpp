@@ -1,0 +1,82 @@
+#include "ui/common/QtDialogs.h"
+
+#include <QCoreApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrintDialog>
+
+namespace birth {
+
+namespace {
+
+QMessageBox::StandardButton messageBox(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
+                                       const QString& text, QMessageBox::StandardButtons buttons)
+{
+    QMessageBox box(icon, caption, text, buttons, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Ok);
+    if (buttons & QMessageBox::Cancel)
+        box.setEscapeButton(QMessageBox::Cancel);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+} // namespace
+
+QString withoutMnemonics(const QString& text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size())
+            ++i;  // "&&" shows one "&"; "&x" shows "x" underlined, here plain
+        shown.append(text[i]);
+    }
+    return shown;
+}
+
+void QtDialogs::showError(QWidget* parent, const QString& text)
+{
+    messageBox(parent, QMessageBox::Critical, QCoreApplication::translate("QtDialogs", "Error"), text, QMessageBox::Ok);
+}
+
+bool QtDialogs::confirmError(QWidget* parent, const QString& text)
+{
+    return messageBox(parent, QMessageBox::Critical, QCoreApplication::translate("QtDialogs", "Error"), withoutMnemonics(text),
+                      QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+}
+
+void QtDialogs::showInformation(QWidget* parent, const QString& text)
+{
+    messageBox(parent, QMessageBox::Information, QCoreApplication::translate("QtDialogs", "Information"), text, QMessageBox::Ok);
+}
+
+std::optional<QString> QtDialogs::inputText(QWidget* parent, const QString& caption, const QString& prompt,
+                                            const QString& value)
+{
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(caption);
+    dialog.setLabelText(withoutMnemonics(prompt));
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setTextValue(value);
+    if (auto* edit = dialog.findChild<QLineEdit*>()) {
+        edit->setMaxLength(255);
+        edit->selectAll();
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue();
+}
+
+bool QtDialogs::choosePrinter(QWidget* parent, QPrinter& printer)
+{
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void QtDialogs::runModal(QDialog& dialog)
+{
+    dialog.exec();
+}
+
+} // namespace birth

@@ -1,0 +1,171 @@
+#include "core/records/BookFile.h"
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace birth {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+void writeFile(const std::string& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+Lines copied(const std::vector<std::string_view>& views)
+{
+    return Lines(views.begin(), views.end());
+}
+
+bool linesLieInBytes(const BookText& book)
+{
+    const char* begin = book.bytes.data();
+    const char* end = begin + book.bytes.size();
+    for (std::string_view line : book.lines) {
+        if (line.data() < begin || line.data() + line.size() > end)
+            return false;
+    }
+    return true;
+}
+
+TEST(SplitLinesTest, LineBreaks)
+{
+    struct Row {
+        const char* name;
+        std::string text;
+        Lines lines;
+    };
+    const Row rows[] = {
+        {"CR LF breaks", "a\r\nb\r\n", {"a", "b"}},
+        {"LF breaks", "a\nb\n", {"a", "b"}},
+        {"CR breaks", "a\rb\r", {"a", "b"}},
+        {"mixed breaks", "a\r\nb\nc\rd", {"a", "b", "c", "d"}},
+        {"LF CR is two breaks", "a\n\rb", {"a", "", "b"}},
+        {"CR LF CR LF gives an empty line", "a\r\n\r\nb", {"a", "", "b"}},
+        {"last line without a break", "a\nb", {"a", "b"}},
+        {"break at the end adds no empty line", "a\n", {"a"}},
+        {"empty text has no line", "", {}},
+        {"lone break is one empty line", "\n", {""}},
+        {"NUL mid-line ends the text", std::string("a\nb\0c\nd", 7), {"a", "b"}},
+        {"NUL first leaves nothing", std::string("\0a\nb", 4), {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(copied(SplitLines(row.text)), row.lines);
+    }
+}
+
+TEST(LoadBookTest, ReadsLinesAndDropsTrailingBlankLines)
+{
+    struct Row {
+        const char* name;
+        std::string bytes;
+        Lines lines;
+    };
+    const Row rows[] = {
+        {"CR LF file", "1,1,Smith\r\n1,2,Jones\r\n", {"1,1,Smith", "1,2,Jones"}},
+        {"LF file", "1,1,Smith\n1,2,Jones\n", {"1,1,Smith", "1,2,Jones"}},
+        {"CR file", "1,1,Smith\r1,2,Jones\r", {"1,1,Smith", "1,2,Jones"}},
+        {"trailing empty and one-blank lines dropped", "a\n\n \n\r\n\n", {"a"}},
+        {"trailing line starting with a control byte dropped", "a\n\tb\n", {"a"}},
+        {"trailing line of two blanks kept", "a\n  \n", {"a", "  "}},
+        {"trailing blank then text kept", "a\n b", {"a", " b"}},
+        {"blank lines mid-file kept", "a\n\n \nb", {"a", "", " ", "b"}},
+        {"NUL mid-line ends the file", std::string("a\nb\0c\nd\n", 8), {"a", "b"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        writeFile("book.vlm", row.bytes);
+        const std::optional<BookText> book = LoadBook("book.vlm", '2');
+        ASSERT_TRUE(book.has_value());
+        EXPECT_EQ(book->number, '2');
+        EXPECT_EQ(copied(book->lines), row.lines);
+        EXPECT_TRUE(linesLieInBytes(*book));
+    }
+}
+
+TEST(LoadBookTest, FilesWithoutLinesDoNotLoad)
+{
+    struct Row {
+        const char* name;
+        std::string bytes;
+    };
+    const Row rows[] = {
+        {"empty file", ""},
+        {"only empty lines", "\n\r\n\r"},
+        {"only lines of at most one blank", " \n\n \r\n"},
+        {"NUL first", std::string("\0a\nb\n", 5)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        writeFile("book.vlm", row.bytes);
+        EXPECT_FALSE(LoadBook("book.vlm", '1').has_value());
+    }
+}
+
+TEST(LoadBookTest, UnreadablePathsDoNotLoad)
+{
+    std::filesystem::create_directories("a-directory");
+    std::filesystem::remove("dangling.vlm");
+    std::filesystem::create_symlink("nowhere.vlm", "dangling.vlm");
+    EXPECT_FALSE(LoadBook("missing.vlm", '1').has_value());
+    EXPECT_FALSE(LoadBook("a-directory", '1').has_value());
+    EXPECT_FALSE(LoadBook("dangling.vlm", '1').has_value());
+}
+
+TEST(LoadBookTest, FileWithoutReadPermissionDoesNotLoad)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "permission checks do not apply to root";
+    writeFile("locked.vlm", "a\n");
+    ASSERT_EQ(chmod("locked.vlm", 0), 0);
+    EXPECT_FALSE(LoadBook("locked.vlm", '1').has_value());
+    chmod("locked.vlm", S_IRUSR | S_IWUSR);
+}
+
+TEST(LoadBookTest, SeveralMegabyteLineIsOneLine)
+{
+    const std::string line(6 * 1024 * 1024, 'x');
+    writeFile("long.vlm", line + "\r\nend");
+    const std::optional<BookText> book = LoadBook("long.vlm", '1');
+    ASSERT_TRUE(book.has_value());
+    ASSERT_EQ(book->lines.size(), 2u);
+    EXPECT_EQ(book->lines[0], line);
+    EXPECT_EQ(book->lines[1], "end");
+}
+
+// A file this small fits inside the string object, so moving the book moves its bytes.
+TEST(LoadBookTest, LinesFollowTheBytesOfATinyBookWhenMovedOrCopied)
+{
+    writeFile("tiny.vlm", "a\nbc");
+    std::vector<BookText> books;
+    for (int i = 0; i < 5; ++i)
+        books.push_back(*LoadBook("tiny.vlm", '1')); // growing the vector moves the books
+    const BookText copy = books.front();
+    BookText assigned;
+    assigned = books.back();
+    const BookText* const checked[] = {&books.front(), &books.back(), &copy, &assigned};
+    for (const BookText* book : checked) {
+        EXPECT_TRUE(linesLieInBytes(*book));
+        EXPECT_EQ(copied(book->lines), (Lines{"a", "bc"}));
+    }
+}
+
+TEST(BookFileExistsTest, AnyKindOfFileCounts)
+{
+    writeFile("present.vlm", "");
+    std::filesystem::create_directories("a-directory");
+    EXPECT_TRUE(BookFileExists("present.vlm"));
+    EXPECT_TRUE(BookFileExists("a-directory"));
+    EXPECT_FALSE(BookFileExists("absent.vlm"));
+}
+
+} // namespace
+} // namespace birth

@@ -1,0 +1,141 @@
+#include "core/records/Conversions.h"
+#include "core/text/Collation.h"
+#include "core/records/PickList.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace birth {
+namespace {
+
+TEST(NormalizeParentName, PutsLastNameFirst)
+{
+    struct NameCase {
+        const char* name;
+        std::string written;
+        std::string stored;
+    };
+    const std::vector<NameCase> cases = {
+        {"given and last name", "John Smith", "Smith, John"},
+        {"two given names", "John Henry Smith", "Smith, John Henry"},
+        {"surrounding and inner blanks", "  John   Smith  ", "Smith, John"},
+        {"last name only", "Smith", "Smith"},
+        {"suffix at the end", "John Smith Jr.", "Smith, John, Jr."},
+        {"suffix after a comma", "John Smith, Jr.", "Smith, John, Jr."},
+        {"suffix in the middle", "John Jr. Smith", "Smith, John, Jr."},
+        {"suffix without point", "John Smith Sr", "Smith, John, Sr"},
+        {"Jr wins over an earlier Sr", "John Sr. Smith Jr.", "Smith, John Sr., Jr."},
+        {"leading suffix with point", "Jr. John Smith", "Smith, John, Jr."},
+        {"leading suffix without point", "Sr John Smith", "Smith, John, Sr"},
+        {"Van prefix", "Peter Van Dyke", "Van Dyke, Peter"},
+        {"Van prefix without given name", "Van Dyke", "Van Dyke"},
+        {"Van prefix with suffix", "John Van Dyke Jr.", "Van Dyke, John, Jr."},
+        {"note at the end", "Mary Smith (Jones)", "Smith, Mary (Jones)"},
+        {"note inside leaves its gap", "Mary (Jones) Smith", "Smith, Mary  (Jones)"},
+        {"note only", "(twin)", "(twin)"},
+        {"note after suffix", "John Smith Jr. (twin)", "Smith, John, Jr. (twin)"},
+        {"unclosed note stays in the name", "Mary (Jones Smith", "Smith, Mary (Jones"},
+        {"closing before opening makes no note", "Mary) Smith (Jones", "(Jones, Mary) Smith"},
+        {"Unknown", "Unknown", "Unknown"},
+        {"only a final comma is removed", "John Smith,", "Smith,, John"},
+        {"dashes", "---", ""},
+        {"dashes after a name", "John ---", ""},
+        {"empty", "", ""},
+        {"blanks", "   ", ""},
+        {"name cut to 255 characters", std::string(260, 'a') + " Smith", std::string(255, 'a')},
+    };
+    for (const NameCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(NormalizeParentName(c.written), c.stored);
+    }
+}
+
+TEST(ConvertDate, GivesStoredDateAndRecordsYear)
+{
+    struct DateCase {
+        const char* name;
+        std::string joined;
+        std::optional<std::string> stored;
+        std::vector<std::string> years;
+    };
+    const std::vector<DateCase> cases = {
+        {"full month name", "March-7-1896", "18960307", {"1896"}},
+        {"short month and star", "Mar-07-1896*", "18960307*", {"1896"}},
+        {"lower case and circa year", "march-14-c1896", "18960314", {"1896"}},
+        {"upper case month", "MARCH-7-1896", "18960307", {"1896"}},
+        {"year 19-- counts as none", "Sept-14-19--", "00000914", {}},
+        {"empty month", "-5-1890", "18900005", {"1890"}},
+        {"empty day", "March--1890", "18900300", {"1890"}},
+        {"unknown month", "Xyz-7-1896", "18960007", {"1896"}},
+        {"day not validated", "Jan-32-1896", "18960132", {"1896"}},
+        {"two-digit year", "March-7-96", "00960307", {"96"}},
+        {"year 18-- reads as 18", "March-7-18--", "00180307", {"18"}},
+        {"blank inside year", "March-7-ca 1896", "18960307", {"1896"}},
+        {"last two year characters never cleaned", "March-7-1896?", "18960307", {"1896"}},
+        {"star in the month", "Mar*-7-1896", "18960307*", {"1896"}},
+        {"star in the day", "March-7*-1896", "18960307*", {"1896"}},
+        {"star in the year", "March-7-1896*", "18960307*", {"1896"}},
+        {"match across two abbreviations counts by its position", "nfe-1-1900", "19000201", {"1900"}},
+        {"year above 65535 wraps", "March-7-70000", "44640307", {"4464"}},
+        {"negative year wraps and loses a digit", "March-7--5", "55310307", {"65531"}},
+        {"Unknown passes through", "Unknown-Unknown-Unknown ", "Unknown-Unknown-Unknown ", {}},
+        {"Unknown with star passes through", "Unknown-7-1896* ", "Unknown-7-1896* ", {}},
+        {"empty year fails", "March-7-", std::nullopt, {}},
+        {"all fields empty fails", "--", std::nullopt, {}},
+    };
+    const Collation collation("en_US");
+    for (const DateCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        PickList years(collation);
+        EXPECT_EQ(ConvertDate(c.joined, years), c.stored);
+        EXPECT_EQ(years.entries(), c.years);
+    }
+}
+
+const MonthNames kEnglishMonths = {u"January",   u"February", u"March",    u"April",
+                                   u"May",       u"June",     u"July",     u"August",
+                                   u"September", u"October",  u"November", u"December"};
+
+TEST(FormatBirthDate, ShowsTheGivenParts)
+{
+    struct ShowCase {
+        const char* name;
+        std::string stored;
+        std::u16string shown;
+    };
+    const std::vector<ShowCase> cases = {
+        {"full date", "18960307", u"March 07 1896"},
+        {"no day", "18960300", u"March 1896"},
+        {"no month", "18960007", u"07 1896"},
+        {"year only", "18960000", u"1896"},
+        {"no year ends with a blank", "00000307", u"March 07 "},
+        {"nothing given", "00000000", u""},
+        {"month 13 is no month", "18961307", u"07 1896"},
+        {"December", "18961231", u"December 31 1896"},
+        {"star", "18960307*", u"March 07 1896 *"},
+        {"Unknown", "Unknown-Unknown-Unkn", u"Unknown"},
+        {"Unknown with star", "Unknown-7-1896* ", u"Unknown *"},
+        {"empty", "", u"n/a"},
+        {"one blank", " ", u"n/a"},
+        {"starts below code 32, before any Unknown", "\x1fUnknown", u"n/a"},
+        {"bytes decoded as Windows-1252", "1896017\x80", u"January 7\u20AC 1896"},
+    };
+    for (const ShowCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(FormatBirthDate(c.stored, kEnglishMonths), c.shown);
+    }
+}
+
+TEST(FormatBirthDate, TakesMonthNamesFromTheLocale)
+{
+    MonthNames french = {u"janvier",   u"f\u00E9vrier", u"mars",     u"avril",
+                         u"mai",       u"juin",         u"juillet",  u"ao\u00FBt",
+                         u"septembre", u"octobre",      u"novembre", u"d\u00E9cembre"};
+    EXPECT_EQ(FormatBirthDate("18960207", french), u"f\u00E9vrier 07 1896");
+}
+
+} // namespace
+} // namespace birth

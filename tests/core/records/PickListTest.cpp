@@ -1,0 +1,102 @@
+#include "core/records/PickList.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/text/Collation.h"
+
+namespace birth {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+class PickListTest : public ::testing::Test {
+  protected:
+    PickList listOf(const Texts& texts) const
+    {
+        PickList list(collation);
+        for (const std::string& text : texts)
+            list.add(text);
+        return list;
+    }
+
+    Collation collation{"en_US"};
+};
+
+TEST_F(PickListTest, EntriesFollowTheCollation)
+{
+    const PickList list = listOf({"Smith, John", "Smithers, Bo", "adams, Al", "Brown, Ann", "Smith John"});
+    EXPECT_EQ(list.entries(),
+              (Texts{"adams, Al", "Brown, Ann", "Smith John", "Smith, John", "Smithers, Bo"}));
+    EXPECT_EQ(list.first(), "adams, Al");
+    EXPECT_EQ(list.last(), "Smithers, Bo");
+}
+
+TEST_F(PickListTest, EntriesSharingALongBeginningStillFollowTheCollation)
+{
+    const PickList list =
+        listOf({"Wellington, Alexander Bo", "Wellington, Alexander", "WELLINGTON, ALEXANDER AL"});
+    EXPECT_EQ(list.entries(),
+              (Texts{"Wellington, Alexander", "WELLINGTON, ALEXANDER AL", "Wellington, Alexander Bo"}));
+    EXPECT_EQ(list.first(), "Wellington, Alexander");
+    EXPECT_EQ(list.last(), "Wellington, Alexander Bo");
+}
+
+TEST_F(PickListTest, FirstSpellingWins)
+{
+    struct Row {
+        const char* name;
+        Texts added;
+        Texts entries;
+    };
+    const Row rows[] = {
+        {"upper case after mixed case adds nothing", {"Smith, John", "SMITH, JOHN"}, {"Smith, John"}},
+        {"mixed case after upper case adds nothing",
+         {"SMITH, JOHN", "Smith, John", "smith, john"},
+         {"SMITH, JOHN"}},
+        {"exact duplicate adds nothing", {"Mill Creek", "Mill Creek"}, {"Mill Creek"}},
+        {"hyphen makes another entry", {"coop", "co-op", "CO-OP"}, {"co-op", "coop"}},
+        {"accent makes another entry", {"e", "\xE9", "E"}, {"e", "\xE9"}},
+        {"case-only duplicate of a text outside ASCII adds nothing", {"Zo\xEB", "ZO\xCB"}, {"Zo\xEB"}},
+        {"plain text after an equal one with an ignorable character adds nothing",
+         {"Sm\xADith", "SMITH", "Smith"},
+         {"Sm\xADith"}},
+        {"text with an ignorable character after an equal plain one adds nothing",
+         {"Smith", "Smith\x01", "SMITH"},
+         {"Smith"}},
+        {"empty text is an entry", {"12", ""}, {"", "12"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(listOf(row.added).entries(), row.entries);
+    }
+}
+
+TEST_F(PickListTest, TextsInAndOutsideAsciiShareOneOrder)
+{
+    const PickList list = listOf({"Zo\xEB", "Adams", "\xC9mile", "Eve", "zoe", "Eve\xA0Jo", "Emile"});
+    EXPECT_EQ(list.entries(), (Texts{"Adams", "Emile", "\xC9mile", "Eve", "Eve\xA0Jo", "zoe", "Zo\xEB"}));
+    EXPECT_EQ(list.size(), 7u);
+    EXPECT_EQ(list.first(), "Adams");
+    EXPECT_EQ(list.last(), "Zo\xEB");
+}
+
+TEST_F(PickListTest, YearsFollowCharacterCodes)
+{
+    EXPECT_EQ(listOf({"1900", "999", "1871", "187", "1871"}).entries(),
+              (Texts{"187", "1871", "1900", "999"}));
+}
+
+TEST_F(PickListTest, EmptyListHasEmptyEnds)
+{
+    const PickList list(collation);
+    EXPECT_TRUE(list.empty());
+    EXPECT_EQ(list.size(), 0u);
+    EXPECT_EQ(list.first(), "");
+    EXPECT_EQ(list.last(), "");
+}
+
+} // namespace
+} // namespace birth

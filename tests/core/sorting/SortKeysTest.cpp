@@ -1,0 +1,174 @@
+#include "core/sorting/SortKeys.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/records/BirthRecord.h"
+#include "core/text/Collation.h"
+
+namespace birth {
+namespace {
+
+struct RecordTexts {
+    std::string book{};
+    std::string page{};
+    std::string line{};
+    std::string last{};
+    std::string first{};
+    std::string birthDate{};
+    std::string father{};
+    std::string mother{};
+    std::string place{};
+    std::string residence{};
+};
+
+BirthRecord MakeRecord(const RecordTexts& texts)
+{
+    BirthRecord record;
+    record.Book.assign(texts.book);
+    record.Page.assign(texts.page);
+    record.LineNo.assign(texts.line);
+    record.LastName.assign(texts.last);
+    record.FirstName.assign(texts.first);
+    record.BirthDate.assign(texts.birthDate);
+    record.Father.assign(texts.father);
+    record.Mother.assign(texts.mother);
+    record.BirthPlace.assign(texts.place);
+    record.Residence.assign(texts.residence);
+    return record;
+}
+
+constexpr int kName = static_cast<int>(SortTab::Name);
+constexpr int kBirthDate = static_cast<int>(SortTab::BirthDate);
+constexpr int kBookPage = static_cast<int>(SortTab::BookPage);
+
+const RecordTexts kEveryField{.book = "2",
+                              .page = "45",
+                              .line = "7",
+                              .last = "Hale",
+                              .first = "Ruth",
+                              .birthDate = "18960307*",
+                              .father = "Hale, Amos",
+                              .mother = "Kerr, Ida",
+                              .place = "Velmora",
+                              .residence = "Port Aster"};
+
+TEST(SortKeysTest, BuildsTheKeyTextOfEachTab)
+{
+    struct Case {
+        const char* name;
+        int tabIndex;
+        RecordTexts texts;
+        std::string key;
+    };
+    const Case cases[] = {
+        {"name joins last and first with one blank", kName, kEveryField, "Hale Ruth"},
+        {"leading bracket of the last name dropped",
+         kName,
+         {.last = "[Smith", .first = "John"},
+         "Smith John"},
+        {"closing bracket stays", kName, {.last = "[Smith]", .first = "John"}, "Smith] John"},
+        {"only one bracket dropped", kName, {.last = "[[Smith", .first = "John"}, "[Smith John"},
+        {"empty last name begins with a blank", kName, {.first = "[John"}, " [John"},
+        {"birth date as stored", kBirthDate, kEveryField, "18960307*"},
+        {"page right-aligned in five places", kBookPage, kEveryField, "2   45 7"},
+        {"line number not aligned", kBookPage, {.book = "1", .page = "7", .line = "10"}, "1    7 10"},
+        {"empty book begins with the page", kBookPage, {.page = "123", .line = "1"}, "  123 1"},
+        {"father", static_cast<int>(SortTab::Father), kEveryField, "Hale, Amos"},
+        {"mother", static_cast<int>(SortTab::Mother), kEveryField, "Kerr, Ida"},
+        {"birth place", static_cast<int>(SortTab::BirthPlace), kEveryField, "Velmora"},
+        {"residence", static_cast<int>(SortTab::Residence), kEveryField, "Port Aster"},
+        {"index past the tabs", kSortTabCount, kEveryField, ""},
+        {"index before the tabs", -1, kEveryField, ""},
+    };
+    for (const Case& c : cases) {
+        const BirthRecord record = MakeRecord(c.texts);
+        EXPECT_EQ(SortKeyText(record, c.tabIndex), c.key) << c.name;
+        EXPECT_EQ(SortKeyTextSize(record, c.tabIndex), c.key.size()) << c.name;
+    }
+}
+
+TEST(SortKeysTest, KeysCollateInRegisterOrder)
+{
+    enum class Order { Before, Equal };
+    struct Case {
+        const char* name;
+        int tabIndex;
+        RecordTexts a;
+        RecordTexts b;
+        Order order;
+    };
+    const Case cases[] = {
+        {"bracketed last name equals the plain one",
+         kName,
+         {.last = "[Smith", .first = "John"},
+         {.last = "Smith", .first = "John"},
+         Order::Equal},
+        {"name case ignored",
+         kName,
+         {.last = "smith", .first = "john"},
+         {.last = "SMITH", .first = "John"},
+         Order::Equal},
+        {"bracketed name after the names before S",
+         kName,
+         {.last = "Sheffield", .first = "Anne"},
+         {.last = "[Smith]", .first = "John"},
+         Order::Before},
+        {"bracketed name before the names after S",
+         kName,
+         {.last = "[Smith]", .first = "John"},
+         {.last = "Snow", .first = "Adam"},
+         Order::Before},
+        {"empty last name before the names",
+         kName,
+         {.first = "Zoe"},
+         {.last = "Abbott", .first = "Ann"},
+         Order::Before},
+        {"page 7 before page 12",
+         kBookPage,
+         {.book = "1", .page = "7", .line = "1"},
+         {.book = "1", .page = "12", .line = "1"},
+         Order::Before},
+        {"line 10 before line 9",
+         kBookPage,
+         {.book = "1", .page = "7", .line = "10"},
+         {.book = "1", .page = "7", .line = "9"},
+         Order::Before},
+        {"book 1 before book 2",
+         kBookPage,
+         {.book = "1", .page = "999", .line = "9"},
+         {.book = "2", .page = "1", .line = "1"},
+         Order::Before},
+        {"date before the same date marked",
+         kBirthDate,
+         {.birthDate = "18960307"},
+         {.birthDate = "18960307*"},
+         Order::Before},
+        {"unknown date after the dates",
+         kBirthDate,
+         {.birthDate = "19991231"},
+         {.birthDate = "Unknown"},
+         Order::Before},
+        {"empty date before the dates",
+         kBirthDate,
+         {.birthDate = ""},
+         {.birthDate = "00001896"},
+         Order::Before},
+    };
+    const Collation collation("en_US");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string keyA = SortKeyText(MakeRecord(c.a), c.tabIndex);
+        const std::string keyB = SortKeyText(MakeRecord(c.b), c.tabIndex);
+        if (c.order == Order::Equal) {
+            EXPECT_EQ(collation.compare(keyA, keyB), 0);
+        } else {
+            EXPECT_LT(collation.compare(keyA, keyB), 0);
+            EXPECT_GT(collation.compare(keyB, keyA), 0);
+        }
+    }
+}
+
+} // namespace
+} // namespace birth

@@ -1,0 +1,551 @@
+// The navigation and search handlers seen through the main window: keys, buttons,
+// the jump-count dialog, the letter strip, the field searches and the date search.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "WindowFixture.h"
+#include "core/records/Records.h"
+
+namespace birth::testing {
+namespace {
+
+// The fixture's eight records in name order: [Adams, Brown, de Witt, Olsen, Smith and
+// smith (in either order), Young, Zeller.
+constexpr int kLastIndex = 7;
+
+QString counter(int index)
+{
+    return QStringLiteral("Record # %1 of %2").arg(index + 1, 6).arg(kLastIndex + 1, 6);
+}
+
+QString lastNameAt(const MainWindow& form, int index)
+{
+    return QString::fromLatin1(form.records().at(static_cast<std::uint32_t>(index)).LastName.view());
+}
+
+// Picks the entry showing `text` when there is one, else types it over the box.
+void choose(QComboBox* box, const QString& text)
+{
+    const int entry = box->findText(text, Qt::MatchExactly);
+    if (entry >= 0)
+        box->setCurrentIndex(entry);
+    else
+        box->setEditText(text);
+}
+
+void chooseDate(MainWindow& form, const QString& month, const QString& day, const QString& year)
+{
+    choose(controlsOf(form).monthBox, month);
+    choose(controlsOf(form).dayBox, day);
+    choose(controlsOf(form).yearBox, year);
+}
+
+// The three boxes, the button's caption and where the next search starts.
+std::string dateSearchOf(const MainWindow& form)
+{
+    return QStringList{controlsOf(form).monthBox->currentText(), controlsOf(form).dayBox->currentText(), controlsOf(form).yearBox->currentText(),
+                       controlsOf(form).findDateButton->text(), QString::number(form.dateSearch().start)}
+        .join(QLatin1Char('|'))
+        .toStdString();
+}
+
+const std::string kFreshDateSearch = "Any|Any|Any|Find|0";
+
+// A search under way with non-"Any" boxes; the year is typed over the selected "Any",
+// so that a reset has to replace the text, not only the selection.
+std::string continueDateSearch(MainWindow& form)
+{
+    chooseDate(form, QStringLiteral("Any"), QStringLiteral("Any"), QStringLiteral("Any"));
+    controlsOf(form).findDateButton->click();
+    controlsOf(form).findDateButton->click();
+    choose(controlsOf(form).monthBox, QStringLiteral("March"));
+    choose(controlsOf(form).dayBox, QStringLiteral("7"));
+    controlsOf(form).yearBox->setCurrentIndex(0);
+    controlsOf(form).yearBox->setEditText(QStringLiteral("1896"));
+    const std::string underWay = "March|7|1896|Find next|2";
+    EXPECT_EQ(dateSearchOf(form), underWay);
+    return underWay;
+}
+
+std::string boxesShown(const ScriptedDialogs& dialogs)
+{
+    QStringList lines;
+    for (const ScriptedDialogs::Shown& box : dialogs.shown)
+        lines.append(box.kind + QStringLiteral(": ") + box.text);
+    return lines.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(BrowseWindow, NavigationKeysMoveRecordsWhileAComboBoxHasTheFocus)
+{
+    struct KeyCase {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int expected; // from index 4, with a jump count of 3
+    };
+    const Qt::KeyboardModifiers none = Qt::NoModifier;
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    const KeyCase cases[] = {
+        {"Right is Next", Qt::Key_Right, none, 5},
+        {"Down is Next", Qt::Key_Down, none, 5},
+        {"Left is Previous", Qt::Key_Left, none, 3},
+        {"Up is Previous", Qt::Key_Up, none, 3},
+        {"Home is First", Qt::Key_Home, none, 0},
+        {"End is Last", Qt::Key_End, none, kLastIndex},
+        {"Ctrl+Right jumps forward, clamped", Qt::Key_Right, ctrl, kLastIndex},
+        {"Ctrl+Down jumps forward, clamped", Qt::Key_Down, ctrl, kLastIndex},
+        {"Ctrl+Left jumps back", Qt::Key_Left, ctrl, 1},
+        {"Ctrl+Up jumps back", Qt::Key_Up, ctrl, 1},
+        {"Ctrl+Home is Home", Qt::Key_Home, ctrl, 0},
+        {"Ctrl+End is End", Qt::Key_End, ctrl, kLastIndex},
+        {"Shift is not looked at", Qt::Key_Right, Qt::ShiftModifier, 5},
+        {"Ctrl+Shift+Left jumps back", Qt::Key_Left, ctrl | Qt::ShiftModifier, 1},
+        {"Alt is not looked at", Qt::Key_Up, Qt::AltModifier, 3},
+    };
+
+    WindowFixture fixture;
+    MainWindow& form = fixture.window();
+    controlsOf(form).sortTabs->setCurrentWidget(controlsOf(form).fatherTab);
+    controlsOf(form).navigationBar->setJumpCount(3);
+    form.activateWindow();
+    QApplication::setActiveWindow(&form);
+    controlsOf(form).fatherBox->setFocus();
+    ASSERT_TRUE(controlsOf(form).fatherBox->hasFocus());
+    QLineEdit* edit = controlsOf(form).fatherBox->lineEdit();
+    const QString father = controlsOf(form).fatherBox->currentText();
+
+    for (const KeyCase& row : cases) {
+        form.showRecordAt(4);
+        edit->setCursorPosition(2);
+        QTest::keyClick(QApplication::focusWidget(), row.key, row.modifiers);
+        EXPECT_EQ(form.currentIndex(), row.expected) << row.name;
+        EXPECT_EQ(controlsOf(form).recordCounter->text(), counter(row.expected)) << row.name;
+        EXPECT_EQ(controlsOf(form).fatherBox->currentText(), father) << row.name;
+        EXPECT_EQ(edit->cursorPosition(), 2) << row.name << ": the box never saw the key";
+        EXPECT_FALSE(edit->hasSelectedText()) << row.name;
+    }
+
+    form.showRecordAt(4);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_X);
+    EXPECT_NE(controlsOf(form).fatherBox->currentText(), father) << "other keys still reach the box";
+    EXPECT_EQ(form.currentIndex(), 4);
+}
+
+TEST(BrowseWindow, EveryMoveClampsReshowsTheRecordAndRestartsTheDateSearch)
+{
+    struct MoveCase {
+        const char* name;
+        QToolButton* WindowControls::*button;
+        int jumpCount;
+        int start;
+        int expected;
+    };
+    const MoveCase cases[] = {
+        {"First", &WindowControls::firstButton, 10, 4, 0},
+        {"First on the first record", &WindowControls::firstButton, 10, 0, 0},
+        {"Previous", &WindowControls::previousButton, 10, 4, 3},
+        {"Previous on the first record stays", &WindowControls::previousButton, 10, 0, 0},
+        {"Next", &WindowControls::nextButton, 10, 4, 5},
+        {"Next on the last record stays", &WindowControls::nextButton, 10, kLastIndex, kLastIndex},
+        {"Last", &WindowControls::lastButton, 10, 2, kLastIndex},
+        {"Last on the last record stays", &WindowControls::lastButton, 10, kLastIndex, kLastIndex},
+        {"Jump back by the count", &WindowControls::jumpBackButton, 3, 6, 3},
+        {"Jump back clamps at the first", &WindowControls::jumpBackButton, 10, 4, 0},
+        {"Jump forward by the count", &WindowControls::jumpForwardButton, 3, 1, 4},
+        {"Jump forward clamps at the last", &WindowControls::jumpForwardButton, 10, kLastIndex - 2, kLastIndex},
+    };
+
+    WindowFixture fixture;
+    MainWindow& form = fixture.window();
+    for (const MoveCase& row : cases) {
+        controlsOf(form).navigationBar->setJumpCount(row.jumpCount);
+        continueDateSearch(form);
+        form.showRecordAt(row.start);
+        controlsOf(form).clearShownRecord();
+        QTest::mouseClick(controlsOf(form).*row.button, Qt::LeftButton);
+        EXPECT_EQ(form.currentIndex(), row.expected) << row.name;
+        EXPECT_EQ(form.shownRecord(), form.records().ref(static_cast<std::uint32_t>(row.expected)))
+            << row.name;
+        EXPECT_EQ(controlsOf(form).recordCounter->text(), counter(row.expected)) << row.name;
+        EXPECT_EQ(controlsOf(form).lastNameValue->text(), lastNameAt(form, row.expected)) << row.name;
+        EXPECT_EQ(dateSearchOf(form), kFreshDateSearch) << row.name;
+    }
+    EXPECT_EQ(boxesShown(fixture.dialogs), "") << "a left click on a jump button opens no dialog";
+}
+
+TEST(BrowseWindow, RightClickOnAJumpButtonAsksForTheCountWithoutJumping)
+{
+    const std::string askTen = "input: Current Jump Count is 10 | Must be a number between 10 && 200 | 10";
+    const std::string reenter = "confirm: Must be a number between 10 && 200, please reenter";
+    const QString cancel; // a null text leaves the input box by Cancel
+    struct DialogCase {
+        const char* name;
+        QToolButton* WindowControls::*button;
+        std::vector<QString> inputs;
+        std::vector<bool> confirms;
+        std::string boxes;
+        int jumpCount;
+    };
+    const DialogCase cases[] = {
+        {"25 accepted", &WindowControls::jumpForwardButton, {QStringLiteral("25")}, {}, askTen, 25},
+        {"stray characters dropped, on the back button",
+         &WindowControls::jumpBackButton,
+         {QStringLiteral("2x5")},
+         {},
+         askTen,
+         25},
+        {"Cancel keeps the count", &WindowControls::jumpForwardButton, {cancel}, {}, askTen, 10},
+        {"9 rejected, OK asks again with the old count, then Cancel",
+         &WindowControls::jumpForwardButton,
+         {QStringLiteral("9"), cancel},
+         {true},
+         askTen + "\n" + reenter + "\n" + askTen,
+         10},
+        {"9 rejected, Cancel on the error box stops",
+         &WindowControls::jumpBackButton,
+         {QStringLiteral("9")},
+         {false},
+         askTen + "\n" + reenter,
+         10},
+        {"201 rejected, then 200 accepted",
+         &WindowControls::jumpForwardButton,
+         {QStringLiteral("201"), QStringLiteral("200")},
+         {true},
+         askTen + "\n" + reenter + "\n" + askTen,
+         200},
+    };
+
+    for (const DialogCase& row : cases) {
+        WindowFixture fixture;
+        MainWindow& form = fixture.window();
+        fixture.dialogs.inputAnswers.assign(row.inputs.begin(), row.inputs.end());
+        fixture.dialogs.confirmAnswers.assign(row.confirms.begin(), row.confirms.end());
+        form.showRecordAt(3);
+        QTest::mouseClick(controlsOf(form).*row.button, Qt::RightButton);
+        EXPECT_EQ(boxesShown(fixture.dialogs), row.boxes) << row.name;
+        EXPECT_EQ(controlsOf(form).navigationBar->jumpCount(), row.jumpCount) << row.name;
+        EXPECT_EQ(form.currentIndex(), 3) << row.name << ": a right click does not jump";
+        EXPECT_TRUE(fixture.dialogs.inputAnswers.empty()) << row.name;
+        EXPECT_TRUE(fixture.dialogs.confirmAnswers.empty()) << row.name;
+    }
+
+    WindowFixture fixture;
+    MainWindow& form = fixture.window();
+    fixture.dialogs.inputAnswers = {QStringLiteral("25")};
+    QTest::mouseClick(controlsOf(form).jumpForwardButton, Qt::RightButton);
+    EXPECT_EQ(controlsOf(form).jumpForwardButton->toolTip(),
+              QStringLiteral("Jump forward 25 birth records.  Right click button to change."));
+    EXPECT_EQ(controlsOf(form).jumpBackButton->toolTip(),
+              QStringLiteral("Jump back 25 birth records.  Right click button to change."));
+    QTest::mouseClick(controlsOf(form).jumpForwardButton, Qt::LeftButton);
+    EXPECT_EQ(form.currentIndex(), kLastIndex) << "the new count is used at once";
+}
+
+TEST(BrowseWindow, LetterStripLeadsToTheFirstNameUnderEachLetter)
+{
+    WindowFixture fixture;
+    MainWindow& form = fixture.window();
+    const QString used = QStringLiteral("ABOSYZ");
+    for (int i = 0; i < 26; ++i) {
+        const QToolButton* button = controlsOf(form).letterButtons[static_cast<std::size_t>(i)];
+        const QString letter(QLatin1Char(static_cast<char>('A' + i)));
+        ASSERT_NE(button, nullptr) << i;
+        EXPECT_EQ(button->parentWidget(), controlsOf(form).letterStrip) << i;
+        EXPECT_EQ(button->text(), letter);
+        EXPECT_EQ(button->isEnabled(), used.contains(letter)) << letter.toStdString();
+        const QString hint =
+            used.contains(letter)
+                ? QStringLiteral("Jumps to first name beginning with the letter \"%1\" ").arg(letter)
+                : QStringLiteral("No names begin with the letter \"%1\"  ").arg(letter);
+        EXPECT_EQ(button->toolTip(), hint) << letter.toStdString();
+    }
+
+    struct LetterCase {
+        const char* name;
+        char letter;
+        int start;
+        QString lastName;
+    };
+    const LetterCase cases[] = {
+        {"[Adams falls under A", 'A', 5, QStringLiteral("[Adams")},
+        {"the letter of the shown record leads to itself", 'A', 0, QStringLiteral("[Adams")},
+        {"B", 'B', 0, QStringLiteral("Brown")},
+        {"S leads to the first of Smith and smith", 'S', 0, lastNameAt(form, 4)},
+        {"Z leads to the last record", 'Z', 2, QStringLiteral("Zeller")},
+    };
+    for (const LetterCase& row : cases) {
+        continueDateSearch(form);
+        form.showRecordAt(row.start);
+        controlsOf(form).clearShownRecord();
+        QTest::mouseClick(controlsOf(form).letterButtons[static_cast<std::size_t>(row.letter - 'A')], Qt::LeftButton);
+        EXPECT_EQ(controlsOf(form).lastNameValue->text(), row.lastName) << row.name;
+        EXPECT_EQ(lastNameAt(form, form.currentIndex()), row.lastName) << row.name;
+        EXPECT_EQ(controlsOf(form).recordCounter->text(), counter(form.currentIndex())) << row.name;
+        EXPECT_EQ(dateSearchOf(form), kFreshDateSearch) << row.name;
+    }
+}
+
+TEST(BrowseWindow, LetterStripIsCentredOnTheNameTab)
+{
+    WindowFixture fixture;
+    MainWindow& form = fixture.window();
+    const int width = controlsOf(form).letterButtons[0]->width();
+    EXPECT_EQ(width, (controlsOf(form).nameTab->width() - 20) / 26);
+    for (int i = 0; i < 26; ++i) {
+        const QToolButton* button = controlsOf(form).letterButtons[static_cast<std::size_t>(i)];
+        EXPECT_EQ(button->geometry(), QRect(3 + i * width, 3, width, controlsOf(form).letterButtons[0]->height())) << i;
+    }
+    EXPECT_EQ(controlsOf(form).letterStrip->width(), 26 * width + 6);
+    EXPECT_EQ(controlsOf(form).letterStrip->x(), (controlsOf(form).nameTab->width() - controlsOf(form).letterStrip->width()) / 2);
+}
+
+TEST(BrowseWindow, GoFindsTheFirstRecordOfABookPageOrReportsAPageOutOfRange)
+{
+    struct GoCase {
+        const char* name;
+        QString book;
+        QString page;
+        QString lastName; // empty: the shown record stays
+        bool outOfRange;
+    };
+    const GoCase cases[] = {
+        {"book 2, page 3", QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("smith"), false},
+        {"book 1, page 002 typed", QStringLiteral("1"), QStringLiteral("002"), QStringLiteral("Brown"),
+         false},
+        {"a page the book does not have", QStringLiteral("1"), QStringLiteral("3"), {}, false},
+        {"book ' 1' finds nothing", QStringLiteral(" 1"), QStringLiteral("1"), {}, false},
+        {"book '3' finds nothing", QStringLiteral("3"), QStringLiteral("1"), {}, false},
+        {"page 0", QStringLiteral("1"), QStringLiteral("0"), {}, true},
+        {"page abc", QStringLiteral("1"), QStringLiteral("abc"), {}, true},
+        {"empty page", QStringLiteral("1"), QString(), {}, true},
+        {"page above the last entry", QStringLiteral("2"), QStringLiteral("11"), {}, true},
+        {"only the last three digits count", QStringLiteral("2"), QStringLiteral("1011"), {}, true},
+    };
+
+    WindowFixture fixture;
+    MainWindow& form = fixture.window();
+    const std::string dateSearch = continueDateSearch(form);
+    for (const GoCase& row : cases) {
+        fixture.dialogs.shown.clear();
+        form.showRecordAt(3); // Olsen, book 2 page 010
+        choose(controlsOf(form).bookBox, row.book);
+        controlsOf(form).pageBox->setEditText(row.page);
+        QTest::mouseClick(controlsOf(form).goButton, Qt::LeftButton);
+        const QString expectedName = row.lastName.isEmpty() ? QStringLiteral("Olsen") : row.lastName;
+        EXPECT_EQ(controlsOf(form).lastNameValue->text(), expectedName) << row.name;
+        EXPECT_EQ(lastNameAt(form, form.currentIndex()), expectedName) << row.name;
+        EXPECT_EQ(boxesShown(fixture.dialogs), row.outOfRange ? "error: Number out of page range" : "")
+            << row.name;
+        if (row.outOfRange) {
+            EXPECT_EQ(controlsOf(form).pageBox->currentText(), QStringLiteral("010")) << row.name;
+            EXPECT_EQ(controlsOf(form).pageBox->currentIndex(), 3) << row.name;
+        }
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr) << row.name;
+    }
+    EXPECT_EQ(dateSearchOf(form), dateSearch) << "field searches leave the date search alone";
+}
+
+TEST(BrowseWindow, FieldSearchesFindTheFirstExactMatchInTheCurrentOrder)
+{
+    struct FindCase {
+        const char* name;
+        QComboBox* WindowControls::*box;
+        QPushButton* WindowControls::*button;
+        QString text;
+        int expected; // -1: nothing found, the shown record stays
+    };
+    const FindCase cases[] = {
+        {"father", &WindowControls::fatherBox, &WindowControls::findFatherButton, QStringLiteral("Van Dyke, Peter"), 0},
+        {"mother", &WindowControls::motherBox, &WindowControls::findMotherButton, QStringLiteral("Brown, Ann"), 1},
+        {"place of birth", &WindowControls::birthPlaceBox, &WindowControls::findBirthPlaceButton, QStringLiteral("Fjord"), 3},
+        {"residence held by two, the first wins", &WindowControls::residenceBox, &WindowControls::findResidenceButton,
+         QStringLiteral("Riverside"), 2},
+        {"residence held by three", &WindowControls::residenceBox, &WindowControls::findResidenceButton, QStringLiteral("Mill Creek"), 4},
+        {"father in another case", &WindowControls::fatherBox, &WindowControls::findFatherButton, QStringLiteral("van dyke, peter"),
+         -1},
+        {"place with a leading blank", &WindowControls::birthPlaceBox, &WindowControls::findBirthPlaceButton, QStringLiteral(" Fjord"), -1},
+        {"residence nobody has", &WindowControls::residenceBox, &WindowControls::findResidenceButton, QStringLiteral("Atlantis"), -1},
+    };
+
+    WindowFixture fixture;
+    MainWindow& form = fixture.window();
+    const std::string dateSearch = continueDateSearch(form);
+    for (const FindCase& row : cases) {
+        const int start = kLastIndex;
+        const int expected = row.expected < 0 ? start : row.expected;
+        form.showRecordAt(start);
+        (controlsOf(form).*row.box)->setEditText(row.text);
+        for (int press = 1; press <= 2; ++press) {
+            QTest::mouseClick(controlsOf(form).*row.button, Qt::LeftButton);
+            EXPECT_EQ(form.currentIndex(), expected) << row.name << ", press " << press;
+            EXPECT_EQ(controlsOf(form).recordCounter->text(), counter(expected)) << row.name << ", press " << press;
+            EXPECT_EQ(QApplication::overrideCursor(), nullptr) << row.name;
+        }
+    }
+    EXPECT_EQ(boxesShown(fixture.dialogs), "") << "no search reports anything";
+    EXPECT_EQ(dateSearchOf(form), dateSearch) << "field searches leave the date search alone";
+}
+
+TEST(BrowseWindow, FieldSearchFollowsTheOrderOfItsOwnTab)
+{
+    WindowFixture fixture;
+    MainWindow& form = fixture.window();
+    controlsOf(form).sortTabs->setCurrentWidget(controlsOf(form).residenceTab);
+    form.showRecordAt(kLastIndex);
+    controlsOf(form).residenceBox->setEditText(QStringLiteral("Mill Creek"));
+    QTest::mouseClick(controlsOf(form).findResidenceButton, Qt::LeftButton);
+    EXPECT_EQ(controlsOf(form).residenceValue->text(), QStringLiteral("Mill Creek"));
+    EXPECT_EQ(form.currentIndex(), 1) << "only Fjord sorts before Mill Creek";
+}
+
+TEST(BrowseWindow, AnyDateFindsEveryRecordInTurnAndStartsOver)
+{
+    WindowFixture fixture;
+    MainWindow& form = fixture.window();
+    form.showRecordAt(5);
+    for (int index = 0; index <= kLastIndex; ++index) {
+        QTest::mouseClick(controlsOf(form).findDateButton, Qt::LeftButton);
+        EXPECT_EQ(form.currentIndex(), index);
+        EXPECT_EQ(controlsOf(form).recordCounter->text(), counter(index));
+        const bool last = index == kLastIndex;
+        EXPECT_EQ(controlsOf(form).findDateButton->text(), last ? QStringLiteral("Find") : QStringLiteral("Find next"))
+            << index;
+        EXPECT_EQ(form.dateSearch().start, last ? 0 : index + 1);
+    }
+    QTest::mouseClick(controlsOf(form).findDateButton, Qt::LeftButton);
+    EXPECT_EQ(form.currentIndex(), 0) << "after the last record the search starts over";
+    EXPECT_EQ(boxesShown(fixture.dialogs), "");
+}
+
+TEST(BrowseWindow, DateNotFoundRestartsTheSearch)
+{
+    WindowFixture fixture;
+    MainWindow& form = fixture.window();
+    chooseDate(form, QStringLiteral("January"), QStringLiteral("1"), QStringLiteral("1983"));
+    QTest::mouseClick(controlsOf(form).findDateButton, Qt::LeftButton);
+    EXPECT_EQ(controlsOf(form).lastNameValue->text(), QStringLiteral("Young"));
+    const int young = form.currentIndex();
+    const std::string found = "January|1|1983|Find next|" + std::to_string(young + 1);
+    EXPECT_EQ(dateSearchOf(form), found);
+
+    controlsOf(form).dayBox->setEditText(QStringLiteral("32"));
+    QTest::mouseClick(controlsOf(form).findDateButton, Qt::LeftButton);
+    EXPECT_EQ(boxesShown(fixture.dialogs),
+              "error: Date \"January 32, 1983\" is not valid.  Please check it.");
+    EXPECT_EQ(dateSearchOf(form), "January|32|1983|Find next|" + std::to_string(young + 1))
+        << "a rejected choice keeps the search where it was";
+    fixture.dialogs.shown.clear();
+    controlsOf(form).dayBox->setEditText(QStringLiteral("1"));
+
+    QTest::mouseClick(controlsOf(form).findDateButton, Qt::LeftButton);
+    EXPECT_EQ(boxesShown(fixture.dialogs), "information: Date not found");
+    EXPECT_EQ(dateSearchOf(form), "January|1|1983|Find|0");
+    EXPECT_EQ(form.currentIndex(), young) << "the shown record stays";
+
+    form.showRecordAt(kLastIndex);
+    QTest::mouseClick(controlsOf(form).findDateButton, Qt::LeftButton);
+    EXPECT_EQ(form.currentIndex(), young) << "the next click starts again at record 0";
+}
+
+TEST(BrowseWindow, DateChoicesAreReadFromTheBoxTexts)
+{
+    struct DateCase {
+        const char* name;
+        QString pickedMonth; // selected before the month text is typed over it
+        QString month;
+        QString day;
+        QString year;
+        QStringList found; // last names, one per click; empty: rejected
+    };
+    const QString any = QStringLiteral("Any");
+    const QStringList marchBirths{QStringLiteral("[Adams"), QStringLiteral("Smith")};
+    const DateCase cases[] = {
+        {"February 29 with any year",
+         any,
+         QStringLiteral("February"),
+         QStringLiteral("29"),
+         any,
+         {QStringLiteral("Zeller")}},
+        {"February 29 in a leap year",
+         any,
+         QStringLiteral("February"),
+         QStringLiteral("29"),
+         QStringLiteral("1892"),
+         {QStringLiteral("Zeller")}},
+        {"a year typed alone", any, any, any, QStringLiteral("1899"), {QStringLiteral("Olsen")}},
+        {"a day typed alone", any, any, QStringLiteral("31"), any, {QStringLiteral("Olsen")}},
+        {"an entry picked", any, QStringLiteral("March"), any, any, marchBirths},
+        {"a month typed in lower case", any, QStringLiteral("mar"), any, any, marchBirths},
+        {"a month typed over another entry", QStringLiteral("February"), QStringLiteral("mar"), any, any,
+         marchBirths},
+        {"an entry typed in capitals", any, QStringLiteral("MARCH"), any, any, marchBirths},
+        {"February 29, 1900",
+         any,
+         QStringLiteral("February"),
+         QStringLiteral("29"),
+         QStringLiteral("1900"),
+         {}},
+        {"April 31", any, QStringLiteral("April"), QStringLiteral("31"), any, {}},
+        {"a year before the first", any, any, any, QStringLiteral("1870"), {}},
+        {"a year after the last", any, any, any, QStringLiteral("1984"), {}},
+        {"a month text that names no month", QStringLiteral("March"), QStringLiteral("Smarch"), any, any, {}},
+    };
+
+    WindowFixture fixture;
+    MainWindow& form = fixture.window();
+    for (const DateCase& row : cases) {
+        fixture.dialogs.shown.clear();
+        controlsOf(form).newSearchButton->click();
+        form.showRecordAt(5);
+        choose(controlsOf(form).monthBox, row.pickedMonth);
+        chooseDate(form, row.month, row.day, row.year);
+        if (row.found.isEmpty()) {
+            const std::string before = dateSearchOf(form);
+            QTest::mouseClick(controlsOf(form).findDateButton, Qt::LeftButton);
+            const QString quoted = row.month + QLatin1Char(' ') + row.day + QStringLiteral(", ") + row.year;
+            EXPECT_EQ(boxesShown(fixture.dialogs),
+                      "error: Date \"" + quoted.toStdString() + "\" is not valid.  Please check it.")
+                << row.name;
+            EXPECT_EQ(dateSearchOf(form), before) << row.name;
+            EXPECT_EQ(form.currentIndex(), 5) << row.name;
+            continue;
+        }
+        for (const QString& lastName : row.found) {
+            QTest::mouseClick(controlsOf(form).findDateButton, Qt::LeftButton);
+            EXPECT_EQ(controlsOf(form).lastNameValue->text(), lastName) << row.name;
+        }
+        EXPECT_EQ(boxesShown(fixture.dialogs), "") << row.name;
+    }
+}
+
+TEST(BrowseWindow, TabsFieldSearchesAndCopyingLeaveTheDateSearchAlone)
+{
+    WindowFixture fixture;
+    MainWindow& form = fixture.window();
+    const std::string dateSearch = continueDateSearch(form);
+    controlsOf(form).sortTabs->setCurrentWidget(controlsOf(form).birthPlaceTab);
+    EXPECT_EQ(dateSearchOf(form), dateSearch) << "tab change";
+    controlsOf(form).birthPlaceBox->setEditText(QStringLiteral("Fjord"));
+    controlsOf(form).findBirthPlaceButton->click();
+    EXPECT_EQ(controlsOf(form).lastNameValue->text(), QStringLiteral("Olsen"));
+    EXPECT_EQ(dateSearchOf(form), dateSearch) << "field search";
+    controlsOf(form).copyAction->trigger();
+    EXPECT_EQ(dateSearchOf(form), dateSearch) << "clipboard copy";
+
+    QTest::mouseClick(controlsOf(form).newSearchButton, Qt::LeftButton);
+    EXPECT_EQ(dateSearchOf(form), kFreshDateSearch) << "New search";
+}
+
+} // namespace
+} // namespace birth::testing

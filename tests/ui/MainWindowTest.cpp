@@ -1,0 +1,184 @@
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include "WindowFixture.h"
+
+namespace birth::testing {
+namespace {
+
+QStringList entries(const QComboBox* box)
+{
+    QStringList result;
+    for (int i = 0; i < box->count(); ++i)
+        result.append(box->itemText(i));
+    return result;
+}
+
+TEST(MainWindow, OpensOnTheFirstNameWithCounterTitleAndFilledBoxes)
+{
+    WindowFixture fixture;
+    ASSERT_TRUE(fixture.started());
+    MainWindow& form = fixture.window();
+    EXPECT_TRUE(fixture.dialogs.shown.empty());
+
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Quorvel County Birth Records - Elvandria (1871 - 1899)"));
+    EXPECT_EQ(controlsOf(form).recordCounter->text(), QStringLiteral("Record #      1 of      8"));
+    EXPECT_EQ(controlsOf(form).lastNameValue->text(), QStringLiteral("[Adams"));
+    EXPECT_EQ(controlsOf(form).birthDateValue->text(), QStringLiteral("March 07 1871 *"));
+    EXPECT_EQ(controlsOf(form).residenceValue->text(), QStringLiteral("Oak Hill"));
+    EXPECT_EQ(controlsOf(form).birthPlaceValue->text(), QStringLiteral("Oak Hill"));
+
+    EXPECT_EQ(entries(controlsOf(form).bookBox), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+    EXPECT_EQ(controlsOf(form).bookBox->currentText(), QStringLiteral("1"));
+    EXPECT_EQ(entries(controlsOf(form).pageBox),
+              (QStringList{QStringLiteral("001"), QStringLiteral("002"), QStringLiteral("003"), QStringLiteral("010")}));
+    EXPECT_EQ(controlsOf(form).pageBox->currentText(), QStringLiteral("001")) << "the page box follows the shown record";
+    EXPECT_EQ(entries(controlsOf(form).yearBox).join(QLatin1Char(' ')), QStringLiteral("Any 1871 1892 1896 1899 1983"));
+    EXPECT_EQ(controlsOf(form).yearBox->currentText(), QStringLiteral("Any"));
+    EXPECT_EQ(controlsOf(form).monthBox->count(), 13);
+    EXPECT_EQ(controlsOf(form).monthBox->itemText(3), QStringLiteral("March"));
+    EXPECT_EQ(controlsOf(form).dayBox->itemText(31), QStringLiteral("31"));
+    EXPECT_EQ(entries(controlsOf(form).birthPlaceBox).join(QLatin1Char('|')), QStringLiteral("Fjord|Mill Creek|Oak Hill|Riverside"));
+    EXPECT_EQ(entries(controlsOf(form).fatherBox).join(QLatin1Char('|')),
+              QStringLiteral("Olsen, Lars|Smith, John Henry|Unknown|Van Dyke, Peter|Witt, Henry de, Jr.|Young, Tom"));
+    // The list's first entry held "Unknown": it moves to the end and the next one is selected.
+    EXPECT_EQ(entries(controlsOf(form).motherBox).join(QLatin1Char('|')),
+              QStringLiteral("Brown, Ann|Olsen, Kari|Smith, Mary  (Jones)|Unknown|Witt, Rose de|Young, Sue|(Unknown)"));
+    EXPECT_EQ(controlsOf(form).motherBox->currentText(), QStringLiteral("Brown, Ann"));
+
+    EXPECT_EQ(controlsOf(form).sortTabs->count(), 7);
+    EXPECT_EQ(controlsOf(form).sortTabs->currentWidget(), controlsOf(form).nameTab);
+
+    // The birth-date search takes the years from the first to the last one read.
+    const auto yearAccepted = [&fixture](const char* year) {
+        fixture.controls().yearBox->setEditText(QLatin1String(year));
+        fixture.dialogs.shown.clear();
+        fixture.controls().findDateButton->click();
+        return fixture.dialogs.texts(QStringLiteral("error")).isEmpty();
+    };
+    EXPECT_FALSE(yearAccepted("1870"));
+    EXPECT_TRUE(yearAccepted("1871"));
+    EXPECT_TRUE(yearAccepted("1983"));
+    EXPECT_FALSE(yearAccepted("1984"));
+}
+
+TEST(MainWindow, ShowsRecordTextsAsTypedWithWindows1252Decoded)
+{
+    WindowFixture fixture;
+    MainWindow& form = fixture.window();
+    form.showRecordAt(1);  // Brown
+    EXPECT_EQ(controlsOf(form).firstNameValue->text(), QStringLiteral("<b>x</b> & Co"));
+    EXPECT_EQ(controlsOf(form).firstNameValue->textFormat(), Qt::PlainText);
+    EXPECT_EQ(controlsOf(form).fatherValue->text(), QString()) << "a father written --- is unknown";
+    EXPECT_EQ(controlsOf(form).birthDateValue->text(), QStringLiteral("n/a"));
+    EXPECT_EQ(controlsOf(form).sexValue->text(), QStringLiteral("Female"));
+    form.showRecordAt(2);  // de Witt: neither F nor M
+    EXPECT_EQ(controlsOf(form).sexValue->text(), QStringLiteral("x"));
+    EXPECT_EQ(controlsOf(form).birthDateValue->text(), QStringLiteral("Unknown"));
+    form.showRecordAt(3);  // Olsen
+    EXPECT_EQ(controlsOf(form).firstNameValue->text(), QStringLiteral("Bj\u00F6rn"));
+    EXPECT_EQ(controlsOf(form).recordCounter->text(), QStringLiteral("Record #      4 of      8"));
+}
+
+TEST(MainWindow, IsFixedInSizeWithoutMaximise)
+{
+    WindowFixture fixture;
+    MainWindow& form = fixture.window();
+    EXPECT_EQ(form.minimumSize(), form.maximumSize());
+    EXPECT_FALSE(form.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+}
+
+struct LoadCase {
+    const char* name;
+    std::optional<QByteArray> book1;
+    std::optional<QByteArray> book2;
+    QStringList errors;
+    bool starts;
+    std::uint32_t records;
+};
+
+TEST(MainWindow, ReportsBooksThatCannotBeLoaded)
+{
+    const QString error1 = QStringLiteral("Unable to load Book 1, \"Velmoras.vlm\"");
+    const QString error2 = QStringLiteral("Unable to load Book 2, \"Velmora2.vlm\"");
+    const LoadCase cases[] = {
+        {"no books at all", std::nullopt, std::nullopt, {error1}, false, 0},
+        {"book 1 alone, no message", smallBook1(), std::nullopt, {}, true, 4},
+        {"empty book 1, book 2 read", QByteArray(), smallBook2(), {error1}, true, 4},
+        {"blank-only book 2", smallBook1(), QByteArray("\r\n \r\n\r\n"), {error2}, true, 4},
+        {"both empty: two boxes, then the end", QByteArray(), QByteArray(), {error1, error2}, false, 0},
+    };
+    for (const LoadCase& row : cases) {
+        WindowFixture fixture(row.book1, row.book2);
+        EXPECT_EQ(fixture.dialogs.texts(QStringLiteral("error")), row.errors) << row.name;
+        EXPECT_EQ(fixture.started(), row.starts) << row.name;
+        if (row.starts) {
+            EXPECT_EQ(fixture.window().records().count(), row.records) << row.name;
+            EXPECT_EQ(fixture.controls().bookBox->count(), 2) << row.name;
+        }
+    }
+}
+
+TEST(MainWindow, TitleHasNoRangeWithoutBirthYears)
+{
+    WindowFixture fixture(QByteArray("001,1,Smith,John,M,W,---,---,Here,Farmer,March,7,\"\"\n"), std::nullopt);
+    ASSERT_TRUE(fixture.started());
+    EXPECT_EQ(fixture.window().windowTitle(), QStringLiteral("Quorvel County Birth Records - Elvandria"));
+    EXPECT_EQ(fixture.controls().yearBox->count(), 1);
+    EXPECT_EQ(fixture.controls().birthDateValue->text(), QStringLiteral("n/a"));
+}
+
+TEST(MainWindow, ClosingReleasesTheRecordsAndEmptiesThePrintList)
+{
+    WindowFixture fixture;
+    MainWindow& form = fixture.window();
+    controlsOf(form).addToListButton->click();
+    EXPECT_EQ(controlsOf(form).printListCount->text(), QStringLiteral("1"));
+    form.close();
+    EXPECT_EQ(form.records().count(), 0u);
+    EXPECT_TRUE(form.printList().empty());
+    EXPECT_EQ(controlsOf(form).printListCount->text(), QStringLiteral("0"));
+}
+
+TEST(MainWindow, KeyboardOrderFollowsTheWorkAndPicturesHaveNames)
+{
+    WindowFixture fixture;
+    MainWindow& form = fixture.window();
+    const QList<QWidget*> expected{controlsOf(form).sortTabs, controlsOf(form).monthBox,  controlsOf(form).dayBox,      controlsOf(form).yearBox,   controlsOf(form).findDateButton,
+                                   controlsOf(form).newSearchButton, controlsOf(form).bookBox,   controlsOf(form).pageBox,     controlsOf(form).goButton,    controlsOf(form).fatherBox,
+                                   controlsOf(form).findFatherButton,    controlsOf(form).motherBox, controlsOf(form).findMotherButton,  controlsOf(form).birthPlaceBox,    controlsOf(form).findBirthPlaceButton,
+                                   controlsOf(form).residenceBox,        controlsOf(form).findResidenceButton, controlsOf(form).clearListButton, controlsOf(form).printListButton,
+                                   controlsOf(form).addToListButton,   controlsOf(form).printButton, controlsOf(form).closeButton};
+    QList<QWidget*> walked;
+    QWidget* widget = controlsOf(form).sortTabs;
+    do {
+        if (expected.contains(widget))
+            walked.append(widget);
+        widget = widget->nextInFocusChain();
+    } while (widget != controlsOf(form).sortTabs);
+    EXPECT_EQ(walked, expected);
+
+    EXPECT_EQ(controlsOf(form).firstButton->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(controlsOf(form).letterButtons[0]->focusPolicy(), Qt::NoFocus);
+    for (const QToolButton* button :
+         {controlsOf(form).firstButton, controlsOf(form).jumpBackButton, controlsOf(form).previousButton, controlsOf(form).nextButton, controlsOf(form).jumpForwardButton, controlsOf(form).lastButton})
+        EXPECT_EQ(button->accessibleName(), button->toolTip()) << button->objectName().toStdString();
+    EXPECT_EQ(controlsOf(form).lastNameValue->accessibleName(), QStringLiteral("Last Name:"));
+    EXPECT_EQ(controlsOf(form).occupationValue->accessibleName(), QStringLiteral("Father's Occupation:"));
+}
+
+TEST(MainWindow, AboutOpensAFreshModalBoxEachTime)
+{
+    WindowFixture fixture;
+    fixture.controls().aboutAction->trigger();
+    fixture.controls().aboutAction->trigger();
+    EXPECT_EQ(fixture.dialogs.texts(QStringLiteral("modal")),
+              QStringList(2, QStringLiteral("About Quorvel County Birth Records")));
+}
+
+} // namespace
+} // namespace birth::testing

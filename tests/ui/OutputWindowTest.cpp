@@ -1,0 +1,595 @@
+// Printing, the print list and the clipboard copy, driven through the main window.
+// Jobs are printed for real to PDF files in the test's working folder and read back
+// with poppler's pdftotext (word boxes) and pdftoppm (pixels).
+
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFontMetrics>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
+
+#include "WindowFixture.h"
+#include "core/output/PrintLayout.h"
+
+namespace birth::testing {
+namespace {
+
+// The book fixtures make their own folder current; the PDFs stay in the test's.
+const QString kWorkDir = QDir::currentPath();
+
+QString outputFile(const QString& name)
+{
+    const QString path = kWorkDir + QLatin1Char('/') + name;
+    QFile::remove(path);
+    return path;
+}
+
+// ---- Reading printed pages back
+
+struct PdfWord {
+    QString text;
+    QRectF box; // points, from the page's top-left corner
+};
+
+struct PdfPage {
+    QSizeF size; // points
+    std::vector<PdfWord> words;
+};
+
+QString run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(-1);
+    EXPECT_EQ(process.exitCode(), 0) << program.toStdString() << ": "
+                                     << process.readAllStandardError().toStdString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString unescapeHtml(QString text)
+{
+    text.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
+    text.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+    text.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+    text.replace(QStringLiteral("&apos;"), QStringLiteral("'"));
+    return text.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+}
+
+std::vector<PdfPage> readPdf(const QString& pdf)
+{
+    static const QRegularExpression pagePattern(
+        QStringLiteral(R"re(<page width="([\d.]+)" height="([\d.]+)")re"));
+    static const QRegularExpression wordPattern(QStringLiteral(
+        R"re(<word xMin="([-\d.]+)" yMin="([-\d.]+)" xMax="([-\d.]+)" yMax="([-\d.]+)">(.*)</word>)re"));
+    std::vector<PdfPage> pages;
+    const QString html =
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    for (const QString& line : html.split(QLatin1Char('\n'))) {
+        if (const QRegularExpressionMatch page = pagePattern.match(line); page.hasMatch()) {
+            pages.push_back({QSizeF(page.captured(1).toDouble(), page.captured(2).toDouble()), {}});
+        } else if (const QRegularExpressionMatch word = wordPattern.match(line);
+                   word.hasMatch() && !pages.empty()) {
+            const QPointF topLeft(word.captured(1).toDouble(), word.captured(2).toDouble());
+            const QPointF bottomRight(word.captured(3).toDouble(), word.captured(4).toDouble());
+            pages.back().words.push_back({unescapeHtml(word.captured(5)), QRectF(topLeft, bottomRight)});
+        }
+    }
+    return pages;
+}
+
+// ---- The job's printer and where the layout puts a record on it
+
+// What the print dialog handed to the job.
+struct JobPrinter {
+    int resolution = 0;
+    QRect printable; // device units, within the full page
+    bool landscape = false;
+};
+
+// The texts a printed record is made of, as the window shows them.
+struct ShownRecord {
+    QString title;
+    std::array<QString, kPrintedRows> captions, values;
+};
+
+ShownRecord shownRecord(const MainWindow& form)
+{
+    const std::array<const QLabel*, kPrintedRows> captions{
+        controlsOf(form).bookCaption, controlsOf(form).pageCaption,  controlsOf(form).lineCaption,  controlsOf(form).lastNameCaption,  controlsOf(form).firstNameCaption,
+        controlsOf(form).sexCaption,  controlsOf(form).colorCaption,  controlsOf(form).fatherCaption,  controlsOf(form).motherCaption,  controlsOf(form).residenceCaption,
+        controlsOf(form).occupationCaption, controlsOf(form).birthDateCaption, controlsOf(form).birthPlaceCaption, controlsOf(form).recordDateCaption, controlsOf(form).notesCaption};
+    const std::array<const QLabel*, kPrintedRows> values{
+        controlsOf(form).bookValue, controlsOf(form).pageValue, controlsOf(form).lineValue,   controlsOf(form).lastNameValue,  controlsOf(form).firstNameValue,
+        controlsOf(form).sexValue,  controlsOf(form).colorValue, controlsOf(form).fatherValue, controlsOf(form).motherValue, controlsOf(form).residenceValue,
+        controlsOf(form).occupationValue,  controlsOf(form).birthDateValue,  controlsOf(form).birthPlaceValue,  controlsOf(form).recordDateValue,   controlsOf(form).notesValue};
+    ShownRecord shown{form.windowTitle(), {}, {}};
+    for (std::size_t row = 0; row < kPrintedRows; ++row) {
+        shown.captions[row] = captions[row]->text();
+        shown.values[row] = values[row]->text();
+    }
+    return shown;
+}
+
+// The layout's numbers for one job, measured in the job's resolution.
+class PrintedLayout {
+  public:
+    PrintedLayout(const MainWindow& form, const JobPrinter& job) : m_job(job), m_writer(&m_sink)
+    {
+        m_writer.setResolution(job.resolution);
+        QFont caption = controlsOf(form).pageCaption->font();
+        caption.setPointSizeF(caption.pointSizeF() + 2);
+        QFont value = controlsOf(form).pageValue->font();
+        value.setPointSizeF(value.pointSizeF() + 2);
+        value.setBold(false);
+        m_caption = std::make_unique<QFontMetrics>(caption, &m_writer);
+        m_value = std::make_unique<QFontMetrics>(value, &m_writer);
+        const PrintableArea area{job.printable.width(), job.printable.height(), job.landscape};
+        anchor = InchesToPixels(area, 2.5);
+        upperTop = InchesToPixels(area, 0.75);
+        lowerTop = InchesToPixels(area, 5.25);
+        valueColumn = anchor + m_value->horizontalAdvance(QLatin1Char('W'));
+    }
+
+    int captionWidth(const QString& text) const { return m_caption->horizontalAdvance(text); }
+    std::array<int, kPrintedRows> rows(int top) const { return rowTops(top, m_caption->height()); }
+    int top(bool upperHalf) const { return upperHalf ? upperTop : lowerTop; }
+
+    // A PDF box in device units of the printable area.
+    QRectF toDevice(const QRectF& points) const
+    {
+        const double scale = m_job.resolution / 72.0;
+        return QRectF(points.topLeft() * scale, points.bottomRight() * scale)
+            .translated(-m_job.printable.topLeft());
+    }
+
+    int anchor = 0, valueColumn = 0, upperTop = 0, lowerTop = 0;
+
+  private:
+    JobPrinter m_job;
+    QBuffer m_sink;
+    QPdfWriter m_writer; // a paint device of the job's resolution, never painted on
+    std::unique_ptr<QFontMetrics> m_caption, m_value;
+};
+
+constexpr double kTolerance = 2.0; // device units
+
+constexpr double kFar = 1e9;
+
+// The words of one printed line, in device units.
+struct PrintedWords {
+    QString text; // joined by single blanks
+    std::vector<QRectF> boxes;
+};
+
+// The words whose top is at `y` and that stand between `left` and `right`.
+PrintedWords wordsAt(const PdfPage& page, const PrintedLayout& layout, int y, double left = -kFar,
+                     double right = kFar)
+{
+    PrintedWords found;
+    QStringList words;
+    for (const PdfWord& word : page.words) {
+        const QRectF box = layout.toDevice(word.box);
+        if (std::abs(box.top() - y) <= kTolerance && box.left() >= left - kTolerance &&
+            box.right() <= right + kTolerance) {
+            found.boxes.push_back(box);
+            words.append(word.text);
+        }
+    }
+    found.text = words.join(QLatin1Char(' '));
+    return found;
+}
+
+// Every text of `record` at the place the layout gives it.
+void expectRecordPrinted(const PdfPage& page, const PrintedLayout& layout, const ShownRecord& record,
+                         bool upperHalf)
+{
+    const int top = layout.top(upperHalf);
+    const PrintedWords title = wordsAt(page, layout, top);
+    EXPECT_EQ(title.text, record.title);
+    if (!title.boxes.empty()) {
+        EXPECT_NEAR(title.boxes.front().left(), titleLeft(layout.anchor, layout.captionWidth(record.title)),
+                    kTolerance);
+    }
+
+    const std::array<int, kPrintedRows> rows = layout.rows(top);
+    for (std::size_t row = 0; row < kPrintedRows; ++row) {
+        SCOPED_TRACE(record.captions[row].toStdString());
+        const PrintedWords caption = wordsAt(page, layout, rows[row], -kFar, layout.anchor);
+        EXPECT_EQ(caption.text, record.captions[row]);
+        if (!caption.boxes.empty()) {
+            EXPECT_NEAR(caption.boxes.front().left(),
+                        layout.anchor - layout.captionWidth(record.captions[row]), kTolerance);
+            EXPECT_NEAR(caption.boxes.back().right(), layout.anchor, kTolerance);
+        }
+        const PrintedWords value = wordsAt(page, layout, rows[row], layout.anchor + 1);
+        EXPECT_EQ(value.text, record.values[row].simplified()) << "an empty value prints nothing";
+        if (!value.boxes.empty()) {
+            EXPECT_NEAR(value.boxes.front().left(), layout.valueColumn, kTolerance);
+        }
+    }
+}
+
+// ---- Driving the window
+
+class OutputWindow : public ::testing::Test {
+  protected:
+    MainWindow& form() { return m_fixture.window(); }
+    ScriptedDialogs& dialogs() { return m_fixture.dialogs; }
+
+    // Answers the print dialog with `file` and clicks `button`; the job's printer comes back.
+    JobPrinter print(QPushButton* button, const QString& file, bool landscape = false)
+    {
+        JobPrinter job;
+        dialogs().printAnswers.push_back(file);
+        dialogs().onPrinter = [&job, landscape](QPrinter& printer) {
+            if (landscape)
+                printer.setPageOrientation(QPageLayout::Landscape);
+            job.resolution = printer.resolution();
+            job.printable = printer.pageLayout().paintRectPixels(job.resolution);
+            job.landscape = printer.pageLayout().orientation() == QPageLayout::Landscape;
+        };
+        button->click();
+        dialogs().onPrinter = nullptr;
+        return job;
+    }
+
+    void addToList(std::initializer_list<int> indexes)
+    {
+        for (const int index : indexes) {
+            form().showRecordAt(index);
+            controlsOf(form()).addToListButton->click();
+        }
+    }
+
+    // The names of the labels shown in blue, sorted.
+    QString blueLabels()
+    {
+        QStringList blue;
+        for (const QLabel* label : form().findChildren<QLabel*>())
+            if (label->palette().color(QPalette::WindowText) == QColor(Qt::blue))
+                blue.append(label->objectName());
+        blue.sort();
+        return blue.join(QLatin1Char(' '));
+    }
+
+    WindowFixture m_fixture;
+};
+
+// Records of the fixture in name order.
+constexpr int kAdams = 0, kBrown = 1, kDeWitt = 2, kOlsen = 3, kZeller = 7;
+
+TEST_F(OutputWindow, PrintPutsTitleCaptionsAndValuesWhereTheLayoutSays)
+{
+    struct PlacementCase {
+        const char* name;
+        int record;
+        bool landscape;
+    };
+    const std::vector<PlacementCase> cases = {
+        {"portrait, empty values print nothing", kBrown, false},
+        {"portrait, long values", kDeWitt, false},
+        {"landscape: the inch is the printable height over 8.5", kAdams, true},
+    };
+    for (const PlacementCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        form().showRecordAt(c.record);
+        const ShownRecord shown = shownRecord(form());
+        const QString file = outputFile(QStringLiteral("record-%1.pdf").arg(c.record));
+        const JobPrinter job = print(controlsOf(form()).printButton, file, c.landscape);
+        ASSERT_EQ(job.resolution, 1200) << "a high-resolution job";
+        ASSERT_EQ(job.printable.width() > job.printable.height(), c.landscape);
+
+        const std::vector<PdfPage> pages = readPdf(file);
+        ASSERT_EQ(pages.size(), 1u);
+        const PrintedLayout layout(form(), job);
+        expectRecordPrinted(pages[0], layout, shown, true);
+        EXPECT_EQ(wordsAt(pages[0], layout, layout.lowerTop).text, QString()) << "nothing in the lower half";
+    }
+    EXPECT_EQ(dialogs().texts(QStringLiteral("error")), QStringList());
+}
+
+TEST_F(OutputWindow, PrintListPutsTwoRecordsToAPageWithoutAnEmptyLastPage)
+{
+    const std::array<int, 5> order{kOlsen, kAdams, kZeller, kBrown, kDeWitt};
+    for (const int count : {1, 2, 3, 5}) {
+        SCOPED_TRACE(count);
+        controlsOf(form()).clearListButton->click();
+        std::vector<ShownRecord> listed;
+        for (int i = 0; i < count; ++i) {
+            addToList({order[static_cast<std::size_t>(i)]});
+            listed.push_back(shownRecord(form()));
+        }
+        const QString file = outputFile(QStringLiteral("list-%1.pdf").arg(count));
+        const JobPrinter job = print(controlsOf(form()).printListButton, file);
+
+        const std::vector<PdfPage> pages = readPdf(file);
+        ASSERT_EQ(pages.size(), static_cast<std::size_t>((count + 1) / 2));
+        const PrintedLayout layout(form(), job);
+        for (int i = 0; i < count; ++i) {
+            SCOPED_TRACE(i);
+            expectRecordPrinted(pages[static_cast<std::size_t>(i / 2)], layout,
+                                listed[static_cast<std::size_t>(i)], i % 2 == 0);
+        }
+        if (count % 2 == 1) {
+            EXPECT_EQ(wordsAt(pages.back(), layout, layout.lowerTop).text, QString())
+                << "the last page has one record";
+        }
+        EXPECT_EQ(controlsOf(form()).printListCount->text(), QString::number(count)) << "printing leaves the list as it was";
+        EXPECT_EQ(form().printList().size(), static_cast<std::size_t>(count));
+    }
+    EXPECT_EQ(dialogs().texts(QStringLiteral("error")), QStringList());
+}
+
+// Pixels of the rendered page that are clearly blue.
+int bluePixels(const QString& pdf, int* inkPixels)
+{
+    const QString prefix = pdf + QStringLiteral("-page");
+    run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"),
+                                     QStringLiteral("-singlefile"), pdf, prefix});
+    const QImage page(prefix + QStringLiteral(".png"));
+    EXPECT_FALSE(page.isNull());
+    int blue = 0;
+    *inkPixels = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor pixel = page.pixelColor(x, y);
+            if (pixel.lightness() < 200)
+                ++*inkPixels;
+            if (pixel.blue() - std::max(pixel.red(), pixel.green()) > 40)
+                ++blue;
+        }
+    return blue;
+}
+
+TEST_F(OutputWindow, HighlightedLabelsPrintBlackAndTheHighlightComesBack)
+{
+    addToList({kAdams, kBrown});
+    controlsOf(form()).sortTabs->setCurrentWidget(controlsOf(form()).bookPageTab);
+    const QString highlighted = QStringLiteral("lineCaption lineValue pageCaption pageValue");
+    ASSERT_EQ(blueLabels(), highlighted);
+
+    for (QPushButton* button : {controlsOf(form()).printButton, controlsOf(form()).printListButton}) {
+        SCOPED_TRACE(button->text().toStdString());
+        const QString file = outputFile(button->objectName() + QStringLiteral("-highlight.pdf"));
+        print(button, file);
+        int ink = 0;
+        EXPECT_EQ(bluePixels(file, &ink), 0);
+        EXPECT_GT(ink, 1000) << "the page is not blank";
+        EXPECT_EQ(blueLabels(), highlighted);
+    }
+    EXPECT_EQ(controlsOf(form()).lastNameValue->text(), QStringLiteral("Brown"))
+        << "the list keeps its records through a re-sort";
+}
+
+TEST_F(OutputWindow, CancelledPrintDialogChangesNothing)
+{
+    controlsOf(form()).sortTabs->setCurrentWidget(controlsOf(form()).fatherTab);
+    addToList({kOlsen, kBrown});
+    form().showRecordAt(kDeWitt);
+    const ShownRecord before = shownRecord(form());
+    const QString blueBefore = blueLabels();
+
+    for (QPushButton* button : {controlsOf(form()).printButton, controlsOf(form()).printListButton}) {
+        SCOPED_TRACE(button->text().toStdString());
+        dialogs().printAnswers.push_back(std::nullopt);
+        button->click();
+        EXPECT_EQ(form().currentIndex(), kDeWitt);
+        EXPECT_EQ(shownRecord(form()).values, before.values);
+        EXPECT_EQ(blueLabels(), blueBefore);
+        EXPECT_EQ(controlsOf(form()).printListCount->text(), QStringLiteral("2"));
+    }
+    EXPECT_EQ(dialogs().texts(QStringLiteral("print")).size(), 2);
+    EXPECT_EQ(dialogs().shown.size(), 2u) << "no other box";
+}
+
+TEST_F(OutputWindow, EmptyPrintListSaysSoWithoutAPrintDialog)
+{
+    controlsOf(form()).printListButton->click();
+    ASSERT_EQ(dialogs().shown.size(), 1u);
+    EXPECT_EQ(dialogs().shown[0].kind, QStringLiteral("information"));
+    EXPECT_EQ(dialogs().shown[0].text, QStringLiteral("The Print List is empty."));
+}
+
+TEST_F(OutputWindow, AddToListCountsEveryAddAndClearListEmptiesSilently)
+{
+    EXPECT_EQ(controlsOf(form()).printListCount->text(), QStringLiteral("0"));
+    controlsOf(form()).clearListButton->click();
+    EXPECT_EQ(controlsOf(form()).printListCount->text(), QStringLiteral("0")) << "clearing an empty list";
+
+    addToList({kBrown, kBrown});
+    EXPECT_EQ(controlsOf(form()).printListCount->text(), QStringLiteral("2"));
+    ASSERT_EQ(form().printList().size(), 2u);
+    EXPECT_EQ(form().printList()[0], form().records().ref(kBrown));
+    EXPECT_EQ(form().printList()[1], form().records().ref(kBrown));
+    const ShownRecord brown = shownRecord(form());
+
+    const QString file = outputFile(QStringLiteral("twice.pdf"));
+    const JobPrinter job = print(controlsOf(form()).printListButton, file);
+    const std::vector<PdfPage> pages = readPdf(file);
+    ASSERT_EQ(pages.size(), 1u);
+    const PrintedLayout layout(form(), job);
+    expectRecordPrinted(pages[0], layout, brown, true);
+    expectRecordPrinted(pages[0], layout, brown, false);
+
+    const std::size_t records = form().records().count();
+    controlsOf(form()).clearListButton->click();
+    EXPECT_EQ(controlsOf(form()).printListCount->text(), QStringLiteral("0"));
+    EXPECT_TRUE(form().printList().empty());
+    EXPECT_EQ(form().records().count(), records);
+    EXPECT_EQ(dialogs().texts(QStringLiteral("print")).size(), 1) << "no box but the print dialog";
+    EXPECT_EQ(dialogs().shown.size(), 1u);
+}
+
+TEST_F(OutputWindow, AfterPrintListTheWindowShowsTheLastListedRecordButStaysAtItsIndex)
+{
+    addToList({kOlsen, kAdams});
+    form().showRecordAt(kDeWitt);
+    const QString counter = controlsOf(form()).recordCounter->text();
+    form().showRecordAt(kBrown);
+    const QString brownCounter = controlsOf(form()).recordCounter->text();
+    form().showRecordAt(kDeWitt);
+    ASSERT_EQ(controlsOf(form()).recordCounter->text(), counter);
+
+    print(controlsOf(form()).printListButton, outputFile(QStringLiteral("last-shown.pdf")));
+    EXPECT_EQ(controlsOf(form()).lastNameValue->text(), QStringLiteral("[Adams")) << "the last listed record";
+    EXPECT_EQ(form().currentIndex(), kDeWitt);
+    EXPECT_EQ(controlsOf(form()).recordCounter->text(), counter);
+    controlsOf(form()).copyAction->trigger();
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(QStringLiteral("\r\nLast Name:  [Adams\r\n")))
+        << "the copy takes what the window shows";
+
+    controlsOf(form()).addToListButton->click();
+    ASSERT_EQ(form().printList().size(), 3u);
+    EXPECT_EQ(form().printList()[2], form().records().ref(kDeWitt))
+        << "Add to List takes the record at CurrentIndex";
+
+    controlsOf(form()).previousButton->click();
+    EXPECT_EQ(form().currentIndex(), kBrown) << "navigation moves on from CurrentIndex";
+    EXPECT_EQ(controlsOf(form()).recordCounter->text(), brownCounter);
+}
+
+TEST_F(OutputWindow, FailedJobReportsItRestoresTheHighlightAndKeepsTheList)
+{
+    controlsOf(form()).sortTabs->setCurrentWidget(controlsOf(form()).motherTab);
+    const QString highlighted = blueLabels();
+    ASSERT_EQ(highlighted, QStringLiteral("motherCaption motherValue"));
+    addToList({kOlsen, kBrown, kAdams});
+    const QString unwritable = kWorkDir + QStringLiteral("/no-such-folder/out.pdf");
+
+    for (QPushButton* button : {controlsOf(form()).printButton, controlsOf(form()).printListButton}) {
+        SCOPED_TRACE(button->text().toStdString());
+        dialogs().shown.clear();
+        print(button, unwritable);
+        const QStringList errors = dialogs().texts(QStringLiteral("error"));
+        ASSERT_EQ(errors.size(), 1);
+        EXPECT_TRUE(errors[0].contains(QStringLiteral("printer could not be started")))
+            << errors[0].toStdString();
+        EXPECT_EQ(blueLabels(), highlighted);
+        EXPECT_EQ(controlsOf(form()).printListCount->text(), QStringLiteral("3"));
+        EXPECT_EQ(form().printList().size(), 3u);
+    }
+    EXPECT_FALSE(QFile::exists(unwritable));
+}
+
+TEST_F(OutputWindow, DocumentNameIsTheCaptionWithTheRecordOrTheCount)
+{
+    const QString caption = QStringLiteral("Quorvel County Birth Records - Elvandria (1871 - 1899)");
+    form().showRecordAt(kBrown);
+    print(controlsOf(form()).printButton, outputFile(QStringLiteral("named-record.pdf")));
+    addToList({kOlsen});
+    print(controlsOf(form()).printListButton, outputFile(QStringLiteral("named-one.pdf")));
+    addToList({kAdams, kBrown});
+    const QString list = outputFile(QStringLiteral("named-list.pdf"));
+    print(controlsOf(form()).printListButton, list);
+
+    EXPECT_EQ(
+        dialogs().texts(QStringLiteral("print")),
+        (QStringList{caption + QStringLiteral(" - Book 1, page 002, line 1"),
+                     caption + QStringLiteral(" - 1 record"), caption + QStringLiteral(" - 3 records")}));
+    EXPECT_TRUE(run(QStringLiteral("pdfinfo"), {list}).contains(caption + QStringLiteral(" - 3 records\n")))
+        << "the name reaches the job";
+}
+
+// ---- Clipboard
+
+TEST_F(OutputWindow, ClipboardTextIsSixteenLinesOfCaptionsAndValuesEndingInCrLf)
+{
+    form().showRecordAt(kBrown);
+    const QString expected = QStringLiteral("Quorvel County Birth Records - Elvandria (1871 - 1899)\r\n"
+                                            "\r\n"
+                                            "Book:  1\r\n"
+                                            "Page:  002\r\n"
+                                            "Line No:  1\r\n"
+                                            "Last Name:  Brown\r\n"
+                                            "First Name:  <b>x</b> & Co\r\n"
+                                            "Date of Birth:  n/a\r\n"
+                                            "Sex:  Female\r\n"
+                                            "Color:  B\r\n"
+                                            "Father:  \r\n"
+                                            "Mother:  Brown, Ann\r\n"
+                                            "Residence:  Oak Hill\r\n"
+                                            "Place of Birth:  Oak Hill\r\n"
+                                            "Date:  \r\n"
+                                            "Notes:  \r\n");
+    EXPECT_EQ(form().clipboardText(), expected);
+
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    controlsOf(form()).copyAction->trigger();
+    EXPECT_EQ(clipboard->text(), expected);
+    form().showRecordAt(kOlsen);
+    controlsOf(form()).copyAction->trigger();
+    EXPECT_EQ(clipboard->text(), form().clipboardText()) << "only the latest copy";
+    EXPECT_NE(clipboard->text(), expected);
+}
+
+TEST_F(OutputWindow, EditMenuHoldsCopyToClipboardOnCtrlC)
+{
+    EXPECT_EQ(controlsOf(form()).editMenu->title(), QStringLiteral("Edit"));
+    ASSERT_EQ(controlsOf(form()).editMenu->actions().size(), 1);
+    EXPECT_EQ(controlsOf(form()).editMenu->actions()[0], controlsOf(form()).copyAction);
+    EXPECT_EQ(controlsOf(form()).copyAction->text(), QStringLiteral("Copy to clipboard"));
+    EXPECT_EQ(controlsOf(form()).copyAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
+}
+
+TEST_F(OutputWindow, EveryCopyKeyCopiesTheRecordOnceAndNoOtherKeyCopies)
+{
+    controlsOf(form()).sortTabs->setCurrentWidget(controlsOf(form()).fatherTab);
+    form().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+    QLineEdit* comboText = controlsOf(form()).fatherBox->lineEdit();
+    QClipboard* clipboard = QGuiApplication::clipboard();
+
+    enum class Copy { None, ByMenu, ByKeyHandler };
+    struct KeyCase {
+        const char* name;
+        QWidget* focus;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        Copy copy;
+    };
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    const std::vector<KeyCase> cases = {
+        {"Ctrl+C in a combo box's text: the menu wins", comboText, Qt::Key_C, ctrl, Copy::ByMenu},
+        {"Ctrl+C on a button", controlsOf(form()).findFatherButton, Qt::Key_C, ctrl, Copy::ByMenu},
+        {"Ctrl+Shift+C matches no shortcut", comboText, Qt::Key_C, ctrl | Qt::ShiftModifier,
+         Copy::ByKeyHandler},
+        {"Ctrl+Alt+C matches no shortcut", comboText, Qt::Key_C, ctrl | Qt::AltModifier, Copy::ByKeyHandler},
+        {"C alone", comboText, Qt::Key_C, Qt::NoModifier, Copy::None},
+        {"Shift+C", comboText, Qt::Key_C, Qt::ShiftModifier, Copy::None},
+        {"Ctrl alone", comboText, Qt::Key_Control, ctrl, Copy::None},
+    };
+    for (const KeyCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.focus->setFocus();
+        comboText->selectAll();
+        ASSERT_FALSE(comboText->selectedText().isEmpty());
+        clipboard->clear();
+        QSignalSpy copies(clipboard, &QClipboard::dataChanged);
+        QSignalSpy menu(controlsOf(form()).copyAction, &QAction::triggered);
+        QTest::keyClick(c.focus, c.key, c.modifiers);
+        EXPECT_EQ(copies.count(), c.copy == Copy::None ? 0 : 1);
+        EXPECT_EQ(menu.count(), c.copy == Copy::ByMenu ? 1 : 0);
+        EXPECT_EQ(clipboard->text(), c.copy == Copy::None ? QString() : form().clipboardText());
+    }
+}
+
+} // namespace
+} // namespace birth::testing
