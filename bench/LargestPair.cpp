@@ -10,8 +10,8 @@
 #include <unistd.h>
 
 #include "core/records/BookFile.h"
-#include "core/text/Collation.h"
 #include "core/records/RecordParser.h"
+#include "core/text/Collation.h"
 
 namespace birth {
 

@@ -16,7 +16,7 @@ inline constexpr int kLargestPairLines = 65535;
 // A scratch folder holding the pair as velmoras.vlm and velmora2.vlm, removed when
 // the folder object goes.
 class LargestPairFolder {
-public:
+  public:
     LargestPairFolder();
     ~LargestPairFolder();
     LargestPairFolder(const LargestPairFolder&) = delete;
@@ -26,7 +26,7 @@ public:
     // Both books read and split into lines.
     std::vector<BookText> loadBooks() const;
 
-private:
+  private:
     std::filesystem::path m_path;
 };
 

@@ -5,8 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include "LargestPair.h"
-#include "core/text/Collation.h"
 #include "core/records/RecordParser.h"
+#include "core/text/Collation.h"
 
 namespace birth {
 namespace {

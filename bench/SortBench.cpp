@@ -13,9 +13,9 @@
 
 #include "LargestPair.h"
 #include "SortReference.h"
-#include "core/text/Collation.h"
 #include "core/sorting/RecordSort.h"
 #include "core/sorting/SortKeys.h"
+#include "core/text/Collation.h"
 
 namespace birth {
 namespace {

@@ -34,6 +34,7 @@ int main(int argc, char* argv[])
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("startup_ms %.1f\npeak_rss_mb %.1f\n", elapsed, static_cast<double>(usage.ru_maxrss) / 1024.0);
+    std::printf("startup_ms %.1f\npeak_rss_mb %.1f\n", elapsed,
+                static_cast<double>(usage.ru_maxrss) / 1024.0);
     return dialogs.shown.empty() ? 0 : 1;
 }

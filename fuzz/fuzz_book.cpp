@@ -15,14 +15,14 @@
 
 #include "core/browse/LetterIndex.h"
 #include "core/records/BookFile.h"
-#include "core/text/Collation.h"
 #include "core/records/Conversions.h"
 #include "core/records/RecordParser.h"
 #include "core/records/Records.h"
-#include "core/text/Windows1252.h"
 #include "core/records/YearRange.h"
 #include "core/sorting/RecordSort.h"
 #include "core/sorting/SortKeys.h"
+#include "core/text/Collation.h"
+#include "core/text/Windows1252.h"
 
 namespace {
 

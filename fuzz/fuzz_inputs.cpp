@@ -16,9 +16,9 @@
 #include "core/browse/FieldSearch.h"
 #include "core/browse/Navigation.h"
 #include "core/records/BookFile.h"
-#include "core/text/Collation.h"
 #include "core/records/RecordParser.h"
 #include "core/records/Records.h"
+#include "core/text/Collation.h"
 #include "core/text/TextRoutines.h"
 
 namespace {

@@ -12,6 +12,8 @@ packages=(
   poppler-utils locales
   dpkg-dev
   clang-14 libclang-rt-14-dev llvm-14 # fuzz.sh: libFuzzer, and llvm-symbolizer for its reports
+  clang-format-14 # check-format.sh
+  git
 )
 missing=()
 for package in "${packages[@]}"; do

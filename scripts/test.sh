@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Sets up and builds, then runs every test; then the whole suite again under the
-# address and undefined-behaviour sanitizers, and each fuzz target for a minute.
+# Sets up and builds, checks the formatting, then runs every test; then the whole
+# suite again under the address and undefined-behaviour sanitizers, and each fuzz
+# target for a minute.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup.sh"
+"$root/scripts/check-format.sh"
 ctest --test-dir "$root/build" --output-on-failure --parallel "$(nproc)"
 "$root/scripts/sanitize.sh"
 "$root/scripts/fuzz.sh" 60

@@ -1,7 +1,6 @@
 #pragma once
 
-namespace birth::sample
-{
+namespace birth::sample {
 
 struct CivilDate {
     int year = 0;

@@ -2,11 +2,9 @@
 
 #include <algorithm>
 
-namespace birth::sample
-{
+namespace birth::sample {
 
-namespace
-{
+namespace {
 
 bool needsQuotes(const std::string& field)
 {

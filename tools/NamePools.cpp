@@ -1,10 +1,8 @@
 #include "NamePools.h"
 
-namespace birth::sample::pools
-{
+namespace birth::sample::pools {
 
-namespace
-{
+namespace {
 
 // Accented letters are Windows-1252 bytes written in octal (\351 is e acute): an octal escape
 // ends after three digits, where a hex one would swallow the letters after it.

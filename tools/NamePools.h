@@ -5,8 +5,7 @@
 
 // Word lists for the sample books, each ordered from common to rare. Texts are
 // Windows-1252 bytes, so accented letters are single bytes.
-namespace birth::sample::pools
-{
+namespace birth::sample::pools {
 
 std::span<const std::string_view> surnames();
 std::span<const std::string_view> maleNames();

@@ -2,11 +2,9 @@
 
 #include <algorithm>
 
-namespace birth::sample
-{
+namespace birth::sample {
 
-namespace
-{
+namespace {
 
 constexpr int kPagesAimedAt = 960; // leaves room below page 999 for the spread of page sizes
 constexpr int kMaxLinesPerPage = 60;

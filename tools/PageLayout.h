@@ -4,8 +4,7 @@
 
 #include <vector>
 
-namespace birth::sample
-{
+namespace birth::sample {
 
 struct Position {
     int book = 1;

@@ -4,13 +4,11 @@
 #include <span>
 #include <string_view>
 
-namespace birth::sample
-{
+namespace birth::sample {
 
 // splitmix64 with integer-only helpers: the same numbers on every machine and library,
 // which the std distributions do not promise.
-class Random
-{
+class Random {
   public:
     explicit Random(std::uint64_t seed) : m_state(seed) {}
 

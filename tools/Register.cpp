@@ -6,11 +6,9 @@
 #include <algorithm>
 #include <numeric>
 
-namespace birth::sample
-{
+namespace birth::sample {
 
-namespace
-{
+namespace {
 
 constexpr int kFirstRegisteredDay = dayNumber({1871, 1, 1});
 constexpr int kLastRegisteredDay = dayNumber({1899, 12, 31});

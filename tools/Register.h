@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace birth::sample
-{
+namespace birth::sample {
 
 // A father and mother as the clerks wrote them, shared by all their children.
 struct Couple {

@@ -2,11 +2,9 @@
 
 #include "CivilDate.h"
 
-namespace birth::sample
-{
+namespace birth::sample {
 
-namespace
-{
+namespace {
 
 constexpr std::string_view kMonthNames[] = {"January",   "February", "March",    "April",
                                             "May",       "June",     "July",     "August",

@@ -8,14 +8,12 @@
 #include <string>
 #include <vector>
 
-namespace birth::sample
-{
+namespace birth::sample {
 
 // Writes entries the way the county's clerks did: each page has its own habits (month names
 // in full or cut short, "F" or "Female"), with the odd doubtful reading, starred or rough date
 // and remark.
-class Transcriber
-{
+class Transcriber {
   public:
     Transcriber(const Register& reg, std::span<const Position> positions, Random& random);
 

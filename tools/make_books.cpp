@@ -17,8 +17,7 @@
 #include <string>
 #include <string_view>
 
-namespace
-{
+namespace {
 
 using namespace birth::sample;
 

@@ -47,8 +47,8 @@ MainWindow::MainWindow(Dialogs& dialogs, QWidget* parent)
     setWindowTitle(tr("Quorvel County Birth Records - Elvandria"));
     setWindowIcon(applicationIcon());
     setFont(windowFont());
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setCentralWidget(new QWidget(this));
     centralWidget()->setObjectName(QStringLiteral("windowSurface"));
 
@@ -139,8 +139,8 @@ void MainWindow::setFocusOrder()
 {
     // The order of the work: choose a tab, use its boxes and buttons, then the print
     // list, Print and Close. The move and letter buttons never take the focus.
-    const QWidgetList chain =
-        m_searchTabs->focusOrder() + m_printListPanel->focusOrder() + QWidgetList{m_printButton, m_closeButton};
+    const QWidgetList chain = m_searchTabs->focusOrder() + m_printListPanel->focusOrder() +
+                              QWidgetList{m_printButton, m_closeButton};
     for (qsizetype i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
 }
@@ -319,7 +319,8 @@ void MainWindow::printShownRecord()
 {
     const BirthRecord& record = *m_shownRecord;
     printRecords(windowTitle() + tr(" - Book %1, page %2, line %3")
-                                     .arg(fromRecordText(record.Book.view()), fromRecordText(record.Page.view()),
+                                     .arg(fromRecordText(record.Book.view()),
+                                          fromRecordText(record.Page.view()),
                                           fromRecordText(record.LineNo.view())),
                  {});
 }

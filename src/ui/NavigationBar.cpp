@@ -26,7 +26,8 @@ NavigationBar::NavigationBar(Dialogs& dialogs, QWidget* parent) : QWidget(parent
     m_counter = makeLabel(this, QStringLiteral("recordCounter"), QString(),
                           QRect(0, 0, scaled(kCounterWidth), scaled(kCounterHeight)));
     m_counter->setFont(smallFont());
-    m_buttonRow = makeFrame(this, QStringLiteral("moveButtons"), QFrame::Panel, QRect(0, 0, scaled(157), scaled(32)));
+    m_buttonRow =
+        makeFrame(this, QStringLiteral("moveButtons"), QFrame::Panel, QRect(0, 0, scaled(157), scaled(32)));
     createButtons();
     updateJumpHints();
 }
@@ -43,7 +44,8 @@ void NavigationBar::createButtons()
     const MoveButton buttons[] = {
         {"firstButton", Move::First, NavigationPicture::First, 6, QT_TR_NOOP("Go to first birth record")},
         {"jumpBackButton", Move::JumpBack, NavigationPicture::JumpBack, 30, nullptr},
-        {"previousButton", Move::Previous, NavigationPicture::Previous, 54, QT_TR_NOOP("Previous birth record")},
+        {"previousButton", Move::Previous, NavigationPicture::Previous, 54,
+         QT_TR_NOOP("Previous birth record")},
         {"nextButton", Move::Next, NavigationPicture::Next, 79, QT_TR_NOOP("Next birth record")},
         {"jumpForwardButton", Move::JumpForward, NavigationPicture::JumpForward, 103, nullptr},
         {"lastButton", Move::Last, NavigationPicture::Last, 127, QT_TR_NOOP("Go to last birth record")},
@@ -78,8 +80,10 @@ void NavigationBar::setJumpCount(std::int32_t count)
 
 void NavigationBar::updateJumpHints()
 {
-    m_jumpForwardButton->setToolTip(tr("Jump forward %1 birth records.  Right click button to change.").arg(m_jumpCount));
-    m_jumpBackButton->setToolTip(tr("Jump back %1 birth records.  Right click button to change.").arg(m_jumpCount));
+    m_jumpForwardButton->setToolTip(
+        tr("Jump forward %1 birth records.  Right click button to change.").arg(m_jumpCount));
+    m_jumpBackButton->setToolTip(
+        tr("Jump back %1 birth records.  Right click button to change.").arg(m_jumpCount));
     m_jumpForwardButton->setAccessibleName(m_jumpForwardButton->toolTip());
     m_jumpBackButton->setAccessibleName(m_jumpBackButton->toolTip());
 }

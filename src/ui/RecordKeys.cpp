@@ -16,13 +16,20 @@ bool isCopyKey(const QKeyEvent& event)
 std::optional<NavigationKey> navigationKey(int key)
 {
     switch (key) {
-    case Qt::Key_End: return NavigationKey::End;
-    case Qt::Key_Home: return NavigationKey::Home;
-    case Qt::Key_Left: return NavigationKey::Left;
-    case Qt::Key_Up: return NavigationKey::Up;
-    case Qt::Key_Right: return NavigationKey::Right;
-    case Qt::Key_Down: return NavigationKey::Down;
-    default: return std::nullopt;
+    case Qt::Key_End:
+        return NavigationKey::End;
+    case Qt::Key_Home:
+        return NavigationKey::Home;
+    case Qt::Key_Left:
+        return NavigationKey::Left;
+    case Qt::Key_Up:
+        return NavigationKey::Up;
+    case Qt::Key_Right:
+        return NavigationKey::Right;
+    case Qt::Key_Down:
+        return NavigationKey::Down;
+    default:
+        return std::nullopt;
     }
 }
 

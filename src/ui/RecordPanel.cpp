@@ -68,7 +68,8 @@ void setTextColor(QLabel* label, const QColor& color)
 
 } // namespace
 
-RecordPanel::RecordPanel(const MonthNames& monthNames, QWidget* parent) : QFrame(parent), m_monthNames(monthNames)
+RecordPanel::RecordPanel(const MonthNames& monthNames, QWidget* parent)
+    : QFrame(parent), m_monthNames(monthNames)
 {
     setObjectName(QStringLiteral("recordPanel"));
     setFrameShape(QFrame::Panel);
@@ -96,10 +97,10 @@ void RecordPanel::createRows()
         const RowLook& look = kRowLooks[row];
         const QString name = QLatin1String(look.name);
         const QString caption = tr(look.caption);
-        m_captions[row] = makeLabel(this, name + QStringLiteral("Caption"), caption,
-                                    scaledWithin(kDesignOrigin, kCaptionLeft, look.top,
-                                                 kCaptionRight - kCaptionLeft, kRowHeight),
-                                    Qt::AlignRight | Qt::AlignVCenter);
+        m_captions[row] = makeLabel(
+            this, name + QStringLiteral("Caption"), caption,
+            scaledWithin(kDesignOrigin, kCaptionLeft, look.top, kCaptionRight - kCaptionLeft, kRowHeight),
+            Qt::AlignRight | Qt::AlignVCenter);
         m_values[row] = makeLabel(this, name + QStringLiteral("Value"), QString(),
                                   scaledWithin(kDesignOrigin, kValueLeft, look.top, kValueWidth, kRowHeight));
         m_values[row]->setFont(birth::valueFont());
@@ -133,7 +134,8 @@ void RecordPanel::showRecord(const BirthRecord& record)
     show(RecordRow::Mother, fromRecordText(record.Mother.view()));
     show(RecordRow::Residence, fromRecordText(record.Residence.view()));
     show(RecordRow::Occupation, fromRecordText(record.Occupation.view()));
-    show(RecordRow::BirthDate, QString::fromStdU16String(FormatBirthDate(record.BirthDate.view(), m_monthNames)));
+    show(RecordRow::BirthDate,
+         QString::fromStdU16String(FormatBirthDate(record.BirthDate.view(), m_monthNames)));
     show(RecordRow::BirthPlace, fromRecordText(record.BirthPlace.view()));
     show(RecordRow::RecordDate, fromRecordText(record.RecordDate.view()));
     show(RecordRow::Notes, fromRecordText(record.Notes.view()));

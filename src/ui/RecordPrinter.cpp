@@ -39,7 +39,9 @@ void drawTextAt(QPainter& painter, int x, int y, const QString& text)
 
 } // namespace
 
-RecordPrinter::RecordPrinter(const RecordPanel& panel, const QString& title) : m_panel(panel), m_title(title) {}
+RecordPrinter::RecordPrinter(const RecordPanel& panel, const QString& title) : m_panel(panel), m_title(title)
+{
+}
 
 QString RecordPrinter::print(QPrinter& printer, std::size_t count,
                              const std::function<void(std::size_t)>& showRecord) const

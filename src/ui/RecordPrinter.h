@@ -24,7 +24,8 @@ class RecordPrinter {
     // Prints `count` records on `printer`, the first of each page on its upper half;
     // `showRecord(i)` puts record i on the panel before it is drawn. Returns why the
     // printer failed, or an empty text.
-    QString print(QPrinter& printer, std::size_t count, const std::function<void(std::size_t)>& showRecord) const;
+    QString print(QPrinter& printer, std::size_t count,
+                  const std::function<void(std::size_t)>& showRecord) const;
 
   private:
     void drawRecord(QPainter& painter, const QPrinter& printer, bool upperHalf) const;

@@ -43,17 +43,18 @@ void fillBox(QComboBox* box, const std::vector<std::string>& entries)
 
 } // namespace
 
-SearchTabs::SearchTabs(const MonthNames& monthNames, QWidget* parent) : QTabWidget(parent), m_monthNames(monthNames)
+SearchTabs::SearchTabs(const MonthNames& monthNames, QWidget* parent)
+    : QTabWidget(parent), m_monthNames(monthNames)
 {
     setObjectName(QStringLiteral("sortTabs"));
     setGeometry(scaled(29, 408, 541, 115));
     setToolTip(tr("Sorts records by tab name field & allows searching"));
     // Seven tabs share 541 design pixels: keep them compact enough to show at once.
-    tabBar()->setStyleSheet(QStringLiteral(
-        "QTabBar::tab { padding: 3px 4px; margin-right: 0px; border: 1px solid palette(mid);"
-        " border-bottom: none; border-top-left-radius: 3px; border-top-right-radius: 3px;"
-        " background: palette(button); }"
-        "QTabBar::tab:selected { background: palette(window); }"));
+    tabBar()->setStyleSheet(
+        QStringLiteral("QTabBar::tab { padding: 3px 4px; margin-right: 0px; border: 1px solid palette(mid);"
+                       " border-bottom: none; border-top-left-radius: 3px; border-top-right-radius: 3px;"
+                       " background: palette(button); }"
+                       "QTabBar::tab:selected { background: palette(window); }"));
 
     QWidget* nameTab = addPage(QStringLiteral("nameTab"), tr("Name"));
     createBirthDateTab();
@@ -79,9 +80,11 @@ void SearchTabs::createBirthDateTab()
     makeLabel(page, QStringLiteral("monthCaption"), tr("Month"), scaled(12, 8, 140, 16));
     makeLabel(page, QStringLiteral("dayCaption"), tr("Day"), scaled(170, 8, 60, 16));
     makeLabel(page, QStringLiteral("yearCaption"), tr("Year"), scaled(248, 8, 80, 16));
-    m_monthBox = makeChoiceBox(page, QStringLiteral("monthBox"), tr("Select the month"), scaled(12, 26, 145, 23));
+    m_monthBox =
+        makeChoiceBox(page, QStringLiteral("monthBox"), tr("Select the month"), scaled(12, 26, 145, 23));
     m_dayBox = makeChoiceBox(page, QStringLiteral("dayBox"), tr("Select the day"), scaled(170, 26, 65, 23));
-    m_yearBox = makeChoiceBox(page, QStringLiteral("yearBox"), tr("Select the year"), scaled(248, 26, 80, 23));
+    m_yearBox =
+        makeChoiceBox(page, QStringLiteral("yearBox"), tr("Select the year"), scaled(248, 26, 80, 23));
     m_findDateButton = makeButton(page, QStringLiteral("findDateButton"), tr("Find"), tr("Find the date"),
                                   scaled(345, 25, 80, 25));
     m_newSearchButton = makeButton(page, QStringLiteral("newSearchButton"), tr("New search"),
@@ -95,9 +98,12 @@ void SearchTabs::createBookPageTab()
     QWidget* page = addPage(QStringLiteral("bookPageTab"), tr("Book/Page"));
     makeLabel(page, QStringLiteral("bookNumberCaption"), tr("Book Number:"), scaled(12, 8, 100, 16));
     makeLabel(page, QStringLiteral("pageNumberCaption"), tr("Page Number:"), scaled(120, 8, 100, 16));
-    m_bookBox = makeChoiceBox(page, QStringLiteral("bookBox"), tr("Select the page number"), scaled(12, 26, 90, 23));
-    m_pageBox = makeChoiceBox(page, QStringLiteral("pageBox"), tr("Select the page number"), scaled(120, 26, 90, 23));
-    m_goButton = makeButton(page, QStringLiteral("goButton"), tr("Go"), tr("Go to the page"), scaled(228, 25, 75, 25));
+    m_bookBox =
+        makeChoiceBox(page, QStringLiteral("bookBox"), tr("Select the page number"), scaled(12, 26, 90, 23));
+    m_pageBox =
+        makeChoiceBox(page, QStringLiteral("pageBox"), tr("Select the page number"), scaled(120, 26, 90, 23));
+    m_goButton =
+        makeButton(page, QStringLiteral("goButton"), tr("Go"), tr("Go to the page"), scaled(228, 25, 75, 25));
     connect(m_goButton, &QPushButton::clicked, this,
             [this] { emit goToPageRequested(m_bookBox->currentText(), m_pageBox->currentText()); });
 }
@@ -120,14 +126,16 @@ void SearchTabs::createFieldSearchTabs()
         {SearchField::Mother, "mother", "findMotherButton", tr("Mother"), tr("Select the Mother's name"),
          tr("Find the Mother"), &m_motherBox, &m_findMotherButton},
         {SearchField::BirthPlace, "birthPlace", "findBirthPlaceButton", tr("Birth place"),
-         tr("Select the place of birth"), tr("Find the place of birth"), &m_birthPlaceBox, &m_findBirthPlaceButton},
-        {SearchField::Residence, "residence", "findResidenceButton", tr("Residence"), tr("Select the residence"),
-         tr("Find the residence"), &m_residenceBox, &m_findResidenceButton},
+         tr("Select the place of birth"), tr("Find the place of birth"), &m_birthPlaceBox,
+         &m_findBirthPlaceButton},
+        {SearchField::Residence, "residence", "findResidenceButton", tr("Residence"),
+         tr("Select the residence"), tr("Find the residence"), &m_residenceBox, &m_findResidenceButton},
     };
     for (const FieldTab& tab : tabs) {
         const QString name = QLatin1String(tab.name);
         QWidget* page = addPage(name + QStringLiteral("Tab"), tab.caption);
-        QComboBox* box = makeChoiceBox(page, name + QStringLiteral("Box"), tab.boxHint, scaled(12, 26, 380, 23));
+        QComboBox* box =
+            makeChoiceBox(page, name + QStringLiteral("Box"), tab.boxHint, scaled(12, 26, 380, 23));
         QPushButton* button = makeButton(page, QLatin1String(tab.buttonName), tr("Find"), tab.buttonHint,
                                          scaled(410, 25, 75, 25));
         connect(button, &QPushButton::clicked, this,

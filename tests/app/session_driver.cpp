@@ -16,8 +16,7 @@
 
 namespace {
 
-template <typename Control>
-Control* find(birth::MainWindow& window, const char* name)
+template <typename Control> Control* find(birth::MainWindow& window, const char* name)
 {
     return window.findChild<Control*>(QLatin1String(name));
 }

@@ -9,7 +9,7 @@
 namespace birth::testing {
 
 class BookFolder {
-public:
+  public:
     // Bytes of book 1 and, when given, of book 2 (nullopt: no such file).
     BookFolder(const std::optional<QByteArray>& book1, const std::optional<QByteArray>& book2 = std::nullopt);
     // The sample books of the source tree.
@@ -21,7 +21,7 @@ public:
 
     QString path() const { return m_dir.path(); }
 
-private:
+  private:
     QTemporaryDir m_dir;
     QString m_previous;
 };

@@ -36,7 +36,8 @@ void ScriptedDialogs::showInformation(QWidget*, const QString& text)
 std::optional<QString> ScriptedDialogs::inputText(QWidget*, const QString& caption, const QString& prompt,
                                                   const QString& value)
 {
-    shown.push_back({QStringLiteral("input"), caption + QStringLiteral(" | ") + prompt + QStringLiteral(" | ") + value});
+    shown.push_back(
+        {QStringLiteral("input"), caption + QStringLiteral(" | ") + prompt + QStringLiteral(" | ") + value});
     if (inputAnswers.empty())
         return std::nullopt;
     const QString answer = inputAnswers.front();

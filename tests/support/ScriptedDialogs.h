@@ -12,10 +12,10 @@
 namespace birth::testing {
 
 class ScriptedDialogs final : public Dialogs {
-public:
+  public:
     struct Shown {
-        QString kind;  // "error", "confirm", "information", "input", "print", "modal"
-        QString text;  // the message, or the input box's caption
+        QString kind; // "error", "confirm", "information", "input", "print", "modal"
+        QString text; // the message, or the input box's caption
     };
 
     // Answers, consumed in order; a box without a scripted answer takes OK/the default.

@@ -23,25 +23,29 @@ QByteArray smallBook1()
         "\"Mill Creek\",\"4/12/1896\",\"\"\r\n"
         "001,2,[Adams,Anna,F,W,\"Peter Van Dyke\",(Unknown),\"  Oak Hill  \",Blacksmith,Mar,07,1871*,"
         "\"  Oak Hill \",\"\",\"twin, see line 3\"\r\n"
-        "002,1,Brown,\"<b>x</b> & Co\",Female,B,---,\"Ann Brown\",\"Oak Hill\",Miller,,,,\"Oak Hill\",\"\",\"\"\r\n"
-        "002,2,\"de Witt\",Carl,x,W,\"Henry de Witt Jr.\",\"Rose de Witt\",Riverside,Clerk,Unknown,Unknown,Unknown,"
+        "002,1,Brown,\"<b>x</b> & Co\",Female,B,---,\"Ann Brown\",\"Oak Hill\",Miller,,,,\"Oak "
+        "Hill\",\"\",\"\"\r\n"
+        "002,2,\"de Witt\",Carl,x,W,\"Henry de Witt Jr.\",\"Rose de "
+        "Witt\",Riverside,Clerk,Unknown,Unknown,Unknown,"
         "Riverside,\"\",\"\"\r\n");
 }
 
 QByteArray smallBook2()
 {
     return QByteArrayLiteral(
-        "003,1,Zeller,Emma,F,W,\"Unknown\",\"Unknown\",\"Mill Creek\",Farmer,Feb,29,1892,\"Mill Creek\",\"\",\"\"\r\n"
+        "003,1,Zeller,Emma,F,W,\"Unknown\",\"Unknown\",\"Mill Creek\",Farmer,Feb,29,1892,\"Mill "
+        "Creek\",\"\",\"\"\r\n"
         "003,2,smith,john,M,W,\"JOHN HENRY SMITH\",\"Mary (Jones) Smith\",\"Mill Creek\",Farmer,Sept,14,19--,"
         "\"Mill Creek\",\"\",\"\"\r\n"
-        "010,1,Olsen,\"Bj\xF6rn\",M,W,\"Lars Olsen\",\"Kari Olsen\",Fjord,Fisher,December,31,1899,Fjord,\"\",\"\"\r\n"
-        "010,2,Young,Amy,F,W,\"Tom Young\",\"Sue Young\",Riverside,Carter,Jan,1,1983,Riverside,\"\",\"\"\r\n");
+        "010,1,Olsen,\"Bj\xF6rn\",M,W,\"Lars Olsen\",\"Kari "
+        "Olsen\",Fjord,Fisher,December,31,1899,Fjord,\"\",\"\"\r\n"
+        "010,2,Young,Amy,F,W,\"Tom Young\",\"Sue "
+        "Young\",Riverside,Carter,Jan,1,1983,Riverside,\"\",\"\"\r\n");
 }
 
 namespace {
 
-template <typename Control>
-Control* find(const QWidget& window, const char* name)
+template <typename Control> Control* find(const QWidget& window, const char* name)
 {
     auto* control = window.findChild<Control*>(QLatin1String(name));
     EXPECT_NE(control, nullptr) << "no " << Control::staticMetaObject.className() << " named " << name;
@@ -61,13 +65,11 @@ std::array<QToolButton*, kLetterCount> letterButtonsOf(const QWidget& window)
 } // namespace
 
 WindowControls::WindowControls(const QWidget& window)
-    : bookCaption(find<QLabel>(window, "bookCaption")),
-      pageCaption(find<QLabel>(window, "pageCaption")),
+    : bookCaption(find<QLabel>(window, "bookCaption")), pageCaption(find<QLabel>(window, "pageCaption")),
       lineCaption(find<QLabel>(window, "lineCaption")),
       lastNameCaption(find<QLabel>(window, "lastNameCaption")),
       firstNameCaption(find<QLabel>(window, "firstNameCaption")),
-      sexCaption(find<QLabel>(window, "sexCaption")),
-      colorCaption(find<QLabel>(window, "colorCaption")),
+      sexCaption(find<QLabel>(window, "sexCaption")), colorCaption(find<QLabel>(window, "colorCaption")),
       fatherCaption(find<QLabel>(window, "fatherCaption")),
       motherCaption(find<QLabel>(window, "motherCaption")),
       residenceCaption(find<QLabel>(window, "residenceCaption")),
@@ -75,31 +77,25 @@ WindowControls::WindowControls(const QWidget& window)
       birthDateCaption(find<QLabel>(window, "birthDateCaption")),
       birthPlaceCaption(find<QLabel>(window, "birthPlaceCaption")),
       recordDateCaption(find<QLabel>(window, "recordDateCaption")),
-      notesCaption(find<QLabel>(window, "notesCaption")),
-      bookValue(find<QLabel>(window, "bookValue")),
-      pageValue(find<QLabel>(window, "pageValue")),
-      lineValue(find<QLabel>(window, "lineValue")),
+      notesCaption(find<QLabel>(window, "notesCaption")), bookValue(find<QLabel>(window, "bookValue")),
+      pageValue(find<QLabel>(window, "pageValue")), lineValue(find<QLabel>(window, "lineValue")),
       lastNameValue(find<QLabel>(window, "lastNameValue")),
-      firstNameValue(find<QLabel>(window, "firstNameValue")),
-      sexValue(find<QLabel>(window, "sexValue")),
-      colorValue(find<QLabel>(window, "colorValue")),
-      fatherValue(find<QLabel>(window, "fatherValue")),
+      firstNameValue(find<QLabel>(window, "firstNameValue")), sexValue(find<QLabel>(window, "sexValue")),
+      colorValue(find<QLabel>(window, "colorValue")), fatherValue(find<QLabel>(window, "fatherValue")),
       motherValue(find<QLabel>(window, "motherValue")),
       residenceValue(find<QLabel>(window, "residenceValue")),
       occupationValue(find<QLabel>(window, "occupationValue")),
       birthDateValue(find<QLabel>(window, "birthDateValue")),
       birthPlaceValue(find<QLabel>(window, "birthPlaceValue")),
       recordDateValue(find<QLabel>(window, "recordDateValue")),
-      notesValue(find<QLabel>(window, "notesValue")),
-      recordCounter(find<QLabel>(window, "recordCounter")),
+      notesValue(find<QLabel>(window, "notesValue")), recordCounter(find<QLabel>(window, "recordCounter")),
       sortIndicator(find<QLabel>(window, "sortIndicator")),
       bookSeparator(find<QFrame>(window, "bookSeparator")),
       nameSeparator(find<QFrame>(window, "nameSeparator")),
       sexSeparator(find<QFrame>(window, "sexSeparator")),
       parentSeparator(find<QFrame>(window, "parentSeparator")),
       residenceSeparator(find<QFrame>(window, "residenceSeparator")),
-      birthSeparator(find<QFrame>(window, "birthSeparator")),
-      lowerPanel(find<QFrame>(window, "lowerPanel")),
+      birthSeparator(find<QFrame>(window, "birthSeparator")), lowerPanel(find<QFrame>(window, "lowerPanel")),
       recordPanel(find<QFrame>(window, "recordPanel")),
       printListPanel(find<QFrame>(window, "printListPanel")),
       printListHeading(find<QLabel>(window, "printListHeading")),
@@ -109,32 +105,23 @@ WindowControls::WindowControls(const QWidget& window)
       printListButton(find<QPushButton>(window, "printListButton")),
       addToListButton(find<QPushButton>(window, "addToListButton")),
       printButton(find<QPushButton>(window, "printButton")),
-      closeButton(find<QPushButton>(window, "closeButton")),
-      moveButtons(find<QFrame>(window, "moveButtons")),
+      closeButton(find<QPushButton>(window, "closeButton")), moveButtons(find<QFrame>(window, "moveButtons")),
       firstButton(find<QToolButton>(window, "firstButton")),
       jumpBackButton(find<QToolButton>(window, "jumpBackButton")),
       previousButton(find<QToolButton>(window, "previousButton")),
       nextButton(find<QToolButton>(window, "nextButton")),
       jumpForwardButton(find<QToolButton>(window, "jumpForwardButton")),
-      lastButton(find<QToolButton>(window, "lastButton")),
-      sortTabs(find<QTabWidget>(window, "sortTabs")),
-      nameTab(find<QWidget>(window, "nameTab")),
-      birthDateTab(find<QWidget>(window, "birthDateTab")),
-      bookPageTab(find<QWidget>(window, "bookPageTab")),
-      fatherTab(find<QWidget>(window, "fatherTab")),
-      motherTab(find<QWidget>(window, "motherTab")),
-      birthPlaceTab(find<QWidget>(window, "birthPlaceTab")),
-      residenceTab(find<QWidget>(window, "residenceTab")),
-      letterStrip(find<QFrame>(window, "letterStrip")),
-      monthBox(find<QComboBox>(window, "monthBox")),
-      dayBox(find<QComboBox>(window, "dayBox")),
+      lastButton(find<QToolButton>(window, "lastButton")), sortTabs(find<QTabWidget>(window, "sortTabs")),
+      nameTab(find<QWidget>(window, "nameTab")), birthDateTab(find<QWidget>(window, "birthDateTab")),
+      bookPageTab(find<QWidget>(window, "bookPageTab")), fatherTab(find<QWidget>(window, "fatherTab")),
+      motherTab(find<QWidget>(window, "motherTab")), birthPlaceTab(find<QWidget>(window, "birthPlaceTab")),
+      residenceTab(find<QWidget>(window, "residenceTab")), letterStrip(find<QFrame>(window, "letterStrip")),
+      monthBox(find<QComboBox>(window, "monthBox")), dayBox(find<QComboBox>(window, "dayBox")),
       yearBox(find<QComboBox>(window, "yearBox")),
       findDateButton(find<QPushButton>(window, "findDateButton")),
       newSearchButton(find<QPushButton>(window, "newSearchButton")),
-      bookBox(find<QComboBox>(window, "bookBox")),
-      pageBox(find<QComboBox>(window, "pageBox")),
-      goButton(find<QPushButton>(window, "goButton")),
-      fatherBox(find<QComboBox>(window, "fatherBox")),
+      bookBox(find<QComboBox>(window, "bookBox")), pageBox(find<QComboBox>(window, "pageBox")),
+      goButton(find<QPushButton>(window, "goButton")), fatherBox(find<QComboBox>(window, "fatherBox")),
       findFatherButton(find<QPushButton>(window, "findFatherButton")),
       motherBox(find<QComboBox>(window, "motherBox")),
       findMotherButton(find<QPushButton>(window, "findMotherButton")),
@@ -142,18 +129,17 @@ WindowControls::WindowControls(const QWidget& window)
       findBirthPlaceButton(find<QPushButton>(window, "findBirthPlaceButton")),
       residenceBox(find<QComboBox>(window, "residenceBox")),
       findResidenceButton(find<QPushButton>(window, "findResidenceButton")),
-      editMenu(find<QMenu>(window, "editMenu")),
-      copyAction(find<QAction>(window, "copyAction")),
-      aboutAction(find<QAction>(window, "aboutAction")),
-      letterButtons(letterButtonsOf(window)), navigationBar(find<NavigationBar>(window, "navigationBar"))
+      editMenu(find<QMenu>(window, "editMenu")), copyAction(find<QAction>(window, "copyAction")),
+      aboutAction(find<QAction>(window, "aboutAction")), letterButtons(letterButtonsOf(window)),
+      navigationBar(find<NavigationBar>(window, "navigationBar"))
 {
 }
 
 void WindowControls::clearShownRecord() const
 {
-    for (QLabel* value : {bookValue, pageValue, lineValue, lastNameValue, firstNameValue, sexValue, colorValue,
-                          fatherValue, motherValue, residenceValue, occupationValue, birthDateValue,
-                          birthPlaceValue, recordDateValue, notesValue, recordCounter})
+    for (QLabel* value : {bookValue, pageValue, lineValue, lastNameValue, firstNameValue, sexValue,
+                          colorValue, fatherValue, motherValue, residenceValue, occupationValue,
+                          birthDateValue, birthPlaceValue, recordDateValue, notesValue, recordCounter})
         value->clear();
 }
 

@@ -147,7 +147,7 @@ class Session {
     Session& operator=(const Session&) = delete;
 
     ScriptedDialogs dialogs;
-    MainWindow& form() { return *m_form; }
+    MainWindow& window() { return *m_form; }
 
   private:
     BookFolder m_folder;
@@ -163,57 +163,59 @@ QString counter(std::uint32_t index, std::uint32_t count)
 }
 
 // No record lost or doubled by a sort: every position holds a record of its own.
-bool hasBookOneRecords(const MainWindow& form)
+bool hasBookOneRecords(const MainWindow& window)
 {
-    for (std::uint32_t i = 0; i < form.records().count(); ++i)
-        if (form.records().at(i).Book.view() == "1")
+    for (std::uint32_t i = 0; i < window.records().count(); ++i)
+        if (window.records().at(i).Book.view() == "1")
             return true;
     return false;
 }
 
-void expectEveryRecordOnce(const MainWindow& form, const char* row)
+void expectEveryRecordOnce(const MainWindow& window, const char* row)
 {
     std::vector<const BirthRecord*> refs;
-    for (std::uint32_t i = 0; i < form.records().count(); ++i)
-        refs.push_back(form.records().ref(i));
+    for (std::uint32_t i = 0; i < window.records().count(); ++i)
+        refs.push_back(window.records().ref(i));
     std::sort(refs.begin(), refs.end());
     EXPECT_EQ(std::adjacent_find(refs.begin(), refs.end()), refs.end()) << row;
     EXPECT_EQ(std::count(refs.begin(), refs.end(), nullptr), 0) << row;
 }
 
 // Every byte of a field shows as one character, whatever the byte.
-void expectShownWhole(const MainWindow& form, const char* row)
+void expectShownWhole(const MainWindow& window, const char* row)
 {
-    const BirthRecord& record = *form.shownRecord();
+    const WindowControls& ui = controlsOf(window);
+    const BirthRecord& record = *window.shownRecord();
     const std::pair<const QLabel*, std::size_t> shown[] = {
-        {controlsOf(form).lastNameValue, record.LastName.size()}, {controlsOf(form).firstNameValue, record.FirstName.size()},
-        {controlsOf(form).fatherValue, record.Father.size()},  {controlsOf(form).birthPlaceValue, record.BirthPlace.size()},
-        {controlsOf(form).notesValue, record.Notes.size()},
+        {ui.lastNameValue, record.LastName.size()}, {ui.firstNameValue, record.FirstName.size()},
+        {ui.fatherValue, record.Father.size()},     {ui.birthPlaceValue, record.BirthPlace.size()},
+        {ui.notesValue, record.Notes.size()},
     };
     for (const auto& [label, bytes] : shown)
         EXPECT_EQ(static_cast<std::size_t>(label->text().size()), bytes)
-            << row << ", record " << form.currentIndex() << ", " << label->objectName().toStdString();
+            << row << ", record " << window.currentIndex() << ", " << label->objectName().toStdString();
 }
 
 // A spread of records, then every move from the last record back to the first.
-void expectEveryRecordShows(MainWindow& form, const char* row)
+void expectEveryRecordShows(MainWindow& window, const char* row)
 {
-    const std::uint32_t count = form.records().count();
+    const WindowControls& ui = controlsOf(window);
+    const std::uint32_t count = window.records().count();
     const std::uint32_t step = std::max<std::uint32_t>(1, count / 100);
     for (std::uint32_t i = 0; i < count; i += step) {
-        form.showRecordAt(static_cast<std::int32_t>(i));
-        expectShownWhole(form, row);
+        window.showRecordAt(static_cast<std::int32_t>(i));
+        expectShownWhole(window, row);
     }
-    controlsOf(form).lastButton->click();
-    EXPECT_EQ(form.currentIndex(), static_cast<std::int32_t>(count - 1)) << row;
-    EXPECT_EQ(controlsOf(form).recordCounter->text(), counter(count - 1, count)) << row;
-    const WindowControls& controls = controlsOf(form);
+    ui.lastButton->click();
+    EXPECT_EQ(window.currentIndex(), static_cast<std::int32_t>(count - 1)) << row;
+    EXPECT_EQ(ui.recordCounter->text(), counter(count - 1, count)) << row;
+    const WindowControls& controls = controlsOf(window);
     for (QToolButton* move : {controls.jumpBackButton, controls.nextButton, controls.previousButton,
                               controls.jumpForwardButton, controls.firstButton}) {
         move->click();
-        expectShownWhole(form, row);
+        expectShownWhole(window, row);
     }
-    EXPECT_EQ(form.currentIndex(), 0) << row;
+    EXPECT_EQ(window.currentIndex(), 0) << row;
 }
 
 TEST(BadInput, EveryBookLoadsAllItsLinesOrShowsItsErrorBox)
@@ -250,21 +252,22 @@ TEST(BadInput, EveryBookLoadsAllItsLinesOrShowsItsErrorBox)
 
     for (const BookCase& row : cases) {
         Session session(row);
-        MainWindow& form = session.form();
+        MainWindow& window = session.window();
+        const WindowControls& ui = controlsOf(window);
         EXPECT_EQ(session.dialogs.texts(QStringLiteral("error")),
                   row.book1Fails ? QStringList{kBook1Error} : QStringList{})
             << row.name;
-        EXPECT_EQ(hasBookOneRecords(form), !row.book1Fails) << row.name;
-        EXPECT_EQ(form.booksLoaded(), row.records > 0) << row.name;
-        if (!form.booksLoaded())
+        EXPECT_EQ(hasBookOneRecords(window), !row.book1Fails) << row.name;
+        EXPECT_EQ(window.booksLoaded(), row.records > 0) << row.name;
+        if (!window.booksLoaded())
             continue;
-        EXPECT_EQ(form.records().count(), row.records) << row.name;
-        EXPECT_EQ(controlsOf(form).recordCounter->text(), counter(0, row.records)) << row.name;
-        expectEveryRecordOnce(form, row.name);
-        expectEveryRecordShows(form, row.name);
-        controlsOf(form).sortTabs->setCurrentWidget(controlsOf(form).bookPageTab);
-        EXPECT_EQ(controlsOf(form).recordCounter->text(), counter(0, row.records)) << row.name << ", re-sorted";
-        expectEveryRecordOnce(form, row.name);
+        EXPECT_EQ(window.records().count(), row.records) << row.name;
+        EXPECT_EQ(ui.recordCounter->text(), counter(0, row.records)) << row.name;
+        expectEveryRecordOnce(window, row.name);
+        expectEveryRecordShows(window, row.name);
+        ui.sortTabs->setCurrentWidget(ui.bookPageTab);
+        EXPECT_EQ(ui.recordCounter->text(), counter(0, row.records)) << row.name << ", re-sorted";
+        expectEveryRecordOnce(window, row.name);
     }
 }
 
@@ -314,25 +317,25 @@ struct BoxCase {
 // the button. The text stays as typed and never becomes an entry of the list.
 Entry typedInto(QComboBox* WindowControls::*box, QPushButton* WindowControls::*button)
 {
-    return [box, button](MainWindow& form, ScriptedDialogs&, const QString& text) {
-        QComboBox* combo = controlsOf(form).*box;
+    return [box, button](MainWindow& window, ScriptedDialogs&, const QString& text) {
+        QComboBox* combo = controlsOf(window).*box;
         const int entries = combo->count();
         combo->clearEditText();
         QTest::keyClicks(combo->lineEdit(), text);
         QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
         EXPECT_EQ(combo->currentText(), text) << "typed as given";
         EXPECT_EQ(combo->count(), entries) << "nothing added to the list";
-        QTest::mouseClick(controlsOf(form).*button, Qt::LeftButton);
+        QTest::mouseClick(controlsOf(window).*button, Qt::LeftButton);
     };
 }
 
 // Enters `text` in the jump-count box, then, after the error box, cancels the second ask.
 Entry jumpCountEntered()
 {
-    return [](MainWindow& form, ScriptedDialogs& dialogs, const QString& text) {
+    return [](MainWindow& window, ScriptedDialogs& dialogs, const QString& text) {
         dialogs.inputAnswers = {text, QString()};
         dialogs.confirmAnswers = {true};
-        QTest::mouseClick(controlsOf(form).jumpForwardButton, Qt::RightButton);
+        QTest::mouseClick(controlsOf(window).jumpForwardButton, Qt::RightButton);
     };
 }
 
@@ -363,15 +366,21 @@ TEST(BadInput, EveryTypedValueGivesItsMessageOrItsSilence)
     yearOutcomes["empty"] = {QString(), kAdams}; // no year part: "****" matches every date
 
     const BoxCase cases[] = {
-        {"Go with a typed page", typedInto(&WindowControls::pageBox, &WindowControls::goButton), pageOutOfRange, sameForAll},
-        {"Go with a typed book", typedInto(&WindowControls::bookBox, &WindowControls::goButton), silence, sameForAll},
+        {"Go with a typed page", typedInto(&WindowControls::pageBox, &WindowControls::goButton),
+         pageOutOfRange, sameForAll},
+        {"Go with a typed book", typedInto(&WindowControls::bookBox, &WindowControls::goButton), silence,
+         sameForAll},
         {"Find a father",
          typedInto(&WindowControls::fatherBox, &WindowControls::findFatherButton),
          silence,
          {{"empty", {QString(), kBrown}}}},
-        {"Find a mother", typedInto(&WindowControls::motherBox, &WindowControls::findMotherButton), silence, sameForAll},
-        {"Find a birth place", typedInto(&WindowControls::birthPlaceBox, &WindowControls::findBirthPlaceButton), silence, sameForAll},
-        {"Find a residence", typedInto(&WindowControls::residenceBox, &WindowControls::findResidenceButton), silence, sameForAll},
+        {"Find a mother", typedInto(&WindowControls::motherBox, &WindowControls::findMotherButton), silence,
+         sameForAll},
+        {"Find a birth place",
+         typedInto(&WindowControls::birthPlaceBox, &WindowControls::findBirthPlaceButton), silence,
+         sameForAll},
+        {"Find a residence", typedInto(&WindowControls::residenceBox, &WindowControls::findResidenceButton),
+         silence, sameForAll},
         {"Find a typed month", typedInto(&WindowControls::monthBox, &WindowControls::findDateButton),
          dateNotValid("%1 Any, Any"), sameForAll},
         // A day that reads as 0 looks for dates without a day, such as Brown's missing one.
@@ -391,27 +400,29 @@ TEST(BadInput, EveryTypedValueGivesItsMessageOrItsSilence)
     };
 
     WindowFixture fixture;
-    MainWindow& form = fixture.window();
-    ASSERT_EQ(controlsOf(form).lastNameValue->text(), QStringLiteral("[Adams"));
+    MainWindow& window = fixture.window();
+    const WindowControls& ui = controlsOf(window);
+    ASSERT_EQ(ui.lastNameValue->text(), QStringLiteral("[Adams"));
     for (const BoxCase& row : cases) {
         for (const TypedValue& value : kTypedValues) {
             const std::string name = std::string(row.name) + ", " + value.name;
             ASSERT_FALSE(value.text.isNull()) << name << ": a null text would be Cancel";
             fixture.dialogs.shown.clear();
-            controlsOf(form).newSearchButton->click();
-            form.showRecordAt(kStart);
+            ui.newSearchButton->click();
+            window.showRecordAt(kStart);
             const auto special = row.byValue.find(value.name);
             const Outcome& expected = special != row.byValue.end() ? special->second : row.usual;
 
-            row.enter(form, fixture.dialogs, value.text);
+            row.enter(window, fixture.dialogs, value.text);
 
             EXPECT_EQ(boxesShown(fixture.dialogs),
                       QString(expected.boxes).replace(QStringLiteral("%1"), value.text))
                 << name;
-            EXPECT_EQ(form.currentIndex(), expected.shown < 0 ? kStart : expected.shown) << name;
-            EXPECT_EQ(form.shownRecord(), form.records().ref(static_cast<std::uint32_t>(form.currentIndex())))
+            EXPECT_EQ(window.currentIndex(), expected.shown < 0 ? kStart : expected.shown) << name;
+            EXPECT_EQ(window.shownRecord(),
+                      window.records().ref(static_cast<std::uint32_t>(window.currentIndex())))
                 << name;
-            EXPECT_EQ(controlsOf(form).navigationBar->jumpCount(), 10) << name;
+            EXPECT_EQ(ui.navigationBar->jumpCount(), 10) << name;
             EXPECT_EQ(QApplication::overrideCursor(), nullptr) << name;
         }
     }

@@ -29,9 +29,9 @@ QString counter(int index)
     return QStringLiteral("Record # %1 of %2").arg(index + 1, 6).arg(kLastIndex + 1, 6);
 }
 
-QString lastNameAt(const MainWindow& form, int index)
+QString lastNameAt(const MainWindow& window, int index)
 {
-    return QString::fromLatin1(form.records().at(static_cast<std::uint32_t>(index)).LastName.view());
+    return QString::fromLatin1(window.records().at(static_cast<std::uint32_t>(index)).LastName.view());
 }
 
 // Picks the entry showing `text` when there is one, else types it over the box.
@@ -44,18 +44,20 @@ void choose(QComboBox* box, const QString& text)
         box->setEditText(text);
 }
 
-void chooseDate(MainWindow& form, const QString& month, const QString& day, const QString& year)
+void chooseDate(MainWindow& window, const QString& month, const QString& day, const QString& year)
 {
-    choose(controlsOf(form).monthBox, month);
-    choose(controlsOf(form).dayBox, day);
-    choose(controlsOf(form).yearBox, year);
+    const WindowControls& ui = controlsOf(window);
+    choose(ui.monthBox, month);
+    choose(ui.dayBox, day);
+    choose(ui.yearBox, year);
 }
 
 // The three boxes, the button's caption and where the next search starts.
-std::string dateSearchOf(const MainWindow& form)
+std::string dateSearchOf(const MainWindow& window)
 {
-    return QStringList{controlsOf(form).monthBox->currentText(), controlsOf(form).dayBox->currentText(), controlsOf(form).yearBox->currentText(),
-                       controlsOf(form).findDateButton->text(), QString::number(form.dateSearch().start)}
+    const WindowControls& ui = controlsOf(window);
+    return QStringList{ui.monthBox->currentText(), ui.dayBox->currentText(), ui.yearBox->currentText(),
+                       ui.findDateButton->text(), QString::number(window.dateSearch().start)}
         .join(QLatin1Char('|'))
         .toStdString();
 }
@@ -64,17 +66,18 @@ const std::string kFreshDateSearch = "Any|Any|Any|Find|0";
 
 // A search under way with non-"Any" boxes; the year is typed over the selected "Any",
 // so that a reset has to replace the text, not only the selection.
-std::string continueDateSearch(MainWindow& form)
+std::string continueDateSearch(MainWindow& window)
 {
-    chooseDate(form, QStringLiteral("Any"), QStringLiteral("Any"), QStringLiteral("Any"));
-    controlsOf(form).findDateButton->click();
-    controlsOf(form).findDateButton->click();
-    choose(controlsOf(form).monthBox, QStringLiteral("March"));
-    choose(controlsOf(form).dayBox, QStringLiteral("7"));
-    controlsOf(form).yearBox->setCurrentIndex(0);
-    controlsOf(form).yearBox->setEditText(QStringLiteral("1896"));
+    const WindowControls& ui = controlsOf(window);
+    chooseDate(window, QStringLiteral("Any"), QStringLiteral("Any"), QStringLiteral("Any"));
+    ui.findDateButton->click();
+    ui.findDateButton->click();
+    choose(ui.monthBox, QStringLiteral("March"));
+    choose(ui.dayBox, QStringLiteral("7"));
+    ui.yearBox->setCurrentIndex(0);
+    ui.yearBox->setEditText(QStringLiteral("1896"));
     const std::string underWay = "March|7|1896|Find next|2";
-    EXPECT_EQ(dateSearchOf(form), underWay);
+    EXPECT_EQ(dateSearchOf(window), underWay);
     return underWay;
 }
 
@@ -115,31 +118,32 @@ TEST(BrowseWindow, NavigationKeysMoveRecordsWhileAComboBoxHasTheFocus)
     };
 
     WindowFixture fixture;
-    MainWindow& form = fixture.window();
-    controlsOf(form).sortTabs->setCurrentWidget(controlsOf(form).fatherTab);
-    controlsOf(form).navigationBar->setJumpCount(3);
-    form.activateWindow();
-    QApplication::setActiveWindow(&form);
-    controlsOf(form).fatherBox->setFocus();
-    ASSERT_TRUE(controlsOf(form).fatherBox->hasFocus());
-    QLineEdit* edit = controlsOf(form).fatherBox->lineEdit();
-    const QString father = controlsOf(form).fatherBox->currentText();
+    MainWindow& window = fixture.window();
+    const WindowControls& ui = controlsOf(window);
+    ui.sortTabs->setCurrentWidget(ui.fatherTab);
+    ui.navigationBar->setJumpCount(3);
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
+    ui.fatherBox->setFocus();
+    ASSERT_TRUE(ui.fatherBox->hasFocus());
+    QLineEdit* edit = ui.fatherBox->lineEdit();
+    const QString father = ui.fatherBox->currentText();
 
     for (const KeyCase& row : cases) {
-        form.showRecordAt(4);
+        window.showRecordAt(4);
         edit->setCursorPosition(2);
         QTest::keyClick(QApplication::focusWidget(), row.key, row.modifiers);
-        EXPECT_EQ(form.currentIndex(), row.expected) << row.name;
-        EXPECT_EQ(controlsOf(form).recordCounter->text(), counter(row.expected)) << row.name;
-        EXPECT_EQ(controlsOf(form).fatherBox->currentText(), father) << row.name;
+        EXPECT_EQ(window.currentIndex(), row.expected) << row.name;
+        EXPECT_EQ(ui.recordCounter->text(), counter(row.expected)) << row.name;
+        EXPECT_EQ(ui.fatherBox->currentText(), father) << row.name;
         EXPECT_EQ(edit->cursorPosition(), 2) << row.name << ": the box never saw the key";
         EXPECT_FALSE(edit->hasSelectedText()) << row.name;
     }
 
-    form.showRecordAt(4);
+    window.showRecordAt(4);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_X);
-    EXPECT_NE(controlsOf(form).fatherBox->currentText(), father) << "other keys still reach the box";
-    EXPECT_EQ(form.currentIndex(), 4);
+    EXPECT_NE(ui.fatherBox->currentText(), father) << "other keys still reach the box";
+    EXPECT_EQ(window.currentIndex(), 4);
 }
 
 TEST(BrowseWindow, EveryMoveClampsReshowsTheRecordAndRestartsTheDateSearch)
@@ -163,23 +167,25 @@ TEST(BrowseWindow, EveryMoveClampsReshowsTheRecordAndRestartsTheDateSearch)
         {"Jump back by the count", &WindowControls::jumpBackButton, 3, 6, 3},
         {"Jump back clamps at the first", &WindowControls::jumpBackButton, 10, 4, 0},
         {"Jump forward by the count", &WindowControls::jumpForwardButton, 3, 1, 4},
-        {"Jump forward clamps at the last", &WindowControls::jumpForwardButton, 10, kLastIndex - 2, kLastIndex},
+        {"Jump forward clamps at the last", &WindowControls::jumpForwardButton, 10, kLastIndex - 2,
+         kLastIndex},
     };
 
     WindowFixture fixture;
-    MainWindow& form = fixture.window();
+    MainWindow& window = fixture.window();
+    const WindowControls& ui = controlsOf(window);
     for (const MoveCase& row : cases) {
-        controlsOf(form).navigationBar->setJumpCount(row.jumpCount);
-        continueDateSearch(form);
-        form.showRecordAt(row.start);
-        controlsOf(form).clearShownRecord();
-        QTest::mouseClick(controlsOf(form).*row.button, Qt::LeftButton);
-        EXPECT_EQ(form.currentIndex(), row.expected) << row.name;
-        EXPECT_EQ(form.shownRecord(), form.records().ref(static_cast<std::uint32_t>(row.expected)))
+        ui.navigationBar->setJumpCount(row.jumpCount);
+        continueDateSearch(window);
+        window.showRecordAt(row.start);
+        ui.clearShownRecord();
+        QTest::mouseClick(ui.*row.button, Qt::LeftButton);
+        EXPECT_EQ(window.currentIndex(), row.expected) << row.name;
+        EXPECT_EQ(window.shownRecord(), window.records().ref(static_cast<std::uint32_t>(row.expected)))
             << row.name;
-        EXPECT_EQ(controlsOf(form).recordCounter->text(), counter(row.expected)) << row.name;
-        EXPECT_EQ(controlsOf(form).lastNameValue->text(), lastNameAt(form, row.expected)) << row.name;
-        EXPECT_EQ(dateSearchOf(form), kFreshDateSearch) << row.name;
+        EXPECT_EQ(ui.recordCounter->text(), counter(row.expected)) << row.name;
+        EXPECT_EQ(ui.lastNameValue->text(), lastNameAt(window, row.expected)) << row.name;
+        EXPECT_EQ(dateSearchOf(window), kFreshDateSearch) << row.name;
     }
     EXPECT_EQ(boxesShown(fixture.dialogs), "") << "a left click on a jump button opens no dialog";
 }
@@ -228,40 +234,43 @@ TEST(BrowseWindow, RightClickOnAJumpButtonAsksForTheCountWithoutJumping)
 
     for (const DialogCase& row : cases) {
         WindowFixture fixture;
-        MainWindow& form = fixture.window();
+        MainWindow& window = fixture.window();
+        const WindowControls& ui = controlsOf(window);
         fixture.dialogs.inputAnswers.assign(row.inputs.begin(), row.inputs.end());
         fixture.dialogs.confirmAnswers.assign(row.confirms.begin(), row.confirms.end());
-        form.showRecordAt(3);
-        QTest::mouseClick(controlsOf(form).*row.button, Qt::RightButton);
+        window.showRecordAt(3);
+        QTest::mouseClick(ui.*row.button, Qt::RightButton);
         EXPECT_EQ(boxesShown(fixture.dialogs), row.boxes) << row.name;
-        EXPECT_EQ(controlsOf(form).navigationBar->jumpCount(), row.jumpCount) << row.name;
-        EXPECT_EQ(form.currentIndex(), 3) << row.name << ": a right click does not jump";
+        EXPECT_EQ(ui.navigationBar->jumpCount(), row.jumpCount) << row.name;
+        EXPECT_EQ(window.currentIndex(), 3) << row.name << ": a right click does not jump";
         EXPECT_TRUE(fixture.dialogs.inputAnswers.empty()) << row.name;
         EXPECT_TRUE(fixture.dialogs.confirmAnswers.empty()) << row.name;
     }
 
     WindowFixture fixture;
-    MainWindow& form = fixture.window();
+    MainWindow& window = fixture.window();
+    const WindowControls& ui = controlsOf(window);
     fixture.dialogs.inputAnswers = {QStringLiteral("25")};
-    QTest::mouseClick(controlsOf(form).jumpForwardButton, Qt::RightButton);
-    EXPECT_EQ(controlsOf(form).jumpForwardButton->toolTip(),
+    QTest::mouseClick(ui.jumpForwardButton, Qt::RightButton);
+    EXPECT_EQ(ui.jumpForwardButton->toolTip(),
               QStringLiteral("Jump forward 25 birth records.  Right click button to change."));
-    EXPECT_EQ(controlsOf(form).jumpBackButton->toolTip(),
+    EXPECT_EQ(ui.jumpBackButton->toolTip(),
               QStringLiteral("Jump back 25 birth records.  Right click button to change."));
-    QTest::mouseClick(controlsOf(form).jumpForwardButton, Qt::LeftButton);
-    EXPECT_EQ(form.currentIndex(), kLastIndex) << "the new count is used at once";
+    QTest::mouseClick(ui.jumpForwardButton, Qt::LeftButton);
+    EXPECT_EQ(window.currentIndex(), kLastIndex) << "the new count is used at once";
 }
 
 TEST(BrowseWindow, LetterStripLeadsToTheFirstNameUnderEachLetter)
 {
     WindowFixture fixture;
-    MainWindow& form = fixture.window();
+    MainWindow& window = fixture.window();
+    const WindowControls& ui = controlsOf(window);
     const QString used = QStringLiteral("ABOSYZ");
     for (int i = 0; i < 26; ++i) {
-        const QToolButton* button = controlsOf(form).letterButtons[static_cast<std::size_t>(i)];
+        const QToolButton* button = ui.letterButtons[static_cast<std::size_t>(i)];
         const QString letter(QLatin1Char(static_cast<char>('A' + i)));
         ASSERT_NE(button, nullptr) << i;
-        EXPECT_EQ(button->parentWidget(), controlsOf(form).letterStrip) << i;
+        EXPECT_EQ(button->parentWidget(), ui.letterStrip) << i;
         EXPECT_EQ(button->text(), letter);
         EXPECT_EQ(button->isEnabled(), used.contains(letter)) << letter.toStdString();
         const QString hint =
@@ -281,33 +290,34 @@ TEST(BrowseWindow, LetterStripLeadsToTheFirstNameUnderEachLetter)
         {"[Adams falls under A", 'A', 5, QStringLiteral("[Adams")},
         {"the letter of the shown record leads to itself", 'A', 0, QStringLiteral("[Adams")},
         {"B", 'B', 0, QStringLiteral("Brown")},
-        {"S leads to the first of Smith and smith", 'S', 0, lastNameAt(form, 4)},
+        {"S leads to the first of Smith and smith", 'S', 0, lastNameAt(window, 4)},
         {"Z leads to the last record", 'Z', 2, QStringLiteral("Zeller")},
     };
     for (const LetterCase& row : cases) {
-        continueDateSearch(form);
-        form.showRecordAt(row.start);
-        controlsOf(form).clearShownRecord();
-        QTest::mouseClick(controlsOf(form).letterButtons[static_cast<std::size_t>(row.letter - 'A')], Qt::LeftButton);
-        EXPECT_EQ(controlsOf(form).lastNameValue->text(), row.lastName) << row.name;
-        EXPECT_EQ(lastNameAt(form, form.currentIndex()), row.lastName) << row.name;
-        EXPECT_EQ(controlsOf(form).recordCounter->text(), counter(form.currentIndex())) << row.name;
-        EXPECT_EQ(dateSearchOf(form), kFreshDateSearch) << row.name;
+        continueDateSearch(window);
+        window.showRecordAt(row.start);
+        ui.clearShownRecord();
+        QTest::mouseClick(ui.letterButtons[static_cast<std::size_t>(row.letter - 'A')], Qt::LeftButton);
+        EXPECT_EQ(ui.lastNameValue->text(), row.lastName) << row.name;
+        EXPECT_EQ(lastNameAt(window, window.currentIndex()), row.lastName) << row.name;
+        EXPECT_EQ(ui.recordCounter->text(), counter(window.currentIndex())) << row.name;
+        EXPECT_EQ(dateSearchOf(window), kFreshDateSearch) << row.name;
     }
 }
 
 TEST(BrowseWindow, LetterStripIsCentredOnTheNameTab)
 {
     WindowFixture fixture;
-    MainWindow& form = fixture.window();
-    const int width = controlsOf(form).letterButtons[0]->width();
-    EXPECT_EQ(width, (controlsOf(form).nameTab->width() - 20) / 26);
+    MainWindow& window = fixture.window();
+    const WindowControls& ui = controlsOf(window);
+    const int width = ui.letterButtons[0]->width();
+    EXPECT_EQ(width, (ui.nameTab->width() - 20) / 26);
     for (int i = 0; i < 26; ++i) {
-        const QToolButton* button = controlsOf(form).letterButtons[static_cast<std::size_t>(i)];
-        EXPECT_EQ(button->geometry(), QRect(3 + i * width, 3, width, controlsOf(form).letterButtons[0]->height())) << i;
+        const QToolButton* button = ui.letterButtons[static_cast<std::size_t>(i)];
+        EXPECT_EQ(button->geometry(), QRect(3 + i * width, 3, width, ui.letterButtons[0]->height())) << i;
     }
-    EXPECT_EQ(controlsOf(form).letterStrip->width(), 26 * width + 6);
-    EXPECT_EQ(controlsOf(form).letterStrip->x(), (controlsOf(form).nameTab->width() - controlsOf(form).letterStrip->width()) / 2);
+    EXPECT_EQ(ui.letterStrip->width(), 26 * width + 6);
+    EXPECT_EQ(ui.letterStrip->x(), (ui.nameTab->width() - ui.letterStrip->width()) / 2);
 }
 
 TEST(BrowseWindow, GoFindsTheFirstRecordOfABookPageOrReportsAPageOutOfRange)
@@ -334,26 +344,27 @@ TEST(BrowseWindow, GoFindsTheFirstRecordOfABookPageOrReportsAPageOutOfRange)
     };
 
     WindowFixture fixture;
-    MainWindow& form = fixture.window();
-    const std::string dateSearch = continueDateSearch(form);
+    MainWindow& window = fixture.window();
+    const WindowControls& ui = controlsOf(window);
+    const std::string dateSearch = continueDateSearch(window);
     for (const GoCase& row : cases) {
         fixture.dialogs.shown.clear();
-        form.showRecordAt(3); // Olsen, book 2 page 010
-        choose(controlsOf(form).bookBox, row.book);
-        controlsOf(form).pageBox->setEditText(row.page);
-        QTest::mouseClick(controlsOf(form).goButton, Qt::LeftButton);
+        window.showRecordAt(3); // Olsen, book 2 page 010
+        choose(ui.bookBox, row.book);
+        ui.pageBox->setEditText(row.page);
+        QTest::mouseClick(ui.goButton, Qt::LeftButton);
         const QString expectedName = row.lastName.isEmpty() ? QStringLiteral("Olsen") : row.lastName;
-        EXPECT_EQ(controlsOf(form).lastNameValue->text(), expectedName) << row.name;
-        EXPECT_EQ(lastNameAt(form, form.currentIndex()), expectedName) << row.name;
+        EXPECT_EQ(ui.lastNameValue->text(), expectedName) << row.name;
+        EXPECT_EQ(lastNameAt(window, window.currentIndex()), expectedName) << row.name;
         EXPECT_EQ(boxesShown(fixture.dialogs), row.outOfRange ? "error: Number out of page range" : "")
             << row.name;
         if (row.outOfRange) {
-            EXPECT_EQ(controlsOf(form).pageBox->currentText(), QStringLiteral("010")) << row.name;
-            EXPECT_EQ(controlsOf(form).pageBox->currentIndex(), 3) << row.name;
+            EXPECT_EQ(ui.pageBox->currentText(), QStringLiteral("010")) << row.name;
+            EXPECT_EQ(ui.pageBox->currentIndex(), 3) << row.name;
         }
         EXPECT_EQ(QApplication::overrideCursor(), nullptr) << row.name;
     }
-    EXPECT_EQ(dateSearchOf(form), dateSearch) << "field searches leave the date search alone";
+    EXPECT_EQ(dateSearchOf(window), dateSearch) << "field searches leave the date search alone";
 }
 
 TEST(BrowseWindow, FieldSearchesFindTheFirstExactMatchInTheCurrentOrder)
@@ -366,96 +377,106 @@ TEST(BrowseWindow, FieldSearchesFindTheFirstExactMatchInTheCurrentOrder)
         int expected; // -1: nothing found, the shown record stays
     };
     const FindCase cases[] = {
-        {"father", &WindowControls::fatherBox, &WindowControls::findFatherButton, QStringLiteral("Van Dyke, Peter"), 0},
-        {"mother", &WindowControls::motherBox, &WindowControls::findMotherButton, QStringLiteral("Brown, Ann"), 1},
-        {"place of birth", &WindowControls::birthPlaceBox, &WindowControls::findBirthPlaceButton, QStringLiteral("Fjord"), 3},
-        {"residence held by two, the first wins", &WindowControls::residenceBox, &WindowControls::findResidenceButton,
-         QStringLiteral("Riverside"), 2},
-        {"residence held by three", &WindowControls::residenceBox, &WindowControls::findResidenceButton, QStringLiteral("Mill Creek"), 4},
-        {"father in another case", &WindowControls::fatherBox, &WindowControls::findFatherButton, QStringLiteral("van dyke, peter"),
-         -1},
-        {"place with a leading blank", &WindowControls::birthPlaceBox, &WindowControls::findBirthPlaceButton, QStringLiteral(" Fjord"), -1},
-        {"residence nobody has", &WindowControls::residenceBox, &WindowControls::findResidenceButton, QStringLiteral("Atlantis"), -1},
+        {"father", &WindowControls::fatherBox, &WindowControls::findFatherButton,
+         QStringLiteral("Van Dyke, Peter"), 0},
+        {"mother", &WindowControls::motherBox, &WindowControls::findMotherButton,
+         QStringLiteral("Brown, Ann"), 1},
+        {"place of birth", &WindowControls::birthPlaceBox, &WindowControls::findBirthPlaceButton,
+         QStringLiteral("Fjord"), 3},
+        {"residence held by two, the first wins", &WindowControls::residenceBox,
+         &WindowControls::findResidenceButton, QStringLiteral("Riverside"), 2},
+        {"residence held by three", &WindowControls::residenceBox, &WindowControls::findResidenceButton,
+         QStringLiteral("Mill Creek"), 4},
+        {"father in another case", &WindowControls::fatherBox, &WindowControls::findFatherButton,
+         QStringLiteral("van dyke, peter"), -1},
+        {"place with a leading blank", &WindowControls::birthPlaceBox, &WindowControls::findBirthPlaceButton,
+         QStringLiteral(" Fjord"), -1},
+        {"residence nobody has", &WindowControls::residenceBox, &WindowControls::findResidenceButton,
+         QStringLiteral("Atlantis"), -1},
     };
 
     WindowFixture fixture;
-    MainWindow& form = fixture.window();
-    const std::string dateSearch = continueDateSearch(form);
+    MainWindow& window = fixture.window();
+    const WindowControls& ui = controlsOf(window);
+    const std::string dateSearch = continueDateSearch(window);
     for (const FindCase& row : cases) {
         const int start = kLastIndex;
         const int expected = row.expected < 0 ? start : row.expected;
-        form.showRecordAt(start);
-        (controlsOf(form).*row.box)->setEditText(row.text);
+        window.showRecordAt(start);
+        (ui.*row.box)->setEditText(row.text);
         for (int press = 1; press <= 2; ++press) {
-            QTest::mouseClick(controlsOf(form).*row.button, Qt::LeftButton);
-            EXPECT_EQ(form.currentIndex(), expected) << row.name << ", press " << press;
-            EXPECT_EQ(controlsOf(form).recordCounter->text(), counter(expected)) << row.name << ", press " << press;
+            QTest::mouseClick(ui.*row.button, Qt::LeftButton);
+            EXPECT_EQ(window.currentIndex(), expected) << row.name << ", press " << press;
+            EXPECT_EQ(ui.recordCounter->text(), counter(expected)) << row.name << ", press " << press;
             EXPECT_EQ(QApplication::overrideCursor(), nullptr) << row.name;
         }
     }
     EXPECT_EQ(boxesShown(fixture.dialogs), "") << "no search reports anything";
-    EXPECT_EQ(dateSearchOf(form), dateSearch) << "field searches leave the date search alone";
+    EXPECT_EQ(dateSearchOf(window), dateSearch) << "field searches leave the date search alone";
 }
 
 TEST(BrowseWindow, FieldSearchFollowsTheOrderOfItsOwnTab)
 {
     WindowFixture fixture;
-    MainWindow& form = fixture.window();
-    controlsOf(form).sortTabs->setCurrentWidget(controlsOf(form).residenceTab);
-    form.showRecordAt(kLastIndex);
-    controlsOf(form).residenceBox->setEditText(QStringLiteral("Mill Creek"));
-    QTest::mouseClick(controlsOf(form).findResidenceButton, Qt::LeftButton);
-    EXPECT_EQ(controlsOf(form).residenceValue->text(), QStringLiteral("Mill Creek"));
-    EXPECT_EQ(form.currentIndex(), 1) << "only Fjord sorts before Mill Creek";
+    MainWindow& window = fixture.window();
+    const WindowControls& ui = controlsOf(window);
+    ui.sortTabs->setCurrentWidget(ui.residenceTab);
+    window.showRecordAt(kLastIndex);
+    ui.residenceBox->setEditText(QStringLiteral("Mill Creek"));
+    QTest::mouseClick(ui.findResidenceButton, Qt::LeftButton);
+    EXPECT_EQ(ui.residenceValue->text(), QStringLiteral("Mill Creek"));
+    EXPECT_EQ(window.currentIndex(), 1) << "only Fjord sorts before Mill Creek";
 }
 
 TEST(BrowseWindow, AnyDateFindsEveryRecordInTurnAndStartsOver)
 {
     WindowFixture fixture;
-    MainWindow& form = fixture.window();
-    form.showRecordAt(5);
+    MainWindow& window = fixture.window();
+    const WindowControls& ui = controlsOf(window);
+    window.showRecordAt(5);
     for (int index = 0; index <= kLastIndex; ++index) {
-        QTest::mouseClick(controlsOf(form).findDateButton, Qt::LeftButton);
-        EXPECT_EQ(form.currentIndex(), index);
-        EXPECT_EQ(controlsOf(form).recordCounter->text(), counter(index));
+        QTest::mouseClick(ui.findDateButton, Qt::LeftButton);
+        EXPECT_EQ(window.currentIndex(), index);
+        EXPECT_EQ(ui.recordCounter->text(), counter(index));
         const bool last = index == kLastIndex;
-        EXPECT_EQ(controlsOf(form).findDateButton->text(), last ? QStringLiteral("Find") : QStringLiteral("Find next"))
+        EXPECT_EQ(ui.findDateButton->text(), last ? QStringLiteral("Find") : QStringLiteral("Find next"))
             << index;
-        EXPECT_EQ(form.dateSearch().start, last ? 0 : index + 1);
+        EXPECT_EQ(window.dateSearch().start, last ? 0 : index + 1);
     }
-    QTest::mouseClick(controlsOf(form).findDateButton, Qt::LeftButton);
-    EXPECT_EQ(form.currentIndex(), 0) << "after the last record the search starts over";
+    QTest::mouseClick(ui.findDateButton, Qt::LeftButton);
+    EXPECT_EQ(window.currentIndex(), 0) << "after the last record the search starts over";
     EXPECT_EQ(boxesShown(fixture.dialogs), "");
 }
 
 TEST(BrowseWindow, DateNotFoundRestartsTheSearch)
 {
     WindowFixture fixture;
-    MainWindow& form = fixture.window();
-    chooseDate(form, QStringLiteral("January"), QStringLiteral("1"), QStringLiteral("1983"));
-    QTest::mouseClick(controlsOf(form).findDateButton, Qt::LeftButton);
-    EXPECT_EQ(controlsOf(form).lastNameValue->text(), QStringLiteral("Young"));
-    const int young = form.currentIndex();
+    MainWindow& window = fixture.window();
+    const WindowControls& ui = controlsOf(window);
+    chooseDate(window, QStringLiteral("January"), QStringLiteral("1"), QStringLiteral("1983"));
+    QTest::mouseClick(ui.findDateButton, Qt::LeftButton);
+    EXPECT_EQ(ui.lastNameValue->text(), QStringLiteral("Young"));
+    const int young = window.currentIndex();
     const std::string found = "January|1|1983|Find next|" + std::to_string(young + 1);
-    EXPECT_EQ(dateSearchOf(form), found);
+    EXPECT_EQ(dateSearchOf(window), found);
 
-    controlsOf(form).dayBox->setEditText(QStringLiteral("32"));
-    QTest::mouseClick(controlsOf(form).findDateButton, Qt::LeftButton);
+    ui.dayBox->setEditText(QStringLiteral("32"));
+    QTest::mouseClick(ui.findDateButton, Qt::LeftButton);
     EXPECT_EQ(boxesShown(fixture.dialogs),
               "error: Date \"January 32, 1983\" is not valid.  Please check it.");
-    EXPECT_EQ(dateSearchOf(form), "January|32|1983|Find next|" + std::to_string(young + 1))
+    EXPECT_EQ(dateSearchOf(window), "January|32|1983|Find next|" + std::to_string(young + 1))
         << "a rejected choice keeps the search where it was";
     fixture.dialogs.shown.clear();
-    controlsOf(form).dayBox->setEditText(QStringLiteral("1"));
+    ui.dayBox->setEditText(QStringLiteral("1"));
 
-    QTest::mouseClick(controlsOf(form).findDateButton, Qt::LeftButton);
+    QTest::mouseClick(ui.findDateButton, Qt::LeftButton);
     EXPECT_EQ(boxesShown(fixture.dialogs), "information: Date not found");
-    EXPECT_EQ(dateSearchOf(form), "January|1|1983|Find|0");
-    EXPECT_EQ(form.currentIndex(), young) << "the shown record stays";
+    EXPECT_EQ(dateSearchOf(window), "January|1|1983|Find|0");
+    EXPECT_EQ(window.currentIndex(), young) << "the shown record stays";
 
-    form.showRecordAt(kLastIndex);
-    QTest::mouseClick(controlsOf(form).findDateButton, Qt::LeftButton);
-    EXPECT_EQ(form.currentIndex(), young) << "the next click starts again at record 0";
+    window.showRecordAt(kLastIndex);
+    QTest::mouseClick(ui.findDateButton, Qt::LeftButton);
+    EXPECT_EQ(window.currentIndex(), young) << "the next click starts again at record 0";
 }
 
 TEST(BrowseWindow, DateChoicesAreReadFromTheBoxTexts)
@@ -503,27 +524,28 @@ TEST(BrowseWindow, DateChoicesAreReadFromTheBoxTexts)
     };
 
     WindowFixture fixture;
-    MainWindow& form = fixture.window();
+    MainWindow& window = fixture.window();
+    const WindowControls& ui = controlsOf(window);
     for (const DateCase& row : cases) {
         fixture.dialogs.shown.clear();
-        controlsOf(form).newSearchButton->click();
-        form.showRecordAt(5);
-        choose(controlsOf(form).monthBox, row.pickedMonth);
-        chooseDate(form, row.month, row.day, row.year);
+        ui.newSearchButton->click();
+        window.showRecordAt(5);
+        choose(ui.monthBox, row.pickedMonth);
+        chooseDate(window, row.month, row.day, row.year);
         if (row.found.isEmpty()) {
-            const std::string before = dateSearchOf(form);
-            QTest::mouseClick(controlsOf(form).findDateButton, Qt::LeftButton);
+            const std::string before = dateSearchOf(window);
+            QTest::mouseClick(ui.findDateButton, Qt::LeftButton);
             const QString quoted = row.month + QLatin1Char(' ') + row.day + QStringLiteral(", ") + row.year;
             EXPECT_EQ(boxesShown(fixture.dialogs),
                       "error: Date \"" + quoted.toStdString() + "\" is not valid.  Please check it.")
                 << row.name;
-            EXPECT_EQ(dateSearchOf(form), before) << row.name;
-            EXPECT_EQ(form.currentIndex(), 5) << row.name;
+            EXPECT_EQ(dateSearchOf(window), before) << row.name;
+            EXPECT_EQ(window.currentIndex(), 5) << row.name;
             continue;
         }
         for (const QString& lastName : row.found) {
-            QTest::mouseClick(controlsOf(form).findDateButton, Qt::LeftButton);
-            EXPECT_EQ(controlsOf(form).lastNameValue->text(), lastName) << row.name;
+            QTest::mouseClick(ui.findDateButton, Qt::LeftButton);
+            EXPECT_EQ(ui.lastNameValue->text(), lastName) << row.name;
         }
         EXPECT_EQ(boxesShown(fixture.dialogs), "") << row.name;
     }
@@ -532,19 +554,20 @@ TEST(BrowseWindow, DateChoicesAreReadFromTheBoxTexts)
 TEST(BrowseWindow, TabsFieldSearchesAndCopyingLeaveTheDateSearchAlone)
 {
     WindowFixture fixture;
-    MainWindow& form = fixture.window();
-    const std::string dateSearch = continueDateSearch(form);
-    controlsOf(form).sortTabs->setCurrentWidget(controlsOf(form).birthPlaceTab);
-    EXPECT_EQ(dateSearchOf(form), dateSearch) << "tab change";
-    controlsOf(form).birthPlaceBox->setEditText(QStringLiteral("Fjord"));
-    controlsOf(form).findBirthPlaceButton->click();
-    EXPECT_EQ(controlsOf(form).lastNameValue->text(), QStringLiteral("Olsen"));
-    EXPECT_EQ(dateSearchOf(form), dateSearch) << "field search";
-    controlsOf(form).copyAction->trigger();
-    EXPECT_EQ(dateSearchOf(form), dateSearch) << "clipboard copy";
+    MainWindow& window = fixture.window();
+    const WindowControls& ui = controlsOf(window);
+    const std::string dateSearch = continueDateSearch(window);
+    ui.sortTabs->setCurrentWidget(ui.birthPlaceTab);
+    EXPECT_EQ(dateSearchOf(window), dateSearch) << "tab change";
+    ui.birthPlaceBox->setEditText(QStringLiteral("Fjord"));
+    ui.findBirthPlaceButton->click();
+    EXPECT_EQ(ui.lastNameValue->text(), QStringLiteral("Olsen"));
+    EXPECT_EQ(dateSearchOf(window), dateSearch) << "field search";
+    ui.copyAction->trigger();
+    EXPECT_EQ(dateSearchOf(window), dateSearch) << "clipboard copy";
 
-    QTest::mouseClick(controlsOf(form).newSearchButton, Qt::LeftButton);
-    EXPECT_EQ(dateSearchOf(form), kFreshDateSearch) << "New search";
+    QTest::mouseClick(ui.newSearchButton, Qt::LeftButton);
+    EXPECT_EQ(dateSearchOf(window), kFreshDateSearch) << "New search";
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include <QLocale>
 #include <gtest/gtest.h>
 
-#include "ui/common/QtDialogs.h"
 #include "ui/common/DisplayText.h"
+#include "ui/common/QtDialogs.h"
 
 namespace birth {
 namespace {
@@ -21,8 +21,8 @@ TEST(RecordCounter, NumbersAreGroupedAndRightAlignedInSix)
 TEST(SexText, OnlyCapitalFAndMAreSpelledOut)
 {
     const std::pair<const char*, const char*> rows[] = {
-        {"F", "Female"}, {"Female", "Female"}, {"M", "Male"}, {"Mx", "Male"},
-        {"f", "f"},      {"", ""},             {"U", "U"},
+        {"F", "Female"}, {"Female", "Female"}, {"M", "Male"}, {"Mx", "Male"}, {"f", "f"},
+        {"", ""},        {"U", "U"},
     };
     for (const auto& [stored, shown] : rows)
         EXPECT_EQ(sexText(QString::fromLatin1(stored)), QString::fromLatin1(shown)) << stored;

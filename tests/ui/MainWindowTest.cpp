@@ -22,36 +22,40 @@ TEST(MainWindow, OpensOnTheFirstNameWithCounterTitleAndFilledBoxes)
 {
     WindowFixture fixture;
     ASSERT_TRUE(fixture.started());
-    MainWindow& form = fixture.window();
+    MainWindow& window = fixture.window();
+    const WindowControls& ui = controlsOf(window);
     EXPECT_TRUE(fixture.dialogs.shown.empty());
 
-    EXPECT_EQ(form.windowTitle(), QStringLiteral("Quorvel County Birth Records - Elvandria (1871 - 1899)"));
-    EXPECT_EQ(controlsOf(form).recordCounter->text(), QStringLiteral("Record #      1 of      8"));
-    EXPECT_EQ(controlsOf(form).lastNameValue->text(), QStringLiteral("[Adams"));
-    EXPECT_EQ(controlsOf(form).birthDateValue->text(), QStringLiteral("March 07 1871 *"));
-    EXPECT_EQ(controlsOf(form).residenceValue->text(), QStringLiteral("Oak Hill"));
-    EXPECT_EQ(controlsOf(form).birthPlaceValue->text(), QStringLiteral("Oak Hill"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Quorvel County Birth Records - Elvandria (1871 - 1899)"));
+    EXPECT_EQ(ui.recordCounter->text(), QStringLiteral("Record #      1 of      8"));
+    EXPECT_EQ(ui.lastNameValue->text(), QStringLiteral("[Adams"));
+    EXPECT_EQ(ui.birthDateValue->text(), QStringLiteral("March 07 1871 *"));
+    EXPECT_EQ(ui.residenceValue->text(), QStringLiteral("Oak Hill"));
+    EXPECT_EQ(ui.birthPlaceValue->text(), QStringLiteral("Oak Hill"));
 
-    EXPECT_EQ(entries(controlsOf(form).bookBox), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
-    EXPECT_EQ(controlsOf(form).bookBox->currentText(), QStringLiteral("1"));
-    EXPECT_EQ(entries(controlsOf(form).pageBox),
-              (QStringList{QStringLiteral("001"), QStringLiteral("002"), QStringLiteral("003"), QStringLiteral("010")}));
-    EXPECT_EQ(controlsOf(form).pageBox->currentText(), QStringLiteral("001")) << "the page box follows the shown record";
-    EXPECT_EQ(entries(controlsOf(form).yearBox).join(QLatin1Char(' ')), QStringLiteral("Any 1871 1892 1896 1899 1983"));
-    EXPECT_EQ(controlsOf(form).yearBox->currentText(), QStringLiteral("Any"));
-    EXPECT_EQ(controlsOf(form).monthBox->count(), 13);
-    EXPECT_EQ(controlsOf(form).monthBox->itemText(3), QStringLiteral("March"));
-    EXPECT_EQ(controlsOf(form).dayBox->itemText(31), QStringLiteral("31"));
-    EXPECT_EQ(entries(controlsOf(form).birthPlaceBox).join(QLatin1Char('|')), QStringLiteral("Fjord|Mill Creek|Oak Hill|Riverside"));
-    EXPECT_EQ(entries(controlsOf(form).fatherBox).join(QLatin1Char('|')),
-              QStringLiteral("Olsen, Lars|Smith, John Henry|Unknown|Van Dyke, Peter|Witt, Henry de, Jr.|Young, Tom"));
+    EXPECT_EQ(entries(ui.bookBox), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+    EXPECT_EQ(ui.bookBox->currentText(), QStringLiteral("1"));
+    EXPECT_EQ(entries(ui.pageBox), (QStringList{QStringLiteral("001"), QStringLiteral("002"),
+                                                QStringLiteral("003"), QStringLiteral("010")}));
+    EXPECT_EQ(ui.pageBox->currentText(), QStringLiteral("001")) << "the page box follows the shown record";
+    EXPECT_EQ(entries(ui.yearBox).join(QLatin1Char(' ')), QStringLiteral("Any 1871 1892 1896 1899 1983"));
+    EXPECT_EQ(ui.yearBox->currentText(), QStringLiteral("Any"));
+    EXPECT_EQ(ui.monthBox->count(), 13);
+    EXPECT_EQ(ui.monthBox->itemText(3), QStringLiteral("March"));
+    EXPECT_EQ(ui.dayBox->itemText(31), QStringLiteral("31"));
+    EXPECT_EQ(entries(ui.birthPlaceBox).join(QLatin1Char('|')),
+              QStringLiteral("Fjord|Mill Creek|Oak Hill|Riverside"));
+    EXPECT_EQ(entries(ui.fatherBox).join(QLatin1Char('|')),
+              QStringLiteral(
+                  "Olsen, Lars|Smith, John Henry|Unknown|Van Dyke, Peter|Witt, Henry de, Jr.|Young, Tom"));
     // The list's first entry held "Unknown": it moves to the end and the next one is selected.
-    EXPECT_EQ(entries(controlsOf(form).motherBox).join(QLatin1Char('|')),
-              QStringLiteral("Brown, Ann|Olsen, Kari|Smith, Mary  (Jones)|Unknown|Witt, Rose de|Young, Sue|(Unknown)"));
-    EXPECT_EQ(controlsOf(form).motherBox->currentText(), QStringLiteral("Brown, Ann"));
+    EXPECT_EQ(entries(ui.motherBox).join(QLatin1Char('|')),
+              QStringLiteral(
+                  "Brown, Ann|Olsen, Kari|Smith, Mary  (Jones)|Unknown|Witt, Rose de|Young, Sue|(Unknown)"));
+    EXPECT_EQ(ui.motherBox->currentText(), QStringLiteral("Brown, Ann"));
 
-    EXPECT_EQ(controlsOf(form).sortTabs->count(), 7);
-    EXPECT_EQ(controlsOf(form).sortTabs->currentWidget(), controlsOf(form).nameTab);
+    EXPECT_EQ(ui.sortTabs->count(), 7);
+    EXPECT_EQ(ui.sortTabs->currentWidget(), ui.nameTab);
 
     // The birth-date search takes the years from the first to the last one read.
     const auto yearAccepted = [&fixture](const char* year) {
@@ -69,27 +73,28 @@ TEST(MainWindow, OpensOnTheFirstNameWithCounterTitleAndFilledBoxes)
 TEST(MainWindow, ShowsRecordTextsAsTypedWithWindows1252Decoded)
 {
     WindowFixture fixture;
-    MainWindow& form = fixture.window();
-    form.showRecordAt(1);  // Brown
-    EXPECT_EQ(controlsOf(form).firstNameValue->text(), QStringLiteral("<b>x</b> & Co"));
-    EXPECT_EQ(controlsOf(form).firstNameValue->textFormat(), Qt::PlainText);
-    EXPECT_EQ(controlsOf(form).fatherValue->text(), QString()) << "a father written --- is unknown";
-    EXPECT_EQ(controlsOf(form).birthDateValue->text(), QStringLiteral("n/a"));
-    EXPECT_EQ(controlsOf(form).sexValue->text(), QStringLiteral("Female"));
-    form.showRecordAt(2);  // de Witt: neither F nor M
-    EXPECT_EQ(controlsOf(form).sexValue->text(), QStringLiteral("x"));
-    EXPECT_EQ(controlsOf(form).birthDateValue->text(), QStringLiteral("Unknown"));
-    form.showRecordAt(3);  // Olsen
-    EXPECT_EQ(controlsOf(form).firstNameValue->text(), QStringLiteral("Bj\u00F6rn"));
-    EXPECT_EQ(controlsOf(form).recordCounter->text(), QStringLiteral("Record #      4 of      8"));
+    MainWindow& window = fixture.window();
+    const WindowControls& ui = controlsOf(window);
+    window.showRecordAt(1); // Brown
+    EXPECT_EQ(ui.firstNameValue->text(), QStringLiteral("<b>x</b> & Co"));
+    EXPECT_EQ(ui.firstNameValue->textFormat(), Qt::PlainText);
+    EXPECT_EQ(ui.fatherValue->text(), QString()) << "a father written --- is unknown";
+    EXPECT_EQ(ui.birthDateValue->text(), QStringLiteral("n/a"));
+    EXPECT_EQ(ui.sexValue->text(), QStringLiteral("Female"));
+    window.showRecordAt(2); // de Witt: neither F nor M
+    EXPECT_EQ(ui.sexValue->text(), QStringLiteral("x"));
+    EXPECT_EQ(ui.birthDateValue->text(), QStringLiteral("Unknown"));
+    window.showRecordAt(3); // Olsen
+    EXPECT_EQ(ui.firstNameValue->text(), QStringLiteral("Bj\u00F6rn"));
+    EXPECT_EQ(ui.recordCounter->text(), QStringLiteral("Record #      4 of      8"));
 }
 
 TEST(MainWindow, IsFixedInSizeWithoutMaximise)
 {
     WindowFixture fixture;
-    MainWindow& form = fixture.window();
-    EXPECT_EQ(form.minimumSize(), form.maximumSize());
-    EXPECT_FALSE(form.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    MainWindow& window = fixture.window();
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+    EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
 }
 
 struct LoadCase {
@@ -125,7 +130,8 @@ TEST(MainWindow, ReportsBooksThatCannotBeLoaded)
 
 TEST(MainWindow, TitleHasNoRangeWithoutBirthYears)
 {
-    WindowFixture fixture(QByteArray("001,1,Smith,John,M,W,---,---,Here,Farmer,March,7,\"\"\n"), std::nullopt);
+    WindowFixture fixture(QByteArray("001,1,Smith,John,M,W,---,---,Here,Farmer,March,7,\"\"\n"),
+                          std::nullopt);
     ASSERT_TRUE(fixture.started());
     EXPECT_EQ(fixture.window().windowTitle(), QStringLiteral("Quorvel County Birth Records - Elvandria"));
     EXPECT_EQ(fixture.controls().yearBox->count(), 1);
@@ -135,40 +141,59 @@ TEST(MainWindow, TitleHasNoRangeWithoutBirthYears)
 TEST(MainWindow, ClosingReleasesTheRecordsAndEmptiesThePrintList)
 {
     WindowFixture fixture;
-    MainWindow& form = fixture.window();
-    controlsOf(form).addToListButton->click();
-    EXPECT_EQ(controlsOf(form).printListCount->text(), QStringLiteral("1"));
-    form.close();
-    EXPECT_EQ(form.records().count(), 0u);
-    EXPECT_TRUE(form.printList().empty());
-    EXPECT_EQ(controlsOf(form).printListCount->text(), QStringLiteral("0"));
+    MainWindow& window = fixture.window();
+    const WindowControls& ui = controlsOf(window);
+    ui.addToListButton->click();
+    EXPECT_EQ(ui.printListCount->text(), QStringLiteral("1"));
+    window.close();
+    EXPECT_EQ(window.records().count(), 0u);
+    EXPECT_TRUE(window.printList().empty());
+    EXPECT_EQ(ui.printListCount->text(), QStringLiteral("0"));
 }
 
 TEST(MainWindow, KeyboardOrderFollowsTheWorkAndPicturesHaveNames)
 {
     WindowFixture fixture;
-    MainWindow& form = fixture.window();
-    const QList<QWidget*> expected{controlsOf(form).sortTabs, controlsOf(form).monthBox,  controlsOf(form).dayBox,      controlsOf(form).yearBox,   controlsOf(form).findDateButton,
-                                   controlsOf(form).newSearchButton, controlsOf(form).bookBox,   controlsOf(form).pageBox,     controlsOf(form).goButton,    controlsOf(form).fatherBox,
-                                   controlsOf(form).findFatherButton,    controlsOf(form).motherBox, controlsOf(form).findMotherButton,  controlsOf(form).birthPlaceBox,    controlsOf(form).findBirthPlaceButton,
-                                   controlsOf(form).residenceBox,        controlsOf(form).findResidenceButton, controlsOf(form).clearListButton, controlsOf(form).printListButton,
-                                   controlsOf(form).addToListButton,   controlsOf(form).printButton, controlsOf(form).closeButton};
+    MainWindow& window = fixture.window();
+    const WindowControls& ui = controlsOf(window);
+    const QList<QWidget*> expected{ui.sortTabs,
+                                   ui.monthBox,
+                                   ui.dayBox,
+                                   ui.yearBox,
+                                   ui.findDateButton,
+                                   ui.newSearchButton,
+                                   ui.bookBox,
+                                   ui.pageBox,
+                                   ui.goButton,
+                                   ui.fatherBox,
+                                   ui.findFatherButton,
+                                   ui.motherBox,
+                                   ui.findMotherButton,
+                                   ui.birthPlaceBox,
+                                   ui.findBirthPlaceButton,
+                                   ui.residenceBox,
+                                   ui.findResidenceButton,
+                                   ui.clearListButton,
+                                   ui.printListButton,
+                                   ui.addToListButton,
+                                   ui.printButton,
+                                   ui.closeButton};
     QList<QWidget*> walked;
-    QWidget* widget = controlsOf(form).sortTabs;
+    QWidget* widget = ui.sortTabs;
     do {
         if (expected.contains(widget))
             walked.append(widget);
         widget = widget->nextInFocusChain();
-    } while (widget != controlsOf(form).sortTabs);
+    } while (widget != ui.sortTabs);
     EXPECT_EQ(walked, expected);
 
-    EXPECT_EQ(controlsOf(form).firstButton->focusPolicy(), Qt::NoFocus);
-    EXPECT_EQ(controlsOf(form).letterButtons[0]->focusPolicy(), Qt::NoFocus);
-    for (const QToolButton* button :
-         {controlsOf(form).firstButton, controlsOf(form).jumpBackButton, controlsOf(form).previousButton, controlsOf(form).nextButton, controlsOf(form).jumpForwardButton, controlsOf(form).lastButton})
+    EXPECT_EQ(ui.firstButton->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(ui.letterButtons[0]->focusPolicy(), Qt::NoFocus);
+    for (const QToolButton* button : {ui.firstButton, ui.jumpBackButton, ui.previousButton, ui.nextButton,
+                                      ui.jumpForwardButton, ui.lastButton})
         EXPECT_EQ(button->accessibleName(), button->toolTip()) << button->objectName().toStdString();
-    EXPECT_EQ(controlsOf(form).lastNameValue->accessibleName(), QStringLiteral("Last Name:"));
-    EXPECT_EQ(controlsOf(form).occupationValue->accessibleName(), QStringLiteral("Father's Occupation:"));
+    EXPECT_EQ(ui.lastNameValue->accessibleName(), QStringLiteral("Last Name:"));
+    EXPECT_EQ(ui.occupationValue->accessibleName(), QStringLiteral("Father's Occupation:"));
 }
 
 TEST(MainWindow, AboutOpensAFreshModalBoxEachTime)

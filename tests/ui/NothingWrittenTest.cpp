@@ -87,48 +87,51 @@ void expectUnchanged(const std::map<std::string, EntryState>& before,
 }
 
 // Every move, by button and by key, a jump-count change and a few letters.
-void browse(MainWindow& form, ScriptedDialogs& dialogs)
+void browse(MainWindow& window, ScriptedDialogs& dialogs)
 {
-    for (QToolButton* button :
-         {controlsOf(form).lastButton, controlsOf(form).previousButton, controlsOf(form).jumpBackButton, controlsOf(form).firstButton, controlsOf(form).nextButton, controlsOf(form).jumpForwardButton})
+    const WindowControls& ui = controlsOf(window);
+    for (QToolButton* button : {ui.lastButton, ui.previousButton, ui.jumpBackButton, ui.firstButton,
+                                ui.nextButton, ui.jumpForwardButton})
         QTest::mouseClick(button, Qt::LeftButton);
     for (const Qt::Key key :
          {Qt::Key_End, Qt::Key_Left, Qt::Key_Up, Qt::Key_Home, Qt::Key_Right, Qt::Key_Down}) {
-        QTest::keyClick(&form, key);
-        QTest::keyClick(&form, key, Qt::ControlModifier);
+        QTest::keyClick(&window, key);
+        QTest::keyClick(&window, key, Qt::ControlModifier);
     }
     dialogs.inputAnswers = {QStringLiteral("25")};
-    QTest::mouseClick(controlsOf(form).jumpForwardButton, Qt::RightButton);
-    EXPECT_EQ(controlsOf(form).navigationBar->jumpCount(), 25);
+    QTest::mouseClick(ui.jumpForwardButton, Qt::RightButton);
+    EXPECT_EQ(ui.navigationBar->jumpCount(), 25);
     for (const char letter : {'A', 'M', 'Z'}) {
-        QToolButton* button = controlsOf(form).letterButtons[static_cast<std::size_t>(letter - 'A')];
+        QToolButton* button = ui.letterButtons[static_cast<std::size_t>(letter - 'A')];
         if (button->isEnabled())
             QTest::mouseClick(button, Qt::LeftButton);
     }
 }
 
 // Every search, including one page out of range and one date that is not valid.
-void search(MainWindow& form)
+void search(MainWindow& window)
 {
-    controlsOf(form).bookBox->setCurrentIndex(1);
-    controlsOf(form).pageBox->setCurrentIndex(controlsOf(form).pageBox->count() - 1);
-    controlsOf(form).goButton->click();
-    controlsOf(form).pageBox->setEditText(QStringLiteral("0"));
-    controlsOf(form).goButton->click();
+    const WindowControls& ui = controlsOf(window);
+    ui.bookBox->setCurrentIndex(1);
+    ui.pageBox->setCurrentIndex(ui.pageBox->count() - 1);
+    ui.goButton->click();
+    ui.pageBox->setEditText(QStringLiteral("0"));
+    ui.goButton->click();
     for (const auto& [box, button] :
-         {std::pair{controlsOf(form).fatherBox, controlsOf(form).findFatherButton}, std::pair{controlsOf(form).motherBox, controlsOf(form).findMotherButton},
-          std::pair{controlsOf(form).birthPlaceBox, controlsOf(form).findBirthPlaceButton}, std::pair{controlsOf(form).residenceBox, controlsOf(form).findResidenceButton}}) {
+         {std::pair{ui.fatherBox, ui.findFatherButton}, std::pair{ui.motherBox, ui.findMotherButton},
+          std::pair{ui.birthPlaceBox, ui.findBirthPlaceButton},
+          std::pair{ui.residenceBox, ui.findResidenceButton}}) {
         box->setCurrentIndex(box->count() / 2);
         button->click();
     }
-    controlsOf(form).findDateButton->click();
-    controlsOf(form).findDateButton->click();
-    controlsOf(form).monthBox->setCurrentIndex(3);
-    controlsOf(form).yearBox->setCurrentIndex(1);
-    controlsOf(form).findDateButton->click();
-    controlsOf(form).dayBox->setEditText(QStringLiteral("32"));
-    controlsOf(form).findDateButton->click();
-    controlsOf(form).newSearchButton->click();
+    ui.findDateButton->click();
+    ui.findDateButton->click();
+    ui.monthBox->setCurrentIndex(3);
+    ui.yearBox->setCurrentIndex(1);
+    ui.findDateButton->click();
+    ui.dayBox->setEditText(QStringLiteral("32"));
+    ui.findDateButton->click();
+    ui.newSearchButton->click();
 }
 
 TEST(NothingWritten, AWholeSessionLeavesTheBooksAndTheirFolderAsTheyWere)
@@ -148,33 +151,33 @@ TEST(NothingWritten, AWholeSessionLeavesTheBooksAndTheirFolderAsTheyWere)
     const QString listPdf = printed.filePath(QStringLiteral("list.pdf"));
     {
         ScriptedDialogs dialogs;
-        MainWindow form(dialogs);
-        ASSERT_TRUE(form.booksLoaded());
-        form.show();
+        MainWindow window(dialogs);
+        ASSERT_TRUE(window.booksLoaded());
+        window.show();
         QApplication::processEvents();
 
-        browse(form, dialogs);
+        browse(window, dialogs);
         for (const int tab : {1, 2, 3, 4, 5, 6, 0})
-            controlsOf(form).sortTabs->setCurrentIndex(tab);
-        search(form);
+            controlsOf(window).sortTabs->setCurrentIndex(tab);
+        search(window);
 
         dialogs.printAnswers = {recordPdf, listPdf};
-        controlsOf(form).printButton->click();
-        controlsOf(form).addToListButton->click();
-        controlsOf(form).nextButton->click();
-        controlsOf(form).addToListButton->click();
-        controlsOf(form).printListButton->click();
-        controlsOf(form).copyAction->trigger();
-        EXPECT_EQ(QGuiApplication::clipboard()->text(), form.clipboardText());
-        controlsOf(form).aboutAction->trigger();
+        controlsOf(window).printButton->click();
+        controlsOf(window).addToListButton->click();
+        controlsOf(window).nextButton->click();
+        controlsOf(window).addToListButton->click();
+        controlsOf(window).printListButton->click();
+        controlsOf(window).copyAction->trigger();
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), window.clipboardText());
+        controlsOf(window).aboutAction->trigger();
 
         EXPECT_EQ(dialogs.texts(QStringLiteral("error")),
                   (QStringList{QStringLiteral("Number out of page range"),
                                QStringLiteral("Date \"March 32, %1\" is not valid.  Please check it.")
-                                   .arg(controlsOf(form).yearBox->itemText(1))}));
+                                   .arg(controlsOf(window).yearBox->itemText(1))}));
         EXPECT_EQ(dialogs.texts(QStringLiteral("print")).size(), 2);
         EXPECT_EQ(dialogs.texts(QStringLiteral("modal")).size(), 1);
-        form.close();
+        window.close();
     }
 
     for (const QString& pdf : {recordPdf, listPdf})

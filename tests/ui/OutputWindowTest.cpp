@@ -110,17 +110,19 @@ struct ShownRecord {
     std::array<QString, kPrintedRows> captions, values;
 };
 
-ShownRecord shownRecord(const MainWindow& form)
+ShownRecord shownRecord(const MainWindow& window)
 {
+    const WindowControls& ui = controlsOf(window);
     const std::array<const QLabel*, kPrintedRows> captions{
-        controlsOf(form).bookCaption, controlsOf(form).pageCaption,  controlsOf(form).lineCaption,  controlsOf(form).lastNameCaption,  controlsOf(form).firstNameCaption,
-        controlsOf(form).sexCaption,  controlsOf(form).colorCaption,  controlsOf(form).fatherCaption,  controlsOf(form).motherCaption,  controlsOf(form).residenceCaption,
-        controlsOf(form).occupationCaption, controlsOf(form).birthDateCaption, controlsOf(form).birthPlaceCaption, controlsOf(form).recordDateCaption, controlsOf(form).notesCaption};
+        ui.bookCaption,       ui.pageCaption,       ui.lineCaption,       ui.lastNameCaption,
+        ui.firstNameCaption,  ui.sexCaption,        ui.colorCaption,      ui.fatherCaption,
+        ui.motherCaption,     ui.residenceCaption,  ui.occupationCaption, ui.birthDateCaption,
+        ui.birthPlaceCaption, ui.recordDateCaption, ui.notesCaption};
     const std::array<const QLabel*, kPrintedRows> values{
-        controlsOf(form).bookValue, controlsOf(form).pageValue, controlsOf(form).lineValue,   controlsOf(form).lastNameValue,  controlsOf(form).firstNameValue,
-        controlsOf(form).sexValue,  controlsOf(form).colorValue, controlsOf(form).fatherValue, controlsOf(form).motherValue, controlsOf(form).residenceValue,
-        controlsOf(form).occupationValue,  controlsOf(form).birthDateValue,  controlsOf(form).birthPlaceValue,  controlsOf(form).recordDateValue,   controlsOf(form).notesValue};
-    ShownRecord shown{form.windowTitle(), {}, {}};
+        ui.bookValue,       ui.pageValue,      ui.lineValue,       ui.lastNameValue,   ui.firstNameValue,
+        ui.sexValue,        ui.colorValue,     ui.fatherValue,     ui.motherValue,     ui.residenceValue,
+        ui.occupationValue, ui.birthDateValue, ui.birthPlaceValue, ui.recordDateValue, ui.notesValue};
+    ShownRecord shown{window.windowTitle(), {}, {}};
     for (std::size_t row = 0; row < kPrintedRows; ++row) {
         shown.captions[row] = captions[row]->text();
         shown.values[row] = values[row]->text();
@@ -131,12 +133,12 @@ ShownRecord shownRecord(const MainWindow& form)
 // The layout's numbers for one job, measured in the job's resolution.
 class PrintedLayout {
   public:
-    PrintedLayout(const MainWindow& form, const JobPrinter& job) : m_job(job), m_writer(&m_sink)
+    PrintedLayout(const MainWindow& window, const JobPrinter& job) : m_job(job), m_writer(&m_sink)
     {
         m_writer.setResolution(job.resolution);
-        QFont caption = controlsOf(form).pageCaption->font();
+        QFont caption = controlsOf(window).pageCaption->font();
         caption.setPointSizeF(caption.pointSizeF() + 2);
-        QFont value = controlsOf(form).pageValue->font();
+        QFont value = controlsOf(window).pageValue->font();
         value.setPointSizeF(value.pointSizeF() + 2);
         value.setBold(false);
         m_caption = std::make_unique<QFontMetrics>(caption, &m_writer);
@@ -231,7 +233,8 @@ void expectRecordPrinted(const PdfPage& page, const PrintedLayout& layout, const
 
 class OutputWindow : public ::testing::Test {
   protected:
-    MainWindow& form() { return m_fixture.window(); }
+    MainWindow& window() { return m_fixture.window(); }
+    const WindowControls& ui() { return controlsOf(window()); }
     ScriptedDialogs& dialogs() { return m_fixture.dialogs; }
 
     // Answers the print dialog with `file` and clicks `button`; the job's printer comes back.
@@ -254,8 +257,8 @@ class OutputWindow : public ::testing::Test {
     void addToList(std::initializer_list<int> indexes)
     {
         for (const int index : indexes) {
-            form().showRecordAt(index);
-            controlsOf(form()).addToListButton->click();
+            window().showRecordAt(index);
+            ui().addToListButton->click();
         }
     }
 
@@ -263,7 +266,7 @@ class OutputWindow : public ::testing::Test {
     QString blueLabels()
     {
         QStringList blue;
-        for (const QLabel* label : form().findChildren<QLabel*>())
+        for (const QLabel* label : window().findChildren<QLabel*>())
             if (label->palette().color(QPalette::WindowText) == QColor(Qt::blue))
                 blue.append(label->objectName());
         blue.sort();
@@ -290,16 +293,16 @@ TEST_F(OutputWindow, PrintPutsTitleCaptionsAndValuesWhereTheLayoutSays)
     };
     for (const PlacementCase& c : cases) {
         SCOPED_TRACE(c.name);
-        form().showRecordAt(c.record);
-        const ShownRecord shown = shownRecord(form());
+        window().showRecordAt(c.record);
+        const ShownRecord shown = shownRecord(window());
         const QString file = outputFile(QStringLiteral("record-%1.pdf").arg(c.record));
-        const JobPrinter job = print(controlsOf(form()).printButton, file, c.landscape);
+        const JobPrinter job = print(ui().printButton, file, c.landscape);
         ASSERT_EQ(job.resolution, 1200) << "a high-resolution job";
         ASSERT_EQ(job.printable.width() > job.printable.height(), c.landscape);
 
         const std::vector<PdfPage> pages = readPdf(file);
         ASSERT_EQ(pages.size(), 1u);
-        const PrintedLayout layout(form(), job);
+        const PrintedLayout layout(window(), job);
         expectRecordPrinted(pages[0], layout, shown, true);
         EXPECT_EQ(wordsAt(pages[0], layout, layout.lowerTop).text, QString()) << "nothing in the lower half";
     }
@@ -311,18 +314,18 @@ TEST_F(OutputWindow, PrintListPutsTwoRecordsToAPageWithoutAnEmptyLastPage)
     const std::array<int, 5> order{kOlsen, kAdams, kZeller, kBrown, kDeWitt};
     for (const int count : {1, 2, 3, 5}) {
         SCOPED_TRACE(count);
-        controlsOf(form()).clearListButton->click();
+        ui().clearListButton->click();
         std::vector<ShownRecord> listed;
         for (int i = 0; i < count; ++i) {
             addToList({order[static_cast<std::size_t>(i)]});
-            listed.push_back(shownRecord(form()));
+            listed.push_back(shownRecord(window()));
         }
         const QString file = outputFile(QStringLiteral("list-%1.pdf").arg(count));
-        const JobPrinter job = print(controlsOf(form()).printListButton, file);
+        const JobPrinter job = print(ui().printListButton, file);
 
         const std::vector<PdfPage> pages = readPdf(file);
         ASSERT_EQ(pages.size(), static_cast<std::size_t>((count + 1) / 2));
-        const PrintedLayout layout(form(), job);
+        const PrintedLayout layout(window(), job);
         for (int i = 0; i < count; ++i) {
             SCOPED_TRACE(i);
             expectRecordPrinted(pages[static_cast<std::size_t>(i / 2)], layout,
@@ -332,8 +335,9 @@ TEST_F(OutputWindow, PrintListPutsTwoRecordsToAPageWithoutAnEmptyLastPage)
             EXPECT_EQ(wordsAt(pages.back(), layout, layout.lowerTop).text, QString())
                 << "the last page has one record";
         }
-        EXPECT_EQ(controlsOf(form()).printListCount->text(), QString::number(count)) << "printing leaves the list as it was";
-        EXPECT_EQ(form().printList().size(), static_cast<std::size_t>(count));
+        EXPECT_EQ(ui().printListCount->text(), QString::number(count))
+            << "printing leaves the list as it was";
+        EXPECT_EQ(window().printList().size(), static_cast<std::size_t>(count));
     }
     EXPECT_EQ(dialogs().texts(QStringLiteral("error")), QStringList());
 }
@@ -362,11 +366,11 @@ int bluePixels(const QString& pdf, int* inkPixels)
 TEST_F(OutputWindow, HighlightedLabelsPrintBlackAndTheHighlightComesBack)
 {
     addToList({kAdams, kBrown});
-    controlsOf(form()).sortTabs->setCurrentWidget(controlsOf(form()).bookPageTab);
+    ui().sortTabs->setCurrentWidget(ui().bookPageTab);
     const QString highlighted = QStringLiteral("lineCaption lineValue pageCaption pageValue");
     ASSERT_EQ(blueLabels(), highlighted);
 
-    for (QPushButton* button : {controlsOf(form()).printButton, controlsOf(form()).printListButton}) {
+    for (QPushButton* button : {ui().printButton, ui().printListButton}) {
         SCOPED_TRACE(button->text().toStdString());
         const QString file = outputFile(button->objectName() + QStringLiteral("-highlight.pdf"));
         print(button, file);
@@ -375,26 +379,26 @@ TEST_F(OutputWindow, HighlightedLabelsPrintBlackAndTheHighlightComesBack)
         EXPECT_GT(ink, 1000) << "the page is not blank";
         EXPECT_EQ(blueLabels(), highlighted);
     }
-    EXPECT_EQ(controlsOf(form()).lastNameValue->text(), QStringLiteral("Brown"))
+    EXPECT_EQ(ui().lastNameValue->text(), QStringLiteral("Brown"))
         << "the list keeps its records through a re-sort";
 }
 
 TEST_F(OutputWindow, CancelledPrintDialogChangesNothing)
 {
-    controlsOf(form()).sortTabs->setCurrentWidget(controlsOf(form()).fatherTab);
+    ui().sortTabs->setCurrentWidget(ui().fatherTab);
     addToList({kOlsen, kBrown});
-    form().showRecordAt(kDeWitt);
-    const ShownRecord before = shownRecord(form());
+    window().showRecordAt(kDeWitt);
+    const ShownRecord before = shownRecord(window());
     const QString blueBefore = blueLabels();
 
-    for (QPushButton* button : {controlsOf(form()).printButton, controlsOf(form()).printListButton}) {
+    for (QPushButton* button : {ui().printButton, ui().printListButton}) {
         SCOPED_TRACE(button->text().toStdString());
         dialogs().printAnswers.push_back(std::nullopt);
         button->click();
-        EXPECT_EQ(form().currentIndex(), kDeWitt);
-        EXPECT_EQ(shownRecord(form()).values, before.values);
+        EXPECT_EQ(window().currentIndex(), kDeWitt);
+        EXPECT_EQ(shownRecord(window()).values, before.values);
         EXPECT_EQ(blueLabels(), blueBefore);
-        EXPECT_EQ(controlsOf(form()).printListCount->text(), QStringLiteral("2"));
+        EXPECT_EQ(ui().printListCount->text(), QStringLiteral("2"));
     }
     EXPECT_EQ(dialogs().texts(QStringLiteral("print")).size(), 2);
     EXPECT_EQ(dialogs().shown.size(), 2u) << "no other box";
@@ -402,7 +406,7 @@ TEST_F(OutputWindow, CancelledPrintDialogChangesNothing)
 
 TEST_F(OutputWindow, EmptyPrintListSaysSoWithoutAPrintDialog)
 {
-    controlsOf(form()).printListButton->click();
+    ui().printListButton->click();
     ASSERT_EQ(dialogs().shown.size(), 1u);
     EXPECT_EQ(dialogs().shown[0].kind, QStringLiteral("information"));
     EXPECT_EQ(dialogs().shown[0].text, QStringLiteral("The Print List is empty."));
@@ -410,30 +414,30 @@ TEST_F(OutputWindow, EmptyPrintListSaysSoWithoutAPrintDialog)
 
 TEST_F(OutputWindow, AddToListCountsEveryAddAndClearListEmptiesSilently)
 {
-    EXPECT_EQ(controlsOf(form()).printListCount->text(), QStringLiteral("0"));
-    controlsOf(form()).clearListButton->click();
-    EXPECT_EQ(controlsOf(form()).printListCount->text(), QStringLiteral("0")) << "clearing an empty list";
+    EXPECT_EQ(ui().printListCount->text(), QStringLiteral("0"));
+    ui().clearListButton->click();
+    EXPECT_EQ(ui().printListCount->text(), QStringLiteral("0")) << "clearing an empty list";
 
     addToList({kBrown, kBrown});
-    EXPECT_EQ(controlsOf(form()).printListCount->text(), QStringLiteral("2"));
-    ASSERT_EQ(form().printList().size(), 2u);
-    EXPECT_EQ(form().printList()[0], form().records().ref(kBrown));
-    EXPECT_EQ(form().printList()[1], form().records().ref(kBrown));
-    const ShownRecord brown = shownRecord(form());
+    EXPECT_EQ(ui().printListCount->text(), QStringLiteral("2"));
+    ASSERT_EQ(window().printList().size(), 2u);
+    EXPECT_EQ(window().printList()[0], window().records().ref(kBrown));
+    EXPECT_EQ(window().printList()[1], window().records().ref(kBrown));
+    const ShownRecord brown = shownRecord(window());
 
     const QString file = outputFile(QStringLiteral("twice.pdf"));
-    const JobPrinter job = print(controlsOf(form()).printListButton, file);
+    const JobPrinter job = print(ui().printListButton, file);
     const std::vector<PdfPage> pages = readPdf(file);
     ASSERT_EQ(pages.size(), 1u);
-    const PrintedLayout layout(form(), job);
+    const PrintedLayout layout(window(), job);
     expectRecordPrinted(pages[0], layout, brown, true);
     expectRecordPrinted(pages[0], layout, brown, false);
 
-    const std::size_t records = form().records().count();
-    controlsOf(form()).clearListButton->click();
-    EXPECT_EQ(controlsOf(form()).printListCount->text(), QStringLiteral("0"));
-    EXPECT_TRUE(form().printList().empty());
-    EXPECT_EQ(form().records().count(), records);
+    const std::size_t records = window().records().count();
+    ui().clearListButton->click();
+    EXPECT_EQ(ui().printListCount->text(), QStringLiteral("0"));
+    EXPECT_TRUE(window().printList().empty());
+    EXPECT_EQ(window().records().count(), records);
     EXPECT_EQ(dialogs().texts(QStringLiteral("print")).size(), 1) << "no box but the print dialog";
     EXPECT_EQ(dialogs().shown.size(), 1u);
 }
@@ -441,40 +445,40 @@ TEST_F(OutputWindow, AddToListCountsEveryAddAndClearListEmptiesSilently)
 TEST_F(OutputWindow, AfterPrintListTheWindowShowsTheLastListedRecordButStaysAtItsIndex)
 {
     addToList({kOlsen, kAdams});
-    form().showRecordAt(kDeWitt);
-    const QString counter = controlsOf(form()).recordCounter->text();
-    form().showRecordAt(kBrown);
-    const QString brownCounter = controlsOf(form()).recordCounter->text();
-    form().showRecordAt(kDeWitt);
-    ASSERT_EQ(controlsOf(form()).recordCounter->text(), counter);
+    window().showRecordAt(kDeWitt);
+    const QString counter = ui().recordCounter->text();
+    window().showRecordAt(kBrown);
+    const QString brownCounter = ui().recordCounter->text();
+    window().showRecordAt(kDeWitt);
+    ASSERT_EQ(ui().recordCounter->text(), counter);
 
-    print(controlsOf(form()).printListButton, outputFile(QStringLiteral("last-shown.pdf")));
-    EXPECT_EQ(controlsOf(form()).lastNameValue->text(), QStringLiteral("[Adams")) << "the last listed record";
-    EXPECT_EQ(form().currentIndex(), kDeWitt);
-    EXPECT_EQ(controlsOf(form()).recordCounter->text(), counter);
-    controlsOf(form()).copyAction->trigger();
+    print(ui().printListButton, outputFile(QStringLiteral("last-shown.pdf")));
+    EXPECT_EQ(ui().lastNameValue->text(), QStringLiteral("[Adams")) << "the last listed record";
+    EXPECT_EQ(window().currentIndex(), kDeWitt);
+    EXPECT_EQ(ui().recordCounter->text(), counter);
+    ui().copyAction->trigger();
     EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(QStringLiteral("\r\nLast Name:  [Adams\r\n")))
         << "the copy takes what the window shows";
 
-    controlsOf(form()).addToListButton->click();
-    ASSERT_EQ(form().printList().size(), 3u);
-    EXPECT_EQ(form().printList()[2], form().records().ref(kDeWitt))
+    ui().addToListButton->click();
+    ASSERT_EQ(window().printList().size(), 3u);
+    EXPECT_EQ(window().printList()[2], window().records().ref(kDeWitt))
         << "Add to List takes the record at CurrentIndex";
 
-    controlsOf(form()).previousButton->click();
-    EXPECT_EQ(form().currentIndex(), kBrown) << "navigation moves on from CurrentIndex";
-    EXPECT_EQ(controlsOf(form()).recordCounter->text(), brownCounter);
+    ui().previousButton->click();
+    EXPECT_EQ(window().currentIndex(), kBrown) << "navigation moves on from CurrentIndex";
+    EXPECT_EQ(ui().recordCounter->text(), brownCounter);
 }
 
 TEST_F(OutputWindow, FailedJobReportsItRestoresTheHighlightAndKeepsTheList)
 {
-    controlsOf(form()).sortTabs->setCurrentWidget(controlsOf(form()).motherTab);
+    ui().sortTabs->setCurrentWidget(ui().motherTab);
     const QString highlighted = blueLabels();
     ASSERT_EQ(highlighted, QStringLiteral("motherCaption motherValue"));
     addToList({kOlsen, kBrown, kAdams});
     const QString unwritable = kWorkDir + QStringLiteral("/no-such-folder/out.pdf");
 
-    for (QPushButton* button : {controlsOf(form()).printButton, controlsOf(form()).printListButton}) {
+    for (QPushButton* button : {ui().printButton, ui().printListButton}) {
         SCOPED_TRACE(button->text().toStdString());
         dialogs().shown.clear();
         print(button, unwritable);
@@ -483,8 +487,8 @@ TEST_F(OutputWindow, FailedJobReportsItRestoresTheHighlightAndKeepsTheList)
         EXPECT_TRUE(errors[0].contains(QStringLiteral("printer could not be started")))
             << errors[0].toStdString();
         EXPECT_EQ(blueLabels(), highlighted);
-        EXPECT_EQ(controlsOf(form()).printListCount->text(), QStringLiteral("3"));
-        EXPECT_EQ(form().printList().size(), 3u);
+        EXPECT_EQ(ui().printListCount->text(), QStringLiteral("3"));
+        EXPECT_EQ(window().printList().size(), 3u);
     }
     EXPECT_FALSE(QFile::exists(unwritable));
 }
@@ -492,13 +496,13 @@ TEST_F(OutputWindow, FailedJobReportsItRestoresTheHighlightAndKeepsTheList)
 TEST_F(OutputWindow, DocumentNameIsTheCaptionWithTheRecordOrTheCount)
 {
     const QString caption = QStringLiteral("Quorvel County Birth Records - Elvandria (1871 - 1899)");
-    form().showRecordAt(kBrown);
-    print(controlsOf(form()).printButton, outputFile(QStringLiteral("named-record.pdf")));
+    window().showRecordAt(kBrown);
+    print(ui().printButton, outputFile(QStringLiteral("named-record.pdf")));
     addToList({kOlsen});
-    print(controlsOf(form()).printListButton, outputFile(QStringLiteral("named-one.pdf")));
+    print(ui().printListButton, outputFile(QStringLiteral("named-one.pdf")));
     addToList({kAdams, kBrown});
     const QString list = outputFile(QStringLiteral("named-list.pdf"));
-    print(controlsOf(form()).printListButton, list);
+    print(ui().printListButton, list);
 
     EXPECT_EQ(
         dialogs().texts(QStringLiteral("print")),
@@ -512,7 +516,7 @@ TEST_F(OutputWindow, DocumentNameIsTheCaptionWithTheRecordOrTheCount)
 
 TEST_F(OutputWindow, ClipboardTextIsSixteenLinesOfCaptionsAndValuesEndingInCrLf)
 {
-    form().showRecordAt(kBrown);
+    window().showRecordAt(kBrown);
     const QString expected = QStringLiteral("Quorvel County Birth Records - Elvandria (1871 - 1899)\r\n"
                                             "\r\n"
                                             "Book:  1\r\n"
@@ -529,32 +533,32 @@ TEST_F(OutputWindow, ClipboardTextIsSixteenLinesOfCaptionsAndValuesEndingInCrLf)
                                             "Place of Birth:  Oak Hill\r\n"
                                             "Date:  \r\n"
                                             "Notes:  \r\n");
-    EXPECT_EQ(form().clipboardText(), expected);
+    EXPECT_EQ(window().clipboardText(), expected);
 
     QClipboard* clipboard = QGuiApplication::clipboard();
-    controlsOf(form()).copyAction->trigger();
+    ui().copyAction->trigger();
     EXPECT_EQ(clipboard->text(), expected);
-    form().showRecordAt(kOlsen);
-    controlsOf(form()).copyAction->trigger();
-    EXPECT_EQ(clipboard->text(), form().clipboardText()) << "only the latest copy";
+    window().showRecordAt(kOlsen);
+    ui().copyAction->trigger();
+    EXPECT_EQ(clipboard->text(), window().clipboardText()) << "only the latest copy";
     EXPECT_NE(clipboard->text(), expected);
 }
 
 TEST_F(OutputWindow, EditMenuHoldsCopyToClipboardOnCtrlC)
 {
-    EXPECT_EQ(controlsOf(form()).editMenu->title(), QStringLiteral("Edit"));
-    ASSERT_EQ(controlsOf(form()).editMenu->actions().size(), 1);
-    EXPECT_EQ(controlsOf(form()).editMenu->actions()[0], controlsOf(form()).copyAction);
-    EXPECT_EQ(controlsOf(form()).copyAction->text(), QStringLiteral("Copy to clipboard"));
-    EXPECT_EQ(controlsOf(form()).copyAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
+    EXPECT_EQ(ui().editMenu->title(), QStringLiteral("Edit"));
+    ASSERT_EQ(ui().editMenu->actions().size(), 1);
+    EXPECT_EQ(ui().editMenu->actions()[0], ui().copyAction);
+    EXPECT_EQ(ui().copyAction->text(), QStringLiteral("Copy to clipboard"));
+    EXPECT_EQ(ui().copyAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
 }
 
 TEST_F(OutputWindow, EveryCopyKeyCopiesTheRecordOnceAndNoOtherKeyCopies)
 {
-    controlsOf(form()).sortTabs->setCurrentWidget(controlsOf(form()).fatherTab);
-    form().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
-    QLineEdit* comboText = controlsOf(form()).fatherBox->lineEdit();
+    ui().sortTabs->setCurrentWidget(ui().fatherTab);
+    window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    QLineEdit* comboText = ui().fatherBox->lineEdit();
     QClipboard* clipboard = QGuiApplication::clipboard();
 
     enum class Copy { None, ByMenu, ByKeyHandler };
@@ -568,7 +572,7 @@ TEST_F(OutputWindow, EveryCopyKeyCopiesTheRecordOnceAndNoOtherKeyCopies)
     const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
     const std::vector<KeyCase> cases = {
         {"Ctrl+C in a combo box's text: the menu wins", comboText, Qt::Key_C, ctrl, Copy::ByMenu},
-        {"Ctrl+C on a button", controlsOf(form()).findFatherButton, Qt::Key_C, ctrl, Copy::ByMenu},
+        {"Ctrl+C on a button", ui().findFatherButton, Qt::Key_C, ctrl, Copy::ByMenu},
         {"Ctrl+Shift+C matches no shortcut", comboText, Qt::Key_C, ctrl | Qt::ShiftModifier,
          Copy::ByKeyHandler},
         {"Ctrl+Alt+C matches no shortcut", comboText, Qt::Key_C, ctrl | Qt::AltModifier, Copy::ByKeyHandler},
@@ -583,11 +587,11 @@ TEST_F(OutputWindow, EveryCopyKeyCopiesTheRecordOnceAndNoOtherKeyCopies)
         ASSERT_FALSE(comboText->selectedText().isEmpty());
         clipboard->clear();
         QSignalSpy copies(clipboard, &QClipboard::dataChanged);
-        QSignalSpy menu(controlsOf(form()).copyAction, &QAction::triggered);
+        QSignalSpy menu(ui().copyAction, &QAction::triggered);
         QTest::keyClick(c.focus, c.key, c.modifiers);
         EXPECT_EQ(copies.count(), c.copy == Copy::None ? 0 : 1);
         EXPECT_EQ(menu.count(), c.copy == Copy::ByMenu ? 1 : 0);
-        EXPECT_EQ(clipboard->text(), c.copy == Copy::None ? QString() : form().clipboardText());
+        EXPECT_EQ(clipboard->text(), c.copy == Copy::None ? QString() : window().clipboardText());
     }
 }
 

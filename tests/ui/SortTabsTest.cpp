@@ -11,46 +11,49 @@ namespace birth::testing {
 namespace {
 
 // The labels that are blue, by object name.
-QStringList blueLabels(const MainWindow& form)
+QStringList blueLabels(const MainWindow& window)
 {
     QStringList blue;
-    for (const QLabel* label : form.centralWidget()->findChildren<QLabel*>())
+    for (const QLabel* label : window.centralWidget()->findChildren<QLabel*>())
         if (label->palette().color(QPalette::WindowText) == QColor(Qt::blue))
             blue.append(label->objectName());
     blue.sort();
     return blue;
 }
 
-QStringList lastNamesInOrder(const MainWindow& form)
+QStringList lastNamesInOrder(const MainWindow& window)
 {
     QStringList names;
-    for (std::uint32_t i = 0; i < form.records().count(); ++i)
-        names.append(QString::fromLatin1(form.records().at(i).LastName.view()));
+    for (std::uint32_t i = 0; i < window.records().count(); ++i)
+        names.append(QString::fromLatin1(window.records().at(i).LastName.view()));
     return names;
 }
 
 TEST(SortTabs, StartSortedByNameWithNameLabelsBlue)
 {
     WindowFixture fixture;
-    MainWindow& form = fixture.window();
-    EXPECT_EQ(lastNamesInOrder(form).join(QLatin1Char(' ')),
+    MainWindow& window = fixture.window();
+    EXPECT_EQ(lastNamesInOrder(window).join(QLatin1Char(' ')),
               QStringLiteral("[Adams Brown de Witt Olsen Smith smith Young Zeller"));
-    EXPECT_EQ(blueLabels(form), (QStringList{QStringLiteral("firstNameCaption"), QStringLiteral("firstNameValue"),
-                                             QStringLiteral("lastNameCaption"), QStringLiteral("lastNameValue")}));
+    EXPECT_EQ(blueLabels(window),
+              (QStringList{QStringLiteral("firstNameCaption"), QStringLiteral("firstNameValue"),
+                           QStringLiteral("lastNameCaption"), QStringLiteral("lastNameValue")}));
 }
 
 struct TabCase {
     const char* name;
     QWidget* WindowControls::*tab;
-    const char* blue;  // object names, sorted, blank-separated
+    const char* blue; // object names, sorted, blank-separated
     const char* firstLastName;
 };
 
 TEST(SortTabs, ChoosingATabResortsShowsRecordOneAndHighlightsItsField)
 {
     const TabCase cases[] = {
-        {"birth date: empty first", &WindowControls::birthDateTab, "birthDateCaption birthDateValue", "Brown"},
-        {"book and page", &WindowControls::bookPageTab, "lineCaption lineValue pageCaption pageValue", "Smith"},
+        {"birth date: empty first", &WindowControls::birthDateTab, "birthDateCaption birthDateValue",
+         "Brown"},
+        {"book and page", &WindowControls::bookPageTab, "lineCaption lineValue pageCaption pageValue",
+         "Smith"},
         {"father: empty first", &WindowControls::fatherTab, "fatherCaption fatherValue", "Brown"},
         {"mother", &WindowControls::motherTab, "motherCaption motherValue", "[Adams"},
         {"birth place", &WindowControls::birthPlaceTab, "birthPlaceCaption birthPlaceValue", "Olsen"},
@@ -58,14 +61,15 @@ TEST(SortTabs, ChoosingATabResortsShowsRecordOneAndHighlightsItsField)
     };
     for (const TabCase& row : cases) {
         WindowFixture fixture;
-        MainWindow& form = fixture.window();
-        form.showRecordAt(5);
-        controlsOf(form).sortTabs->setCurrentWidget(controlsOf(form).*row.tab);
-        EXPECT_EQ(form.currentIndex(), 0) << row.name;
-        EXPECT_EQ(controlsOf(form).recordCounter->text(), QStringLiteral("Record #      1 of      8")) << row.name;
-        EXPECT_EQ(controlsOf(form).lastNameValue->text(), QString::fromLatin1(row.firstLastName)) << row.name;
-        EXPECT_EQ(blueLabels(form).join(QLatin1Char(' ')), QLatin1String(row.blue)) << row.name;
-        EXPECT_FALSE(controlsOf(form).sortIndicator->isVisible()) << row.name;
+        MainWindow& window = fixture.window();
+        const WindowControls& ui = controlsOf(window);
+        window.showRecordAt(5);
+        ui.sortTabs->setCurrentWidget(ui.*row.tab);
+        EXPECT_EQ(window.currentIndex(), 0) << row.name;
+        EXPECT_EQ(ui.recordCounter->text(), QStringLiteral("Record #      1 of      8")) << row.name;
+        EXPECT_EQ(ui.lastNameValue->text(), QString::fromLatin1(row.firstLastName)) << row.name;
+        EXPECT_EQ(blueLabels(window).join(QLatin1Char(' ')), QLatin1String(row.blue)) << row.name;
+        EXPECT_FALSE(ui.sortIndicator->isVisible()) << row.name;
         EXPECT_EQ(QApplication::overrideCursor(), nullptr) << row.name;
     }
 }
@@ -73,38 +77,41 @@ TEST(SortTabs, ChoosingATabResortsShowsRecordOneAndHighlightsItsField)
 TEST(SortTabs, BirthDateOrderPutsUnknownAfterTheDatesAndTheStarBehind)
 {
     WindowFixture fixture(QByteArray("001,1,A,a,M,W,x,y,r,o,Unknown,Unknown,Unknown,p,\"\",\"\"\n"
-                                   "001,2,B,b,M,W,x,y,r,o,Mar,7,1896*,p,\"\",\"\"\n"
-                                   "001,3,C,c,M,W,x,y,r,o,Mar,7,1896,p,\"\",\"\"\n"
-                                   "001,4,D,d,M,W,x,y,r,o,,,,p,\"\",\"\"\n"),
-                        std::nullopt);
-    MainWindow& form = fixture.window();
-    controlsOf(form).sortTabs->setCurrentWidget(controlsOf(form).birthDateTab);
-    EXPECT_EQ(lastNamesInOrder(form).join(QString()), QStringLiteral("DCBA"));
+                                     "001,2,B,b,M,W,x,y,r,o,Mar,7,1896*,p,\"\",\"\"\n"
+                                     "001,3,C,c,M,W,x,y,r,o,Mar,7,1896,p,\"\",\"\"\n"
+                                     "001,4,D,d,M,W,x,y,r,o,,,,p,\"\",\"\"\n"),
+                          std::nullopt);
+    MainWindow& window = fixture.window();
+    const WindowControls& ui = controlsOf(window);
+    ui.sortTabs->setCurrentWidget(ui.birthDateTab);
+    EXPECT_EQ(lastNamesInOrder(window).join(QString()), QStringLiteral("DCBA"));
 }
 
 TEST(SortTabs, TheActiveTabDoesNothingAndReturningSortsAgain)
 {
     WindowFixture fixture;
-    MainWindow& form = fixture.window();
-    QSignalSpy changes(controlsOf(form).sortTabs, &QTabWidget::currentChanged);
-    form.showRecordAt(3);
-    controlsOf(form).sortTabs->setCurrentWidget(controlsOf(form).nameTab);
-    EXPECT_EQ(form.currentIndex(), 3) << "the active tab was chosen again";
-    controlsOf(form).sortTabs->setCurrentWidget(controlsOf(form).residenceTab);
-    controlsOf(form).sortTabs->setCurrentWidget(controlsOf(form).nameTab);
+    MainWindow& window = fixture.window();
+    const WindowControls& ui = controlsOf(window);
+    QSignalSpy changes(ui.sortTabs, &QTabWidget::currentChanged);
+    window.showRecordAt(3);
+    ui.sortTabs->setCurrentWidget(ui.nameTab);
+    EXPECT_EQ(window.currentIndex(), 3) << "the active tab was chosen again";
+    ui.sortTabs->setCurrentWidget(ui.residenceTab);
+    ui.sortTabs->setCurrentWidget(ui.nameTab);
     EXPECT_EQ(changes.count(), 2);
-    EXPECT_EQ(form.currentIndex(), 0);
-    EXPECT_EQ(controlsOf(form).lastNameValue->text(), QStringLiteral("[Adams"));
+    EXPECT_EQ(window.currentIndex(), 0);
+    EXPECT_EQ(ui.lastNameValue->text(), QStringLiteral("[Adams"));
 }
 
 TEST(SortTabs, SortingMovesReferencesOnly)
 {
     WindowFixture fixture;
-    MainWindow& form = fixture.window();
-    controlsOf(form).addToListButton->click();
-    const BirthRecord* queued = form.printList().front();
-    controlsOf(form).sortTabs->setCurrentWidget(controlsOf(form).bookPageTab);
-    EXPECT_EQ(form.printList().front(), queued);
+    MainWindow& window = fixture.window();
+    const WindowControls& ui = controlsOf(window);
+    ui.addToListButton->click();
+    const BirthRecord* queued = window.printList().front();
+    ui.sortTabs->setCurrentWidget(ui.bookPageTab);
+    EXPECT_EQ(window.printList().front(), queued);
     EXPECT_EQ(QString::fromLatin1(queued->LastName.view()), QStringLiteral("[Adams"));
 }
 

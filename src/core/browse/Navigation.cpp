@@ -63,5 +63,4 @@ std::optional<std::int32_t> AcceptedJumpCount(std::string_view entered)
     return value;
 }
 
-
 } // namespace birth

@@ -14,7 +14,8 @@ std::array<int, kPrintedRows> rowTops(int top, int h)
     constexpr std::array<int, kPrintedRows> group{0, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6};
     std::array<int, kPrintedRows> tops{};
     for (int row = 0; row < kPrintedRows; ++row)
-        tops[static_cast<std::size_t>(row)] = top + (row + 3) * h + group[static_cast<std::size_t>(row)] * kGroupGap;
+        tops[static_cast<std::size_t>(row)] =
+            top + (row + 3) * h + group[static_cast<std::size_t>(row)] * kGroupGap;
     return tops;
 }
 

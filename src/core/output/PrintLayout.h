@@ -18,7 +18,7 @@ struct PrintableArea {
 int InchesToPixels(const PrintableArea& area, double inches);
 
 inline constexpr int kPrintedRows = 15; // every row of a record, Book .. Notes
-inline constexpr int kGroupGap = 15;  // device units, whatever the resolution
+inline constexpr int kGroupGap = 15;    // device units, whatever the resolution
 
 // The top of each of the 15 rows (Book .. Notes) for a record whose title is at
 // `top`, with line height `h`: two empty lines under the title, then the groups

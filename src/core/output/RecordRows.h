@@ -34,16 +34,18 @@ inline constexpr std::size_t kRecordRowCount = 15;
 
 // Every row, in the order shown and printed.
 inline constexpr std::array<RecordRow, kRecordRowCount> kShownRows{
-    RecordRow::Book,      RecordRow::Page,      RecordRow::Line,       RecordRow::LastName,   RecordRow::FirstName,
-    RecordRow::Sex,       RecordRow::Color,     RecordRow::Father,     RecordRow::Mother,     RecordRow::Residence,
-    RecordRow::Occupation, RecordRow::BirthDate, RecordRow::BirthPlace, RecordRow::RecordDate, RecordRow::Notes,
+    RecordRow::Book,       RecordRow::Page,       RecordRow::Line,       RecordRow::LastName,
+    RecordRow::FirstName,  RecordRow::Sex,        RecordRow::Color,      RecordRow::Father,
+    RecordRow::Mother,     RecordRow::Residence,  RecordRow::Occupation, RecordRow::BirthDate,
+    RecordRow::BirthPlace, RecordRow::RecordDate, RecordRow::Notes,
 };
 
 // The clipboard's rows: the birth date right after the names, and no occupation.
 inline constexpr std::array<RecordRow, 14> kClipboardRows{
-    RecordRow::Book,      RecordRow::Page,   RecordRow::Line,   RecordRow::LastName,  RecordRow::FirstName,
-    RecordRow::BirthDate, RecordRow::Sex,    RecordRow::Color,  RecordRow::Father,    RecordRow::Mother,
-    RecordRow::Residence, RecordRow::BirthPlace, RecordRow::RecordDate, RecordRow::Notes,
+    RecordRow::Book,       RecordRow::Page,      RecordRow::Line,      RecordRow::LastName,
+    RecordRow::FirstName,  RecordRow::BirthDate, RecordRow::Sex,       RecordRow::Color,
+    RecordRow::Father,     RecordRow::Mother,    RecordRow::Residence, RecordRow::BirthPlace,
+    RecordRow::RecordDate, RecordRow::Notes,
 };
 
 constexpr std::size_t RowIndex(RecordRow row)

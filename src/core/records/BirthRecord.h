@@ -7,19 +7,19 @@
 namespace birth {
 
 struct BirthRecord {
-    FixedText<1> Book;         // "1" or "2"
-    FixedText<3> Page;         // "001" .. as in the file
+    FixedText<1> Book; // "1" or "2"
+    FixedText<3> Page; // "001" .. as in the file
     FixedText<3> LineNo;
-    FixedText<40> LastName;    // may begin with a mark such as "["
+    FixedText<40> LastName; // may begin with a mark such as "["
     FixedText<40> FirstName;
-    FixedText<10> Sex;         // "F..." or "M..." as transcribed
+    FixedText<10> Sex; // "F..." or "M..." as transcribed
     FixedText<10> Color;
-    FixedText<50> Father;      // NormalizeParentName form
+    FixedText<50> Father; // NormalizeParentName form
     FixedText<50> Mother;
-    FixedText<50> Residence;   // trimmed
+    FixedText<50> Residence; // trimmed
     FixedText<50> Occupation;
-    FixedText<20> BirthDate;   // ConvertDate form
-    FixedText<50> BirthPlace;  // trimmed
+    FixedText<20> BirthDate;  // ConvertDate form
+    FixedText<50> BirthPlace; // trimmed
     FixedText<20> RecordDate;
     FixedText<50> Notes;
 };

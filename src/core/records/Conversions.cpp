@@ -60,7 +60,9 @@ void appendLastNameFirst(std::string_view name, std::string& out)
 {
     const std::size_t van = name.find("Van ");
     const std::size_t lastStart = van != npos ? van : LastPos(' ', name);
-    out.append(name.substr(lastStart)).append(", ").append(name.substr(0, lastStart == 0 ? 0 : lastStart - 1));
+    out.append(name.substr(lastStart))
+        .append(", ")
+        .append(name.substr(0, lastStart == 0 ? 0 : lastStart - 1));
 }
 
 // The first three characters of a written month, any letter case; 0 when not recognised.

@@ -9,11 +9,10 @@
 
 namespace birth {
 
-template <std::size_t N>
-class FixedText {
+template <std::size_t N> class FixedText {
     static_assert(N > 0 && N < 256);
 
-public:
+  public:
     static constexpr std::size_t capacity = N;
 
     // Keeps the first N characters; the rest is dropped without notice.
@@ -27,7 +26,7 @@ public:
     bool empty() const { return m_length == 0; }
     std::size_t size() const { return m_length; }
 
-private:
+  private:
     std::array<char, N> m_bytes{};
     std::uint8_t m_length = 0;
 };

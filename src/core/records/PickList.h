@@ -15,8 +15,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/text/TextSet.h"
 #include "core/text/AsciiRanks.h"
+#include "core/text/TextSet.h"
 
 namespace birth {
 

@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "core/records/Conversions.h"
-#include "core/text/FieldSplitter.h"
 #include "core/records/Records.h"
+#include "core/text/FieldSplitter.h"
 #include "core/text/TextRoutines.h"
 
 namespace birth {

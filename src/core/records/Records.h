@@ -12,7 +12,7 @@
 namespace birth {
 
 class Records {
-public:
+  public:
     Records() = default;
     Records(const Records&) = delete;
     Records& operator=(const Records&) = delete;
@@ -33,7 +33,7 @@ public:
     // Frees the records from the last to the first.
     void clear();
 
-private:
+  private:
     // A block never grows, so its records keep their addresses; append fills the last one.
     struct Block {
         std::unique_ptr<BirthRecord[]> records;

@@ -1,8 +1,8 @@
 #include "core/sorting/RecordSort.h"
 
 #include "core/records/Records.h"
-#include "core/sorting/SortKeyTable.h"
 #include "core/sorting/PositionQuicksort.h"
+#include "core/sorting/SortKeyTable.h"
 
 namespace birth {
 

@@ -1,17 +1,17 @@
 #pragma once
 // The re-sort of the records by a tab's key, fast. Every record's key is prepared
 // once (AsciiRanks; the collation's own sort key only where that cannot tell), and
-// each Compare looks at those bytes instead of building and collating two key texts.
-// Every Compare still gives the sign the collation of the texts gives, so TQSort, whose
-// call sequence depends only on those results, leaves records with equal keys
-// exactly where the comparison of texts on every call would leave them.
+// each comparison looks at those bytes instead of building and collating two key
+// texts. Every comparison still gives the sign the collation of the texts gives, so
+// the position quicksort, whose call sequence depends only on those results, leaves
+// records with equal keys exactly where comparing the texts would leave them.
 
 namespace birth {
 
 class Collation;
 class Records;
 
-// Puts `records` in the order of the tab with `tabIndex` (SortKeyText) with TQSort.
+// Puts `records` in the order of the tab with `tabIndex` (SortKeyText) with SortPositions.
 // An index outside 0..6 gives every record an empty key, which keeps the order.
 void SortRecords(Records& records, int tabIndex, const Collation& collation);
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <bit>
 
-#include "core/text/Collation.h"
 #include "core/records/Records.h"
-#include "core/text/AsciiRanks.h"
 #include "core/sorting/SortKeys.h"
+#include "core/text/AsciiRanks.h"
+#include "core/text/Collation.h"
 
 namespace birth {
 

@@ -2,9 +2,9 @@
 
 namespace birth {
 
-int centeredOrigin(unsigned screenExtent, unsigned formExtent)
+int centeredOrigin(unsigned screenExtent, unsigned windowExtent)
 {
-    return static_cast<int>(screenExtent / 2) - static_cast<int>(formExtent / 2);
+    return static_cast<int>(screenExtent / 2) - static_cast<int>(windowExtent / 2);
 }
 
 int aboutBoxTop(int mainWindowTop, int mainWindowOuterHeight, int mainWindowClientHeight)

@@ -4,11 +4,11 @@
 
 namespace birth {
 
-// The origin that centres a form of formExtent on a screen of screenExtent.
+// The origin that centres a window of windowExtent on a screen of screenExtent.
 // Each extent is halved on its own, dropping the fraction, before the subtraction:
 //   centeredOrigin(1024, 543) -> 512 - 271 = 241
-//   centeredOrigin(800, 1000) -> -100 (a form wider than the screen is not clamped)
-int centeredOrigin(unsigned screenExtent, unsigned formExtent);
+//   centeredOrigin(800, 1000) -> -100 (a window wider than the screen is not clamped)
+int centeredOrigin(unsigned screenExtent, unsigned windowExtent);
 
 // The About box's top: below the main window's top by half the height of its
 // title bar, menu bar and borders.

@@ -1,7 +1,7 @@
 #include "ui/common/Artwork.h"
 
-#include <QLinearGradient>
 #include <QCoreApplication>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPainterPathStroker>
@@ -128,7 +128,8 @@ void paintSortIndicator(QPainter& painter)
     font.setBold(true);
     painter.setFont(font);
     painter.setPen(Qt::black);
-    painter.drawText(QRectF(0, 29, 100, 20), Qt::AlignCenter, QCoreApplication::translate("Artwork", "Sorting this field"));
+    painter.drawText(QRectF(0, 29, 100, 20), Qt::AlignCenter,
+                     QCoreApplication::translate("Artwork", "Sorting this field"));
 }
 } // namespace
 

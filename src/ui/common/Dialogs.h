@@ -15,7 +15,7 @@ class QWidget;
 namespace birth {
 
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs() = default;
 
     // Caption "Error", error icon, OK.

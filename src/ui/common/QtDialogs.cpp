@@ -29,7 +29,7 @@ QString withoutMnemonics(const QString& text)
     shown.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text[i] == QLatin1Char('&') && i + 1 < text.size())
-            ++i;  // "&&" shows one "&"; "&x" shows "x" underlined, here plain
+            ++i; // "&&" shows one "&"; "&x" shows "x" underlined, here plain
         shown.append(text[i]);
     }
     return shown;
@@ -37,18 +37,20 @@ QString withoutMnemonics(const QString& text)
 
 void QtDialogs::showError(QWidget* parent, const QString& text)
 {
-    messageBox(parent, QMessageBox::Critical, QCoreApplication::translate("QtDialogs", "Error"), text, QMessageBox::Ok);
+    messageBox(parent, QMessageBox::Critical, QCoreApplication::translate("QtDialogs", "Error"), text,
+               QMessageBox::Ok);
 }
 
 bool QtDialogs::confirmError(QWidget* parent, const QString& text)
 {
-    return messageBox(parent, QMessageBox::Critical, QCoreApplication::translate("QtDialogs", "Error"), withoutMnemonics(text),
-                      QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+    return messageBox(parent, QMessageBox::Critical, QCoreApplication::translate("QtDialogs", "Error"),
+                      withoutMnemonics(text), QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
 }
 
 void QtDialogs::showInformation(QWidget* parent, const QString& text)
 {
-    messageBox(parent, QMessageBox::Information, QCoreApplication::translate("QtDialogs", "Information"), text, QMessageBox::Ok);
+    messageBox(parent, QMessageBox::Information, QCoreApplication::translate("QtDialogs", "Information"),
+               text, QMessageBox::Ok);
 }
 
 std::optional<QString> QtDialogs::inputText(QWidget* parent, const QString& caption, const QString& prompt,

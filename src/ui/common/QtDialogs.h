@@ -6,7 +6,7 @@
 namespace birth {
 
 class QtDialogs final : public Dialogs {
-public:
+  public:
     void showError(QWidget* parent, const QString& text) override;
     bool confirmError(QWidget* parent, const QString& text) override;
     void showInformation(QWidget* parent, const QString& text) override;

@@ -101,6 +101,5 @@ INSTANTIATE_TEST_SUITE_P(
                     JumpEntryCase{"empty", "", std::nullopt}),
     [](const testing::TestParamInfo<JumpEntryCase>& info) { return std::string(info.param.name); });
 
-
 } // namespace
 } // namespace birth

@@ -1,6 +1,6 @@
 #include "core/records/Conversions.h"
-#include "core/text/Collation.h"
 #include "core/records/PickList.h"
+#include "core/text/Collation.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/text/Collation.h"
 #include "core/records/Records.h"
+#include "core/text/Collation.h"
 
 namespace birth {
 namespace {

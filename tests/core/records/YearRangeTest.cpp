@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/text/Collation.h"
 #include "core/records/PickList.h"
+#include "core/text/Collation.h"
 
 namespace birth {
 namespace {

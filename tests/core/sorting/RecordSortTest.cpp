@@ -38,10 +38,24 @@ void ExpectFastSortMatchesLiteralSort(Records& records, int tabIndex, const Coll
 // enough to tie over the first sixteen bytes of their keys.
 void AppendRecordsWithManyTies(Records& records, int count)
 {
-    const std::vector<std::string> lastNames = {
-        "Smith",   "smith",  "SMITH",  "[Smith", "[Smith]",   "Smith-Jones", "SmithJones",
-        "O'Brien", "OBrien", "Obrien", "",       "M\xFCller", "Muller",      "Abbott",
-        "Vanderbiltsmithsonvill\xE9", "Vanderbiltsmithsonville", "VanderbiltSmithsonville", "Vanderbilt-Smithsonville"};
+    const std::vector<std::string> lastNames = {"Smith",
+                                                "smith",
+                                                "SMITH",
+                                                "[Smith",
+                                                "[Smith]",
+                                                "Smith-Jones",
+                                                "SmithJones",
+                                                "O'Brien",
+                                                "OBrien",
+                                                "Obrien",
+                                                "",
+                                                "M\xFCller",
+                                                "Muller",
+                                                "Abbott",
+                                                "Vanderbiltsmithsonvill\xE9",
+                                                "Vanderbiltsmithsonville",
+                                                "VanderbiltSmithsonville",
+                                                "Vanderbilt-Smithsonville"};
     const std::vector<std::string> firstNames = {"John", "john", "Mary", "Anne-Marie", "Annemarie", ""};
     const std::vector<std::string> dates = {"18960307", "18960307*", "18960300", "00001896",
                                             "Unknown",  "",          "19011231"};

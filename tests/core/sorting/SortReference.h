@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "core/text/Collation.h"
 #include "core/records/Records.h"
-#include "core/sorting/SortKeys.h"
 #include "core/sorting/PositionQuicksort.h"
+#include "core/sorting/SortKeys.h"
+#include "core/text/Collation.h"
 
 namespace birth {
 
@@ -48,7 +48,8 @@ inline void SortRecordsLiterally(Records& records, int tabIndex, const Collation
     SortPositions(
         records.count(),
         [&](std::uint32_t e1, std::uint32_t e2) {
-            return collation.compare(SortKeyText(records.at(e1), tabIndex), SortKeyText(records.at(e2), tabIndex));
+            return collation.compare(SortKeyText(records.at(e1), tabIndex),
+                                     SortKeyText(records.at(e2), tabIndex));
         },
         [&](std::uint32_t e1, std::uint32_t e2) { records.swap(e1, e2); });
 }
