@@ -204,9 +204,8 @@ void MainWindow::showFirstRecord()
     }
     SortRecords(*m_records, m_searchTabs->currentIndex(), m_collation);
     m_searchTabs->setLetterTargets(IndexLetters(*m_records));
-    m_currentIndex = 0;
     m_recordPanel->highlightSortField(m_searchTabs->currentIndex());
-    displayRecord(*m_records->ref(0));
+    showRecordAt(0);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -214,7 +213,6 @@ void MainWindow::closeEvent(QCloseEvent* event)
     if (!m_closed) {
         m_closed = true;
         m_recordKeys->setEnabled(false);
-        m_shownRecord = nullptr;
         m_records->clear();
         clearPrintList();
     }
@@ -224,14 +222,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
 void MainWindow::showRecordAt(std::int32_t index)
 {
     m_currentIndex = index;
-    displayRecord(*m_records->ref(static_cast<std::uint32_t>(index)));
-}
-
-void MainWindow::displayRecord(const BirthRecord& record)
-{
-    m_shownRecord = &record;
     m_navigationBar->setCounterText(recordCounterText(m_locale, m_currentIndex, m_records->count()));
-    m_recordPanel->showRecord(record);
+    m_recordPanel->showRecord(*shownRecord());
     m_searchTabs->selectPage(m_recordPanel->value(RecordRow::Page));
 }
 
@@ -317,7 +309,7 @@ void MainWindow::startNewDateSearch()
 
 void MainWindow::printShownRecord()
 {
-    const BirthRecord& record = *m_shownRecord;
+    const BirthRecord& record = *shownRecord();
     printRecords(windowTitle() + tr(" - Book %1, page %2, line %3")
                                      .arg(fromRecordText(record.Book.view()),
                                           fromRecordText(record.Page.view()),
@@ -350,8 +342,11 @@ void MainWindow::printRecords(const QString& documentName, const std::vector<con
     const QString failure =
         recordPrinter.print(printer, records.empty() ? 1 : records.size(), [&](std::size_t i) {
             if (!records.empty())
-                displayRecord(*records[i]);
+                m_recordPanel->showRecord(*records[i]);
         });
+    // The listed records passed through the panel only to be drawn: the window shows
+    // the current record again, so that Copy and the moves go on from what is shown.
+    m_recordPanel->showRecord(*shownRecord());
     m_recordPanel->highlightSortField(m_searchTabs->currentIndex());
     if (!failure.isEmpty())
         m_dialogs.showError(this, tr("Printing failed. ") + failure);

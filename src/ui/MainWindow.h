@@ -50,8 +50,7 @@ class MainWindow : public QMainWindow {
 
     const Records& records() const { return *m_records; }
     std::int32_t currentIndex() const { return m_currentIndex; }
-    // The record on the panel: the one at currentIndex(), but while a print list prints.
-    const BirthRecord* shownRecord() const { return m_shownRecord; }
+    const BirthRecord* shownRecord() const { return m_records->ref(static_cast<std::uint32_t>(m_currentIndex)); }
     const DateSearchState& dateSearch() const { return m_dateSearch; }
     const std::vector<const BirthRecord*>& printList() const { return m_printList; }
     // The shown record as Copy puts it on the clipboard.
@@ -91,7 +90,6 @@ class MainWindow : public QMainWindow {
     void loadRecords();
     void applyYearRange(const PickList& years);
     void showFirstRecord();
-    void displayRecord(const BirthRecord& record);
     // Prints `records` two to a page, or the shown record when `records` is empty.
     void printRecords(const QString& documentName, const std::vector<const BirthRecord*>& records);
 
@@ -102,7 +100,6 @@ class MainWindow : public QMainWindow {
 
     std::unique_ptr<Records> m_records;
     std::int32_t m_currentIndex = 0;
-    const BirthRecord* m_shownRecord = nullptr; // the record on the panel
     std::vector<const BirthRecord*> m_printList;
     DateSearchState m_dateSearch;
     std::int32_t m_minYear = 0;

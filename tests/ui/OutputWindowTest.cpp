@@ -370,16 +370,18 @@ TEST_F(OutputWindow, HighlightedLabelsPrintBlackAndTheHighlightComesBack)
     const QString highlighted = QStringLiteral("lineCaption lineValue pageCaption pageValue");
     ASSERT_EQ(blueLabels(), highlighted);
 
+    QString listed;
     for (QPushButton* button : {ui().printButton, ui().printListButton}) {
         SCOPED_TRACE(button->text().toStdString());
         const QString file = outputFile(button->objectName() + QStringLiteral("-highlight.pdf"));
         print(button, file);
+        listed = run(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
         int ink = 0;
         EXPECT_EQ(bluePixels(file, &ink), 0);
         EXPECT_GT(ink, 1000) << "the page is not blank";
         EXPECT_EQ(blueLabels(), highlighted);
     }
-    EXPECT_EQ(ui().lastNameValue->text(), QStringLiteral("Brown"))
+    EXPECT_TRUE(listed.contains(QStringLiteral("[Adams")) && listed.contains(QStringLiteral("Brown")))
         << "the list keeps its records through a re-sort";
 }
 
@@ -442,32 +444,42 @@ TEST_F(OutputWindow, AddToListCountsEveryAddAndClearListEmptiesSilently)
     EXPECT_EQ(dialogs().shown.size(), 1u);
 }
 
-TEST_F(OutputWindow, AfterPrintListTheWindowShowsTheLastListedRecordButStaysAtItsIndex)
+TEST_F(OutputWindow, AfterPrintListTheWindowShowsTheCurrentRecordAgainHoweverTheJobEnds)
 {
+    struct JobEnd {
+        const char* name;
+        std::optional<QString> answer; // the print dialog's: a PDF file, or cancelled
+    };
+    const JobEnd ends[] = {
+        {"printed", outputFile(QStringLiteral("back-to-current.pdf"))},
+        {"failed", kWorkDir + QStringLiteral("/no-such-folder/out.pdf")},
+        {"cancelled", std::nullopt},
+    };
     addToList({kOlsen, kAdams});
-    window().showRecordAt(kDeWitt);
-    const QString counter = ui().recordCounter->text();
     window().showRecordAt(kBrown);
     const QString brownCounter = ui().recordCounter->text();
-    window().showRecordAt(kDeWitt);
-    ASSERT_EQ(ui().recordCounter->text(), counter);
+    for (const JobEnd& end : ends) {
+        SCOPED_TRACE(end.name);
+        window().showRecordAt(kDeWitt);
+        const ShownRecord before = shownRecord(window());
+        const QString counter = ui().recordCounter->text();
+        const QString page = ui().pageBox->currentText();
 
-    print(ui().printListButton, outputFile(QStringLiteral("last-shown.pdf")));
-    EXPECT_EQ(ui().lastNameValue->text(), QStringLiteral("[Adams")) << "the last listed record";
-    EXPECT_EQ(window().currentIndex(), kDeWitt);
-    EXPECT_EQ(ui().recordCounter->text(), counter);
-    ui().copyAction->trigger();
-    EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(QStringLiteral("\r\nLast Name:  [Adams\r\n")))
-        << "the copy takes what the window shows";
+        dialogs().printAnswers.push_back(end.answer);
+        ui().printListButton->click();
+        EXPECT_EQ(shownRecord(window()).values, before.values) << "the record at the current position";
+        EXPECT_EQ(window().currentIndex(), kDeWitt);
+        EXPECT_EQ(ui().recordCounter->text(), counter);
+        EXPECT_EQ(ui().pageBox->currentText(), page);
+        ui().copyAction->trigger();
+        EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(QStringLiteral("\r\nLast Name:  de Witt\r\n")))
+            << "the copy takes the current record";
 
-    ui().addToListButton->click();
-    ASSERT_EQ(window().printList().size(), 3u);
-    EXPECT_EQ(window().printList()[2], window().records().ref(kDeWitt))
-        << "Add to List takes the record at CurrentIndex";
-
-    ui().previousButton->click();
-    EXPECT_EQ(window().currentIndex(), kBrown) << "navigation moves on from CurrentIndex";
-    EXPECT_EQ(ui().recordCounter->text(), brownCounter);
+        ui().previousButton->click();
+        EXPECT_EQ(window().currentIndex(), kBrown);
+        EXPECT_EQ(ui().recordCounter->text(), brownCounter);
+        EXPECT_EQ(ui().lastNameValue->text(), QStringLiteral("Brown"));
+    }
 }
 
 TEST_F(OutputWindow, FailedJobReportsItRestoresTheHighlightAndKeepsTheList)

@@ -177,7 +177,9 @@ std::optional<std::string> ConvertDate(std::string_view joined, PickList& years)
     std::string stored = ZeroPad(year * 10000 + month * 100 + day, 8);
     if (starred)
         stored.push_back('*');
-    if (year != 0)
+    // Only whole years bound the title's range and the date search: one "18--" read
+    // as 18 would otherwise reject every real year typed into the search.
+    if (year >= 1000 && year <= 9999)
         addYear(year, years);
     return stored;
 }

@@ -21,10 +21,13 @@ class PickList;
 std::string NormalizeParentName(std::string_view name);
 
 // Written birth date "month-day-year" -> stored form YYYYMMDD[*], or the text itself
-// when it holds "Unknown". Adds a non-zero year to `years`. Empty year part: nullopt.
+// when it holds "Unknown". Adds a four-digit year to `years`; a partly written year
+// such as "18--" or "96" is stored but does not enter the year range. Empty year
+// part: nullopt.
 //   "March-7-1896"   -> "18960307"   (years gets "1896")
 //   "Mar-07-1896*"   -> "18960307*"
 //   "Sept-14-19--"   -> "00000914"   (years gets nothing)
+//   "March-7-18--"   -> "00180307"   (years gets nothing)
 //   "March-7-"       -> nullopt
 std::optional<std::string> ConvertDate(std::string_view joined, PickList& years);
 

@@ -53,7 +53,7 @@ TEST(NormalizeParentName, PutsLastNameFirst)
     }
 }
 
-TEST(ConvertDate, GivesStoredDateAndRecordsYear)
+TEST(ConvertDate, GivesStoredDateAndRecordsFourDigitYears)
 {
     struct DateCase {
         const char* name;
@@ -71,8 +71,10 @@ TEST(ConvertDate, GivesStoredDateAndRecordsYear)
         {"empty day", "March--1890", "18900300", {"1890"}},
         {"unknown month", "Xyz-7-1896", "18960007", {"1896"}},
         {"day not validated", "Jan-32-1896", "18960132", {"1896"}},
-        {"two-digit year", "March-7-96", "00960307", {"96"}},
-        {"year 18-- reads as 18", "March-7-18--", "00180307", {"18"}},
+        {"two-digit year is stored but not a year of the range", "March-7-96", "00960307", {}},
+        {"year 18-- reads as 18, not a year of the range", "March-7-18--", "00180307", {}},
+        {"three-digit year is not a year of the range", "March-7-187", "01870307", {}},
+        {"five-digit year is not a year of the range", "March-7-18961", "89610307", {}},
         {"blank inside year", "March-7-ca 1896", "18960307", {"1896"}},
         {"last two year characters never cleaned", "March-7-1896?", "18960307", {"1896"}},
         {"star in the month", "Mar*-7-1896", "18960307*", {"1896"}},
@@ -80,7 +82,7 @@ TEST(ConvertDate, GivesStoredDateAndRecordsYear)
         {"star in the year", "March-7-1896*", "18960307*", {"1896"}},
         {"match across two abbreviations counts by its position", "nfe-1-1900", "19000201", {"1900"}},
         {"year above 65535 wraps", "March-7-70000", "44640307", {"4464"}},
-        {"negative year wraps and loses a digit", "March-7--5", "55310307", {"65531"}},
+        {"negative year wraps and loses a digit", "March-7--5", "55310307", {}},
         {"Unknown passes through", "Unknown-Unknown-Unknown ", "Unknown-Unknown-Unknown ", {}},
         {"Unknown with star passes through", "Unknown-7-1896* ", "Unknown-7-1896* ", {}},
         {"empty year fails", "March-7-", std::nullopt, {}},
