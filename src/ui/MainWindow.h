@@ -50,7 +50,10 @@ class MainWindow : public QMainWindow {
 
     const Records& records() const { return *m_records; }
     std::int32_t currentIndex() const { return m_currentIndex; }
-    const BirthRecord* shownRecord() const { return m_records->ref(static_cast<std::uint32_t>(m_currentIndex)); }
+    const BirthRecord* shownRecord() const
+    {
+        return m_records->ref(static_cast<std::uint32_t>(m_currentIndex));
+    }
     const DateSearchState& dateSearch() const { return m_dateSearch; }
     const std::vector<const BirthRecord*>& printList() const { return m_printList; }
     // The shown record as Copy puts it on the clipboard.

@@ -138,6 +138,27 @@ TEST(MainWindow, TitleHasNoRangeWithoutBirthYears)
     EXPECT_EQ(fixture.controls().birthDateValue->text(), QStringLiteral("n/a"));
 }
 
+TEST(MainWindow, YearsWrittenInPartStayOutOfTheRangeAndTheSearch)
+{
+    const auto entry = [](int line, const char* year) -> QByteArray {
+        return QByteArray("001,") + QByteArray::number(line) +
+               ",Smith,John,M,W,---,---,Here,Farmer,March,7," + year + ",Here,\"\",\"\"\r\n";
+    };
+    WindowFixture fixture(entry(1, "1871") + entry(2, "18--") + entry(3, "96") + entry(4, "187") +
+                              entry(5, "18961") + entry(6, "1899"),
+                          std::nullopt);
+    ASSERT_TRUE(fixture.started());
+    const WindowControls& ui = fixture.controls();
+    EXPECT_EQ(fixture.window().windowTitle(),
+              QStringLiteral("Quorvel County Birth Records - Elvandria (1871 - 1899)"));
+    EXPECT_EQ(entries(ui.yearBox).join(QLatin1Char(' ')), QStringLiteral("Any 1871 1899"));
+    ui.yearBox->setEditText(QStringLiteral("1899"));
+    ui.findDateButton->click();
+    EXPECT_TRUE(fixture.dialogs.texts(QStringLiteral("error")).isEmpty()) << "a real year is a valid search";
+    EXPECT_EQ(ui.birthDateValue->text(), QStringLiteral("March 07 1899"));
+    EXPECT_EQ(fixture.window().records().count(), 6u) << "every record is kept";
+}
+
 TEST(MainWindow, ClosingReleasesTheRecordsAndEmptiesThePrintList)
 {
     WindowFixture fixture;

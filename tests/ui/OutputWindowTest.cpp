@@ -472,7 +472,8 @@ TEST_F(OutputWindow, AfterPrintListTheWindowShowsTheCurrentRecordAgainHoweverThe
         EXPECT_EQ(ui().recordCounter->text(), counter);
         EXPECT_EQ(ui().pageBox->currentText(), page);
         ui().copyAction->trigger();
-        EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(QStringLiteral("\r\nLast Name:  de Witt\r\n")))
+        EXPECT_TRUE(
+            QGuiApplication::clipboard()->text().contains(QStringLiteral("\r\nLast Name:  de Witt\r\n")))
             << "the copy takes the current record";
 
         ui().previousButton->click();
