@@ -3,6 +3,7 @@
 #include <QToolButton>
 
 #include "ui/common/DesignScale.h"
+#include "ui/common/Fonts.h"
 
 namespace birth {
 
@@ -15,14 +16,13 @@ LetterStrip::LetterStrip(int sheetWidth, QWidget* parent) : QFrame(parent)
     resize(sheetWidth - 20, height());
 
     const int buttonWidth = width() / kLetterCount;
-    const QFont letterFont(QStringLiteral("Comic Sans MS"), 6, QFont::Bold);
     int x = 3;
     for (int i = 0; i < kLetterCount; ++i) {
         const QChar letter(u'A' + i);
         auto* button = new QToolButton(this);
         button->setObjectName(QStringLiteral("letterButton") + letter);
         button->setText(letter);
-        button->setFont(letterFont);
+        button->setFont(letterFont());
         button->setAutoRaise(true);
         button->setFocusPolicy(Qt::NoFocus);
         button->setGeometry(x, 3, buttonWidth, scaled(20));

@@ -46,6 +46,7 @@ MainWindow::MainWindow(Dialogs& dialogs, QWidget* parent)
 {
     setWindowTitle(tr("Quorvel County Birth Records - Elvandria"));
     setWindowIcon(applicationIcon());
+    installFontFallbacks();
     setFont(windowFont());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -99,12 +100,12 @@ void MainWindow::arrangeLowerArea()
 
 void MainWindow::createMenus()
 {
-    QMenu* editMenu = menuBar()->addMenu(tr("Edit"));
+    QMenu* editMenu = menuBar()->addMenu(tr("&Edit"));
     editMenu->setObjectName(QStringLiteral("editMenu"));
     m_copyAction = editMenu->addAction(tr("Copy to clipboard"));
     m_copyAction->setObjectName(QStringLiteral("copyAction"));
     m_copyAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-    m_aboutAction = menuBar()->addAction(tr("About"));
+    m_aboutAction = menuBar()->addAction(tr("&About"));
     m_aboutAction->setObjectName(QStringLiteral("aboutAction"));
 }
 

@@ -76,9 +76,15 @@ RecordPanel::RecordPanel(const MonthNames& monthNames, QWidget* parent)
     setFrameShadow(QFrame::Raised);
     setLineWidth(2);
     setGeometry(scaled(kDesignOrigin.x(), kDesignOrigin.y(), 563, 324));
+    // The panel paints its own pale blue, so its text colour is its own too: a dark
+    // desktop theme's white text would vanish on it.
+    QPalette colors = palette();
+    colors.setColor(QPalette::WindowText, Qt::black);
+    setPalette(colors);
     createSeparators();
     createRows();
     createSortIndicator();
+    clear();
 }
 
 void RecordPanel::createSeparators()
@@ -104,8 +110,6 @@ void RecordPanel::createRows()
         m_values[row] = makeLabel(this, name + QStringLiteral("Value"), QString(),
                                   scaledWithin(kDesignOrigin, kValueLeft, look.top, kValueWidth, kRowHeight));
         m_values[row]->setFont(birth::valueFont());
-        // A screen reader announces the value under its caption: "Last Name: Smith".
-        m_values[row]->setAccessibleName(caption);
     }
 }
 
@@ -122,7 +126,12 @@ void RecordPanel::createSortIndicator()
 
 void RecordPanel::showRecord(const BirthRecord& record)
 {
-    const auto show = [this](RecordRow row, const QString& text) { valueLabel(row)->setText(text); };
+    const auto show = [this](RecordRow row, const QString& text) {
+        QLabel* label = valueLabel(row);
+        label->setText(text);
+        // A screen reader hears each field whole: "Last Name: Smith".
+        label->setAccessibleName(caption(row) + QLatin1Char(' ') + text);
+    };
     show(RecordRow::Book, fromRecordText(record.Book.view()));
     show(RecordRow::Page, fromRecordText(record.Page.view()));
     show(RecordRow::Line, fromRecordText(record.LineNo.view()));
@@ -143,8 +152,10 @@ void RecordPanel::showRecord(const BirthRecord& record)
 
 void RecordPanel::clear()
 {
-    for (QLabel* label : m_values)
-        label->clear();
+    for (const RecordRow row : kShownRows) {
+        valueLabel(row)->clear();
+        valueLabel(row)->setAccessibleName(caption(row));
+    }
 }
 
 QString RecordPanel::caption(RecordRow row) const

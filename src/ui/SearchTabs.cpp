@@ -1,6 +1,7 @@
 #include "ui/SearchTabs.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStringListModel>
 #include <QStyle>
@@ -64,6 +65,24 @@ SearchTabs::SearchTabs(const MonthNames& monthNames, QWidget* parent)
     m_letterStrip = new LetterStrip(tabSheetWidth(this), nameTab);
     connect(m_letterStrip, &LetterStrip::letterChosen, this, &SearchTabs::letterChosen);
     fillDateBoxes();
+    nameBoxes();
+}
+
+// A screen reader names an editable box by its current text; its text field, which
+// holds the focus, can be told what it is for.
+void SearchTabs::nameBoxes()
+{
+    const std::pair<QComboBox*, QString> names[] = {
+        {m_monthBox, tr("Month")},         {m_dayBox, tr("Day")},
+        {m_yearBox, tr("Year")},           {m_bookBox, tr("Book")},
+        {m_pageBox, tr("Page")},           {m_fatherBox, tr("Father")},
+        {m_motherBox, tr("Mother")},       {m_birthPlaceBox, tr("Birth place")},
+        {m_residenceBox, tr("Residence")},
+    };
+    for (const auto& [box, name] : names) {
+        box->setAccessibleName(name);
+        box->lineEdit()->setAccessibleName(name);
+    }
 }
 
 QWidget* SearchTabs::addPage(const QString& name, const QString& caption)

@@ -60,6 +60,7 @@ class SearchTabs : public QTabWidget {
     void createBirthDateTab();
     void createBookPageTab();
     void createFieldSearchTabs();
+    void nameBoxes();
     void fillDateBoxes();
     void fillYears(const PickList& years);
 

@@ -20,14 +20,11 @@ constexpr int kClientHeight = 311;
 constexpr int kDescriptionHeight = 262;
 constexpr int kIconSide = 32;
 
-const QColor kBackgroundColor(128, 128, 128);
+// Dark enough for the pale-blue credits to read at a contrast of 5:1.
+const QColor kBackgroundColor(88, 88, 88);
 // The description's pale blue, used again for the credits' text on the grey box.
 const QColor kPaleBlue(206, 224, 255);
 
-QFont narrowFont()
-{
-    return QFont(QStringLiteral("Arial Narrow"), 8);
-}
 } // namespace
 
 AboutDialog::AboutDialog(QWidget* mainWindow)
@@ -57,7 +54,9 @@ void AboutDialog::createDescription()
     m_description->setGeometry(0, 0, scaled(kClientWidth), scaled(kDescriptionHeight));
     m_description->setFont(smallFont());
     QPalette textColors = m_description->palette();
+    // Its own colours, both of them: a dark desktop theme's white text would vanish on pale blue.
     textColors.setColor(QPalette::Base, kPaleBlue);
+    textColors.setColor(QPalette::Text, Qt::black);
     m_description->setPalette(textColors);
     m_description->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_description->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

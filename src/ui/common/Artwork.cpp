@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <QPainterPathStroker>
 
+#include "ui/common/Fonts.h"
 #include "ui/common/PaintedIconEngine.h"
 
 namespace birth {
@@ -123,7 +124,7 @@ void paintSortIndicator(QPainter& painter)
     arrow.addRect(QRectF(29.0, 8.5, 66.0, 11.0));
     paintArrow(painter, arrow.simplified(), 1.2);
 
-    QFont font(QStringLiteral("Arial"));
+    QFont font = windowFont();
     font.setPixelSize(12);
     font.setBold(true);
     painter.setFont(font);

@@ -1,6 +1,7 @@
 #include "ui/common/QtDialogs.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -9,6 +10,9 @@
 namespace birth {
 
 namespace {
+
+// Room for the title bar's icon and buttons beside the title, in pixels.
+constexpr int kTitleBarAllowance = 120;
 
 QMessageBox::StandardButton messageBox(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
                                        const QString& text, QMessageBox::StandardButtons buttons)
@@ -58,10 +62,16 @@ std::optional<QString> QtDialogs::inputText(QWidget* parent, const QString& capt
 {
     QInputDialog dialog(parent);
     dialog.setWindowTitle(caption);
-    dialog.setLabelText(withoutMnemonics(prompt));
+    // The label is the line edit's buddy, so it shows "&&" as one "&".
+    dialog.setLabelText(prompt);
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setTextValue(value);
     if (auto* edit = dialog.findChild<QLineEdit*>()) {
+        // The dialog sizes itself to its contents: a line edit as wide as the title
+        // beside the title bar's icon and buttons keeps the whole title readable.
+        QFont titleFont = dialog.font();
+        titleFont.setBold(true);
+        edit->setMinimumWidth(QFontMetrics(titleFont).horizontalAdvance(caption) + kTitleBarAllowance);
         edit->setMaxLength(255);
         edit->selectAll();
     }

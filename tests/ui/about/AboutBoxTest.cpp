@@ -63,7 +63,7 @@ TEST_F(AboutBoxTest, IsAFixedDialogWithOnlyACloseBox)
 TEST_F(AboutBoxTest, ShowsPaleBlueTextOnTheGreyForm)
 {
     AboutDialog box(&m_mainWindow);
-    EXPECT_EQ(box.palette().color(QPalette::Window), QColor(128, 128, 128));
+    EXPECT_EQ(box.palette().color(QPalette::Window), QColor(88, 88, 88));
     EXPECT_EQ(control<QPlainTextEdit>(box, "aboutText").palette().color(QPalette::Base), kPaleBlue);
     for (const char* name : {"creditLine", "compilerLine", "versionLabel"})
         EXPECT_EQ(control<QLabel>(box, name).palette().color(QPalette::WindowText), kPaleBlue) << name;
