@@ -559,7 +559,7 @@ TEST_F(OutputWindow, ClipboardTextIsSixteenLinesOfCaptionsAndValuesEndingInCrLf)
 
 TEST_F(OutputWindow, EditMenuHoldsCopyToClipboardOnCtrlC)
 {
-    EXPECT_EQ(ui().editMenu->title(), QStringLiteral("Edit"));
+    EXPECT_EQ(ui().editMenu->title(), QStringLiteral("&Edit"));
     ASSERT_EQ(ui().editMenu->actions().size(), 1);
     EXPECT_EQ(ui().editMenu->actions()[0], ui().copyAction);
     EXPECT_EQ(ui().copyAction->text(), QStringLiteral("Copy to clipboard"));
