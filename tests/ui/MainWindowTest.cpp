@@ -213,8 +213,8 @@ TEST(MainWindow, KeyboardOrderFollowsTheWorkAndPicturesHaveNames)
     for (const QToolButton* button : {ui.firstButton, ui.jumpBackButton, ui.previousButton, ui.nextButton,
                                       ui.jumpForwardButton, ui.lastButton})
         EXPECT_EQ(button->accessibleName(), button->toolTip()) << button->objectName().toStdString();
-    EXPECT_EQ(ui.lastNameValue->accessibleName(), QStringLiteral("Last Name:"));
-    EXPECT_EQ(ui.occupationValue->accessibleName(), QStringLiteral("Father's Occupation:"));
+    EXPECT_EQ(ui.lastNameValue->accessibleName(), QStringLiteral("Last Name: [Adams"));
+    EXPECT_EQ(ui.occupationValue->accessibleName(), QStringLiteral("Father's Occupation: Blacksmith"));
 }
 
 TEST(MainWindow, AboutOpensAFreshModalBoxEachTime)
