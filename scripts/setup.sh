@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core
   poppler-utils locales
+  lintian # tests/packaging
   dpkg-dev
   clang-14 libclang-rt-14-dev llvm-14 # fuzz.sh: libFuzzer, and llvm-symbolizer for its reports
   clang-format-14 # check-format.sh

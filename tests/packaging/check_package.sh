@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # check_package.sh <build folder> <scratch folder>
-# Packs the build with CPack and checks the .deb: its files, its dependencies, and
-# that the menu entry opens the books where the package puts them.
+# Packs the build with CPack and checks the .deb: its files, its dependencies,
+# that the menu entry opens the books where the package puts them, and lintian's
+# verdict.
 set -euo pipefail
 build=$1
 scratch=$2
@@ -31,7 +32,10 @@ for expected in \
   ./usr/share/applications/$app.desktop \
   ./usr/share/icons/hicolor/scalable/apps/$app.svg \
   ./usr/share/icons/hicolor/48x48/apps/$app.png \
-  ./usr/share/metainfo/$app.metainfo.xml; do
+  ./usr/share/metainfo/$app.metainfo.xml \
+  ./usr/share/doc/quorvel-birth-records/copyright \
+  ./usr/share/doc/quorvel-birth-records/changelog.Debian.gz \
+  ./usr/share/lintian/overrides/quorvel-birth-records; do
   grep -qxF "$expected" <<<"$files" || fail "package lacks $expected"
 done
 
@@ -45,6 +49,12 @@ done
 dpkg-deb -x "$deb" "$scratch/root"
 grep -qxF "Path=/usr/share/quorvel-birth-records/books" "$scratch/root/usr/share/applications/$app.desktop" ||
   fail "desktop entry: $(grep '^Path=' "$scratch/root/usr/share/applications/$app.desktop" || echo 'no Path')"
+
+# Debian's own checks, where lintian is installed: no error may remain.
+if command -v lintian >/dev/null; then
+  lintian --fail-on error "$deb" >"$scratch/lintian.log" 2>&1 ||
+    fail "lintian: $(grep -E '^E: ' "$scratch/lintian.log" | tr '\n' ' ')"
+fi
 
 ((failures == 0)) && echo "package $(basename "$deb") is complete"
 exit $((failures > 0))

@@ -7,8 +7,8 @@
 #include <QComboBox>
 #include <QFontInfo>
 #include <QInputDialog>
-#include <QLineEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -31,7 +31,8 @@ double luminance(const QColor& color)
     const auto channel = [](double value) {
         return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
     };
-    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) + 0.0722 * channel(color.blueF());
+    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) +
+           0.0722 * channel(color.blueF());
 }
 
 double contrast(const QColor& a, const QColor& b)
@@ -74,7 +75,8 @@ QStringList poorContrasts(QWidget& window)
     }
     for (const QPlainTextEdit* text : window.findChildren<QPlainTextEdit*>()) {
         const QWidget* page = text->viewport();
-        check(text, text->palette().color(QPalette::Text), QRect(page->mapTo(&window, QPoint(0, 0)), page->size()));
+        check(text, text->palette().color(QPalette::Text),
+              QRect(page->mapTo(&window, QPoint(0, 0)), page->size()));
     }
     return poor;
 }
@@ -129,7 +131,8 @@ TEST(Readability, EveryNamedFontComesOutAsItselfOrOneOfItsPlainFallbacks)
         const QString used = QFontInfo(font).family();
         const QStringList allowed = QStringList{font.family()} + fontFallbacks(font.family());
         EXPECT_GT(fontFallbacks(font.family()).size(), 0) << font.family().toStdString();
-        EXPECT_TRUE(allowed.contains(used)) << font.family().toStdString() << " came out as " << used.toStdString();
+        EXPECT_TRUE(allowed.contains(used))
+            << font.family().toStdString() << " came out as " << used.toStdString();
     }
 }
 
@@ -151,9 +154,11 @@ TEST(Readability, AScreenReaderHearsEachFieldWithItsValueAndEachBoxByItsPurpose)
     EXPECT_EQ(accessibleName(ui.occupationValue), QStringLiteral("Father's Occupation: Miller"));
 
     const std::pair<QComboBox*, const char*> boxes[] = {
-        {ui.monthBox, "Month"},   {ui.dayBox, "Day"},       {ui.yearBox, "Year"},
-        {ui.bookBox, "Book"},     {ui.pageBox, "Page"},     {ui.fatherBox, "Father"},
-        {ui.motherBox, "Mother"}, {ui.birthPlaceBox, "Birth place"}, {ui.residenceBox, "Residence"},
+        {ui.monthBox, "Month"},         {ui.dayBox, "Day"},
+        {ui.yearBox, "Year"},           {ui.bookBox, "Book"},
+        {ui.pageBox, "Page"},           {ui.fatherBox, "Father"},
+        {ui.motherBox, "Mother"},       {ui.birthPlaceBox, "Birth place"},
+        {ui.residenceBox, "Residence"},
     };
     for (const auto& [box, name] : boxes) {
         // The text field is what takes the focus and what a screen reader announces.

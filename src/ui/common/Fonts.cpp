@@ -16,9 +16,11 @@ struct Fallbacks {
 const Fallbacks& fallbacksOf(const QString& family)
 {
     static const Fallbacks table[] = {
-        {"Arial", {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans")}},
+        {"Arial",
+         {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans")}},
         {"Arial Narrow",
-         {QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")}},
+         {QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Liberation Sans"),
+          QStringLiteral("DejaVu Sans")}},
         {"Tahoma", {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")}},
         {"Comic Sans MS", {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")}},
     };
