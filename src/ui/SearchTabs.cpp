@@ -10,6 +10,7 @@
 
 #include "core/records/RecordParser.h"
 #include "ui/LetterStrip.h"
+#include "ui/common/ChoiceBox.h"
 #include "ui/common/Controls.h"
 #include "ui/common/DesignScale.h"
 #include "ui/common/RecordText.h"
@@ -108,6 +109,8 @@ void SearchTabs::createBirthDateTab()
                                   scaled(345, 25, 80, 25));
     m_newSearchButton = makeButton(page, QStringLiteral("newSearchButton"), tr("New search"),
                                    tr("Reset the search to start anew"), scaled(435, 25, 85, 25));
+    for (ChoiceBox* box : {m_monthBox, m_dayBox, m_yearBox})
+        connect(box, &ChoiceBox::entered, m_findDateButton, &QPushButton::click);
     connect(m_findDateButton, &QPushButton::clicked, this, &SearchTabs::findBirthDateRequested);
     connect(m_newSearchButton, &QPushButton::clicked, this, &SearchTabs::newDateSearchRequested);
 }
@@ -123,6 +126,8 @@ void SearchTabs::createBookPageTab()
         makeChoiceBox(page, QStringLiteral("pageBox"), tr("Select the page number"), scaled(120, 26, 90, 23));
     m_goButton =
         makeButton(page, QStringLiteral("goButton"), tr("Go"), tr("Go to the page"), scaled(228, 25, 75, 25));
+    connect(m_bookBox, &ChoiceBox::entered, m_goButton, &QPushButton::click);
+    connect(m_pageBox, &ChoiceBox::entered, m_goButton, &QPushButton::click);
     connect(m_goButton, &QPushButton::clicked, this,
             [this] { emit goToPageRequested(m_bookBox->currentText(), m_pageBox->currentText()); });
 }
@@ -136,7 +141,7 @@ void SearchTabs::createFieldSearchTabs()
         QString caption;
         QString boxHint;
         QString buttonHint;
-        QComboBox** box;
+        ChoiceBox** box;
         QPushButton** button;
     };
     const FieldTab tabs[] = {
@@ -153,10 +158,11 @@ void SearchTabs::createFieldSearchTabs()
     for (const FieldTab& tab : tabs) {
         const QString name = QLatin1String(tab.name);
         QWidget* page = addPage(name + QStringLiteral("Tab"), tab.caption);
-        QComboBox* box =
+        ChoiceBox* box =
             makeChoiceBox(page, name + QStringLiteral("Box"), tab.boxHint, scaled(12, 26, 380, 23));
         QPushButton* button = makeButton(page, QLatin1String(tab.buttonName), tr("Find"), tab.buttonHint,
                                          scaled(410, 25, 75, 25));
+        connect(box, &ChoiceBox::entered, button, &QPushButton::click);
         connect(button, &QPushButton::clicked, this,
                 [this, box, field = tab.field] { emit findRequested(field, box->currentText()); });
         *tab.box = box;

@@ -12,11 +12,11 @@
 #include "core/browse/FieldSearch.h"
 #include "core/records/Conversions.h"
 
-class QComboBox;
 class QPushButton;
 
 namespace birth {
 
+class ChoiceBox;
 class LetterStrip;
 class PickList;
 struct LetterTargets;
@@ -66,21 +66,21 @@ class SearchTabs : public QTabWidget {
 
     const MonthNames& m_monthNames;
     LetterStrip* m_letterStrip = nullptr;
-    QComboBox* m_monthBox = nullptr;
-    QComboBox* m_dayBox = nullptr;
-    QComboBox* m_yearBox = nullptr;
+    ChoiceBox* m_monthBox = nullptr;
+    ChoiceBox* m_dayBox = nullptr;
+    ChoiceBox* m_yearBox = nullptr;
     QPushButton* m_findDateButton = nullptr;
     QPushButton* m_newSearchButton = nullptr;
-    QComboBox* m_bookBox = nullptr;
-    QComboBox* m_pageBox = nullptr;
+    ChoiceBox* m_bookBox = nullptr;
+    ChoiceBox* m_pageBox = nullptr;
     QPushButton* m_goButton = nullptr;
-    QComboBox* m_fatherBox = nullptr;
+    ChoiceBox* m_fatherBox = nullptr;
     QPushButton* m_findFatherButton = nullptr;
-    QComboBox* m_motherBox = nullptr;
+    ChoiceBox* m_motherBox = nullptr;
     QPushButton* m_findMotherButton = nullptr;
-    QComboBox* m_birthPlaceBox = nullptr;
+    ChoiceBox* m_birthPlaceBox = nullptr;
     QPushButton* m_findBirthPlaceButton = nullptr;
-    QComboBox* m_residenceBox = nullptr;
+    ChoiceBox* m_residenceBox = nullptr;
     QPushButton* m_findResidenceButton = nullptr;
 };
 

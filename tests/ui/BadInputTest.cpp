@@ -313,19 +313,18 @@ struct BoxCase {
     std::map<std::string, Outcome> byValue; // values whose outcome is not the usual one
 };
 
-// Types `text` over the box's edit text key by key, ends it with Enter, and presses
-// the button. The text stays as typed and never becomes an entry of the list.
-Entry typedInto(QComboBox* WindowControls::*box, QPushButton* WindowControls::*button)
+// Types `text` over the box's edit text key by key and ends it with Enter, which
+// runs the tab's search. The text stays as typed and never becomes an entry of the list.
+Entry typedInto(QComboBox* WindowControls::*box)
 {
-    return [box, button](MainWindow& window, ScriptedDialogs&, const QString& text) {
+    return [box](MainWindow& window, ScriptedDialogs&, const QString& text) {
         QComboBox* combo = controlsOf(window).*box;
         const int entries = combo->count();
         combo->clearEditText();
         QTest::keyClicks(combo->lineEdit(), text);
-        QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
         EXPECT_EQ(combo->currentText(), text) << "typed as given";
+        QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
         EXPECT_EQ(combo->count(), entries) << "nothing added to the list";
-        QTest::mouseClick(controlsOf(window).*button, Qt::LeftButton);
     };
 }
 
@@ -366,30 +365,20 @@ TEST(BadInput, EveryTypedValueGivesItsMessageOrItsSilence)
     yearOutcomes["empty"] = {QString(), kAdams}; // no year part: "****" matches every date
 
     const BoxCase cases[] = {
-        {"Go with a typed page", typedInto(&WindowControls::pageBox, &WindowControls::goButton),
-         pageOutOfRange, sameForAll},
-        {"Go with a typed book", typedInto(&WindowControls::bookBox, &WindowControls::goButton), silence,
-         sameForAll},
-        {"Find a father",
-         typedInto(&WindowControls::fatherBox, &WindowControls::findFatherButton),
-         silence,
-         {{"empty", {QString(), kBrown}}}},
-        {"Find a mother", typedInto(&WindowControls::motherBox, &WindowControls::findMotherButton), silence,
-         sameForAll},
-        {"Find a birth place",
-         typedInto(&WindowControls::birthPlaceBox, &WindowControls::findBirthPlaceButton), silence,
-         sameForAll},
-        {"Find a residence", typedInto(&WindowControls::residenceBox, &WindowControls::findResidenceButton),
-         silence, sameForAll},
-        {"Find a typed month", typedInto(&WindowControls::monthBox, &WindowControls::findDateButton),
-         dateNotValid("%1 Any, Any"), sameForAll},
+        {"Go with a typed page", typedInto(&WindowControls::pageBox), pageOutOfRange, sameForAll},
+        {"Go with a typed book", typedInto(&WindowControls::bookBox), silence, sameForAll},
+        {"Find a father", typedInto(&WindowControls::fatherBox), silence, {{"empty", {QString(), kBrown}}}},
+        {"Find a mother", typedInto(&WindowControls::motherBox), silence, sameForAll},
+        {"Find a birth place", typedInto(&WindowControls::birthPlaceBox), silence, sameForAll},
+        {"Find a residence", typedInto(&WindowControls::residenceBox), silence, sameForAll},
+        {"Find a typed month", typedInto(&WindowControls::monthBox), dateNotValid("%1 Any, Any"), sameForAll},
         // A day that reads as 0 looks for dates without a day, such as Brown's missing one.
         {"Find a typed day",
-         typedInto(&WindowControls::dayBox, &WindowControls::findDateButton),
+         typedInto(&WindowControls::dayBox),
          {QString(), kBrown},
          tooLarge(dateNotValid("Any %1, Any"))},
         {"Find a typed year",
-         typedInto(&WindowControls::yearBox, &WindowControls::findDateButton),
+         typedInto(&WindowControls::yearBox),
          {QStringLiteral("information: Date not found")},
          yearOutcomes},
         {"the jump count",

@@ -1,9 +1,10 @@
 #include "ui/common/Controls.h"
 
-#include <QComboBox>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
+
+#include "ui/common/ChoiceBox.h"
 
 namespace birth {
 
@@ -39,12 +40,10 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& cap
     return button;
 }
 
-QComboBox* makeChoiceBox(QWidget* parent, const QString& name, const QString& hint, const QRect& geometry)
+ChoiceBox* makeChoiceBox(QWidget* parent, const QString& name, const QString& hint, const QRect& geometry)
 {
-    auto* box = new QComboBox(parent);
+    auto* box = new ChoiceBox(parent);
     box->setObjectName(name);
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
     box->setToolTip(hint);
     box->setGeometry(geometry);
     // Tens of thousands of entries: size from the box, never from its contents.

@@ -6,12 +6,13 @@
 #include <QRect>
 #include <QString>
 
-class QComboBox;
 class QLabel;
 class QPushButton;
 class QWidget;
 
 namespace birth {
+
+class ChoiceBox;
 
 // A raised panel, or a sunken line when `shape` is QFrame::HLine.
 QFrame* makeFrame(QWidget* parent, const QString& name, QFrame::Shape shape, const QRect& geometry);
@@ -23,7 +24,7 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, con
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, const QString& hint,
                         const QRect& geometry);
 
-// An editable choice box that never adds what is typed to its list.
-QComboBox* makeChoiceBox(QWidget* parent, const QString& name, const QString& hint, const QRect& geometry);
+// An editable choice box that keeps what is typed and never adds it to its list.
+ChoiceBox* makeChoiceBox(QWidget* parent, const QString& name, const QString& hint, const QRect& geometry);
 
 } // namespace birth
