@@ -40,6 +40,7 @@ std::vector<std::uint32_t> spellingsOf(const std::vector<const BirthRecord*>& re
                                        std::vector<std::string_view>& spellings)
 {
     std::unordered_map<std::string_view, std::uint32_t> known;
+    known.reserve(records.size());
     std::vector<std::uint32_t> ids;
     ids.reserve(records.size());
     for (const BirthRecord* record : records) {

@@ -31,19 +31,19 @@ ParentsIndex::ParentsIndex(const std::vector<const BirthRecord*>& records, const
 {
     // Names are collated once per spelling: a family's entries mostly spell them alike.
     std::unordered_map<std::string, std::uint32_t> numberOfKey;
-    const auto number = [&](std::string_view parent) {
+    numberOfKey.reserve(records.size());
+    m_parentNumbers.reserve(records.size());
+    const auto number = [&](std::string_view parent) -> std::uint64_t {
         const auto [entry, added] = m_parentNumbers.try_emplace(parent, kUnknown);
         if (added && IsKnownParent(parent)) {
             const auto next = static_cast<std::uint32_t>(numberOfKey.size() + 1);
             entry->second = numberOfKey.try_emplace(collation.sortKey(parent), next).first->second;
         }
+        return entry->second;
     };
     m_byParents.reserve(records.size());
-    for (const BirthRecord* record : records) {
-        number(record->Father.view());
-        number(record->Mother.view());
-        m_byParents.emplace_back(parentsOf(*record), record);
-    }
+    for (const BirthRecord* record : records)
+        m_byParents.emplace_back(number(record->Father.view()) << 32 | number(record->Mother.view()), record);
     std::stable_sort(m_byParents.begin(), m_byParents.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
 }
