@@ -29,10 +29,10 @@ namespace {
 constexpr int kDesignWidth = 780;
 constexpr int kNarrowestWidth = 520;
 constexpr int kDesignHeight = 440;
-// Shares of the name, father and mother columns in what the date and the place in the book leave.
-constexpr int kNameShare = 36;
+// Shares of the father and mother columns in what the date and the place in the book
+// leave; the name column takes the rest and grows with the panel.
 constexpr int kFatherShare = 30;
-constexpr int kMotherShare = 34;
+constexpr int kMotherShare = 32;
 constexpr int kFrameAllowance = 40; // the panel's margins and the list's scroll bar
 constexpr int kGapToWindow = 8;
 
@@ -90,6 +90,8 @@ void FindPanel::createControls(QAction* otherBirthsAction)
     m_resultsView->setSelectionMode(QAbstractItemView::SingleSelection);
     m_resultsView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_resultsView->header()->setSectionsMovable(false);
+    m_resultsView->header()->setStretchLastSection(false);
+    m_resultsView->header()->setSectionResizeMode(FoundRecordsModel::NameColumn, QHeaderView::Stretch);
 
     m_closeButton = new QPushButton(tr("Close"), this);
     m_closeButton->setObjectName(QStringLiteral("findCloseButton"));
@@ -248,29 +250,28 @@ void FindPanel::closeEvent(QCloseEvent* event)
 }
 
 // The date and the place in the book get the width of their longest text, in bold
-// as the marked row shows it; the names share the rest.
+// as the marked row shows it; the parents share the rest with the name.
 void FindPanel::fitColumns()
 {
     QFont bold = m_resultsView->font();
     bold.setBold(true);
-    const QFontMetrics metrics(bold);
-    const int padding = 2 * metrics.averageCharWidth();
+    const QFontMetrics values(bold);
+    const QFontMetrics header(m_resultsView->header()->font());
+    const int padding = 2 * values.averageCharWidth();
     int dateWidth = 0;
     for (const std::u16string& month : m_monthNames)
-        dateWidth = std::max(dateWidth, metrics.horizontalAdvance(QString::fromStdU16String(month) +
-                                                                  QStringLiteral(" 30 1899 *")));
-    const int placeWidth = std::max(
-        metrics.horizontalAdvance(QStringLiteral("2/999/999")),
-        metrics.horizontalAdvance(
-            m_model->headerData(FoundRecordsModel::PlaceInBookColumn, Qt::Horizontal, Qt::DisplayRole)
-                .toString()));
+        dateWidth = std::max(dateWidth, values.horizontalAdvance(QString::fromStdU16String(month) +
+                                                                 QStringLiteral(" 30 1899 *")));
+    const QString placeCaption =
+        m_model->headerData(FoundRecordsModel::PlaceInBookColumn, Qt::Horizontal, Qt::DisplayRole).toString();
+    const int placeWidth = std::max(values.horizontalAdvance(QStringLiteral("2/999/999")),
+                                    header.horizontalAdvance(placeCaption));
     const int names = std::max(0, width() - scaled(kFrameAllowance) - dateWidth - placeWidth - 2 * padding);
-    QHeaderView* header = m_resultsView->header();
-    header->resizeSection(FoundRecordsModel::NameColumn, names * kNameShare / 100);
-    header->resizeSection(FoundRecordsModel::BirthDateColumn, dateWidth + padding);
-    header->resizeSection(FoundRecordsModel::FatherColumn, names * kFatherShare / 100);
-    header->resizeSection(FoundRecordsModel::MotherColumn, names * kMotherShare / 100);
-    header->resizeSection(FoundRecordsModel::PlaceInBookColumn, placeWidth + padding);
+    QHeaderView* columns = m_resultsView->header();
+    columns->resizeSection(FoundRecordsModel::BirthDateColumn, dateWidth + padding);
+    columns->resizeSection(FoundRecordsModel::FatherColumn, names * kFatherShare / 100);
+    columns->resizeSection(FoundRecordsModel::MotherColumn, names * kMotherShare / 100);
+    columns->resizeSection(FoundRecordsModel::PlaceInBookColumn, placeWidth + padding);
 }
 
 // Beside the main window, on the side with more room, and narrowed to that room when
