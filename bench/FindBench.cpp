@@ -50,7 +50,8 @@ class FindBench {
     const BirthRecord& largestFamily() const { return *m_largestFamily; }
 
   private:
-    FindBench() : m_collation(kLocale), m_finder(kLocale, m_collation), m_panel(m_months, &m_otherBirths, nullptr)
+    FindBench()
+        : m_collation(kLocale), m_finder(kLocale, m_collation), m_panel(m_months, &m_otherBirths, nullptr)
     {
         LoadLargestPair(m_records);
         SortRecords(m_records, 0, m_collation);

@@ -157,26 +157,33 @@ void FindPanel::showNameMatches(std::vector<const BirthRecord*> records)
     const std::size_t count = records.size();
     m_model->setRecords(std::move(records));
     if (m_nameEdit->text().isEmpty())
-        m_heading->clear();
+        setHeading(QString());
     else if (count == 1)
-        m_heading->setText(tr("1 record"));
+        setHeading(tr("1 record"));
     else
-        m_heading->setText(tr("%1 records").arg(locale().toString(static_cast<qulonglong>(count))));
+        setHeading(tr("%1 records").arg(locale().toString(static_cast<qulonglong>(count))));
 }
 
 void FindPanel::showBirths(std::vector<const BirthRecord*> births, const BirthRecord& shown)
 {
     m_showsBirths = true;
     if (births.empty()) {
-        m_heading->setText(tr("Both parents of the record shown are unknown."));
+        setHeading(tr("Both parents of the record shown are unknown."));
     } else {
-        m_heading->setText(tr("Births to %1 and %2: %3")
-                               .arg(parentText(shown.Father.view(), tr("an unknown father")),
-                                    parentText(shown.Mother.view(), tr("an unknown mother")),
-                                    locale().toString(static_cast<qulonglong>(births.size()))));
+        setHeading(tr("Births to %1 and %2: %3")
+                       .arg(parentText(shown.Father.view(), tr("an unknown father")),
+                            parentText(shown.Mother.view(), tr("an unknown mother")),
+                            locale().toString(static_cast<qulonglong>(births.size()))));
     }
     m_model->setRecords(std::move(births), &shown);
     selectRow(m_model->markedRow());
+}
+
+// The heading also describes the list to a screen reader.
+void FindPanel::setHeading(const QString& text)
+{
+    m_heading->setText(text);
+    m_resultsView->setAccessibleDescription(text);
 }
 
 bool FindPanel::showsBirths() const

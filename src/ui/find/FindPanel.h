@@ -68,6 +68,7 @@ class FindPanel : public QWidget {
     void fitColumns();
     void openWithFocusOn(QWidget* control);
     void selectRow(int row);
+    void setHeading(const QString& text);
 
     const MonthNames& m_monthNames;
     FoundRecordsModel* m_model = nullptr;

@@ -184,6 +184,25 @@ TEST(FindPanel, TypingFindsNamesAndEnterShowsTheChosenRecord)
     EXPECT_EQ(QApplication::focusWidget(), find.nameEdit);
 }
 
+TEST(FindPanel, ListShowsNameDateOfBirthParentsAndPlaceInTheBook)
+{
+    WindowFixture fixture;
+    const PanelControls find(fixture.window());
+    ASSERT_TRUE(find.complete());
+    find.findNameAction->trigger();
+    const auto row = [&find](const char* typed) {
+        find.nameEdit->setText(QString::fromLatin1(typed));
+        QStringList texts;
+        for (int column = 0; column < find.list->model()->columnCount(); ++column)
+            texts << find.list->model()->index(0, column).data().toString();
+        return texts.join(QLatin1Char('|'));
+    };
+    EXPECT_EQ(row("olsen"),
+              QStringLiteral("Olsen, Bj\u00F6rn|December 31 1899|Olsen, Lars|Olsen, Kari|2/010/1"));
+    EXPECT_EQ(row("brown"), QStringLiteral("Brown, <b>x</b> & Co|n/a||Brown, Ann|1/002/1"));
+    EXPECT_EQ(find.list->accessibleDescription(), QStringLiteral("1 record"));
+}
+
 // Three children of one couple, one child of unknown parents and one of an unknown father.
 QByteArray familyBook()
 {
