@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,9 +31,12 @@ class FindBench {
   public:
     static FindBench& Get()
     {
-        static FindBench bench;
-        return bench;
+        if (!s_instance)
+            s_instance.reset(new FindBench);
+        return *s_instance;
     }
+    // Before the application goes: the panel is a widget.
+    static void Release() { s_instance.reset(); }
 
     PeopleFinder& finder() { return m_finder; }
     FindPanel& panel() { return m_panel; }
@@ -77,6 +81,8 @@ class FindBench {
     QAction m_otherBirths{QStringLiteral("Other Births to These Parents")};
     FindPanel m_panel;
     const BirthRecord* m_largestFamily = nullptr;
+
+    static inline std::unique_ptr<FindBench> s_instance;
 };
 
 void NameFind(benchmark::State& state, const char* typed, SurnameMatch match)
@@ -152,6 +158,7 @@ int main(int argc, char* argv[])
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     benchmark::RunSpecifiedBenchmarks();
+    birth::FindBench::Release();
     benchmark::Shutdown();
     return 0;
 }
