@@ -80,8 +80,9 @@ TEXT
   echo "| Births to the same parents, largest family | $(figure BirthsToTheSameParents) | | at most 1 ms |"
   atStartup=$(figure FindAtStartup)
   echo "| Find at start-up: panel built, name order kept | $atStartup | $(awk -v a="$atStartup" -v b="$startPair" 'BEGIN { printf "%.1f", 100 * a / b }') % of start-up | at most 10 % |"
-  echo "| Find indexes, built on first use: names $(figure BuildNameIndex), parents $(figure BuildParentsIndex) | | | |"
-  echo "| First use of the find after a start-up of $findStart (Ctrl+F, a letter, the births), same run | $findFirstUse | | |"
+  echo "| Name index, built on the first keystroke | $(figure BuildNameIndex) | | |"
+  echo "| Parents index, built on the first Other Births | $(figure BuildParentsIndex) | | |"
+  echo "| First use of the find (Ctrl+F, a letter, the births) after a start-up of $findStart, same run | $findFirstUse | $(ratio "$findFirstUse" "$findStart") x start-up | built on first use, not at start-up |"
   echo "| Peak resident memory added by that first use, same run | $findPeakGrowth MB | resident +$findResidentGrowth MB | at most 15 MB |"
 } >"$root/bench/README.md"
 cat "$root/bench/README.md"
