@@ -1,16 +1,66 @@
 // Measures one start of the program in the folder given: from the creation of the
 // main window to the first record on screen (offscreen), and the peak resident
 // memory of the process once it is shown. Prints "startup_ms <n>" and "peak_rss_mb <n>".
+// Then, in the same run, the first use of the find panel, which builds its indexes:
+// Ctrl+F, one letter typed, and the births to the parents of the first record that
+// has a known parent. Prints "find_first_use_ms <n>", "find_peak_rss_mb <n>" and
+// "find_rss_growth_mb <n>", the growth of the resident memory over that first use.
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <cstdio>
+#include <fstream>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "ScriptedDialogs.h"
 #include "app/StartupHeap.h"
 #include "ui/MainWindow.h"
+
+namespace {
+
+double peakMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+double residentMegabytes()
+{
+    long pages = 0;
+    long resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+double milliseconds(const QElapsedTimer& timer)
+{
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+// The find panel's first use; false when the window lacks a control it needs.
+bool useFindPanel(birth::MainWindow& window)
+{
+    auto* findName = window.findChild<QAction*>(QStringLiteral("findNameAction"));
+    auto* nameEdit = window.findChild<QLineEdit*>(QStringLiteral("findNameEdit"));
+    auto* otherBirths = window.findChild<QAction*>(QStringLiteral("otherBirthsAction"));
+    if (!findName || !nameEdit || !otherBirths)
+        return false;
+    findName->trigger();
+    nameEdit->setText(QStringLiteral("s"));
+    for (std::int32_t i = 0;
+         !otherBirths->isEnabled() && i + 1 < static_cast<std::int32_t>(window.records().count()); ++i)
+        window.showRecordAt(i + 1);
+    otherBirths->trigger();
+    QApplication::processEvents();
+    return true;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -30,11 +80,15 @@ int main(int argc, char* argv[])
         return 1;
     window.show();
     QApplication::processEvents();
-    const double elapsed = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    const double elapsed = milliseconds(timer);
+    std::printf("startup_ms %.1f\npeak_rss_mb %.1f\n", elapsed, peakMegabytes());
 
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::printf("startup_ms %.1f\npeak_rss_mb %.1f\n", elapsed,
-                static_cast<double>(usage.ru_maxrss) / 1024.0);
+    const double residentBefore = residentMegabytes();
+    timer.restart();
+    if (!useFindPanel(window))
+        return 1;
+    const double firstUse = milliseconds(timer);
+    std::printf("find_first_use_ms %.1f\nfind_peak_rss_mb %.1f\nfind_rss_growth_mb %.1f\n", firstUse,
+                peakMegabytes(), residentMegabytes() - residentBefore);
     return dialogs.shown.empty() ? 0 : 1;
 }

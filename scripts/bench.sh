@@ -5,7 +5,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-rel"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBIRTH_RECORDS_TESTS=OFF >/dev/null
-cmake --build "$build" --target load_bench sort_bench search_bench startup-probe make-books >/dev/null
+cmake --build "$build" --target load_bench sort_bench search_bench find_bench startup-probe make-books >/dev/null
 
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
@@ -20,6 +20,7 @@ medians() {
 medians load_bench >"$scratch/figures"
 medians sort_bench >>"$scratch/figures"
 medians search_bench >>"$scratch/figures"
+medians find_bench >>"$scratch/figures"
 # The name re-sort against std::sort once more, the two run back to back: in the
 # full run minutes lie between them, and a shared machine changes speed meanwhile.
 medians sort_bench '^(FastResort/0|StdSortOfNameKeys)$' pair: >>"$scratch/figures"
@@ -36,6 +37,12 @@ probe() {
 startOne=$(probe "$scratch/one" startup_ms)
 startPair=$(probe "$scratch/pair" startup_ms)
 peakPair=$(probe "$scratch/pair" peak_rss_mb)
+# The find panel's first use (its indexes built), each set of figures from one run:
+# start-up, first use, and the peak memory before and after it.
+for _ in 1 2 3 4 5; do "$build/bench/startup-probe" "$scratch/pair" 2>/dev/null | awk '{ v[$1] = $2 }
+  END { print v["startup_ms"], v["find_first_use_ms"], v["find_peak_rss_mb"] - v["peak_rss_mb"], v["find_rss_growth_mb"] }'
+done | sort -n -k2 | sed -n 3p >"$scratch/find-run"
+read -r findStart findFirstUse findPeakGrowth findResidentGrowth <"$scratch/find-run"
 
 {
   cat <<'TEXT'
@@ -67,5 +74,15 @@ TEXT
   echo "| Start-up, one-line book | $startOne | | |"
   echo "| Start-up, the pair | $startPair | $(ratio "$startPair" "$startOne") x one-line | at most 8 x |"
   echo "| Peak resident memory with the pair open | ${peakPair} MB | | under 120 MB |"
+  echo "| Name find, one letter: match and list reset | $(figure NameFind/OneLetter) | | at most 2 ms |"
+  echo "| Name find, three letters | $(figure NameFind/ThreeLetters) | | at most 2 ms |"
+  echo "| Name find, surname sounds like | $(figure NameFind/SoundsLike) | | at most 5 ms |"
+  echo "| Births to the same parents, largest family | $(figure BirthsToTheSameParents) | | at most 1 ms |"
+  atStartup=$(figure FindAtStartup)
+  echo "| Find at start-up: panel built, name order kept | $atStartup | $(awk -v a="$atStartup" -v b="$startPair" 'BEGIN { printf "%.1f", 100 * a / b }') % of start-up | at most 10 % |"
+  echo "| Name index, built on the first keystroke | $(figure BuildNameIndex) | | |"
+  echo "| Parents index, built on the first Other Births | $(figure BuildParentsIndex) | | |"
+  echo "| First use of the find (Ctrl+F, a letter, the births) after a start-up of $findStart, same run | $findFirstUse | $(ratio "$findFirstUse" "$findStart") x start-up | built on first use, not at start-up |"
+  echo "| Peak resident memory added by that first use, same run | $findPeakGrowth MB | resident +$findResidentGrowth MB | at most 15 MB |"
 } >"$root/bench/README.md"
 cat "$root/bench/README.md"

@@ -12,9 +12,12 @@
 #include <QStyle>
 
 #include "core/browse/LetterIndex.h"
+#include "core/browse/RecordScan.h"
+#include "core/people/PeopleFinder.h"
 #include "core/records/RecordParser.h"
 #include "core/records/YearRange.h"
 #include "core/sorting/RecordSort.h"
+#include "core/sorting/SortKeys.h"
 #include "ui/NavigationBar.h"
 #include "ui/PrintListPanel.h"
 #include "ui/RecordKeys.h"
@@ -30,6 +33,7 @@
 #include "ui/common/DisplayText.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/RecordText.h"
+#include "ui/find/FindPanel.h"
 
 namespace birth {
 
@@ -55,6 +59,7 @@ MainWindow::MainWindow(Dialogs& dialogs, QWidget* parent)
 
     createParts();
     createMenus();
+    createFindPanel();
     connectParts();
     setFocusOrder();
     centralWidget()->setFixedSize(scaled(kClientWidth), scaled(kClientHeight));
@@ -105,8 +110,31 @@ void MainWindow::createMenus()
     m_copyAction = editMenu->addAction(tr("Copy to clipboard"));
     m_copyAction->setObjectName(QStringLiteral("copyAction"));
     m_copyAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    addFindActions(editMenu);
     m_aboutAction = menuBar()->addAction(tr("&About"));
     m_aboutAction->setObjectName(QStringLiteral("aboutAction"));
+}
+
+void MainWindow::addFindActions(QMenu* editMenu)
+{
+    editMenu->addSeparator();
+    m_findNameAction = editMenu->addAction(tr("Find Name…"));
+    m_findNameAction->setObjectName(QStringLiteral("findNameAction"));
+    m_findNameAction->setShortcut(QKeySequence::Find);
+    m_otherBirthsAction = editMenu->addAction(tr("Other Births to These Parents"));
+    m_otherBirthsAction->setObjectName(QStringLiteral("otherBirthsAction"));
+    m_otherBirthsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
+}
+
+// A window of its own beside this one, so that nothing here moves or changes.
+void MainWindow::createFindPanel()
+{
+    m_peopleFinder = std::make_unique<PeopleFinder>(m_locale.name().toStdString(), m_collation);
+    m_findPanel = new FindPanel(m_monthNames, m_otherBirthsAction, this);
+    connect(m_findNameAction, &QAction::triggered, m_findPanel, &FindPanel::openForTyping);
+    connect(m_otherBirthsAction, &QAction::triggered, this, &MainWindow::showOtherBirths);
+    connect(m_findPanel, &FindPanel::nameSearchChanged, this, &MainWindow::findName);
+    connect(m_findPanel, &FindPanel::recordChosen, this, &MainWindow::showFoundRecord);
 }
 
 void MainWindow::connectParts()
@@ -204,6 +232,7 @@ void MainWindow::showFirstRecord()
         m_searchTabs->setCurrentIndex(0);
     }
     SortRecords(*m_records, m_searchTabs->currentIndex(), m_collation);
+    m_peopleFinder->setNameOrder(*m_records);
     m_searchTabs->setLetterTargets(IndexLetters(*m_records));
     m_recordPanel->highlightSortField(m_searchTabs->currentIndex());
     showRecordAt(0);
@@ -214,6 +243,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
     if (!m_closed) {
         m_closed = true;
         m_recordKeys->setEnabled(false);
+        m_findPanel->hide();
+        m_findPanel->showNameMatches({});
         m_records->clear();
         clearPrintList();
     }
@@ -226,6 +257,7 @@ void MainWindow::showRecordAt(std::int32_t index)
     m_navigationBar->setCounterText(recordCounterText(m_locale, m_currentIndex, m_records->count()));
     m_recordPanel->showRecord(*shownRecord());
     m_searchTabs->selectPage(m_recordPanel->value(RecordRow::Page));
+    followShownRecord();
 }
 
 void MainWindow::sortBy(int tab)
@@ -238,6 +270,8 @@ void MainWindow::sortBy(int tab)
         m_searchTabs->repaint();
         QApplication::processEvents();
         SortRecords(*m_records, tab, m_collation);
+        if (tab == static_cast<int>(SortTab::Name))
+            m_peopleFinder->setNameOrder(*m_records);
         showRecordAt(0);
         m_recordPanel->highlightSortField(tab);
     }
@@ -379,6 +413,38 @@ void MainWindow::showAbout()
 {
     AboutDialog dialog(this);
     m_dialogs.runModal(dialog);
+}
+
+void MainWindow::findName(const QString& text, bool soundsLike)
+{
+    m_findPanel->showNameMatches(m_peopleFinder->findName(
+        toRecordText(text), soundsLike ? SurnameMatch::SoundsLike : SurnameMatch::Beginning));
+}
+
+void MainWindow::showOtherBirths()
+{
+    listBirthsToShownParents();
+    m_findPanel->openForList();
+}
+
+void MainWindow::showFoundRecord(const BirthRecord* record)
+{
+    const auto isFound = [record](const BirthRecord& candidate) { return &candidate == record; };
+    if (const std::optional<std::uint32_t> position = FindRecordFrom(*m_records, 0, isFound))
+        showRecordAt(static_cast<std::int32_t>(*position));
+}
+
+void MainWindow::followShownRecord()
+{
+    m_otherBirthsAction->setEnabled(HasKnownParent(*shownRecord()));
+    if (m_findPanel->showsBirths())
+        listBirthsToShownParents();
+}
+
+void MainWindow::listBirthsToShownParents()
+{
+    const BirthRecord& shown = *shownRecord();
+    m_findPanel->showBirths(m_peopleFinder->birthsToParentsOf(shown), shown);
 }
 
 } // namespace birth

@@ -9,6 +9,7 @@
 //   SearchTabs      sort tabs, letter strip and searches -> currentChanged, letterChosen, find…
 //   PrintListPanel  the print list                       -> clear/print/addRequested
 //   RecordKeys      arrow keys, Home, End and Ctrl+C     -> moveRequested, copyRequested
+//   FindPanel       name find, births to the same parents -> nameSearchChanged, recordChosen
 
 #include <QLocale>
 #include <QMainWindow>
@@ -26,12 +27,15 @@
 
 class QAction;
 class QFrame;
+class QMenu;
 class QPushButton;
 
 namespace birth {
 
 class Dialogs;
+class FindPanel;
 class NavigationBar;
+class PeopleFinder;
 class PrintListPanel;
 class RecordKeys;
 class RecordPanel;
@@ -81,6 +85,9 @@ class MainWindow : public QMainWindow {
     void clearPrintList();
     void copyRecord();
     void showAbout();
+    void findName(const QString& text, bool soundsLike);
+    void showOtherBirths();
+    void showFoundRecord(const birth::BirthRecord* record);
 
   private:
     void createParts();
@@ -88,6 +95,11 @@ class MainWindow : public QMainWindow {
     void connectParts();
     void setFocusOrder();
     void arrangeLowerArea();
+    void addFindActions(QMenu* editMenu);
+    void createFindPanel();
+    // The find panel's part in the show step: its command and a list of births follow the record.
+    void followShownRecord();
+    void listBirthsToShownParents();
 
     std::vector<BookText> loadBooks();
     void loadRecords();
@@ -122,6 +134,10 @@ class MainWindow : public QMainWindow {
     RecordKeys* m_recordKeys = nullptr;
     QAction* m_copyAction = nullptr;
     QAction* m_aboutAction = nullptr;
+    QAction* m_findNameAction = nullptr;
+    QAction* m_otherBirthsAction = nullptr;
+    FindPanel* m_findPanel = nullptr;
+    std::unique_ptr<PeopleFinder> m_peopleFinder;
 };
 
 } // namespace birth

@@ -1,11 +1,14 @@
 // One window session on the books of the current folder, driven without a user, for
 // running under memcheck (scripts/memcheck.sh): the window opens, moves through every
-// record, re-sorts on every tab, searches, copies, prints to a scratch PDF, opens the
-// About box and closes. Exits 1 when no book loads.
+// record, re-sorts on every tab, searches, finds names and the births to the same
+// parents, copies, prints to a scratch PDF, opens the About box and closes. Exits 1
+// when no book loads.
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -62,6 +65,20 @@ void searchEveryWay(birth::MainWindow& window)
         click(window, button);
 }
 
+void findPeople(birth::MainWindow& window)
+{
+    find<QAction>(window, "findNameAction")->trigger();
+    auto* name = find<QLineEdit>(window, "findNameEdit");
+    for (const char* typed : {"s", "sm", "smith, jo", "o'brien", "", "smyth"})
+        name->setText(QString::fromLatin1(typed));
+    find<QCheckBox>(window, "soundsLikeBox")->setChecked(true);
+    emit name->returnPressed();
+    find<QAction>(window, "otherBirthsAction")->trigger();
+    click(window, "nextButton");
+    click(window, "findCloseButton");
+    QApplication::processEvents();
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -81,6 +98,7 @@ int main(int argc, char* argv[])
     walkRecords(window);
     sortOnEveryTab(window);
     searchEveryWay(window);
+    findPeople(window);
     click(window, "addToListButton");
     click(window, "printButton");
     click(window, "printListButton");

@@ -560,7 +560,7 @@ TEST_F(OutputWindow, ClipboardTextIsSixteenLinesOfCaptionsAndValuesEndingInCrLf)
 TEST_F(OutputWindow, EditMenuHoldsCopyToClipboardOnCtrlC)
 {
     EXPECT_EQ(ui().editMenu->title(), QStringLiteral("&Edit"));
-    ASSERT_EQ(ui().editMenu->actions().size(), 1);
+    ASSERT_FALSE(ui().editMenu->actions().isEmpty()); // the finds follow (find_panel_test)
     EXPECT_EQ(ui().editMenu->actions()[0], ui().copyAction);
     EXPECT_EQ(ui().copyAction->text(), QStringLiteral("Copy to clipboard"));
     EXPECT_EQ(ui().copyAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));

@@ -1,0 +1,29 @@
+#pragma once
+// Daitch–Mokotoff Soundex: the codes genealogists use to find a surname under its
+// other spellings. A name is coded by the chart (DaitchMokotoffChart.h) from left to
+// right, always with the longest spelling that matches; two sounds in a row with the
+// same code count once, unless a vowel stands between them; a sound with two
+// alternative codes gives the name two codes. Each code is six digits, cut or filled
+// with zeros. Accented letters count as their base letters ("Müller" as MULLER),
+// anything but a letter is left out, and a name of several words is coded as one
+// ("Van Dyke" as VANDYKE).
+//
+// Codes are numbers, smallest first (097500 is 97500). Texts are Windows-1252.
+//   "Smith", "Smyth", "Schmidt" -> {463000}
+//   "Schwartz", "Shvarts"       -> {479400}
+//   "Auerbach", "Orbach"        -> {97400, 97500}     (CH as in Bach or as in church)
+//   "Kleinman"                  -> {586660}           (MN and NM are coded as two sounds)
+//   "", "---"                   -> {}
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace birth {
+
+std::vector<std::uint32_t> DaitchMokotoffCodes(std::string_view name);
+
+// Whether two names share a code: they sound alike. Both code lists sorted.
+bool ShareCode(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b);
+
+} // namespace birth

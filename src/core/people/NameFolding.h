@@ -1,0 +1,33 @@
+#pragma once
+// Names as the name find compares them: the user's locale at primary strength, so
+// that letter case and accents do not count, with blanks and punctuation (hyphens,
+// apostrophes, brackets) ignored altogether. A folded text is bytes; one name reads
+// as the beginning of another exactly when its folded bytes begin the other's.
+//   Fold("O'Brien") == Fold("obrien")     Fold("[Smith]") == Fold("smith")
+//   Fold("Zoë") == Fold("ZOE")            Fold("smi") begins Fold("Smith")
+//   Fold("mc") does not begin Fold("MacDonald")       Fold("--") == Fold("") == ""
+
+#include <string>
+#include <string_view>
+
+struct UCollator;
+
+namespace birth {
+
+class NameFolding {
+  public:
+    // `locale` as for Collation: an ICU or POSIX locale name; unknown names fall back
+    // to the root order.
+    explicit NameFolding(const std::string& locale);
+    ~NameFolding();
+    NameFolding(const NameFolding&) = delete;
+    NameFolding& operator=(const NameFolding&) = delete;
+
+    // `windows1252` folded; empty when it holds no letter or digit.
+    std::string fold(std::string_view windows1252) const;
+
+  private:
+    UCollator* m_collator = nullptr;
+};
+
+} // namespace birth

@@ -1,0 +1,85 @@
+#pragma once
+// The find panel: a tool window of its own beside the main window, so that nothing
+// of the main window moves. It lists either the records whose names fit the text
+// typed (as the user types) or the births to the parents of the record shown, and
+// asks the window to show a record chosen from the list.
+//
+//   text field  -> nameSearchChanged(text, soundsLike)    Enter: the first match, Down: into the list
+//   list        -> recordChosen(record)                   Enter or a click
+//   Escape, Close                                         closes, the main window takes the focus back
+
+#include <QWidget>
+#include <vector>
+
+#include "core/records/Conversions.h"
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QModelIndex;
+class QPushButton;
+class QToolButton;
+class QTreeView;
+
+namespace birth {
+
+struct BirthRecord;
+class FoundRecordsModel;
+
+class FindPanel : public QWidget {
+    Q_OBJECT
+
+  public:
+    // `otherBirthsAction` is the window's command, offered here as a button too.
+    FindPanel(const MonthNames& monthNames, QAction* otherBirthsAction, QWidget* parent);
+
+    // Shows the panel with the focus in the text field, its text selected; a list of
+    // births gives way to the names that fit the text.
+    void openForTyping();
+    // Shows the panel with the focus in the list.
+    void openForList();
+
+    void showNameMatches(std::vector<const BirthRecord*> records);
+    // The births to the parents of `shown`, which is marked among them.
+    void showBirths(std::vector<const BirthRecord*> births, const BirthRecord& shown);
+    // Whether the panel is open on a list of births, which follows the record shown.
+    bool showsBirths() const;
+
+  signals:
+    void nameSearchChanged(const QString& text, bool soundsLike);
+    void recordChosen(const birth::BirthRecord* record);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private slots:
+    void searchChanged();
+    void showFirstMatch();
+    void chooseRecordAt(const QModelIndex& index);
+
+  private:
+    void createControls(QAction* otherBirthsAction);
+    void arrangeControls(QLabel* nameLabel);
+    void placeBesideWindow();
+    void fitColumns();
+    void openWithFocusOn(QWidget* control);
+    void selectRow(int row);
+    void setHeading(const QString& text);
+
+    const MonthNames& m_monthNames;
+    FoundRecordsModel* m_model = nullptr;
+    QLineEdit* m_nameEdit = nullptr;
+    QCheckBox* m_soundsLikeBox = nullptr;
+    QToolButton* m_otherBirthsButton = nullptr;
+    QLabel* m_heading = nullptr;
+    QTreeView* m_resultsView = nullptr;
+    QPushButton* m_closeButton = nullptr;
+    bool m_showsBirths = false;
+    bool m_placed = false;
+};
+
+} // namespace birth

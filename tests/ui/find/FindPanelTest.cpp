@@ -1,0 +1,268 @@
+// The find panel driven through the main window: the menu entries and their keys,
+// typing a name, showing a match, the keys while the panel has the focus, closing,
+// and the births to the same parents following the record shown.
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeView>
+#include <gtest/gtest.h>
+
+#include "WindowFixture.h"
+#include "core/records/Records.h"
+#include "ui/common/RecordText.h"
+#include "ui/find/FindPanel.h"
+#include "ui/find/FoundRecordsModel.h"
+
+namespace birth::testing {
+namespace {
+
+// The panel's controls, looked up by name like the window's own.
+struct PanelControls {
+    explicit PanelControls(const QWidget& window)
+        : findNameAction(window.findChild<QAction*>(QStringLiteral("findNameAction"))),
+          otherBirthsAction(window.findChild<QAction*>(QStringLiteral("otherBirthsAction"))),
+          panel(window.findChild<FindPanel*>(QStringLiteral("findPanel"))),
+          nameEdit(window.findChild<QLineEdit*>(QStringLiteral("findNameEdit"))),
+          soundsLikeBox(window.findChild<QCheckBox*>(QStringLiteral("soundsLikeBox"))),
+          otherBirthsButton(window.findChild<QToolButton*>(QStringLiteral("otherBirthsButton"))),
+          heading(window.findChild<QLabel*>(QStringLiteral("findHeading"))),
+          list(window.findChild<QTreeView*>(QStringLiteral("foundRecordsView")))
+    {
+    }
+
+    bool complete() const
+    {
+        return findNameAction && otherBirthsAction && panel && nameEdit && soundsLikeBox &&
+               otherBirthsButton && heading && list;
+    }
+
+    // The Name column, top to bottom.
+    QStringList names() const
+    {
+        QStringList shown;
+        for (int row = 0; row < list->model()->rowCount(); ++row)
+            shown << list->model()->index(row, 0).data().toString();
+        return shown;
+    }
+
+    const BirthRecord* recordAt(int row) const
+    {
+        return static_cast<const FoundRecordsModel*>(list->model())->recordAt(row);
+    }
+
+    QAction* findNameAction;
+    QAction* otherBirthsAction;
+    FindPanel* panel;
+    QLineEdit* nameEdit;
+    QCheckBox* soundsLikeBox;
+    QToolButton* otherBirthsButton;
+    QLabel* heading;
+    QTreeView* list;
+};
+
+QString lastNameShown(const MainWindow& window)
+{
+    return controlsOf(window).lastNameValue->text();
+}
+
+const BirthRecord& recordShown(const MainWindow& window)
+{
+    return window.records().at(static_cast<std::uint32_t>(window.currentIndex()));
+}
+
+// Whether `window` becomes the active window. QTest::qWaitForWindowActive will not do
+// for the panel: a tool window counts as active while its main window is.
+bool becomesActive(const QWidget* window)
+{
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+}
+
+void activate(QWidget& window)
+{
+    window.activateWindow();
+    ASSERT_TRUE(becomesActive(&window));
+}
+
+TEST(FindPanel, EditMenuOffersTheFindsWithTheirKeys)
+{
+    WindowFixture fixture;
+    const PanelControls find(fixture.window());
+    ASSERT_TRUE(find.complete());
+    const QList<QAction*> entries = fixture.controls().editMenu->actions();
+    ASSERT_EQ(entries.size(), 4);
+    EXPECT_EQ(entries[0], fixture.controls().copyAction);
+    EXPECT_TRUE(entries[1]->isSeparator());
+    EXPECT_EQ(entries[2], find.findNameAction);
+    EXPECT_EQ(find.findNameAction->text(), QStringLiteral("Find Name…"));
+    EXPECT_EQ(find.findNameAction->shortcut(), QKeySequence(QKeySequence::Find));
+    EXPECT_EQ(entries[3], find.otherBirthsAction);
+    EXPECT_EQ(find.otherBirthsAction->text(), QStringLiteral("Other Births to These Parents"));
+    EXPECT_EQ(find.otherBirthsAction->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
+    EXPECT_FALSE(find.panel->isVisible());
+}
+
+// Ctrl+F, typing, Enter, the record shown in the current order, the keys inside the
+// panel, Escape and the focus back in the window.
+TEST(FindPanel, TypingFindsNamesAndEnterShowsTheChosenRecord)
+{
+    WindowFixture fixture;
+    MainWindow& window = fixture.window();
+    const WindowControls& ui = fixture.controls();
+    const PanelControls find(window);
+    ASSERT_TRUE(find.complete());
+    // Shown records are found at their place in the current order, whichever tab sorts.
+    ui.sortTabs->setCurrentWidget(ui.birthDateTab);
+    ASSERT_NO_FATAL_FAILURE(activate(window));
+    ui.monthBox->setFocus();
+    QTest::keyClick(ui.monthBox->lineEdit(), Qt::Key_F, Qt::ControlModifier);
+    ASSERT_TRUE(becomesActive(find.panel));
+    EXPECT_EQ(QApplication::focusWidget(), find.nameEdit);
+    EXPECT_FALSE(find.nameEdit->placeholderText().isEmpty());
+    EXPECT_FALSE(find.nameEdit->accessibleName().isEmpty());
+    EXPECT_FALSE(find.list->accessibleName().isEmpty());
+
+    QTest::keyClicks(find.nameEdit, QStringLiteral("s"));
+    QStringList smiths = find.names();
+    smiths.sort(); // equal names, in the order the name sort left them
+    EXPECT_EQ(smiths, (QStringList{QStringLiteral("Smith, John"), QStringLiteral("smith, john")}));
+    EXPECT_EQ(find.heading->text(), QStringLiteral("2 records"));
+    QTest::keyClicks(find.nameEdit, QStringLiteral("mith, JO"));
+    EXPECT_EQ(find.names().size(), 2) << "the list follows every key";
+    QTest::keyClicks(find.nameEdit, QStringLiteral("x"));
+    EXPECT_TRUE(find.names().isEmpty());
+    EXPECT_EQ(find.heading->text(), QStringLiteral("0 records"));
+    QTest::keyClick(find.nameEdit, Qt::Key_Backspace);
+    QTest::keyClick(find.nameEdit, Qt::Key_Backspace);
+    QTest::keyClick(find.nameEdit, Qt::Key_Backspace);
+    EXPECT_EQ(find.nameEdit->text(), QStringLiteral("smith, "));
+
+    // The navigation keys stay in the text field.
+    window.showRecordAt(4);
+    QTest::keyClick(find.nameEdit, Qt::Key_Home);
+    QTest::keyClick(find.nameEdit, Qt::Key_Right);
+    QTest::keyClick(find.nameEdit, Qt::Key_End);
+    QTest::keyClick(find.nameEdit, Qt::Key_Left);
+    EXPECT_EQ(find.nameEdit->cursorPosition(), find.nameEdit->text().size() - 1);
+    EXPECT_EQ(window.currentIndex(), 4) << "no key reached the record navigation";
+
+    // Records are shown at their place in the current order: the birth-date order.
+    QTest::keyClick(find.nameEdit, Qt::Key_Return);
+    EXPECT_EQ(&recordShown(window), find.recordAt(0)) << "Enter shows the first match";
+    EXPECT_EQ(lastNameShown(window), fromRecordText(find.recordAt(0)->LastName.view()));
+    EXPECT_EQ(QApplication::focusWidget(), find.nameEdit);
+
+    QTest::keyClick(find.nameEdit, Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), find.list) << "Down moves into the list";
+    QTest::keyClick(find.list, Qt::Key_Down);
+    EXPECT_EQ(find.list->currentIndex().row(), 1);
+    EXPECT_EQ(&recordShown(window), find.recordAt(0)) << "moving in the list shows nothing yet";
+    QTest::keyClick(find.list, Qt::Key_Return);
+    EXPECT_EQ(&recordShown(window), find.recordAt(1));
+    EXPECT_EQ(lastNameShown(window), fromRecordText(find.recordAt(1)->LastName.view()));
+    EXPECT_EQ(ui.sortTabs->currentWidget(), ui.birthDateTab);
+    QTest::keyClick(find.list, Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), find.nameEdit) << "Ctrl+F works in the panel too";
+    EXPECT_EQ(find.nameEdit->selectedText(), QStringLiteral("smith, "));
+    QTest::keyClick(find.nameEdit, Qt::Key_Down);
+
+    QTest::keyClick(find.list, Qt::Key_Escape);
+    EXPECT_FALSE(find.panel->isVisible());
+    ASSERT_TRUE(becomesActive(&window));
+    EXPECT_EQ(QApplication::focusWidget(), ui.monthBox);
+    EXPECT_EQ(&recordShown(window), find.recordAt(1));
+
+    find.findNameAction->trigger();
+    ASSERT_TRUE(becomesActive(find.panel));
+    EXPECT_EQ(QApplication::focusWidget(), find.nameEdit);
+}
+
+TEST(FindPanel, ListShowsNameDateOfBirthParentsAndPlaceInTheBook)
+{
+    WindowFixture fixture;
+    const PanelControls find(fixture.window());
+    ASSERT_TRUE(find.complete());
+    find.findNameAction->trigger();
+    const auto row = [&find](const char* typed) {
+        find.nameEdit->setText(QString::fromLatin1(typed));
+        QStringList texts;
+        for (int column = 0; column < find.list->model()->columnCount(); ++column)
+            texts << find.list->model()->index(0, column).data().toString();
+        return texts.join(QLatin1Char('|'));
+    };
+    EXPECT_EQ(row("olsen"),
+              QStringLiteral("Olsen, Bj\u00F6rn|December 31 1899|Olsen, Lars|Olsen, Kari|2/010/1"));
+    EXPECT_EQ(row("brown"), QStringLiteral("Brown, <b>x</b> & Co|n/a||Brown, Ann|1/002/1"));
+    EXPECT_EQ(find.list->accessibleDescription(), QStringLiteral("1 record"));
+}
+
+// Three children of one couple, one child of unknown parents and one of an unknown father.
+QByteArray familyBook()
+{
+    return QByteArrayLiteral(
+        "001,1,Abbott,Anna,F,W,\"Moses Abbott\",\"Cora Richards "
+        "Abbott\",Hill,Farmer,Nov,21,1875,Hill,\"\",\"\"\n"
+        "001,2,Abbott,Emma,F,W,\"Moses Abbott\",\"Cora Richards "
+        "Abbott\",Hill,Farmer,Oct,15,1879,Hill,\"\",\"\"\n"
+        "001,3,Abbott,Sophia,F,W,\"MOSES ABBOTT\",\"Cora Richards Abbott\",Hill,Farmer,Apr,21,1878,Hill,\"\","
+        "\"\"\n"
+        "001,4,Baker,Tom,M,W,---,\"\",Hill,\"\",May,1,1880,Hill,\"\",\"\"\n"
+        "001,5,Carter,Ann,F,W,---,\"Mary Carter\",Hill,\"\",June,2,1881,Hill,\"\",\"\"\n");
+}
+
+TEST(FindPanel, BirthsToTheSameParentsFollowTheRecordShown)
+{
+    WindowFixture fixture(familyBook(), std::nullopt);
+    MainWindow& window = fixture.window();
+    const WindowControls& ui = fixture.controls();
+    const PanelControls find(window);
+    ASSERT_TRUE(find.complete());
+    ASSERT_NO_FATAL_FAILURE(activate(window));
+    ASSERT_EQ(lastNameShown(window), QStringLiteral("Abbott"));
+
+    QTest::keyClick(ui.sortTabs, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_TRUE(becomesActive(find.panel));
+    EXPECT_EQ(find.heading->text(), QStringLiteral("Births to Abbott, Moses and Abbott, Cora Richards: 3"));
+    EXPECT_EQ(find.names(), (QStringList{QStringLiteral("Abbott, Anna"), QStringLiteral("Abbott, Sophia"),
+                                         QStringLiteral("Abbott, Emma")}));
+    EXPECT_EQ(find.list->currentIndex().row(), 0) << "the record shown is marked";
+    EXPECT_TRUE(find.list->currentIndex().data(Qt::FontRole).value<QFont>().bold());
+    EXPECT_EQ(QApplication::focusWidget(), find.list);
+
+    ui.nextButton->click();
+    EXPECT_EQ(find.names().size(), 3);
+    EXPECT_EQ(find.list->currentIndex().data().toString(), QStringLiteral("Abbott, Emma"));
+    EXPECT_TRUE(find.list->currentIndex().data(Qt::FontRole).value<QFont>().bold());
+    EXPECT_FALSE(find.list->model()->index(0, 0).data(Qt::FontRole).value<QFont>().bold());
+
+    ui.lastButton->click();
+    ui.previousButton->click();
+    ASSERT_EQ(lastNameShown(window), QStringLiteral("Baker"));
+    EXPECT_FALSE(find.otherBirthsAction->isEnabled()) << "both parents unknown";
+    EXPECT_FALSE(find.otherBirthsButton->isEnabled());
+    EXPECT_TRUE(find.names().isEmpty());
+    EXPECT_EQ(find.heading->text(), QStringLiteral("Both parents of the record shown are unknown."));
+
+    ui.nextButton->click();
+    EXPECT_TRUE(find.otherBirthsAction->isEnabled());
+    EXPECT_EQ(find.heading->text(), QStringLiteral("Births to an unknown father and Carter, Mary: 1"));
+
+    // A name typed replaces the births, which then no longer follow.
+    QTest::keyClicks(find.nameEdit, QStringLiteral("ab"));
+    EXPECT_EQ(find.heading->text(), QStringLiteral("3 records"));
+    ui.firstButton->click();
+    EXPECT_EQ(find.heading->text(), QStringLiteral("3 records"));
+    EXPECT_EQ(find.names(), (QStringList{QStringLiteral("Abbott, Anna"), QStringLiteral("Abbott, Emma"),
+                                         QStringLiteral("Abbott, Sophia")}))
+        << "names in name order";
+}
+
+} // namespace
+} // namespace birth::testing
