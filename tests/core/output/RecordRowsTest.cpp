@@ -9,7 +9,8 @@ RowTexts textsNamedByRow(std::u16string_view suffix)
 {
     RowTexts texts;
     for (const RecordRow row : kShownRows)
-        texts[RowIndex(row)] = std::u16string(1, static_cast<char16_t>(u'a' + RowIndex(row))) + std::u16string(suffix);
+        texts[RowIndex(row)] =
+            std::u16string(1, static_cast<char16_t>(u'a' + RowIndex(row))) + std::u16string(suffix);
     return texts;
 }
 
