@@ -268,7 +268,7 @@ void MainWindow::findFirst(SearchField field, const QString& text)
 {
     const BusyCursor busy;
     QApplication::processEvents();
-    if (const std::optional<std::uint32_t> found = FindFirst(*m_records, field, toRecordText(text)))
+    if (const std::optional<std::uint32_t> found = FindFirst(*m_records, field, toSearchText(text)))
         showRecordAt(static_cast<std::int32_t>(*found));
 }
 
