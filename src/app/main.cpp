@@ -2,6 +2,7 @@
 // opens the main window on them.
 
 #include <QApplication>
+#include <QDir>
 
 #include "app/StartupHeap.h"
 #include "ui/MainWindow.h"
@@ -18,7 +19,7 @@ int main(int argc, char* argv[])
 
     birth::QtDialogs dialogs;
     birth::MainWindow window(dialogs);
-    if (!window.booksLoaded())
+    if (!window.openFolder(QDir::currentPath()))
         return 1;
     window.show();
     return QApplication::exec();

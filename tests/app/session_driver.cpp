@@ -6,11 +6,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#include "ScratchSettings.h"
 #include "ScriptedDialogs.h"
 #include "ui/MainWindow.h"
 
@@ -67,13 +69,14 @@ void searchEveryWay(birth::MainWindow& window)
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    const birth::testing::ScratchSettings settings;
     const QTemporaryDir printed;
     birth::testing::ScriptedDialogs dialogs;
     dialogs.printAnswers = {printed.filePath(QStringLiteral("record.pdf")),
                             printed.filePath(QStringLiteral("list.pdf"))};
 
     birth::MainWindow window(dialogs);
-    if (!window.booksLoaded())
+    if (!window.openFolder(QDir::currentPath()))
         return 1;
     window.show();
     QApplication::processEvents();
