@@ -17,7 +17,7 @@ BookReportWindow::BookReportWindow(QWidget* mainWindow) : QDialog(mainWindow)
     setObjectName(QStringLiteral("bookReportWindow"));
     setWindowTitle(tr("Book Report"));
     setModal(false);
-    resize(scaled(640), scaled(480));
+    resize(scaled(800), scaled(560));
 
     m_text = new QPlainTextEdit(this);
     m_text->setObjectName(QStringLiteral("bookReportText"));
