@@ -11,10 +11,11 @@ scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 
 # name -> median CPU milliseconds, one "name value" line each; a second argument
-# picks the benchmarks to run, with a prefix for their names
+# picks the benchmarks to run, a third gives a prefix for their names, a fourth
+# more options
 medians() {
   "$build/bench/$1" --benchmark_color=false --benchmark_repetitions=9 --benchmark_report_aggregates_only=true \
-    --benchmark_filter="${2:-.}" 2>/dev/null |
+    --benchmark_filter="${2:-.}" ${4:-} 2>/dev/null |
     awk -v prefix="${3:-}" '$1 ~ /_median$/ && $5 == "ms" { sub(/_median$/, "", $1); print prefix $1, $4 }'
 }
 medians load_bench >"$scratch/figures"
@@ -23,6 +24,9 @@ medians search_bench >>"$scratch/figures"
 # The name re-sort against std::sort once more, the two run back to back: in the
 # full run minutes lie between them, and a shared machine changes speed meanwhile.
 medians sort_bench '^(FastResort/0|StdSortOfNameKeys)$' pair: >>"$scratch/figures"
+# The two encodings' loads once more, their repetitions interleaved at random, so
+# that the machine's changes of speed fall on both alike.
+medians load_bench '^BM_LoadAndParse(Utf8)?$' pair: --benchmark_enable_random_interleaving=true >>"$scratch/figures"
 figure() { awk -v name="$1" '$1 == name { print $2 }' "$scratch/figures"; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
@@ -59,8 +63,8 @@ TEXT
   split=$(figure BM_ReadAndSplit); parse=$(figure BM_LoadAndParse)
   echo "| Read and split both books | $split | | |"
   echo "| Load: records and every pick list | $parse | $(ratio "$parse" "$split") x read and split | at most 8 x |"
-  utf8=$(figure BM_LoadAndParseUtf8)
-  echo "| Load of the same pair written in UTF-8 | $utf8 | $(ratio "$utf8" "$parse") x the Windows-1252 load | at most 1.3 x |"
+  utf8=$(figure pair:BM_LoadAndParseUtf8); windows=$(figure pair:BM_LoadAndParse)
+  echo "| Load of the same pair written in UTF-8, run beside a Windows-1252 load of $windows | $utf8 | $(ratio "$utf8" "$windows") x the Windows-1252 load | at most 1.3 x |"
   tabs=("Name" "Birth date" "Book/Page" "Father" "Mother" "Birth place" "Residence")
   for i in 0 1 2 3 4 5 6; do
     fast=$(figure "FastResort/$i"); literal=$(figure "LiteralResort/$i")
