@@ -47,9 +47,10 @@ void FileMenu::setRecentFolders(const QStringList& folders)
     m_recentMenu->clear();
     for (qsizetype i = 0; i < folders.size(); ++i) {
         // "&1 /home/ann/registers": the number is the mnemonic; an "&" in the path stays one.
-        QString path = folders[i];
-        QAction* action = m_recentMenu->addAction(
-            QStringLiteral("&%1 %2").arg(i + 1).arg(path.replace(QLatin1Char('&'), QStringLiteral("&&"))));
+        QString shown = folders[i];
+        shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* action =
+            m_recentMenu->addAction(QStringLiteral("&%1 %2").arg(QString::number(i + 1), shown));
         action->setData(folders[i]);
         connect(action, &QAction::triggered, this,
                 [this, folder = folders[i]] { emit recentFolderChosen(folder); });
