@@ -15,11 +15,14 @@
 
 namespace birth {
 
-LargestPairFolder::LargestPairFolder()
-    : m_path(std::filesystem::temp_directory_path() / ("largest_pair." + std::to_string(::getpid())))
+LargestPairFolder::LargestPairFolder(Encoding encoding)
+    : m_path(std::filesystem::temp_directory_path() /
+             ("largest_pair." + std::string(encoding == Encoding::Utf8 ? "utf8." : "") +
+              std::to_string(::getpid())))
 {
     const std::string command = std::string(MAKE_BOOKS_PATH) + " '" + m_path.string() + "' --lines " +
-                                std::to_string(kLargestPairLines);
+                                std::to_string(kLargestPairLines) +
+                                (encoding == Encoding::Utf8 ? " --utf8" : "");
     if (std::system(command.c_str()) != 0)
         throw std::runtime_error("make-books failed: " + command);
 }

@@ -14,10 +14,11 @@ namespace birth {
 inline constexpr int kLargestPairLines = 65535;
 
 // A scratch folder holding the pair as velmoras.vlm and velmora2.vlm, removed when
-// the folder object goes.
+// the folder object goes; in Windows-1252, or with the same entries in UTF-8.
 class LargestPairFolder {
   public:
-    LargestPairFolder();
+    enum class Encoding { Windows1252, Utf8 };
+    explicit LargestPairFolder(Encoding encoding = Encoding::Windows1252);
     ~LargestPairFolder();
     LargestPairFolder(const LargestPairFolder&) = delete;
     LargestPairFolder& operator=(const LargestPairFolder&) = delete;

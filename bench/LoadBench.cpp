@@ -1,6 +1,7 @@
 // Start-up's reading of the largest book pair: the files read and split into lines
 // alone, against the whole of loading (records parsed, every pick list built and
-// read out in order). The second should cost at most 8 times the first.
+// read out in order). The second should cost at most 8 times the first. The same
+// pair written in UTF-8 should load in at most 1.3 times the Windows-1252 pair.
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +18,12 @@ const LargestPairFolder& pairFolder()
     return folder;
 }
 
+const LargestPairFolder& utf8PairFolder()
+{
+    static const LargestPairFolder folder(LargestPairFolder::Encoding::Utf8);
+    return folder;
+}
+
 void BM_ReadAndSplit(benchmark::State& state)
 {
     for (auto _ : state)
@@ -24,24 +31,36 @@ void BM_ReadAndSplit(benchmark::State& state)
 }
 BENCHMARK(BM_ReadAndSplit)->Unit(benchmark::kMillisecond);
 
-void BM_LoadAndParse(benchmark::State& state)
+void LoadAndParse(benchmark::State& state, const LargestPairFolder& folder)
 {
     const Collation collation("en_US");
     std::size_t recordBytes = 0;
     for (auto _ : state) {
-        const std::vector<BookText> books = pairFolder().loadBooks();
+        const std::vector<BookText> books = folder.loadBooks();
         Records records;
         PickLists lists(collation);
-        ParseRecords(books, records, lists);
+        std::vector<LineChecks> checks;
+        ParseRecords(books, records, lists, &checks);
         for (const PickList* list : {&lists.pages, &lists.places, &lists.residences, &lists.years})
-            benchmark::DoNotOptimize(list->entries());
+            benchmark::DoNotOptimize(list->encodedEntries());
         benchmark::DoNotOptimize(ParentChoices(lists.fathers));
         benchmark::DoNotOptimize(ParentChoices(lists.mothers));
         recordBytes = records.count() * sizeof(BirthRecord);
     }
     state.counters["records_MB"] = static_cast<double>(recordBytes) / (1024.0 * 1024.0);
 }
+
+void BM_LoadAndParse(benchmark::State& state)
+{
+    LoadAndParse(state, pairFolder());
+}
 BENCHMARK(BM_LoadAndParse)->Unit(benchmark::kMillisecond);
+
+void BM_LoadAndParseUtf8(benchmark::State& state)
+{
+    LoadAndParse(state, utf8PairFolder());
+}
+BENCHMARK(BM_LoadAndParseUtf8)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace birth

@@ -24,7 +24,7 @@ void FatherSearchFindingNothing(benchmark::State& state)
 {
     const Records& records = LargestPairRecords();
     for (auto _ : state) {
-        const auto found = FindFirst(records, SearchField::Father, "Nobody, Nemo");
+        const auto found = FindFirst(records, SearchField::Father, SearchText(u"Nobody, Nemo"));
         benchmark::DoNotOptimize(found);
         if (found)
             state.SkipWithError("the father was found");

@@ -5,6 +5,8 @@
 // Ctrl+F, one letter typed, and the births to the parents of the first record that
 // has a known parent. Prints "find_first_use_ms <n>", "find_peak_rss_mb <n>" and
 // "find_rss_growth_mb <n>", the growth of the resident memory over that first use.
+// Last, the same folder opened again from the File menu, from the choice in the
+// folder dialog to the first record on screen: "reopen_ms <n>".
 
 #include <QAction>
 #include <QApplication>
@@ -16,6 +18,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "ScratchSettings.h"
 #include "ScriptedDialogs.h"
 #include "app/StartupHeap.h"
 #include "ui/MainWindow.h"
@@ -67,6 +70,7 @@ int main(int argc, char* argv[])
     birth::PrepareStartupHeap(); // as the program's own start does
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    const birth::testing::ScratchSettings settings;
     if (argc != 2 || !QDir::setCurrent(QString::fromLocal8Bit(argv[1]))) {
         std::fprintf(stderr, "usage: startup-probe <folder with the books>\n");
         return 2;
@@ -76,7 +80,7 @@ int main(int argc, char* argv[])
     QElapsedTimer timer;
     timer.start();
     birth::MainWindow window(dialogs);
-    if (!window.booksLoaded()) // as the program does, which then ends
+    if (!window.openFolder(QDir::currentPath())) // as the program does, which then ends
         return 1;
     window.show();
     QApplication::processEvents();
@@ -90,5 +94,12 @@ int main(int argc, char* argv[])
     const double firstUse = milliseconds(timer);
     std::printf("find_first_use_ms %.1f\nfind_peak_rss_mb %.1f\nfind_rss_growth_mb %.1f\n", firstUse,
                 peakMegabytes(), residentMegabytes() - residentBefore);
-    return dialogs.shown.empty() ? 0 : 1;
+
+    dialogs.folderAnswers = {QDir::currentPath()};
+    timer.restart();
+    window.findChild<QAction*>(QStringLiteral("openFolderAction"))->trigger();
+    QApplication::processEvents();
+    std::printf("reopen_ms %.1f\n", milliseconds(timer));
+    // The folder dialog is the one box expected.
+    return dialogs.shown.size() == 1 ? 0 : 1;
 }

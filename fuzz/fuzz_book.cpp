@@ -1,6 +1,6 @@
 // Arbitrary bytes as book file contents, taken through everything start-up and the
-// first show do with them: lines, records with every conversion, pick lists, the
-// year range, a sort by every tab, the letter index and the display texts.
+// first show do with them: the encoding, lines, records with every conversion, pick
+// lists, the year range, a sort by every tab, the letter index and the display texts.
 // The first byte chooses where the bytes are cut into book 1 and book 2, so that a
 // corpus file stays a plain book file; a part without a line is a book that fails to
 // load, as a missing or blank file does.
@@ -22,7 +22,8 @@
 #include "core/sorting/RecordSort.h"
 #include "core/sorting/SortKeys.h"
 #include "core/text/Collation.h"
-#include "core/text/Windows1252.h"
+#include "core/text/TextEncoding.h"
+#include "core/text/Utf8.h"
 
 namespace {
 
@@ -44,13 +45,17 @@ const Collation& englishCollation()
 const MonthNames kEnglishMonths{u"January", u"February", u"March",     u"April",   u"May",      u"June",
                                 u"July",    u"August",   u"September", u"October", u"November", u"December"};
 
-// What LoadBook makes of a file holding `bytes`; nullopt where the book fails to load.
+// What LoadBook makes of a file holding `bytes`, in the encoding it would read it in;
+// nullopt where the book fails to load.
 std::optional<BookText> bookOf(std::string_view bytes, char number)
 {
     BookText book;
     book.number = number;
     book.bytes.assign(bytes);
-    book.lines = SplitLines(book.bytes);
+    book.encoding = DetectEncoding(book.bytes);
+    book.byteOrderMark = bytes.starts_with(kUtf8ByteOrderMark);
+    book.lines =
+        SplitLines(std::string_view(book.bytes).substr(book.byteOrderMark ? kUtf8ByteOrderMark.size() : 0));
     DropTrailingBlankLines(book.lines);
     if (book.lines.empty())
         return std::nullopt;
@@ -63,10 +68,11 @@ void readPickLists(const PickLists& lists)
 {
     for (const PickList* list :
          {&lists.pages, &lists.fathers, &lists.mothers, &lists.places, &lists.residences}) {
-        const std::vector<std::string> entries = list->entries();
+        const std::vector<EncodedText> entries = list->encodedEntries();
         require(entries.size() == list->size());
         for (std::size_t i = 1; i < entries.size(); ++i)
-            require(englishCollation().compare(entries[i - 1], entries[i]) < 0);
+            require(englishCollation().compare(entries[i - 1].bytes, entries[i - 1].encoding,
+                                               entries[i].bytes, entries[i].encoding) < 0);
     }
     for (const PickList* parents : {&lists.fathers, &lists.mothers})
         require(ParentChoices(*parents).size() == parents->size());
@@ -91,7 +97,8 @@ void sortByTab(Records& records, int tab)
     std::vector<const BirthRecord*> after = referencesOf(records);
     const auto keyAt = [&records, tab](std::uint32_t i) { return SortKeyText(records.at(i), tab); };
     for (std::uint32_t i = 1; i < records.count(); ++i)
-        require(englishCollation().compare(keyAt(i - 1), keyAt(i)) <= 0);
+        require(englishCollation().compare(keyAt(i - 1), records.at(i - 1).encoding, keyAt(i),
+                                           records.at(i).encoding) <= 0);
     std::sort(before.begin(), before.end());
     std::sort(after.begin(), after.end());
     require(after == before);
@@ -101,21 +108,32 @@ void indexLetters(const Records& records)
 {
     const LetterTargets letters = IndexLetters(records);
     for (int letter = 0; letter < kLetterCount; ++letter) {
-        if (const auto target = letters.target[letter])
-            require(IndexLetter(records.at(*target).LastName.view()) == 'A' + letter);
+        if (const auto target = letters.target[letter]) {
+            const BirthRecord& record = records.at(*target);
+            require(IndexLetter(record.LastName.view(), record.encoding) == 'A' + letter);
+        }
     }
+}
+
+// Every field within its capacity, counted in characters of its encoding; a byte of
+// Windows-1252 shows as one character, whatever the byte.
+template <std::size_t N> void requireWithinCapacity(const FixedText<N>& field, TextEncoding encoding)
+{
+    require(CharacterCount(field.view(), encoding) <= N);
+    if (encoding == TextEncoding::Windows1252)
+        require(Decode(field.view(), encoding).size() == field.size());
 }
 
 void showRecords(const Records& records)
 {
     for (std::uint32_t i = 0; i < records.count(); ++i) {
         const BirthRecord& record = records.at(i);
-        for (std::string_view field :
-             {record.Book.view(), record.Page.view(), record.LineNo.view(), record.LastName.view(),
-              record.FirstName.view(), record.Sex.view(), record.Color.view(), record.Father.view(),
-              record.Mother.view(), record.Residence.view(), record.Occupation.view(),
-              record.BirthPlace.view(), record.RecordDate.view(), record.Notes.view()})
-            require(DecodeWindows1252(field).size() == field.size());
+        const auto check = [&record](const auto&... fields) {
+            (requireWithinCapacity(fields, record.encoding), ...);
+        };
+        check(record.Book, record.Page, record.LineNo, record.LastName, record.FirstName, record.Sex,
+              record.Color, record.Father, record.Mother, record.Residence, record.Occupation,
+              record.BirthDate, record.BirthPlace, record.RecordDate, record.Notes);
         FormatBirthDate(record.BirthDate.view(), kEnglishMonths);
     }
 }

@@ -116,7 +116,7 @@ void searchFields(FuzzedDataProvider& data, const Records& records)
     const auto field = data.PickValueInArray(
         {SearchField::Father, SearchField::Mother, SearchField::BirthPlace, SearchField::Residence});
     const std::string text = data.ConsumeRandomLengthString(kMaxTextLength);
-    if (const auto found = FindFirst(records, field, text))
+    if (const auto found = FindFirst(records, field, SearchText::FromWindows1252(text)))
         require(*found < records.count());
 }
 

@@ -11,10 +11,11 @@ scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 
 # name -> median CPU milliseconds, one "name value" line each; a second argument
-# picks the benchmarks to run, with a prefix for their names
+# picks the benchmarks to run, a third gives a prefix for their names, a fourth
+# more options
 medians() {
   "$build/bench/$1" --benchmark_color=false --benchmark_repetitions=9 --benchmark_report_aggregates_only=true \
-    --benchmark_filter="${2:-.}" 2>/dev/null |
+    --benchmark_filter="${2:-.}" ${4:-} 2>/dev/null |
     awk -v prefix="${3:-}" '$1 ~ /_median$/ && $5 == "ms" { sub(/_median$/, "", $1); print prefix $1, $4 }'
 }
 medians load_bench >"$scratch/figures"
@@ -24,19 +25,26 @@ medians find_bench >>"$scratch/figures"
 # The name re-sort against std::sort once more, the two run back to back: in the
 # full run minutes lie between them, and a shared machine changes speed meanwhile.
 medians sort_bench '^(FastResort/0|StdSortOfNameKeys)$' pair: >>"$scratch/figures"
+# The two encodings' loads once more, their repetitions interleaved at random, so
+# that the machine's changes of speed fall on both alike.
+medians load_bench '^BM_LoadAndParse(Utf8)?$' pair: --benchmark_enable_random_interleaving=true >>"$scratch/figures"
 figure() { awk -v name="$1" '$1 == name { print $2 }' "$scratch/figures"; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
-# Start-up of the whole window, offscreen: one-line book against the pair.
+# Start-up of the whole window, offscreen: one-line book against the pair; and the
+# pair opened again from the File menu in the same runs.
 "$build/tools/make-books" "$scratch/pair" --lines 65535
 mkdir -p "$scratch/one" && head -n 1 "$scratch/pair/velmoras.vlm" >"$scratch/one/velmoras.vlm"
 probe() {
-  for _ in 1 2 3 4 5; do "$build/bench/startup-probe" "$1" 2>/dev/null; done |
-    awk -v key="$2" '$1 == key { print $2 }' | sort -n | sed -n 3p
+  for _ in 1 2 3 4 5; do "$build/bench/startup-probe" "$1" 2>/dev/null; done >"$2"
 }
-startOne=$(probe "$scratch/one" startup_ms)
-startPair=$(probe "$scratch/pair" startup_ms)
-peakPair=$(probe "$scratch/pair" peak_rss_mb)
+median() { awk -v key="$2" '$1 == key { print $2 }' "$1" | sort -n | sed -n 3p; }
+probe "$scratch/one" "$scratch/probe-one"
+probe "$scratch/pair" "$scratch/probe-pair"
+startOne=$(median "$scratch/probe-one" startup_ms)
+startPair=$(median "$scratch/probe-pair" startup_ms)
+peakPair=$(median "$scratch/probe-pair" peak_rss_mb)
+reopenPair=$(median "$scratch/probe-pair" reopen_ms)
 # The find panel's first use (its indexes built), each set of figures from one run:
 # start-up, first use, and the peak memory before and after it.
 for _ in 1 2 3 4 5; do "$build/bench/startup-probe" "$scratch/pair" 2>/dev/null | awk '{ v[$1] = $2 }
@@ -50,7 +58,8 @@ read -r findStart findFirstUse findPeakGrowth findResidentGrowth <"$scratch/find
 
 Made by `scripts/bench.sh` on the 65,535-line book pair that `make-books` writes
 (median CPU time of 9 runs, Release build; start-up is wall time of the window
-from its creation to the first record shown, offscreen). Figures vary with the
+from its creation to the first record shown, offscreen, and opening again is wall
+time from the folder chosen to the first record shown). Figures vary with the
 machine; the ratios are what the targets are about.
 
 TEXT
@@ -61,6 +70,8 @@ TEXT
   split=$(figure BM_ReadAndSplit); parse=$(figure BM_LoadAndParse)
   echo "| Read and split both books | $split | | |"
   echo "| Load: records and every pick list | $parse | $(ratio "$parse" "$split") x read and split | at most 8 x |"
+  utf8=$(figure pair:BM_LoadAndParseUtf8); windows=$(figure pair:BM_LoadAndParse)
+  echo "| Load of the same pair written in UTF-8, run beside a Windows-1252 load of $windows | $utf8 | $(ratio "$utf8" "$windows") x the Windows-1252 load | at most 1.3 x |"
   tabs=("Name" "Birth date" "Book/Page" "Father" "Mother" "Birth place" "Residence")
   for i in 0 1 2 3 4 5 6; do
     fast=$(figure "FastResort/$i"); literal=$(figure "LiteralResort/$i")
@@ -73,6 +84,7 @@ TEXT
   done <"$scratch/figures"
   echo "| Start-up, one-line book | $startOne | | |"
   echo "| Start-up, the pair | $startPair | $(ratio "$startPair" "$startOne") x one-line | at most 8 x |"
+  echo "| The pair opened again from the File menu | $reopenPair | $(ratio "$reopenPair" "$startPair") x start-up | at most 1.1 x |"
   echo "| Peak resident memory with the pair open | ${peakPair} MB | | under 120 MB |"
   echo "| Name find, one letter: match and list reset | $(figure NameFind/OneLetter) | | at most 2 ms |"
   echo "| Name find, three letters | $(figure NameFind/ThreeLetters) | | at most 2 ms |"

@@ -1,7 +1,7 @@
 // make-books: writes a deterministic pair of sample book files, "velmoras.vlm" (book 1) and
 // "velmora2.vlm" (book 2), for trying out and measuring the browser.
 //
-//   make-books <output-dir> [--lines N]
+//   make-books <output-dir> [--lines N] [--utf8]
 
 #include "LineFormat.h"
 #include "PageLayout.h"
@@ -29,6 +29,7 @@ constexpr int kBook1Percent = 55;
 struct Options {
     std::filesystem::path outputDir;
     int lines = kSampleLines;
+    bool utf8 = false; // the same entries, accented names and all, written in UTF-8
 };
 
 std::optional<int> parseCount(std::string_view text)
@@ -51,6 +52,8 @@ std::optional<Options> parseOptions(int argc, char** argv)
             if (!count)
                 return std::nullopt;
             options.lines = *count;
+        } else if (arg == "--utf8") {
+            options.utf8 = true;
         } else if (!haveDir && !arg.starts_with("-")) {
             options.outputDir = arg;
             haveDir = true;
@@ -61,11 +64,31 @@ std::optional<Options> parseOptions(int argc, char** argv)
     return haveDir ? std::optional(options) : std::nullopt;
 }
 
-bool writeBook(const std::filesystem::path& path, Transcriber& transcriber, int first, int end)
+// The pools' accented letters all lie in Latin-1, where Windows-1252 and Unicode agree,
+// so each takes the two UTF-8 bytes of the code point of its byte.
+std::string latin1ToUtf8(const std::string& line)
+{
+    std::string utf8;
+    utf8.reserve(line.size() + line.size() / 8);
+    for (const char c : line) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) {
+            utf8 += c;
+        } else {
+            utf8 += static_cast<char>(0xC0 | byte >> 6);
+            utf8 += static_cast<char>(0x80 | (byte & 0x3F));
+        }
+    }
+    return utf8;
+}
+
+bool writeBook(const std::filesystem::path& path, Transcriber& transcriber, int first, int end, bool utf8)
 {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    for (int index = first; index < end && file; ++index)
-        file << bookLine(transcriber.fields(index));
+    for (int index = first; index < end && file; ++index) {
+        const std::string line = bookLine(transcriber.fields(index));
+        file << (utf8 ? latin1ToUtf8(line) : line);
+    }
     file.close();
     if (!file)
         std::cerr << "make-books: cannot write " << path.string() << '\n';
@@ -78,8 +101,8 @@ int main(int argc, char** argv)
 {
     const auto options = parseOptions(argc, argv);
     if (!options) {
-        std::cerr << "usage: make-books <output-dir> [--lines N]   (N from 2 to " << kMaxLines << ", default "
-                  << kSampleLines << ")\n";
+        std::cerr << "usage: make-books <output-dir> [--lines N] [--utf8]   (N from 2 to " << kMaxLines
+                  << ", default " << kSampleLines << ")\n";
         return 2;
     }
     std::error_code error;
@@ -95,7 +118,8 @@ int main(int argc, char** argv)
 
     Transcriber transcriber(reg, positions, random);
     const bool written =
-        writeBook(options->outputDir / "velmoras.vlm", transcriber, 0, book1Lines) &&
-        writeBook(options->outputDir / "velmora2.vlm", transcriber, book1Lines, options->lines);
+        writeBook(options->outputDir / "velmoras.vlm", transcriber, 0, book1Lines, options->utf8) &&
+        writeBook(options->outputDir / "velmora2.vlm", transcriber, book1Lines, options->lines,
+                  options->utf8);
     return written ? 0 : 1;
 }

@@ -1,10 +1,14 @@
-// Quorvel County Birth Records: reads the two books from the current folder and
-// opens the main window on them.
+// Quorvel County Birth Records: reads the two books of the folder the command line
+// names (CommandLine.h) and opens the main window on them.
 
 #include <QApplication>
+#include <QDir>
+#include <cstdio>
 
+#include "app/CommandLine.h"
 #include "app/StartupHeap.h"
 #include "ui/MainWindow.h"
+#include "ui/RecentFolders.h"
 #include "ui/common/QtDialogs.h"
 
 int main(int argc, char* argv[])
@@ -16,9 +20,16 @@ int main(int argc, char* argv[])
     // Lets the desktop match the window with its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvelcounty.BirthRecords"));
 
+    const birth::StartRequest request = birth::readCommandLine(QApplication::arguments(), QDir::currentPath(),
+                                                               birth::RecentFolders().folders());
+    if (request.exitStatus) {
+        std::fputs(request.message.toLocal8Bit().constData(), *request.exitStatus == 0 ? stdout : stderr);
+        return *request.exitStatus;
+    }
+
     birth::QtDialogs dialogs;
     birth::MainWindow window(dialogs);
-    if (!window.booksLoaded())
+    if (!window.openFolder(request.folder))
         return 1;
     window.show();
     return QApplication::exec();

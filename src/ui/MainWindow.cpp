@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDir>
 #include <QMenuBar>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
@@ -14,10 +16,12 @@
 #include "core/browse/LetterIndex.h"
 #include "core/browse/RecordScan.h"
 #include "core/people/PeopleFinder.h"
+#include "core/records/FolderBooks.h"
 #include "core/records/RecordParser.h"
 #include "core/records/YearRange.h"
 #include "core/sorting/RecordSort.h"
 #include "core/sorting/SortKeys.h"
+#include "ui/FileMenu.h"
 #include "ui/NavigationBar.h"
 #include "ui/PrintListPanel.h"
 #include "ui/RecordKeys.h"
@@ -26,14 +30,18 @@
 #include "ui/SearchTabs.h"
 #include "ui/about/AboutDialog.h"
 #include "ui/common/Artwork.h"
+#include "ui/common/BookFailureText.h"
 #include "ui/common/BusyCursor.h"
 #include "ui/common/Controls.h"
 #include "ui/common/DesignScale.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/DisplayText.h"
+#include "ui/common/FileNames.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/RecordText.h"
 #include "ui/find/FindPanel.h"
+#include "ui/report/BookReportText.h"
+#include "ui/report/BookReportWindow.h"
 
 namespace birth {
 
@@ -41,6 +49,12 @@ namespace {
 // Client area of the window at design scale.
 constexpr int kClientWidth = 600;
 constexpr int kClientHeight = 533;
+
+// The title before the range of birth years is added.
+QString designTitle()
+{
+    return MainWindow::tr("Quorvel County Birth Records - Elvandria");
+}
 } // namespace
 
 MainWindow::MainWindow(Dialogs& dialogs, QWidget* parent)
@@ -48,7 +62,7 @@ MainWindow::MainWindow(Dialogs& dialogs, QWidget* parent)
       m_monthNames(localeMonthNames(m_locale)), m_collation(m_locale.name().toStdString()),
       m_records(std::make_unique<Records>())
 {
-    setWindowTitle(tr("Quorvel County Birth Records - Elvandria"));
+    setWindowTitle(designTitle());
     setWindowIcon(applicationIcon());
     installFontFallbacks();
     setFont(windowFont());
@@ -58,6 +72,7 @@ MainWindow::MainWindow(Dialogs& dialogs, QWidget* parent)
     centralWidget()->setObjectName(QStringLiteral("windowSurface"));
 
     createParts();
+    createFileMenu();
     createMenus();
     createFindPanel();
     connectParts();
@@ -66,8 +81,6 @@ MainWindow::MainWindow(Dialogs& dialogs, QWidget* parent)
     setFixedSize(sizeHint());
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
-
-    loadRecords();
 }
 
 MainWindow::~MainWindow() = default;
@@ -101,6 +114,19 @@ void MainWindow::arrangeLowerArea()
     const QSize buttons = m_navigationBar->buttonRowSize();
     m_navigationBar->placeButtonsAt({gapLeft + (m_printButton->x() - gapLeft) / 2 - buttons.width() / 2,
                                      printList.y() + printList.height() - buttons.height()});
+}
+
+void MainWindow::createFileMenu()
+{
+    m_fileMenu = new FileMenu(this);
+    menuBar()->addMenu(m_fileMenu);
+    m_fileMenu->setRecentFolders(m_recentFolders.folders());
+    connect(m_fileMenu, &FileMenu::openFolderRequested, this, &MainWindow::chooseFolder);
+    connect(m_fileMenu, &FileMenu::recentFolderChosen, this, &MainWindow::openRecentFolder);
+    connect(m_fileMenu, &FileMenu::previewRequested, this, &MainWindow::previewShownRecord);
+    connect(m_fileMenu, &FileMenu::printListPreviewRequested, this, &MainWindow::previewPrintList);
+    connect(m_fileMenu, &FileMenu::bookReportRequested, this, &MainWindow::showBookReport);
+    connect(m_fileMenu, &FileMenu::quitRequested, this, &MainWindow::close);
 }
 
 void MainWindow::createMenus()
@@ -174,36 +200,62 @@ void MainWindow::setFocusOrder()
         setTabOrder(chain[i - 1], chain[i]);
 }
 
-void MainWindow::loadRecords()
+bool MainWindow::openFolder(const QString& folder)
 {
-    std::vector<BookText> books = loadBooks();
-    if (!booksLoaded())
-        return;
+    const QString absolute = QDir(folder).absolutePath();
+    FolderBooks folderBooks = ReadFolderBooks(toFileName(absolute));
+    showBookFailures(folderBooks);
+    if (!folderBooks.anyRead())
+        return false;
+    const BusyCursor busy;
+    // Every line of a book read gives a record, so the folder's books will open: the
+    // records open before go first, and the two never take memory at once.
+    releaseRecords();
     PickLists lists(m_collation);
-    ParseRecords(books, *m_records, lists);
+    std::vector<LineChecks> checks;
+    ParseRecords(folderBooks.books, *m_records, lists, &checks);
+    m_bookReport = MakeBookReport(toFileName(absolute), folderBooks, std::move(checks), *m_records);
+    folderBooks.books.clear(); // the records hold their own copies of the texts
+    m_folder = absolute;
+    startOver(lists);
+    rememberFolder(absolute);
+    if (m_bookReportWindow)
+        m_bookReportWindow->setReport(bookReportText(m_bookReport, m_locale));
+    return true;
+}
+
+void MainWindow::showBookFailures(const FolderBooks& folderBooks)
+{
+    for (const BookOutcome& outcome : folderBooks.outcomes) {
+        if (outcome.failure)
+            m_dialogs.showError(
+                this, bookLoadError(outcome.number),
+                bookFailureDetails(QDir::toNativeSeparators(fromFileName(outcome.path)), *outcome.failure));
+    }
+}
+
+void MainWindow::releaseRecords()
+{
+    // Nothing may point into the records that are about to go.
+    clearPrintList();
+    m_records->clear();
+}
+
+// The window as a start in the folder just read leaves it.
+void MainWindow::startOver(const PickLists& lists)
+{
+    m_booksOpen = true;
     m_searchTabs->fillChoices(lists);
     applyYearRange(lists.years);
     startNewDateSearch();
     m_recordKeys->setEnabled(true);
+    showFirstRecord();
 }
 
-std::vector<BookText> MainWindow::loadBooks()
+void MainWindow::rememberFolder(const QString& folder)
 {
-    std::vector<BookText> books;
-    // True when the book gave lines; otherwise its error box is shown.
-    const auto load = [&](const char* fileName, char number, const QString& error) {
-        std::optional<BookText> book = LoadBook(fileName, number);
-        if (!book) {
-            m_dialogs.showError(this, error);
-            return false;
-        }
-        books.push_back(std::move(*book));
-        return true;
-    };
-    m_book1Loaded = load("velmoras.vlm", '1', tr("Unable to load Book 1, \"Velmoras.vlm\""));
-    if (BookFileExists("velmora2.vlm"))
-        m_book2Loaded = load("velmora2.vlm", '2', tr("Unable to load Book 2, \"Velmora2.vlm\""));
-    return books;
+    m_recentFolders.add(folder);
+    m_fileMenu->setRecentFolders(m_recentFolders.folders());
 }
 
 void MainWindow::applyYearRange(const PickList& years)
@@ -211,19 +263,10 @@ void MainWindow::applyYearRange(const PickList& years)
     const YearRange range = ComputeYearRange(years);
     m_minYear = range.minYear;
     m_maxYear = range.maxYear;
-    setWindowTitle(windowTitle() + QString::fromLatin1(range.titleSuffix));
+    setWindowTitle(designTitle() + QString::fromLatin1(range.titleSuffix));
 }
 
-void MainWindow::showEvent(QShowEvent* event)
-{
-    QMainWindow::showEvent(event);
-    if (!m_shown) {
-        m_shown = true;
-        showFirstRecord();
-    }
-}
-
-// The first showing: records in name order, the letter strip indexed, record 1 shown.
+// As at the first showing: records in name order, the letter strip indexed, record 1 shown.
 void MainWindow::showFirstRecord()
 {
     {
@@ -295,7 +338,7 @@ void MainWindow::findFirst(SearchField field, const QString& text)
 {
     const BusyCursor busy;
     QApplication::processEvents();
-    if (const std::optional<std::uint32_t> found = FindFirst(*m_records, field, toRecordText(text)))
+    if (const std::optional<std::uint32_t> found = FindFirst(*m_records, field, toSearchText(text)))
         showRecordAt(static_cast<std::int32_t>(*found));
 }
 
@@ -342,14 +385,25 @@ void MainWindow::startNewDateSearch()
     m_searchTabs->setDateSearchContinuing(false);
 }
 
-void MainWindow::printShownRecord()
+QString MainWindow::shownRecordDocumentName() const
 {
     const BirthRecord& record = *shownRecord();
-    printRecords(windowTitle() + tr(" - Book %1, page %2, line %3")
-                                     .arg(fromRecordText(record.Book.view()),
-                                          fromRecordText(record.Page.view()),
-                                          fromRecordText(record.LineNo.view())),
-                 {});
+    return windowTitle() + tr(" - Book %1, page %2, line %3")
+                               .arg(fromRecordText(record.Book.view(), record.encoding),
+                                    fromRecordText(record.Page.view(), record.encoding),
+                                    fromRecordText(record.LineNo.view(), record.encoding));
+}
+
+QString MainWindow::printListDocumentName() const
+{
+    const QString count =
+        m_printList.size() == 1 ? tr(" - 1 record") : tr(" - %1 records").arg(m_printList.size());
+    return windowTitle() + count;
+}
+
+void MainWindow::printShownRecord()
+{
+    printRecords(shownRecordDocumentName(), {});
 }
 
 void MainWindow::printPrintList()
@@ -358,9 +412,21 @@ void MainWindow::printPrintList()
         m_dialogs.showInformation(this, tr("The Print List is empty."));
         return;
     }
-    const QString count =
-        m_printList.size() == 1 ? tr(" - 1 record") : tr(" - %1 records").arg(m_printList.size());
-    printRecords(windowTitle() + count, m_printList);
+    printRecords(printListDocumentName(), m_printList);
+}
+
+void MainWindow::previewShownRecord()
+{
+    previewRecords(shownRecordDocumentName(), {});
+}
+
+void MainWindow::previewPrintList()
+{
+    if (m_printList.empty()) {
+        m_dialogs.showInformation(this, tr("The Print List is empty."));
+        return;
+    }
+    previewRecords(printListDocumentName(), m_printList);
 }
 
 void MainWindow::printRecords(const QString& documentName, const std::vector<const BirthRecord*>& records)
@@ -370,9 +436,30 @@ void MainWindow::printRecords(const QString& documentName, const std::vector<con
     if (!m_dialogs.choosePrinter(this, printer))
         return;
 
-    // Printed pages carry no sort colour.
+    // The window repaints without its sort colour before the job takes over.
     m_recordPanel->highlightSortField(-1);
     QApplication::processEvents();
+    const QString failure = drawRecords(printer, records);
+    if (!failure.isEmpty())
+        m_dialogs.showError(this, tr("Printing failed. ") + failure);
+}
+
+void MainWindow::previewRecords(const QString& documentName, const std::vector<const BirthRecord*>& records)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(documentName);
+    QPrintPreviewDialog preview(&printer, this);
+    preview.setObjectName(QStringLiteral("printPreview"));
+    preview.setWindowTitle(tr("Print Preview"));
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+            [this, &records](QPrinter* target) { drawRecords(*target, records); });
+    m_dialogs.runModal(preview);
+}
+
+QString MainWindow::drawRecords(QPrinter& printer, const std::vector<const BirthRecord*>& records)
+{
+    // Printed pages carry no sort colour.
+    m_recordPanel->highlightSortField(-1);
     const RecordPrinter recordPrinter(*m_recordPanel, windowTitle());
     const QString failure =
         recordPrinter.print(printer, records.empty() ? 1 : records.size(), [&](std::size_t i) {
@@ -383,8 +470,7 @@ void MainWindow::printRecords(const QString& documentName, const std::vector<con
     // the current record again, so that Copy and the moves go on from what is shown.
     m_recordPanel->showRecord(*shownRecord());
     m_recordPanel->highlightSortField(m_searchTabs->currentIndex());
-    if (!failure.isEmpty())
-        m_dialogs.showError(this, tr("Printing failed. ") + failure);
+    return failure;
 }
 
 void MainWindow::addToPrintList()
@@ -445,6 +531,36 @@ void MainWindow::listBirthsToShownParents()
 {
     const BirthRecord& shown = *shownRecord();
     m_findPanel->showBirths(m_peopleFinder->birthsToParentsOf(shown), shown);
+}
+
+void MainWindow::chooseFolder()
+{
+    if (const std::optional<QString> folder = m_dialogs.chooseFolder(this, tr("Open Folder"), m_folder))
+        openFolder(*folder);
+}
+
+void MainWindow::openRecentFolder(const QString& folder)
+{
+    if (!FolderHoldsBooks(toFileName(folder))) {
+        m_recentFolders.remove(folder);
+        m_fileMenu->setRecentFolders(m_recentFolders.folders());
+        m_dialogs.showInformation(
+            this, tr("\"%1\" no longer holds a book; it has been taken off the recent folders.")
+                      .arg(QDir::toNativeSeparators(folder)));
+        return;
+    }
+    openFolder(folder);
+}
+
+void MainWindow::showBookReport()
+{
+    if (!m_bookReportWindow) {
+        m_bookReportWindow = new BookReportWindow(this);
+        m_bookReportWindow->setReport(bookReportText(m_bookReport, m_locale));
+    }
+    m_bookReportWindow->show();
+    m_bookReportWindow->raise();
+    m_bookReportWindow->activateWindow();
 }
 
 } // namespace birth

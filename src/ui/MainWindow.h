@@ -1,9 +1,10 @@
 #pragma once
-// The main window. It reads the two books at start-up and owns what its parts
-// share: the records in their current order, the position of the record shown, the
-// print list and the birth-date search under way. Its parts ask for moves,
-// searches and printing through signals:
+// The main window. It reads the two books of a folder, at start-up and whenever the
+// user opens another, and owns what its parts share: the records in their current
+// order, the position of the record shown, the print list and the birth-date search
+// under way. Its parts ask for moves, searches and printing through signals:
 //
+//   FileMenu        folders, print previews, book report -> openFolderRequested, recentFolderChosen, …
 //   RecordPanel     the record shown, its sort field in blue
 //   NavigationBar   record counter and move buttons      -> moveRequested
 //   SearchTabs      sort tabs, letter strip and searches -> currentChanged, letterChosen, find…
@@ -20,20 +21,24 @@
 #include "core/browse/DateSearch.h"
 #include "core/browse/FieldSearch.h"
 #include "core/browse/Navigation.h"
-#include "core/records/BookFile.h"
+#include "core/records/BookReport.h"
 #include "core/records/Conversions.h"
 #include "core/records/Records.h"
 #include "core/text/Collation.h"
+#include "ui/RecentFolders.h"
 
 class QAction;
 class QFrame;
 class QMenu;
+class QPrinter;
 class QPushButton;
 
 namespace birth {
 
+class BookReportWindow;
 class Dialogs;
 class FindPanel;
+class FileMenu;
 class NavigationBar;
 class PeopleFinder;
 class PrintListPanel;
@@ -46,11 +51,21 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 
   public:
+    // The window without books; openFolder reads them.
     explicit MainWindow(Dialogs& dialogs, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // False when no book could be read: the program ends without showing the window.
-    bool booksLoaded() const { return m_book1Loaded || m_book2Loaded; }
+    // Reads the books of `folder` and shows them as a fresh start there does: name
+    // order, record 1, empty print list, a new birth-date search. When neither book
+    // can be read, the error boxes say why and the books open before stay open.
+    // True when the folder's books are open.
+    bool openFolder(const QString& folder);
+
+    // False until a folder's books are open: without any the program ends without
+    // showing the window.
+    bool booksLoaded() const { return m_booksOpen; }
+    // The folder whose books are open.
+    const QString& folder() const { return m_folder; }
 
     const Records& records() const { return *m_records; }
     std::int32_t currentIndex() const { return m_currentIndex; }
@@ -68,7 +83,6 @@ class MainWindow : public QMainWindow {
     void showRecordAt(std::int32_t index);
 
   protected:
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private slots:
@@ -88,9 +102,15 @@ class MainWindow : public QMainWindow {
     void findName(const QString& text, bool soundsLike);
     void showOtherBirths();
     void showFoundRecord(const birth::BirthRecord* record);
+    void chooseFolder();
+    void openRecentFolder(const QString& folder);
+    void previewShownRecord();
+    void previewPrintList();
+    void showBookReport();
 
   private:
     void createParts();
+    void createFileMenu();
     void createMenus();
     void connectParts();
     void setFocusOrder();
@@ -101,12 +121,20 @@ class MainWindow : public QMainWindow {
     void followShownRecord();
     void listBirthsToShownParents();
 
-    std::vector<BookText> loadBooks();
-    void loadRecords();
+    void showBookFailures(const FolderBooks& folderBooks);
+    void releaseRecords();
+    void startOver(const PickLists& lists);
+    void rememberFolder(const QString& folder);
     void applyYearRange(const PickList& years);
     void showFirstRecord();
+    QString shownRecordDocumentName() const;
+    QString printListDocumentName() const;
     // Prints `records` two to a page, or the shown record when `records` is empty.
     void printRecords(const QString& documentName, const std::vector<const BirthRecord*>& records);
+    // Shows the pages that printRecords would print, in a preview.
+    void previewRecords(const QString& documentName, const std::vector<const BirthRecord*>& records);
+    // Draws those pages on `printer`; returns why the printer failed, or an empty text.
+    QString drawRecords(QPrinter& printer, const std::vector<const BirthRecord*>& records);
 
     Dialogs& m_dialogs;
     const QLocale m_locale; // the user's: month names, thousands separator, collation
@@ -119,11 +147,14 @@ class MainWindow : public QMainWindow {
     DateSearchState m_dateSearch;
     std::int32_t m_minYear = 0;
     std::int32_t m_maxYear = 0;
-    bool m_book1Loaded = false;
-    bool m_book2Loaded = false;
-    bool m_shown = false;
+    QString m_folder;
+    BookReport m_bookReport;
+    RecentFolders m_recentFolders;
+    bool m_booksOpen = false;
     bool m_closed = false;
 
+    FileMenu* m_fileMenu = nullptr;
+    BookReportWindow* m_bookReportWindow = nullptr;
     RecordPanel* m_recordPanel = nullptr;
     QFrame* m_lowerPanel = nullptr;
     PrintListPanel* m_printListPanel = nullptr;

@@ -132,22 +132,23 @@ void RecordPanel::showRecord(const BirthRecord& record)
         // A screen reader hears each field whole: "Last Name: Smith".
         label->setAccessibleName(caption(row) + QLatin1Char(' ') + text);
     };
-    show(RecordRow::Book, fromRecordText(record.Book.view()));
-    show(RecordRow::Page, fromRecordText(record.Page.view()));
-    show(RecordRow::Line, fromRecordText(record.LineNo.view()));
-    show(RecordRow::FirstName, fromRecordText(record.FirstName.view()));
-    show(RecordRow::LastName, fromRecordText(record.LastName.view()));
-    show(RecordRow::Sex, sexText(fromRecordText(record.Sex.view())));
-    show(RecordRow::Color, fromRecordText(record.Color.view()));
-    show(RecordRow::Father, fromRecordText(record.Father.view()));
-    show(RecordRow::Mother, fromRecordText(record.Mother.view()));
-    show(RecordRow::Residence, fromRecordText(record.Residence.view()));
-    show(RecordRow::Occupation, fromRecordText(record.Occupation.view()));
+    const auto text = [&record](const auto& field) { return fromRecordText(field.view(), record.encoding); };
+    show(RecordRow::Book, text(record.Book));
+    show(RecordRow::Page, text(record.Page));
+    show(RecordRow::Line, text(record.LineNo));
+    show(RecordRow::FirstName, text(record.FirstName));
+    show(RecordRow::LastName, text(record.LastName));
+    show(RecordRow::Sex, sexText(text(record.Sex)));
+    show(RecordRow::Color, text(record.Color));
+    show(RecordRow::Father, text(record.Father));
+    show(RecordRow::Mother, text(record.Mother));
+    show(RecordRow::Residence, text(record.Residence));
+    show(RecordRow::Occupation, text(record.Occupation));
     show(RecordRow::BirthDate,
          QString::fromStdU16String(FormatBirthDate(record.BirthDate.view(), m_monthNames)));
-    show(RecordRow::BirthPlace, fromRecordText(record.BirthPlace.view()));
-    show(RecordRow::RecordDate, fromRecordText(record.RecordDate.view()));
-    show(RecordRow::Notes, fromRecordText(record.Notes.view()));
+    show(RecordRow::BirthPlace, text(record.BirthPlace));
+    show(RecordRow::RecordDate, text(record.RecordDate));
+    show(RecordRow::Notes, text(record.Notes));
 }
 
 void RecordPanel::clear()

@@ -33,11 +33,11 @@ int tabSheetWidth(const QTabWidget* tabs)
 
 // A plain string list model: one item object per entry would cost more than the
 // parsing for tens of thousands of names.
-void fillBox(QComboBox* box, const std::vector<std::string>& entries)
+void fillBox(QComboBox* box, const std::vector<EncodedText>& entries)
 {
     QStringList texts;
     texts.reserve(static_cast<qsizetype>(entries.size()));
-    for (const std::string& entry : entries)
+    for (const EncodedText& entry : entries)
         texts.append(fromRecordText(entry));
     box->setModel(new QStringListModel(texts, box));
     box->setCurrentIndex(texts.isEmpty() ? -1 : 0);
@@ -186,17 +186,18 @@ void SearchTabs::fillDateBoxes()
 
 void SearchTabs::fillChoices(const PickLists& lists)
 {
-    fillBox(m_bookBox, {"1", "2"});
-    fillBox(m_pageBox, lists.pages.entries());
+    fillBox(m_bookBox, {{"1"}, {"2"}});
+    fillBox(m_pageBox, lists.pages.encodedEntries());
     fillBox(m_motherBox, ParentChoices(lists.mothers));
     fillBox(m_fatherBox, ParentChoices(lists.fathers));
-    fillBox(m_birthPlaceBox, lists.places.entries());
-    fillBox(m_residenceBox, lists.residences.entries());
+    fillBox(m_birthPlaceBox, lists.places.encodedEntries());
+    fillBox(m_residenceBox, lists.residences.encodedEntries());
     fillYears(lists.years);
 }
 
 void SearchTabs::fillYears(const PickList& years)
 {
+    m_yearBox->clear();
     for (const std::string& year : years.entries())
         m_yearBox->addItem(QString::fromLatin1(year));
     m_yearBox->insertItem(0, tr("Any"));

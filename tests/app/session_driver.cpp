@@ -8,12 +8,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#include "ScratchSettings.h"
 #include "ScriptedDialogs.h"
 #include "ui/MainWindow.h"
 
@@ -84,13 +86,14 @@ void findPeople(birth::MainWindow& window)
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    const birth::testing::ScratchSettings settings;
     const QTemporaryDir printed;
     birth::testing::ScriptedDialogs dialogs;
     dialogs.printAnswers = {printed.filePath(QStringLiteral("record.pdf")),
                             printed.filePath(QStringLiteral("list.pdf"))};
 
     birth::MainWindow window(dialogs);
-    if (!window.booksLoaded())
+    if (!window.openFolder(QDir::currentPath()))
         return 1;
     window.show();
     QApplication::processEvents();

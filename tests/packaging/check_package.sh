@@ -45,10 +45,13 @@ for package in libqt6widgets6 libicu72 fonts-liberation qt6-qpa-plugins; do
 done
 
 # The entry must name the books' folder on the installed system, not the build's
-# install prefix nor CPack's staging folder.
+# install prefix nor CPack's staging folder, and open the folder opened last.
 dpkg-deb -x "$deb" "$scratch/root"
-grep -qxF "Path=/usr/share/quorvel-birth-records/books" "$scratch/root/usr/share/applications/$app.desktop" ||
-  fail "desktop entry: $(grep '^Path=' "$scratch/root/usr/share/applications/$app.desktop" || echo 'no Path')"
+entry="$scratch/root/usr/share/applications/$app.desktop"
+grep -qxF "Path=/usr/share/quorvel-birth-records/books" "$entry" ||
+  fail "desktop entry: $(grep '^Path=' "$entry" || echo 'no Path')"
+grep -qxF "Exec=birth-records --last-folder" "$entry" ||
+  fail "desktop entry: $(grep '^Exec=' "$entry" || echo 'no Exec')"
 
 # Debian's own checks, where lintian is installed: no error may remain.
 if command -v lintian >/dev/null; then

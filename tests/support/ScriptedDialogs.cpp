@@ -13,9 +13,9 @@ QStringList ScriptedDialogs::texts(const QString& kind) const
     return result;
 }
 
-void ScriptedDialogs::showError(QWidget*, const QString& text)
+void ScriptedDialogs::showError(QWidget*, const QString& text, const QString& informativeText)
 {
-    shown.push_back({QStringLiteral("error"), text});
+    shown.push_back({QStringLiteral("error"), text, informativeText});
 }
 
 bool ScriptedDialogs::confirmError(QWidget*, const QString& text)
@@ -61,6 +61,17 @@ bool ScriptedDialogs::choosePrinter(QWidget*, QPrinter& printer)
     if (onPrinter)
         onPrinter(printer);
     return true;
+}
+
+std::optional<QString> ScriptedDialogs::chooseFolder(QWidget*, const QString& caption,
+                                                     const QString& startFolder)
+{
+    shown.push_back({QStringLiteral("folder"), caption + QStringLiteral(" | ") + startFolder, QString()});
+    if (folderAnswers.empty())
+        return std::nullopt;
+    const std::optional<QString> answer = folderAnswers.front();
+    folderAnswers.pop_front();
+    return answer;
 }
 
 void ScriptedDialogs::runModal(QDialog& dialog)

@@ -14,8 +14,9 @@ namespace birth::testing {
 class ScriptedDialogs final : public Dialogs {
   public:
     struct Shown {
-        QString kind; // "error", "confirm", "information", "input", "print", "modal"
+        QString kind; // "error", "confirm", "information", "input", "print", "folder", "modal"
         QString text; // the message, or the input box's caption
+        QString informativeText = {}; // under an error box's text
     };
 
     // Answers, consumed in order; a box without a scripted answer takes OK/the default.
@@ -27,18 +28,23 @@ class ScriptedDialogs final : public Dialogs {
     // Runs on the printer of a confirmed print dialog, after its PDF file is set:
     // settings the user could choose there (orientation), or a look at the job's printer.
     std::function<void(QPrinter&)> onPrinter;
+    // The folder dialog: nullopt cancels.
+    std::deque<std::optional<QString>> folderAnswers;
     // Runs while a modal dialog of ours is "open".
     std::function<void(QDialog&)> onModal;
 
     std::vector<Shown> shown;
     QStringList texts(const QString& kind) const;
 
-    void showError(QWidget* parent, const QString& text) override;
+    using Dialogs::showError;
+    void showError(QWidget* parent, const QString& text, const QString& informativeText) override;
     bool confirmError(QWidget* parent, const QString& text) override;
     void showInformation(QWidget* parent, const QString& text) override;
     std::optional<QString> inputText(QWidget* parent, const QString& caption, const QString& prompt,
                                      const QString& value) override;
     bool choosePrinter(QWidget* parent, QPrinter& printer) override;
+    std::optional<QString> chooseFolder(QWidget* parent, const QString& caption,
+                                        const QString& startFolder) override;
     void runModal(QDialog& dialog) override;
 };
 

@@ -47,9 +47,7 @@ namespace {
 
 template <typename Control> Control* find(const QWidget& window, const char* name)
 {
-    auto* control = window.findChild<Control*>(QLatin1String(name));
-    EXPECT_NE(control, nullptr) << "no " << Control::staticMetaObject.className() << " named " << name;
-    return control;
+    return controlNamed<Control>(window, name);
 }
 
 std::array<QToolButton*, kLetterCount> letterButtonsOf(const QWidget& window)
@@ -157,7 +155,7 @@ const WindowControls& controlsOf(const QWidget& window)
 WindowFixture::WindowFixture(const std::optional<QByteArray>& book1, const std::optional<QByteArray>& book2)
     : m_folder(book1, book2), m_window(std::make_unique<MainWindow>(dialogs))
 {
-    if (m_window->booksLoaded()) {
+    if (m_window->openFolder(m_folder.path())) {
         m_window->show();
         QApplication::processEvents();
     }

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <array>
+#include <gtest/gtest.h>
 #include <memory>
 #include <optional>
 
@@ -127,6 +128,14 @@ struct WindowControls {
 
 // The controls of `window`, looked up once for each window.
 const WindowControls& controlsOf(const QWidget& window);
+
+// One more control of `window` by its object name; a test fails when it is missing.
+template <typename Control> Control* controlNamed(const QWidget& window, const char* name)
+{
+    auto* control = window.findChild<Control*>(QLatin1String(name));
+    EXPECT_NE(control, nullptr) << "no " << Control::staticMetaObject.className() << " named " << name;
+    return control;
+}
 
 class WindowFixture {
   public:

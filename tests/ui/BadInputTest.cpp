@@ -133,7 +133,7 @@ class Session {
     {
         row.makeBooks();
         m_form = std::make_unique<MainWindow>(dialogs);
-        if (m_form->booksLoaded()) {
+        if (m_form->openFolder(m_folder.path())) {
             m_form->show();
             QApplication::processEvents();
         }

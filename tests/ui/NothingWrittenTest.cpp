@@ -152,7 +152,7 @@ TEST(NothingWritten, AWholeSessionLeavesTheBooksAndTheirFolderAsTheyWere)
     {
         ScriptedDialogs dialogs;
         MainWindow window(dialogs);
-        ASSERT_TRUE(window.booksLoaded());
+        ASSERT_TRUE(window.openFolder(folder.path()));
         window.show();
         QApplication::processEvents();
 

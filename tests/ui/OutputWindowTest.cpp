@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPdfWriter>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -523,6 +525,84 @@ TEST_F(OutputWindow, DocumentNameIsTheCaptionWithTheRecordOrTheCount)
                      caption + QStringLiteral(" - 1 record"), caption + QStringLiteral(" - 3 records")}));
     EXPECT_TRUE(run(QStringLiteral("pdfinfo"), {list}).contains(caption + QStringLiteral(" - 3 records\n")))
         << "the name reaches the job";
+}
+
+// ---- Print preview
+
+// Every word of every page with its box to the point.
+QStringList wordsOf(const std::vector<PdfPage>& pages)
+{
+    QStringList words;
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+        for (const PdfWord& word : pages[page].words)
+            words.append(QStringLiteral("%1:%2@%3,%4")
+                             .arg(page)
+                             .arg(word.text)
+                             .arg(qRound(word.box.left()))
+                             .arg(qRound(word.box.top())));
+    }
+    return words;
+}
+
+// The preview shows what the job prints: its own request for pages, drawn into a PDF,
+// gives the words of the printed PDF in the same places, and it shows as many pages.
+TEST_F(OutputWindow, PrintPreviewShowsThePagesThatPrintMakes)
+{
+    struct PreviewCase {
+        const char* name;
+        const char* previewAction;
+        QPushButton* WindowControls::*printButton;
+        std::vector<int> listed;
+    };
+    const std::vector<PreviewCase> cases = {
+        {"the shown record", "printPreviewAction", &WindowControls::printButton, {}},
+        {"a print list of three",
+         "printListPreviewAction",
+         &WindowControls::printListButton,
+         {kOlsen, kAdams, kZeller}},
+    };
+    for (const PreviewCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui().clearListButton->click();
+        for (const int index : c.listed)
+            addToList({index});
+        window().showRecordAt(kBrown);
+        const ShownRecord before = shownRecord(window());
+        const QString previewed = outputFile(QStringLiteral("previewed-%1.pdf").arg(c.listed.size()));
+        int previewPages = -1;
+        dialogs().onModal = [&](QDialog& dialog) {
+            auto* preview = qobject_cast<QPrintPreviewDialog*>(&dialog);
+            ASSERT_NE(preview, nullptr);
+            auto* pages = preview->findChild<QPrintPreviewWidget*>();
+            ASSERT_NE(pages, nullptr);
+            pages->updatePreview();
+            previewPages = pages->pageCount();
+            QPrinter pdf(QPrinter::HighResolution);
+            pdf.setOutputFormat(QPrinter::PdfFormat);
+            pdf.setOutputFileName(previewed);
+            emit preview->paintRequested(&pdf);
+        };
+        controlNamed<QAction>(window(), c.previewAction)->trigger();
+        dialogs().onModal = nullptr;
+        EXPECT_EQ(shownRecord(window()).values, before.values) << "the preview leaves the window as it was";
+
+        const QString printed = outputFile(QStringLiteral("printed-%1.pdf").arg(c.listed.size()));
+        print(ui().*c.printButton, printed);
+        const std::vector<PdfPage> printedPages = readPdf(printed);
+        ASSERT_EQ(printedPages.size(), (c.listed.size() + 2) / 2);
+        EXPECT_EQ(previewPages, static_cast<int>(printedPages.size()));
+        EXPECT_EQ(wordsOf(readPdf(previewed)), wordsOf(printedPages));
+    }
+    EXPECT_EQ(dialogs().texts(QStringLiteral("modal")), QStringList(2, QStringLiteral("Print Preview")));
+    EXPECT_EQ(dialogs().texts(QStringLiteral("error")), QStringList());
+}
+
+TEST_F(OutputWindow, PreviewOfAnEmptyPrintListSaysSo)
+{
+    controlNamed<QAction>(window(), "printListPreviewAction")->trigger();
+    EXPECT_EQ(dialogs().texts(QStringLiteral("information")),
+              QStringList{QStringLiteral("The Print List is empty.")});
+    EXPECT_EQ(dialogs().texts(QStringLiteral("modal")), QStringList());
 }
 
 // ---- Clipboard

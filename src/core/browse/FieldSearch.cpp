@@ -29,11 +29,12 @@ constexpr std::string_view kFirstPage = "001";
 
 } // namespace
 
-std::optional<std::uint32_t> FindFirst(const Records& records, SearchField field, std::string_view text)
+std::optional<std::uint32_t> FindFirst(const Records& records, SearchField field, const SearchText& text)
 {
     const auto member = FieldOf(field);
-    return FindRecordFrom(records, 0,
-                          [&](const BirthRecord& record) { return (record.*member).view() == text; });
+    return FindRecordFrom(records, 0, [&](const BirthRecord& record) {
+        return (record.*member).view() == text.in(record.encoding);
+    });
 }
 
 std::string PageKey(std::string_view pageText)

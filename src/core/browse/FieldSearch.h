@@ -1,9 +1,10 @@
 #pragma once
 // The searches of the Book/Page, Father, Mother, Birth place and Residence tabs:
 // the first record, from index 0 in the current order, whose field holds exactly
-// the chosen text. Equal means the same bytes: letter case and blanks count.
+// the chosen text. Equal means the same bytes, in the encoding of the record's
+// book: letter case and blanks count.
 //
-//   FindFirst(records, SearchField::Father, "Smith, John")  -> first index with that father
+//   FindFirst(records, SearchField::Father, SearchText(u"Smith, John"))  -> first index with that father
 //   PageKey("7") == "007"   PageKey("12a") == "012"   PageKey("1234") == "234"   PageKey("") == "000"
 //   PageKeyInRange("000", "120") == false   PageKeyInRange("121", "120") == false
 //   FindBookPage(records, "2", "005")  -> first record of book 2 whose Page is "005"
@@ -13,13 +14,39 @@
 #include <string>
 #include <string_view>
 
+#include "core/text/TextEncoding.h"
+
 namespace birth {
 
 class Records;
 
 enum class SearchField { Father, Mother, BirthPlace, Residence };
 
-std::optional<std::uint32_t> FindFirst(const Records& records, SearchField field, std::string_view text);
+// A text the user chose or typed, in each encoding a record may be stored in, so that
+// the search compares bytes with bytes whichever book a record came from. In the
+// Windows-1252 form a character beyond that code page is '?', as it always was.
+class SearchText {
+  public:
+    explicit SearchText(std::u16string_view text)
+        : m_windows1252(Encode(text, TextEncoding::Windows1252)), m_utf8(Encode(text, TextEncoding::Utf8))
+    {
+    }
+    static SearchText FromWindows1252(std::string_view bytes)
+    {
+        return SearchText(Decode(bytes, TextEncoding::Windows1252));
+    }
+
+    std::string_view in(TextEncoding encoding) const
+    {
+        return encoding == TextEncoding::Utf8 ? m_utf8 : m_windows1252;
+    }
+
+  private:
+    std::string m_windows1252;
+    std::string m_utf8;
+};
+
+std::optional<std::uint32_t> FindFirst(const Records& records, SearchField field, const SearchText& text);
 
 // The page as stored: ZeroPad(ValueOf(pageText), 3), exactly three characters.
 std::string PageKey(std::string_view pageText);

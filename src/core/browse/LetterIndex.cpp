@@ -14,12 +14,15 @@ bool IsUpperAscii(char c)
 
 } // namespace
 
-std::optional<char> IndexLetter(std::string_view lastName)
+std::optional<char> IndexLetter(std::string_view lastName, TextEncoding encoding)
 {
-    for (const char c : lastName.substr(0, 2)) {
-        if (IsUpperAscii(c))
-            return c;
-    }
+    if (lastName.empty())
+        return std::nullopt;
+    if (IsUpperAscii(lastName.front()))
+        return lastName.front();
+    const std::size_t second = CharacterSizeAt(lastName, 0, encoding);
+    if (second < lastName.size() && IsUpperAscii(lastName[second]))
+        return lastName[second];
     return std::nullopt;
 }
 
@@ -27,7 +30,8 @@ LetterTargets IndexLetters(const Records& records)
 {
     LetterTargets letters;
     for (std::uint32_t i = 0; i < records.count(); ++i) {
-        const std::optional<char> letter = IndexLetter(records.at(i).LastName.view());
+        const BirthRecord& record = records.at(i);
+        const std::optional<char> letter = IndexLetter(record.LastName.view(), record.encoding);
         if (!letter)
             continue;
         std::optional<std::uint32_t>& target = letters.target[*letter - 'A'];

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/text/TextEncoding.h"
+
 namespace birth {
 
 class Records;
@@ -17,8 +19,9 @@ class Records;
 inline constexpr int kLetterCount = 26;
 
 // The first character when it is 'A'..'Z'; otherwise the second when it is, which
-// steps over a leading mark such as "[" or "("; otherwise none.
-std::optional<char> IndexLetter(std::string_view lastName);
+// steps over a leading mark such as "[" or "("; otherwise none. In UTF-8 the first
+// character may take several bytes.
+std::optional<char> IndexLetter(std::string_view lastName, TextEncoding encoding = TextEncoding::Windows1252);
 
 // target[0] for 'A' .. target[25] for 'Z': the lowest index whose record has that
 // index letter; nullopt leaves the letter's button disabled.

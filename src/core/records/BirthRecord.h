@@ -1,8 +1,9 @@
 #pragma once
-// One register entry as 15 texts of fixed capacity, taken byte for byte
-// (Windows-1252) from a book file line.
+// One register entry as 15 texts of fixed capacity, taken byte for byte from a book
+// file line, in the encoding of its book.
 
 #include "core/records/FixedText.h"
+#include "core/text/TextEncoding.h"
 
 namespace birth {
 
@@ -22,6 +23,7 @@ struct BirthRecord {
     FixedText<50> BirthPlace; // trimmed
     FixedText<20> RecordDate;
     FixedText<50> Notes;
+    TextEncoding encoding = TextEncoding::Windows1252; // of every text above
 };
 
 } // namespace birth

@@ -4,10 +4,12 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/text/TextRoutines.h"
+#include "core/text/Utf8.h"
 
 namespace birth {
 
@@ -41,14 +43,40 @@ class FileDescriptor {
     int m_fd;
 };
 
-// The whole file in one piece; nullopt when it cannot be opened or read, or is no
-// regular file: a directory, a pipe or a device (which may never end) is no book.
-std::optional<std::string> readWholeFile(const std::string& path)
+BookFailure failureOf(int error)
+{
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+        return BookFailure::NoSuchFile;
+    case EACCES:
+    case EPERM:
+        return BookFailure::PermissionDenied;
+    case EISDIR:
+        return BookFailure::Folder;
+    default:
+        return BookFailure::Unreadable;
+    }
+}
+
+// The whole file in one piece, or why it cannot be had: a directory, a pipe or a
+// device (which may never end) is no book.
+std::optional<std::string> readWholeFile(const std::string& path, BookFailure& failure)
 {
     const FileDescriptor file(path);
-    struct stat status {};
-    if (file.get() < 0 || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))
+    if (file.get() < 0) {
+        failure = failureOf(errno);
         return std::nullopt;
+    }
+    struct stat status {};
+    if (::fstat(file.get(), &status) != 0) {
+        failure = failureOf(errno);
+        return std::nullopt;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        failure = S_ISDIR(status.st_mode) ? BookFailure::Folder : BookFailure::NotRegularFile;
+        return std::nullopt;
+    }
     // One byte more than the size, so that a file of the stated size is read whole
     // by the first read and the second one reports its end.
     std::string bytes(static_cast<std::size_t>(status.st_size) + 1, '\0');
@@ -62,6 +90,7 @@ std::optional<std::string> readWholeFile(const std::string& path)
         if (got < 0) {
             if (errno == EINTR)
                 continue;
+            failure = failureOf(errno);
             return std::nullopt;
         }
         used += static_cast<std::size_t>(got);
@@ -70,9 +99,27 @@ std::optional<std::string> readWholeFile(const std::string& path)
     return bytes;
 }
 
+bool startsWithByteOrderMark(std::string_view bytes)
+{
+    return bytes.starts_with(kUtf8ByteOrderMark);
+}
+
+char lowerAscii(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool equalIgnoringAsciiCase(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [](char x, char y) { return lowerAscii(x) == lowerAscii(y); });
+}
+
 } // namespace
 
-BookText::BookText(const BookText& other) : number(other.number), bytes(other.bytes), lines(other.lines)
+BookText::BookText(const BookText& other)
+    : number(other.number), bytes(other.bytes), lines(other.lines), encoding(other.encoding),
+      byteOrderMark(other.byteOrderMark), lineCount(other.lineCount)
 {
     rebaseLines(lines, other.bytes.data(), bytes);
 }
@@ -95,6 +142,9 @@ BookText& BookText::operator=(BookText&& other) noexcept
     number = other.number;
     bytes = std::move(other.bytes);
     lines = std::move(other.lines);
+    encoding = other.encoding;
+    byteOrderMark = other.byteOrderMark;
+    lineCount = other.lineCount;
     rebaseLines(lines, oldBase, bytes);
     return *this;
 }
@@ -134,25 +184,67 @@ void DropTrailingBlankLines(std::vector<std::string_view>& lines)
         lines.pop_back();
 }
 
+TextEncoding DetectEncoding(std::string_view bytes)
+{
+    if (startsWithByteOrderMark(bytes))
+        return TextEncoding::Utf8;
+    const std::string_view text = bytes.substr(0, bytes.find('\0'));
+    return IsUtf8WithMultibyteCharacters(text) ? TextEncoding::Utf8 : TextEncoding::Windows1252;
+}
+
+BookReading ReadBook(const std::string& path, char bookNumber)
+{
+    BookReading reading;
+    std::optional<std::string> bytes = readWholeFile(path, reading.failure);
+    if (!bytes)
+        return reading;
+    BookText& book = reading.book.emplace();
+    book.number = bookNumber;
+    book.bytes = std::move(*bytes);
+    book.encoding = DetectEncoding(book.bytes);
+    book.byteOrderMark = startsWithByteOrderMark(book.bytes);
+    book.lines =
+        SplitLines(std::string_view(book.bytes).substr(book.byteOrderMark ? kUtf8ByteOrderMark.size() : 0));
+    book.lineCount = book.lines.size();
+    DropTrailingBlankLines(book.lines);
+    if (book.lines.empty()) {
+        reading.book.reset();
+        reading.failure = BookFailure::NoLines;
+    }
+    return reading;
+}
+
 std::optional<BookText> LoadBook(const std::string& path, char bookNumber)
 {
-    std::optional<std::string> bytes = readWholeFile(path);
-    if (!bytes)
-        return std::nullopt;
-    std::optional<BookText> book(std::in_place);
-    book->number = bookNumber;
-    book->bytes = std::move(*bytes);
-    book->lines = SplitLines(book->bytes);
-    DropTrailingBlankLines(book->lines);
-    if (book->lines.empty())
-        return std::nullopt;
-    return book;
+    return ReadBook(path, bookNumber).book;
 }
 
 bool BookFileExists(const std::string& path)
 {
     struct stat status {};
     return ::stat(path.c_str(), &status) == 0;
+}
+
+std::optional<std::string> FindBookFile(const std::string& folder, std::string_view lowerCaseName)
+{
+    namespace fs = std::filesystem;
+    const fs::path lowerCasePath = fs::path(folder) / lowerCaseName;
+    if (BookFileExists(lowerCasePath.string()))
+        return lowerCasePath.string();
+    std::optional<std::string> found;
+    std::string foundName;
+    std::error_code error;
+    const fs::path listed = folder.empty() ? fs::path(".") : fs::path(folder);
+    for (fs::directory_iterator entry(listed, error), end; !error && entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (!equalIgnoringAsciiCase(name, lowerCaseName) || !BookFileExists(entry->path().string()))
+            continue;
+        if (!found || name < foundName) {
+            found = entry->path().string();
+            foundName = name;
+        }
+    }
+    return found;
 }
 
 } // namespace birth

@@ -3,11 +3,19 @@
 // CR LF, a lone LF and a lone CR each end a line; LF CR is two breaks. A last line
 // without a break is a line; a break at the very end adds no empty line. The first
 // NUL byte ends the text. Trailing lines that are at most one blank are dropped.
+//
+// Each book is read in its own encoding: UTF-8 when it starts with the UTF-8
+// byte-order mark (which is no part of its first line), or when it is valid UTF-8
+// holding at least one character of several bytes; otherwise Windows-1252, byte for
+// byte. A book of plain ASCII is the same in both and is taken as Windows-1252.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/text/TextEncoding.h"
 
 namespace birth {
 
@@ -18,6 +26,10 @@ struct BookText {
     char number = '1';
     std::string bytes;
     std::vector<std::string_view> lines;
+    TextEncoding encoding = TextEncoding::Windows1252;
+    bool byteOrderMark = false;
+    // Lines in the file, the blank ones dropped at its end included.
+    std::size_t lineCount = 0;
 
     BookText() = default;
     BookText(const BookText& other);
@@ -32,11 +44,31 @@ std::vector<std::string_view> SplitLines(std::string_view text);
 // Removes last lines while IsAtMostOneBlank holds.
 void DropTrailingBlankLines(std::vector<std::string_view>& lines);
 
-// Nullopt when the file cannot be opened or read (missing, no access, not a regular
-// file: a directory, a pipe, a device) or holds no line once trailing blank lines are dropped.
+// The encoding a book's bytes are read in (above).
+TextEncoding DetectEncoding(std::string_view bytes);
+
+// Why a book could not be read.
+enum class BookFailure { NoSuchFile, PermissionDenied, Folder, NotRegularFile, Unreadable, NoLines };
+
+struct BookReading {
+    std::optional<BookText> book;
+    BookFailure failure = BookFailure::Unreadable; // when there is no book
+};
+
+// The book in the file at `path`; no book when the file cannot be opened or read
+// (missing, no access, not a regular file: a directory, a pipe, a device) or holds
+// no line once trailing blank lines are dropped.
+BookReading ReadBook(const std::string& path, char bookNumber);
+// ReadBook without the reason.
 std::optional<BookText> LoadBook(const std::string& path, char bookNumber);
 
 // Whether `path` names an existing file (of any kind).
 bool BookFileExists(const std::string& path);
+
+// The file in `folder` whose name is `lowerCaseName` in any letter case, as copied
+// from systems that do not tell "Velmoras.vlm" from "velmoras.vlm"; of several such
+// files the all-lower-case one, else the first by name. Only names that lead to an
+// existing file count. Nullopt when there is none.
+std::optional<std::string> FindBookFile(const std::string& folder, std::string_view lowerCaseName);
 
 } // namespace birth

@@ -35,20 +35,23 @@ std::string_view characters(std::string_view text, std::size_t from, std::size_t
 // Takes a "Jr" (or else "Sr") out of the name with the characters around it and
 // returns it with the character after it ("Jr." or "Jr,"); empty when there is none.
 // A name with the suffix in its middle is put together in `joined`.
-std::string_view takeSuffix(std::string_view& name, std::string& joined)
+std::string_view takeSuffix(std::string_view& name, std::string& joined, TextEncoding encoding)
 {
     std::size_t at = name.find("Jr");
     if (at == npos)
         at = name.find("Sr");
     if (at == npos)
         return {};
-    const std::string_view suffix = name.substr(at, 3);
+    const std::size_t letters = at + 2;
+    const std::size_t after = letters < name.size() ? CharacterSizeAt(name, letters, encoding) : 0;
+    const std::string_view suffix = name.substr(at, 2 + after);
     if (at == 0) {
         // Nothing stands in front of a leading suffix; the blank behind it would
         // otherwise open the given names.
-        name = AllTrimmed(characters(name, 3));
+        name = AllTrimmed(characters(name, suffix.size()), encoding);
     } else {
-        joined.assign(name.substr(0, at - 1)).append(characters(name, at + 3));
+        const std::size_t before = CharacterSizeBefore(name, at, encoding);
+        joined.assign(name.substr(0, at - before)).append(characters(name, at + suffix.size()));
         name = joined;
     }
     dropTrailingComma(name);
@@ -76,6 +79,8 @@ std::uint16_t monthNumber(std::string_view written)
         lower[i] = head[i] >= 'A' && head[i] <= 'Z' ? static_cast<char>(head[i] - 'A' + 'a') : head[i];
     const std::size_t at = kMonthTable.find(std::string_view(lower, head.size()));
     // A match that straddles two abbreviations still counts, by its 1-based position.
+    // The table is ASCII: three bytes that are not all ASCII match nothing, as the
+    // first three characters of a UTF-8 text holding one of them would not.
     return at == npos ? 0 : static_cast<std::uint16_t>((at + 1) / 3 + 1);
 }
 
@@ -88,11 +93,12 @@ std::string_view afterFirstDash(std::string_view text)
 
 // Drops every non-digit in front of the last two characters: "ca 1896" -> "1896",
 // while "1896?" and "19--" stay as they are.
-std::string cleanYear(std::string_view year)
+std::string cleanYear(std::string_view year, TextEncoding encoding)
 {
-    if (year.size() < 3)
+    if (CharacterCount(year, encoding) < 3)
         return std::string(year);
-    const std::size_t lastTwo = year.size() - 2;
+    const std::size_t last = CharacterSizeBefore(year, year.size(), encoding);
+    const std::size_t lastTwo = year.size() - last - CharacterSizeBefore(year, year.size() - last, encoding);
     std::string cleaned;
     cleaned.reserve(year.size());
     for (const char c : year.substr(0, lastTwo))
@@ -117,7 +123,7 @@ void appendDecoded(std::u16string& text, std::string_view bytes)
 
 } // namespace
 
-std::string NormalizeParentName(std::string_view written)
+std::string NormalizeParentName(std::string_view written, TextEncoding encoding)
 {
     if (contains(written, "---"))
         return {};
@@ -137,13 +143,13 @@ std::string NormalizeParentName(std::string_view written)
             name = withoutNote;
         }
     }
-    name = AllTrimmed(name);
+    name = AllTrimmed(name, encoding);
 
     std::string result;
     std::string withoutSuffix;
     std::string_view suffix;
     if (!name.empty()) {
-        suffix = takeSuffix(name, withoutSuffix);
+        suffix = takeSuffix(name, withoutSuffix, encoding);
         appendLastNameFirst(name, result);
     }
     if (!suffix.empty())
@@ -151,12 +157,12 @@ std::string NormalizeParentName(std::string_view written)
     if (hasNote)
         result.append(" ").append(note);
 
-    std::string_view kept = AllTrimmed(result);
+    std::string_view kept = AllTrimmed(result, encoding);
     dropTrailingComma(kept);
     return std::string(kept);
 }
 
-std::optional<std::string> ConvertDate(std::string_view joined, PickList& years)
+std::optional<std::string> ConvertDate(std::string_view joined, PickList& years, TextEncoding encoding)
 {
     const bool starred = contains(joined, "*");
     if (contains(joined, "Unknown"))
@@ -166,13 +172,13 @@ std::optional<std::string> ConvertDate(std::string_view joined, PickList& years)
     const std::string_view dayAndYear = afterFirstDash(joined);
     const std::size_t dash = dayAndYear.find('-');
     const std::string_view dayText = dash == npos ? std::string_view{} : dayAndYear.substr(0, dash);
-    const auto day = static_cast<std::uint16_t>(ValueOf(dayText));
+    const auto day = static_cast<std::uint16_t>(ValueOf(dayText, encoding));
     const std::string_view yearPart = afterFirstDash(dayAndYear);
     if (yearPart.empty())
         return std::nullopt;
 
-    const std::string yearText = cleanYear(yearPart);
-    const auto year = static_cast<std::uint16_t>(yearText == "19--" ? 0 : ValueOf(yearText));
+    const std::string yearText = cleanYear(yearPart, encoding);
+    const auto year = static_cast<std::uint16_t>(yearText == "19--" ? 0 : ValueOf(yearText, encoding));
 
     std::string stored = ZeroPad(year * 10000 + month * 100 + day, 8);
     if (starred)
@@ -182,6 +188,19 @@ std::optional<std::string> ConvertDate(std::string_view joined, PickList& years)
     if (year >= 1000 && year <= 9999)
         addYear(year, years);
     return stored;
+}
+
+bool BirthDateNeedsCheck(std::string_view month, std::string_view day, std::string_view year)
+{
+    if (contains(month, "Unknown") || contains(day, "Unknown") || contains(year, "Unknown"))
+        return false;
+    if (month.empty() && day.empty() && year.empty())
+        return false;
+    if (!month.empty() && monthNumber(month) == 0)
+        return true;
+    if (!day.empty() && (ValueOf(day) < 1 || ValueOf(day) > 31))
+        return true;
+    return year.empty() || (ValueOf(year) == 0 && year != "19--");
 }
 
 std::u16string FormatBirthDate(std::string_view stored, const MonthNames& months)

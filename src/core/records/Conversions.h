@@ -7,18 +7,22 @@
 #include <string>
 #include <string_view>
 
+#include "core/text/TextEncoding.h"
+
 namespace birth {
 
 class PickList;
 
 // Father's or mother's name as transcribed -> "Last, Given[, Suffix][ (note)]".
+// Characters are counted in `encoding`: the character before and after a suffix
+// goes whole, and the cuts to 255 characters never split one.
 //   "John Henry Smith"   -> "Smith, John Henry"
 //   "John Smith, Jr."    -> "Smith, John, Jr."
 //   "Jr. John Smith"     -> "Smith, John, Jr."      (a leading suffix is taken out too)
 //   "Peter Van Dyke"     -> "Van Dyke, Peter"
 //   "Mary (Jones) Smith" -> "Smith, Mary  (Jones)"  (two blanks: the note leaves a gap)
 //   "---", "", "   "     -> ""
-std::string NormalizeParentName(std::string_view name);
+std::string NormalizeParentName(std::string_view name, TextEncoding encoding = TextEncoding::Windows1252);
 
 // Written birth date "month-day-year" -> stored form YYYYMMDD[*], or the text itself
 // when it holds "Unknown". Adds a four-digit year to `years`; a partly written year
@@ -29,12 +33,22 @@ std::string NormalizeParentName(std::string_view name);
 //   "Sept-14-19--"   -> "00000914"   (years gets nothing)
 //   "March-7-18--"   -> "00180307"   (years gets nothing)
 //   "March-7-"       -> nullopt
-std::optional<std::string> ConvertDate(std::string_view joined, PickList& years);
+std::optional<std::string> ConvertDate(std::string_view joined, PickList& years,
+                                       TextEncoding encoding = TextEncoding::Windows1252);
+
+// Whether a written birth date is one a transcriber should look at again: some part
+// is written but gives nothing, or the year is missing. "Unknown" anywhere, and a
+// date left empty, are deliberate.
+//   ("Mrch", "7", "1896") -> true (no such month)   ("March", "45", "1896") -> true (no such day)
+//   ("March", "7", "")    -> true (no year)          ("March", "7", "c1896") -> false
+//   ("Sept", "14", "19--") -> false (a year written as illegible)   ("", "", "") -> false
+bool BirthDateNeedsCheck(std::string_view month, std::string_view day, std::string_view year);
 
 // Long month names of the user's locale, January first.
 using MonthNames = std::array<std::u16string, 12>;
 
-// Stored birth date -> display text; the stored bytes are Windows-1252.
+// Stored birth date -> display text. Its digits and "Unknown" read the same in
+// either encoding.
 //   "18960307" -> "March 07 1896"   "00000307" -> "March 07 "   "" -> "n/a"
 //   "18960307*" -> "March 07 1896 *"   any text holding "Unknown" -> "Unknown"
 std::u16string FormatBirthDate(std::string_view stored, const MonthNames& months);

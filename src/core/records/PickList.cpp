@@ -25,22 +25,22 @@ KeyHead headOf(const std::string& key)
 
 PickList::PickList(const Collation& collation) : m_collation(collation), m_ranks(collation) {}
 
-void PickList::add(std::string_view text)
+void PickList::add(std::string_view text, TextEncoding encoding)
 {
     // Most texts come again and again: hashing the bytes is cheaper than any key.
-    if (!m_seenTexts.insert(text))
+    if (!(encoding == TextEncoding::Utf8 ? m_seenUtf8Texts : m_seenTexts).insert(text))
         return;
     thread_local std::string rankKey;
     rankKey.clear();
     if (m_ranks.appendKey(text, rankKey)) {
         if (!m_completeKeys.insert(rankKey))
             return;
-        m_entries.push_back({rankKey, std::string(text), true, std::nullopt});
+        m_entries.push_back({rankKey, std::string(text), encoding, true, std::nullopt});
     } else {
-        std::string collationKey = m_collation.sortKey(text);
+        std::string collationKey = m_collation.sortKey(text, encoding);
         if (!m_otherKeys.insert(collationKey))
             return;
-        m_entries.push_back({rankKey, std::string(text), false, std::move(collationKey)});
+        m_entries.push_back({rankKey, std::string(text), encoding, false, std::move(collationKey)});
     }
     m_settled = false;
 }
@@ -51,6 +51,15 @@ std::vector<std::string> PickList::entries() const
     texts.reserve(settledOrder().size());
     for (const std::uint32_t position : settledOrder())
         texts.push_back(m_entries[position].text);
+    return texts;
+}
+
+std::vector<EncodedText> PickList::encodedEntries() const
+{
+    std::vector<EncodedText> texts;
+    texts.reserve(settledOrder().size());
+    for (const std::uint32_t position : settledOrder())
+        texts.push_back({m_entries[position].text, m_entries[position].encoding});
     return texts;
 }
 
@@ -114,7 +123,7 @@ int PickList::compare(const Entry& a, const Entry& b) const
 const std::string& PickList::collationKeyOf(const Entry& entry) const
 {
     if (!entry.collationKey)
-        entry.collationKey = m_collation.sortKey(entry.text);
+        entry.collationKey = m_collation.sortKey(entry.text, entry.encoding);
     return *entry.collationKey;
 }
 

@@ -8,6 +8,10 @@
 // gets the collation's own sort key once. The order is settled by one sort when the
 // entries are first read; that sort also drops an entry that equals an earlier one
 // of the other kind (say "Smith" and "Smith" with an ignorable control character).
+//
+// Each entry keeps the encoding of the book it came from; texts are compared as the
+// characters they stand for, so "Nu\xF1ez" from a Windows-1252 book and
+// "Nu\xC3\xB1ez" from a UTF-8 book are one entry, spelt as met first.
 
 #include <cstdint>
 #include <optional>
@@ -16,6 +20,7 @@
 #include <vector>
 
 #include "core/text/AsciiRanks.h"
+#include "core/text/TextEncoding.h"
 #include "core/text/TextSet.h"
 
 namespace birth {
@@ -26,12 +31,13 @@ class PickList {
   public:
     explicit PickList(const Collation& collation);
 
-    void add(std::string_view text);
+    void add(std::string_view text, TextEncoding encoding = TextEncoding::Windows1252);
 
     std::size_t size() const { return settledOrder().size(); }
     bool empty() const { return size() == 0; }
-    // The entries in order.
+    // The entries in order, each in the encoding it was added in.
     std::vector<std::string> entries() const;
+    std::vector<EncodedText> encodedEntries() const;
     // The first and last entries; empty texts when the list is empty.
     std::string first() const;
     std::string last() const;
@@ -40,6 +46,7 @@ class PickList {
     struct Entry {
         std::string rankKey; // AsciiRanks' key, complete or not
         std::string text;    // the first spelling with this key
+        TextEncoding encoding;
         bool complete;
         // The collation's key: made on adding for an incomplete rank key, on first
         // need for a complete one.
@@ -52,7 +59,9 @@ class PickList {
 
     const Collation& m_collation;
     AsciiRanks m_ranks;
-    TextSet m_seenTexts;          // exact bytes already offered
+    // Exact bytes already offered; the same bytes may be other characters in UTF-8.
+    TextSet m_seenTexts;
+    TextSet m_seenUtf8Texts;
     TextSet m_completeKeys;       // complete rank keys of the entries
     TextSet m_otherKeys;          // collation keys of the entries with incomplete rank keys
     std::vector<Entry> m_entries; // in the order added

@@ -12,6 +12,24 @@ namespace birth {
 
 namespace {
 
+// The file fields, numbered as a line holds them.
+enum FileField : std::uint32_t {
+    kPageField = 1,
+    kLineField,
+    kLastNameField,
+    kFirstNameField,
+    kSexField,
+    kColorField,
+    kFatherField,
+    kMotherField,
+    kResidenceField,
+    kOccupationField,
+    kBirthPlaceField = 14,
+    kRecordDateField,
+    kNotesField,
+    kFieldsInALine = kNotesField,
+};
+
 // Hands out the fields of one line in order; reports when the line has run out.
 class FieldCursor {
   public:
@@ -30,13 +48,6 @@ class FieldCursor {
     std::size_t m_next = 0;
 };
 
-template <std::size_t N> void storeListed(FixedText<N>& target, std::string_view text, PickList& list)
-{
-    target.assign(text);
-    if (!target.empty())
-        list.add(target.view());
-}
-
 // Month, day and year joined as ConvertDate expects them.
 void joinBirthDate(std::string_view month, std::string_view day, std::string_view year, std::string& joined)
 {
@@ -45,67 +56,131 @@ void joinBirthDate(std::string_view month, std::string_view day, std::string_vie
         joined.push_back(' ');
 }
 
-// `fields` are the line's fields after the book number (field 0). Filling stops at
-// the first field the line does not have; each pick list gets its text right after
-// the field is stored.
-void fillRecord(BirthRecord& record, char bookNumber, const std::vector<std::string_view>& fields,
-                PickLists& lists, std::string& joinedDate)
+// What filling one record found worth a second look.
+struct Findings {
+    std::uint32_t cutFields = 0; // bit n for file field n
+    bool birthDateNeedsCheck = false;
+};
+
+// Fills the records of one book: every text in the book's encoding, those too long
+// for their field in place kept in the records' overflow.
+class RecordFiller {
+  public:
+    RecordFiller(const BookText& book, TextArena& overflow, PickLists& lists, std::string& joinedDate)
+        : m_bookNumber(book.number), m_encoding(book.encoding), m_overflow(overflow), m_lists(lists),
+          m_joinedDate(joinedDate)
+    {
+    }
+
+    // `fields` are the line's fields after the book number (field 0). Filling stops
+    // at the first field the line does not have; each pick list gets its text right
+    // after the field is stored.
+    Findings fill(BirthRecord& record, const std::vector<std::string_view>& fields)
+    {
+        Findings found;
+        record.encoding = m_encoding;
+        record.Book.assign({&m_bookNumber, 1});
+        FieldCursor cursor(fields);
+        std::string_view field;
+        if (!cursor.next(field))
+            return found;
+        store(record.Page, field, kPageField, found);
+        m_lists.pages.add(record.Page.view(), m_encoding);
+        if (!cursor.next(field))
+            return found;
+        store(record.LineNo, field, kLineField, found);
+        if (!cursor.next(field))
+            return found;
+        store(record.LastName, field, kLastNameField, found);
+        if (!cursor.next(field))
+            return found;
+        store(record.FirstName, field, kFirstNameField, found);
+        if (!cursor.next(field))
+            return found;
+        store(record.Sex, field, kSexField, found);
+        if (!cursor.next(field))
+            return found;
+        store(record.Color, field, kColorField, found);
+        if (!cursor.next(field))
+            return found;
+        storeListed(record.Father, NormalizeParentName(field, m_encoding), kFatherField, m_lists.fathers,
+                    found);
+        if (!cursor.next(field))
+            return found;
+        storeListed(record.Mother, NormalizeParentName(field, m_encoding), kMotherField, m_lists.mothers,
+                    found);
+        if (!cursor.next(field))
+            return found;
+        storeListed(record.Residence, AllTrimmed(field, m_encoding), kResidenceField, m_lists.residences,
+                    found);
+        if (!cursor.next(field))
+            return found;
+        store(record.Occupation, field, kOccupationField, found);
+        std::string_view month, day, year;
+        if (!cursor.next(month) || !cursor.next(day) || !cursor.next(year))
+            return found;
+        joinBirthDate(month, day, year, m_joinedDate);
+        // The stored date is never counted as cut: an "Unknown" date is always longer
+        // than its field, by design.
+        record.BirthDate.assign(ConvertDate(m_joinedDate, m_lists.years, m_encoding).value_or(std::string()),
+                                m_encoding, m_overflow);
+        found.birthDateNeedsCheck = BirthDateNeedsCheck(month, day, year);
+        if (!cursor.next(field))
+            return found;
+        // Stored trimmed, like the residence, so that the birth-place search finds a
+        // record through the list entry made from it.
+        storeListed(record.BirthPlace, AllTrimmed(field, m_encoding), kBirthPlaceField, m_lists.places,
+                    found);
+        if (!cursor.next(field))
+            return found;
+        store(record.RecordDate, field, kRecordDateField, found);
+        if (!cursor.next(field))
+            return found;
+        store(record.Notes, field, kNotesField, found);
+        return found;
+    }
+
+  private:
+    template <std::size_t N>
+    void store(FixedText<N>& target, std::string_view text, FileField field, Findings& found)
+    {
+        if (target.assign(text, m_encoding, m_overflow))
+            found.cutFields |= 1u << field;
+    }
+
+    template <std::size_t N>
+    void storeListed(FixedText<N>& target, std::string_view text, FileField field, PickList& list,
+                     Findings& found)
+    {
+        store(target, text, field, found);
+        if (!target.empty())
+            list.add(target.view(), m_encoding);
+    }
+
+    const char m_bookNumber;
+    const TextEncoding m_encoding;
+    TextArena& m_overflow;
+    PickLists& m_lists;
+    std::string& m_joinedDate;
+};
+
+void noteFindings(LineChecks& checks, std::uint32_t lineNumber, std::string_view text, const LineFields& line,
+                  const Findings& found)
 {
-    record.Book.assign({&bookNumber, 1});
-    FieldCursor cursor(fields);
-    std::string_view field;
-    if (!cursor.next(field))
-        return;
-    record.Page.assign(field);
-    lists.pages.add(record.Page.view());
-    if (!cursor.next(field))
-        return;
-    record.LineNo.assign(field);
-    if (!cursor.next(field))
-        return;
-    record.LastName.assign(field);
-    if (!cursor.next(field))
-        return;
-    record.FirstName.assign(field);
-    if (!cursor.next(field))
-        return;
-    record.Sex.assign(field);
-    if (!cursor.next(field))
-        return;
-    record.Color.assign(field);
-    if (!cursor.next(field))
-        return;
-    storeListed(record.Father, NormalizeParentName(field), lists.fathers);
-    if (!cursor.next(field))
-        return;
-    storeListed(record.Mother, NormalizeParentName(field), lists.mothers);
-    if (!cursor.next(field))
-        return;
-    storeListed(record.Residence, AllTrimmed(field), lists.residences);
-    if (!cursor.next(field))
-        return;
-    record.Occupation.assign(field);
-    std::string_view month, day, year;
-    if (!cursor.next(month) || !cursor.next(day) || !cursor.next(year))
-        return;
-    joinBirthDate(month, day, year, joinedDate);
-    record.BirthDate.assign(ConvertDate(joinedDate, lists.years).value_or(std::string()));
-    if (!cursor.next(field))
-        return;
-    // Stored trimmed, like the residence, so that the birth-place search finds a
-    // record through the list entry made from it.
-    storeListed(record.BirthPlace, AllTrimmed(field), lists.places);
-    if (!cursor.next(field))
-        return;
-    record.RecordDate.assign(field);
-    if (!cursor.next(field))
-        return;
-    record.Notes.assign(field);
+    if (line.fields.size() != kFieldsInALine)
+        checks.note(LineIssue::FieldCount, lineNumber, text, static_cast<std::uint32_t>(line.fields.size()));
+    if (found.birthDateNeedsCheck)
+        checks.note(LineIssue::BirthDate, lineNumber, text);
+    if (found.cutFields != 0)
+        checks.note(LineIssue::FieldCut, lineNumber, text, found.cutFields);
+    if (line.unclosedQuote)
+        checks.note(LineIssue::UnclosedQuote, lineNumber, text);
 }
 
 } // namespace
 
-void ParseRecords(const std::vector<BookText>& books, Records& records, PickLists& lists)
+void ParseRecords(const std::vector<BookText>& books, Records& records, PickLists& lists,
+                  std::vector<LineChecks>* checks)
 {
     std::size_t lineCount = 0;
     for (const BookText& book : books)
@@ -115,17 +190,21 @@ void ParseRecords(const std::vector<BookText>& books, Records& records, PickList
     LineFields line;
     std::string joinedDate;
     for (const BookText& book : books) {
-        for (std::string_view text : book.lines) {
-            SplitFields(text, line);
-            fillRecord(records.append(), book.number, line.fields, lists, joinedDate);
+        LineChecks* bookChecks = checks ? &checks->emplace_back(book.encoding) : nullptr;
+        RecordFiller filler(book, records.overflow(), lists, joinedDate);
+        for (std::size_t i = 0; i < book.lines.size(); ++i) {
+            SplitFields(book.lines[i], line);
+            const Findings found = filler.fill(records.append(), line.fields);
+            if (bookChecks)
+                noteFindings(*bookChecks, static_cast<std::uint32_t>(i + 1), book.lines[i], line, found);
         }
     }
 }
 
-std::vector<std::string> ParentChoices(const PickList& parents)
+std::vector<EncodedText> ParentChoices(const PickList& parents)
 {
-    std::vector<std::string> choices = parents.entries();
-    if (!choices.empty() && choices.front().find("Unknown") != std::string::npos)
+    std::vector<EncodedText> choices = parents.encodedEntries();
+    if (!choices.empty() && choices.front().bytes.find("Unknown") != std::string::npos)
         std::rotate(choices.begin(), choices.begin() + 1, choices.end());
     return choices;
 }

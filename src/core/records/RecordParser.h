@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/records/BookFile.h"
+#include "core/records/LineChecks.h"
 #include "core/records/PickList.h"
 
 namespace birth {
@@ -35,9 +36,13 @@ struct PickLists {
 // "Mill Creek", Occupation "Farmer", BirthDate "18960307", BirthPlace "Elm Grove",
 // RecordDate "Apr 2, 1896", Notes "twin", and adds "1896" to the years. A shorter
 // line fills the fields it has and leaves the rest empty; a failed date stays empty.
-void ParseRecords(const std::vector<BookText>& books, Records& records, PickLists& lists);
+// Records and pick-list entries keep their book's encoding; capacities count
+// characters in it. With `checks`, each book's lines to look at again are added
+// there, one LineChecks for each book.
+void ParseRecords(const std::vector<BookText>& books, Records& records, PickLists& lists,
+                  std::vector<LineChecks>* checks = nullptr);
 
 // The entries of the father or mother box: a first entry holding "Unknown" moves to the end.
-std::vector<std::string> ParentChoices(const PickList& parents);
+std::vector<EncodedText> ParentChoices(const PickList& parents);
 
 } // namespace birth

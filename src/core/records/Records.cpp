@@ -40,6 +40,7 @@ void Records::clear()
         m_order.pop_back();
     while (!m_blocks.empty())
         m_blocks.pop_back();
+    m_overflow.clear();
 }
 
 } // namespace birth

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/records/BirthRecord.h"
+#include "core/records/TextArena.h"
 
 namespace birth {
 
@@ -22,6 +23,8 @@ class Records {
     void reserve(std::size_t count);
     // A new empty record at the end of the list, to be filled by the parser.
     BirthRecord& append();
+    // Where the records' UTF-8 texts that do not fit in place are kept.
+    TextArena& overflow() { return m_overflow; }
 
     std::uint32_t count() const { return static_cast<std::uint32_t>(m_order.size()); }
     bool empty() const { return m_order.empty(); }
@@ -45,6 +48,7 @@ class Records {
 
     std::vector<Block> m_blocks;
     std::vector<const BirthRecord*> m_order;
+    TextArena m_overflow;
 };
 
 } // namespace birth

@@ -84,9 +84,10 @@ void SortKeyTable::makeCollationKey(Entry& entry, std::uint32_t position)
         return;
     thread_local std::string text;
     text.clear();
-    AppendSortKeyText(m_records.at(position), m_tabIndex, text);
+    const BirthRecord& record = m_records.at(position);
+    AppendSortKeyText(record, m_tabIndex, text);
     entry.collationOffset = m_collationBytes.size();
-    m_collation.appendSortKey(text, m_collationBytes);
+    m_collation.appendSortKey(text, m_collationBytes, record.encoding);
     entry.collationSize = m_collationBytes.size() - entry.collationOffset;
     entry.collationMade = true;
 }

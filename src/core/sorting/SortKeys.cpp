@@ -1,13 +1,12 @@
 #include "core/sorting/SortKeys.h"
 
 #include "core/records/BirthRecord.h"
-#include "core/text/TextRoutines.h"
 
 namespace birth {
 
 namespace {
 
-constexpr int kPageWidth = 5;
+constexpr std::size_t kPageWidth = 5;
 
 void AppendNameKey(const BirthRecord& record, std::string& out)
 {
@@ -18,9 +17,17 @@ void AppendNameKey(const BirthRecord& record, std::string& out)
         out.erase(start, 1);
 }
 
+// A page has at most three characters, so padding it to five never cuts it; the
+// blanks count characters, which in UTF-8 may be more bytes than one each.
+std::size_t pagePadding(const BirthRecord& record)
+{
+    return kPageWidth - CharacterCount(record.Page.view(), record.encoding);
+}
+
 void AppendBookPageKey(const BirthRecord& record, std::string& out)
 {
-    out.append(record.Book.view()).append(PadLeft(record.Page.view(), kPageWidth)).append(1, ' ');
+    static_assert(decltype(BirthRecord::Page)::capacity <= kPageWidth);
+    out.append(record.Book.view()).append(pagePadding(record), ' ').append(record.Page.view()).append(1, ' ');
     out.append(record.LineNo.view());
 }
 
@@ -68,7 +75,7 @@ std::size_t SortKeyTextSize(const BirthRecord& record, int tabIndex)
     case SortTab::BirthDate:
         return record.BirthDate.size();
     case SortTab::BookPage:
-        return record.Book.size() + kPageWidth + 1 + record.LineNo.size();
+        return record.Book.size() + pagePadding(record) + record.Page.size() + 1 + record.LineNo.size();
     case SortTab::Father:
         return record.Father.size();
     case SortTab::Mother:

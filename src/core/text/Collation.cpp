@@ -4,6 +4,7 @@
 
 #include <unicode/ucol.h>
 
+#include "core/text/Utf8.h"
 #include "core/text/Windows1252.h"
 
 namespace birth {
@@ -20,14 +21,29 @@ bool hasWordMark(std::string_view text)
     return text.find_first_of("-'") != std::string_view::npos;
 }
 
-// Decodes into a buffer that keeps its capacity from call to call.
-void decode(std::string_view windows1252, bool dropWordMarks, std::u16string& out)
+// Decodes into a buffer that keeps its capacity from call to call. Hyphens and
+// apostrophes are ASCII, so they can be taken out of UTF-8 bytes before decoding.
+void decode(std::string_view text, TextEncoding encoding, bool dropWordMarks, std::u16string& out)
 {
     out.clear();
-    for (char c : windows1252) {
-        if (!(dropWordMarks && isWordMark(c)))
-            out.push_back(DecodeWindows1252(static_cast<unsigned char>(c)));
+    if (encoding == TextEncoding::Windows1252) {
+        for (char c : text) {
+            if (!(dropWordMarks && isWordMark(c)))
+                out.push_back(DecodeWindows1252(static_cast<unsigned char>(c)));
+        }
+        return;
     }
+    if (!dropWordMarks || !hasWordMark(text)) {
+        AppendDecodedUtf8(text, out);
+        return;
+    }
+    thread_local std::string withoutMarks;
+    withoutMarks.clear();
+    for (char c : text) {
+        if (!isWordMark(c))
+            withoutMarks.push_back(c);
+    }
+    AppendDecodedUtf8(withoutMarks, out);
 }
 
 int32_t lengthOf(const std::u16string& text)
@@ -78,41 +94,47 @@ Collation::~Collation()
 
 int Collation::compare(std::string_view a, std::string_view b) const
 {
+    return compare(a, TextEncoding::Windows1252, b, TextEncoding::Windows1252);
+}
+
+int Collation::compare(std::string_view a, TextEncoding aEncoding, std::string_view b,
+                       TextEncoding bEncoding) const
+{
     thread_local std::u16string textA;
     thread_local std::u16string textB;
-    decode(a, true, textA);
-    decode(b, true, textB);
+    decode(a, aEncoding, true, textA);
+    decode(b, bEncoding, true, textB);
     const UCollationResult withoutMarks =
         ucol_strcoll(m_collator, textA.data(), lengthOf(textA), textB.data(), lengthOf(textB));
     if (withoutMarks != UCOL_EQUAL || (!hasWordMark(a) && !hasWordMark(b)))
         return sign(withoutMarks);
-    decode(a, false, textA);
-    decode(b, false, textB);
+    decode(a, aEncoding, false, textA);
+    decode(b, bEncoding, false, textB);
     return sign(ucol_strcoll(m_collator, textA.data(), lengthOf(textA), textB.data(), lengthOf(textB)));
 }
 
-std::string Collation::sortKey(std::string_view windows1252) const
+std::string Collation::sortKey(std::string_view text, TextEncoding encoding) const
 {
     // Built in a scratch buffer, so that the key handed out holds no spare room.
     thread_local std::string scratch;
     scratch.clear();
-    appendSortKey(windows1252, scratch);
+    appendSortKey(text, scratch, encoding);
     return scratch;
 }
 
-void Collation::appendSortKey(std::string_view windows1252, std::string& out) const
+void Collation::appendSortKey(std::string_view text, std::string& out, TextEncoding encoding) const
 {
-    thread_local std::u16string text;
+    thread_local std::u16string decoded;
     const std::size_t start = out.size();
-    decode(windows1252, true, text);
-    appendIcuKey(m_collator, text, out);
-    if (!hasWordMark(windows1252)) {
+    decode(text, encoding, true, decoded);
+    appendIcuKey(m_collator, decoded, out);
+    if (!hasWordMark(text)) {
         // The text as written is the text without marks: repeat the key, not its 0.
         out.append(out, start, out.size() - start - 1);
         return;
     }
-    decode(windows1252, false, text);
-    appendIcuKey(m_collator, text, out);
+    decode(text, encoding, false, decoded);
+    appendIcuKey(m_collator, decoded, out);
     out.pop_back();
 }
 

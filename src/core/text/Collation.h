@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/text/TextEncoding.h"
+
 struct UCollator;
 
 namespace birth {
@@ -23,13 +25,16 @@ class Collation {
     Collation& operator=(const Collation&) = delete;
 
     // Negative, 0 or positive, like the two texts' sort keys compared bytewise.
+    // Texts are Windows-1252 unless their encodings are given.
     int compare(std::string_view a, std::string_view b) const;
+    int compare(std::string_view a, TextEncoding aEncoding, std::string_view b, TextEncoding bEncoding) const;
 
     // Bytes whose plain comparison (std::string ordering) gives `compare`'s order:
     // key of the text without hyphens and apostrophes, a 0 byte, key of the text.
-    std::string sortKey(std::string_view windows1252) const;
+    std::string sortKey(std::string_view text, TextEncoding encoding = TextEncoding::Windows1252) const;
     // Appends the same bytes to `out`; lets callers pack many keys in one buffer.
-    void appendSortKey(std::string_view windows1252, std::string& out) const;
+    void appendSortKey(std::string_view text, std::string& out,
+                       TextEncoding encoding = TextEncoding::Windows1252) const;
 
   private:
     UCollator* m_collator = nullptr;

@@ -64,7 +64,7 @@ class LineReader {
     // From the opening quote to the closing one, "" standing for one quote;
     // without a closing quote the field runs to the end of the line. Only a field
     // with doubled quotes is copied, into `unquoted`.
-    std::string_view readQuoted(std::string& unquoted)
+    std::string_view readQuoted(std::string& unquoted, bool& unclosed)
     {
         const std::size_t start = ++m_pos;
         std::size_t end = m_line.size();
@@ -73,6 +73,7 @@ class LineReader {
             const std::size_t quote = m_line.find('"', m_pos);
             if (quote == std::string_view::npos) {
                 m_pos = end;
+                unclosed = true;
                 break;
             }
             m_pos = quote + 1;
@@ -106,12 +107,14 @@ void SplitFields(std::string_view line, LineFields& out)
 {
     out.fields.clear();
     out.unquoted.clear();
+    out.unclosedQuote = false;
     // No field is longer than the line, so the views already taken stay valid.
     out.unquoted.reserve(line.size());
     LineReader reader(line);
     reader.skipBlanks();
     while (!reader.atEnd()) {
-        out.fields.push_back(reader.startsQuoted() ? reader.readQuoted(out.unquoted) : reader.readPlain());
+        out.fields.push_back(reader.startsQuoted() ? reader.readQuoted(out.unquoted, out.unclosedQuote)
+                                                   : reader.readPlain());
         reader.skipSeparator();
     }
 }

@@ -22,6 +22,7 @@ namespace birth {
 struct LineFields {
     std::vector<std::string_view> fields;
     std::string unquoted;
+    bool unclosedQuote = false; // a quoted field ran to the end of the line
 };
 
 // Replaces the fields held in `out` with the fields of `line`.

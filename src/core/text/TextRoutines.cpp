@@ -84,9 +84,14 @@ std::string AllTrim(std::string_view text)
     return std::string(AllTrimmed(text));
 }
 
-std::string_view AllTrimmed(std::string_view text)
+std::string_view AllTrimmed(std::string_view text, TextEncoding encoding)
 {
-    return withoutLeadingBlanks(withoutTrailingBlanks(shortText(text)));
+    return withoutLeadingBlanks(withoutTrailingBlanks(ShortText(text, encoding)));
+}
+
+std::string_view ShortText(std::string_view text, TextEncoding encoding)
+{
+    return text.substr(0, CharacterPrefixSize(text, kShortTextMax, encoding));
 }
 
 std::size_t LastPos(char c, std::string_view text)
@@ -130,13 +135,13 @@ std::string ZeroPad(std::int32_t value, int width)
                      static_cast<std::uint8_t>(size));
 }
 
-std::int32_t ValueOf(std::string_view text)
+std::int32_t ValueOf(std::string_view text, TextEncoding encoding)
 {
     // Blanks are dropped with every other character that is no sign or digit,
     // so the text needs no trimming first.
-    std::array<char, kShortTextMax> kept;
+    std::array<char, kShortTextMax> kept; // signs and digits are single bytes in either encoding
     std::size_t length = 0;
-    for (const char c : shortText(text))
+    for (const char c : ShortText(text, encoding))
         if (isDigit(c) || c == '+' || c == '-')
             kept[length++] = c;
     return readSignsAndDigits(std::string_view(kept.data(), length));

@@ -2,11 +2,15 @@
 // Routines on short texts of single-byte characters (at most 255 of them).
 // A longer argument is cut to its first 255 characters on the way in, and a
 // result never grows past 255 characters. Only space and tab count as blanks.
+// The routines that read book texts also take UTF-8, whose characters may have
+// several bytes; they then cut after the 255th character.
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "core/text/TextEncoding.h"
 
 namespace birth {
 
@@ -16,7 +20,10 @@ std::string RTrim(std::string_view text);
 std::string LTrim(std::string_view text);
 std::string AllTrim(std::string_view text);
 // AllTrim without the copy: the part of `text` it would return.
-std::string_view AllTrimmed(std::string_view text);
+std::string_view AllTrimmed(std::string_view text, TextEncoding encoding = TextEncoding::Windows1252);
+
+// The first 255 characters of `text`.
+std::string_view ShortText(std::string_view text, TextEncoding encoding = TextEncoding::Windows1252);
 
 // 1-based position of the last `c` in `text`; 0 when it does not occur.
 std::size_t LastPos(char c, std::string_view text);
@@ -47,7 +54,7 @@ std::string ZeroPad(std::int32_t value, int width);
 // that does not fit wraps as a 32-bit two's-complement number.
 //   ValueOf("12x") == 12   ValueOf("-5-") == 5   ValueOf("19--") == 19
 //   ValueOf("99999999999") == 999999999   ValueOf("2147483648") == -2147483648
-std::int32_t ValueOf(std::string_view text);
+std::int32_t ValueOf(std::string_view text, TextEncoding encoding = TextEncoding::Windows1252);
 
 // True when the lowest bit of `index` is clear.
 bool IsEven(std::int64_t index);

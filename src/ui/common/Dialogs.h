@@ -19,7 +19,9 @@ class Dialogs {
     virtual ~Dialogs() = default;
 
     // Caption "Error", error icon, OK.
-    virtual void showError(QWidget* parent, const QString& text) = 0;
+    void showError(QWidget* parent, const QString& text) { showError(parent, text, QString()); }
+    // The same with `informativeText` under the text, such as where a file was looked for and why it failed.
+    virtual void showError(QWidget* parent, const QString& text, const QString& informativeText) = 0;
     // Caption "Error", error icon, OK and Cancel; true for OK.
     virtual bool confirmError(QWidget* parent, const QString& text) = 0;
     // Caption "Information", information icon, OK.
@@ -29,6 +31,9 @@ class Dialogs {
                                              const QString& value) = 0;
     // The print dialog for `printer`; true when the user confirms.
     virtual bool choosePrinter(QWidget* parent, QPrinter& printer) = 0;
+    // A folder dialog opening at `startFolder`; nullopt when cancelled.
+    virtual std::optional<QString> chooseFolder(QWidget* parent, const QString& caption,
+                                                const QString& startFolder) = 0;
     // Shows a dialog of our own modally and returns when it is closed.
     virtual void runModal(QDialog& dialog) = 0;
 };

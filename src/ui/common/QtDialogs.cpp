@@ -1,6 +1,7 @@
 #include "ui/common/QtDialogs.h"
 
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QFontMetrics>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -15,10 +16,15 @@ namespace {
 constexpr int kTitleBarAllowance = 120;
 
 QMessageBox::StandardButton messageBox(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
-                                       const QString& text, QMessageBox::StandardButtons buttons)
+                                       const QString& text, QMessageBox::StandardButtons buttons,
+                                       const QString& informativeText = QString())
 {
     QMessageBox box(icon, caption, text, buttons, parent);
     box.setTextFormat(Qt::PlainText);
+    // Shown as rich text when it looks like markup; a path never should be.
+    if (!informativeText.isEmpty())
+        box.setInformativeText(
+            informativeText.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")));
     box.setDefaultButton(QMessageBox::Ok);
     if (buttons & QMessageBox::Cancel)
         box.setEscapeButton(QMessageBox::Cancel);
@@ -39,10 +45,10 @@ QString withoutMnemonics(const QString& text)
     return shown;
 }
 
-void QtDialogs::showError(QWidget* parent, const QString& text)
+void QtDialogs::showError(QWidget* parent, const QString& text, const QString& informativeText)
 {
     messageBox(parent, QMessageBox::Critical, QCoreApplication::translate("QtDialogs", "Error"), text,
-               QMessageBox::Ok);
+               QMessageBox::Ok, informativeText);
 }
 
 bool QtDialogs::confirmError(QWidget* parent, const QString& text)
@@ -84,6 +90,15 @@ bool QtDialogs::choosePrinter(QWidget* parent, QPrinter& printer)
 {
     QPrintDialog dialog(&printer, parent);
     return dialog.exec() == QDialog::Accepted;
+}
+
+std::optional<QString> QtDialogs::chooseFolder(QWidget* parent, const QString& caption,
+                                               const QString& startFolder)
+{
+    const QString folder = QFileDialog::getExistingDirectory(parent, caption, startFolder);
+    if (folder.isEmpty())
+        return std::nullopt;
+    return folder;
 }
 
 void QtDialogs::runModal(QDialog& dialog)

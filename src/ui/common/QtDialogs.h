@@ -7,12 +7,15 @@ namespace birth {
 
 class QtDialogs final : public Dialogs {
   public:
-    void showError(QWidget* parent, const QString& text) override;
+    using Dialogs::showError;
+    void showError(QWidget* parent, const QString& text, const QString& informativeText) override;
     bool confirmError(QWidget* parent, const QString& text) override;
     void showInformation(QWidget* parent, const QString& text) override;
     std::optional<QString> inputText(QWidget* parent, const QString& caption, const QString& prompt,
                                      const QString& value) override;
     bool choosePrinter(QWidget* parent, QPrinter& printer) override;
+    std::optional<QString> chooseFolder(QWidget* parent, const QString& caption,
+                                        const QString& startFolder) override;
     void runModal(QDialog& dialog) override;
 };
 

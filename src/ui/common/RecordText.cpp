@@ -1,19 +1,30 @@
 #include "ui/common/RecordText.h"
 
-#include "core/text/Windows1252.h"
-
 namespace birth {
 
-QString fromRecordText(std::string_view bytes)
+namespace {
+
+std::u16string_view utf16Of(const QString& text)
 {
-    const std::u16string decoded = DecodeWindows1252(bytes);
+    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
+}
+
+} // namespace
+
+QString fromRecordText(std::string_view bytes, TextEncoding encoding)
+{
+    const std::u16string decoded = Decode(bytes, encoding);
     return QString::fromUtf16(decoded.data(), static_cast<qsizetype>(decoded.size()));
 }
 
 std::string toRecordText(const QString& text)
 {
-    return EncodeWindows1252(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
-                                                 static_cast<std::size_t>(text.size())));
+    return Encode(utf16Of(text), TextEncoding::Windows1252);
+}
+
+SearchText toSearchText(const QString& text)
+{
+    return SearchText(utf16Of(text));
 }
 
 } // namespace birth

@@ -95,7 +95,7 @@ class FindFirstTest : public FieldSearchRecords, public testing::WithParamInterf
 TEST_P(FindFirstTest, FindsFirstExactMatch)
 {
     const FieldCase& c = GetParam();
-    EXPECT_EQ(FindFirst(m_records, c.field, c.text), c.expected);
+    EXPECT_EQ(FindFirst(m_records, c.field, SearchText::FromWindows1252(c.text)), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -112,6 +112,36 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"trailing_blank_finds_nothing", SearchField::BirthPlace, "Fairview ", std::nullopt},
         FieldCase{"prefix_finds_nothing", SearchField::Residence, "Oak", std::nullopt}),
     [](const testing::TestParamInfo<FieldCase>& info) { return std::string(info.param.name); });
+
+// One folder may hold a Windows-1252 book and a UTF-8 one: a chosen text finds its
+// records in either.
+TEST(FindFirstTest, FindsTheTextInRecordsOfEitherEncoding)
+{
+    Records records;
+    const auto add = [&records](TextEncoding encoding, std::string_view father) {
+        BirthRecord& record = records.append();
+        record.encoding = encoding;
+        record.Father.assign(father, encoding, records.overflow());
+    };
+    add(TextEncoding::Windows1252, "Smith, John");
+    add(TextEncoding::Utf8, "Nu\xC3\xB1"
+                            "ez, Jos\xC3\xA9");
+    add(TextEncoding::Windows1252, "Nu\xF1"
+                                   "ez, Jos\xE9");
+    add(TextEncoding::Utf8, "\xC5\x81oza, Jan");
+    add(TextEncoding::Windows1252, "?oza, Jan");
+    EXPECT_EQ(FindFirst(records, SearchField::Father, SearchText(u"Nu\u00F1ez, Jos\u00E9")), 1u);
+    EXPECT_EQ(FindFirst(records, SearchField::Father,
+                        SearchText::FromWindows1252("Nu\xF1"
+                                                    "ez, Jos\xE9")),
+              1u);
+    EXPECT_EQ(FindFirst(records, SearchField::Father, SearchText(u"\u0141oza, Jan")), 3u);
+    records.swap(1, 2);
+    EXPECT_EQ(FindFirst(records, SearchField::Father, SearchText(u"Nu\u00F1ez, Jos\u00E9")), 1u);
+    records.swap(3, 4);
+    EXPECT_EQ(FindFirst(records, SearchField::Father, SearchText(u"\u0141oza, Jan")), 3u)
+        << "beyond Windows-1252 a character is '?' there, as it always was";
+}
 
 struct BookPageCase {
     const char* name;

@@ -34,6 +34,15 @@ INSTANTIATE_TEST_SUITE_P(
                     LetterCase{"accented_capital_is_not_ascii", "\xC9mile", std::nullopt}),
     [](const testing::TestParamInfo<LetterCase>& info) { return std::string(info.param.name); });
 
+TEST(IndexLetterTest, TheSecondCharacterOfUtf8MayLieSeveralBytesIn)
+{
+    EXPECT_EQ(IndexLetter("\xC3\x89Mile", TextEncoding::Utf8), 'M') << "an accented capital, then M";
+    EXPECT_EQ(IndexLetter("\xC9Mile", TextEncoding::Windows1252), 'M');
+    EXPECT_EQ(IndexLetter("\xC3\x89mile", TextEncoding::Utf8), std::nullopt);
+    EXPECT_EQ(IndexLetter("[Adams", TextEncoding::Utf8), 'A');
+    EXPECT_EQ(IndexLetter("\xC3", TextEncoding::Utf8), std::nullopt) << "a lone broken byte";
+}
+
 class IndexLettersTest : public testing::Test {
   protected:
     void addNames(std::initializer_list<const char*> names)

@@ -167,5 +167,145 @@ TEST(BookFileExistsTest, AnyKindOfFileCounts)
     EXPECT_FALSE(BookFileExists("absent.vlm"));
 }
 
+TEST(DetectEncodingTest, EachBookIsReadInTheEncodingItWasWrittenIn)
+{
+    struct Row {
+        const char* name;
+        std::string bytes;
+        TextEncoding encoding;
+    };
+    const Row rows[] = {
+        {"accents in UTF-8",
+         "1,1,Nu\xC3\xB1"
+         "ez\r\n1,2,Zo\xC3\xAB\r\n",
+         TextEncoding::Utf8},
+        {"accents in Windows-1252",
+         "1,1,Nu\xF1"
+         "ez\r\n1,2,Zo\xEB\r\n",
+         TextEncoding::Windows1252},
+        {"plain ASCII", "1,1,Smith\r\n", TextEncoding::Windows1252},
+        {"byte-order mark before plain ASCII",
+         "\xEF\xBB\xBF"
+         "1,1,Smith\r\n",
+         TextEncoding::Utf8},
+        {"byte-order mark before broken UTF-8",
+         "\xEF\xBB\xBF"
+         "1,1,Nu\xF1"
+         "ez\r\n",
+         TextEncoding::Utf8},
+        {"UTF-8 with one Windows-1252 accent",
+         "1,1,Nu\xC3\xB1"
+         "ez\r\n1,2,Zo\xEB\r\n",
+         TextEncoding::Windows1252},
+        {"nothing after a NUL counts",
+         std::string("1,1,Nu\xC3\xB1"
+                     "ez\0\xEB",
+                     12),
+         TextEncoding::Utf8},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(DetectEncoding(row.bytes), row.encoding);
+    }
+}
+
+TEST(ReadBookTest, AByteOrderMarkIsNoPartOfTheFirstLine)
+{
+    writeFile("marked.vlm", "\xEF\xBB\xBF"
+                            "1,1,Smith\r\n1,2,Jones\r\n\r\n");
+    const std::optional<BookText> book = LoadBook("marked.vlm", '1');
+    ASSERT_TRUE(book.has_value());
+    EXPECT_EQ(copied(book->lines), (Lines{"1,1,Smith", "1,2,Jones"}));
+    EXPECT_EQ(book->encoding, TextEncoding::Utf8);
+    EXPECT_TRUE(book->byteOrderMark);
+    EXPECT_EQ(book->lineCount, 3u) << "the blank line at the end is a line of the file";
+    EXPECT_TRUE(linesLieInBytes(*book));
+}
+
+TEST(ReadBookTest, SaysWhyABookCannotBeRead)
+{
+    writeFile("empty.vlm", "");
+    writeFile("blank.vlm", "\r\n \r\n");
+    std::filesystem::create_directories("a-directory");
+    std::filesystem::remove("fifo.vlm");
+    ASSERT_EQ(::mkfifo("fifo.vlm", 0600), 0);
+    std::filesystem::remove("loop.vlm");
+    std::filesystem::create_symlink("loop.vlm", "loop.vlm");
+    struct Row {
+        const char* name;
+        const char* path;
+        BookFailure failure;
+    };
+    const Row rows[] = {
+        {"missing", "missing.vlm", BookFailure::NoSuchFile},
+        {"in a missing folder", "no-folder/book.vlm", BookFailure::NoSuchFile},
+        {"a folder", "a-directory", BookFailure::Folder},
+        {"a pipe", "fifo.vlm", BookFailure::NotRegularFile},
+        {"a device", "/dev/null", BookFailure::NotRegularFile},
+        {"a link to itself", "loop.vlm", BookFailure::Unreadable},
+        {"empty", "empty.vlm", BookFailure::NoLines},
+        {"blank lines only", "blank.vlm", BookFailure::NoLines},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const BookReading reading = ReadBook(row.path, '1');
+        EXPECT_FALSE(reading.book.has_value());
+        EXPECT_EQ(reading.failure, row.failure);
+    }
+}
+
+TEST(ReadBookTest, FileWithoutReadPermissionSaysSo)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "permission checks do not apply to root";
+    writeFile("locked.vlm", "a\n");
+    ASSERT_EQ(chmod("locked.vlm", 0), 0);
+    EXPECT_EQ(ReadBook("locked.vlm", '1').failure, BookFailure::PermissionDenied);
+    chmod("locked.vlm", S_IRUSR | S_IWUSR);
+}
+
+TEST(FindBookFileTest, NamesMatchInAnyLetterCaseAndAllLowerCaseWins)
+{
+    struct Row {
+        const char* name;
+        std::vector<std::string> files;
+        std::optional<std::string> found;
+    };
+    const Row rows[] = {
+        {"lower case", {"velmoras.vlm"}, "velmoras.vlm"},
+        {"capitalised", {"Velmoras.vlm"}, "Velmoras.vlm"},
+        {"upper case", {"VELMORAS.VLM"}, "VELMORAS.VLM"},
+        {"lower case beside another spelling",
+         {"Velmoras.vlm", "velmoras.vlm", "VELMORAS.VLM"},
+         "velmoras.vlm"},
+        {"two other spellings: the first by name", {"velmoraS.vlm", "Velmoras.vlm"}, "Velmoras.vlm"},
+        {"another book only", {"velmora2.vlm"}, std::nullopt},
+        {"a longer name", {"velmoras.vlm.bak"}, std::nullopt},
+        {"none", {}, std::nullopt},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::filesystem::path folder = std::string("find-") + std::to_string(&row - rows);
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        for (const std::string& file : row.files)
+            writeFile((folder / file).string(), "1,1,Smith\n");
+        const std::optional<std::string> found = FindBookFile(folder.string(), "velmoras.vlm");
+        const std::optional<std::string> expected =
+            row.found ? std::optional((folder / *row.found).string()) : std::nullopt;
+        EXPECT_EQ(found, expected);
+    }
+}
+
+TEST(FindBookFileTest, ANameLeadingNowhereDoesNotCount)
+{
+    std::filesystem::remove_all("dangling");
+    std::filesystem::create_directories("dangling");
+    std::filesystem::create_symlink("nowhere.vlm", "dangling/Velmoras.vlm");
+    EXPECT_EQ(FindBookFile("dangling", "velmoras.vlm"), std::nullopt);
+    writeFile("dangling/VELMORAS.VLM", "1,1,Smith\n");
+    EXPECT_EQ(FindBookFile("dangling", "velmoras.vlm"), "dangling/VELMORAS.VLM");
+}
+
 } // namespace
 } // namespace birth

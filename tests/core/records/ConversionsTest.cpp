@@ -97,6 +97,108 @@ TEST(ConvertDate, GivesStoredDateAndRecordsFourDigitYears)
     }
 }
 
+// Characters of several bytes are taken whole, as a Windows-1252 book's single bytes are.
+TEST(NormalizeParentName, CountsUtf8Characters)
+{
+    const std::string e = "\xC3\xA9"; // e acute
+    struct NameCase {
+        const char* name;
+        std::string written;
+        std::string stored;
+    };
+    const std::vector<NameCase> cases = {
+        {"accented names",
+         "Ren" + e +
+             "e Nu\xC3\xB1"
+             "ez",
+         "Nu\xC3\xB1"
+         "ez, Ren" +
+             e + "e"},
+        {"accent after the suffix goes with it", "Jos" + e + " Smith Jr" + e, "Smith, Jos" + e + ", Jr" + e},
+        {"accent before the suffix goes whole", "Jos" + e + "Jr. Smith", "Smith, Jos, Jr."},
+        {"leading suffix with an accent", "Jr" + e + " John Smith", "Smith, John, Jr" + e},
+        {"cut after 255 characters",
+         [&e] {
+             std::string name;
+             for (int i = 0; i < 260; ++i)
+                 name += e;
+             return name + " Smith";
+         }(),
+         [&e] {
+             std::string name;
+             for (int i = 0; i < 255; ++i)
+                 name += e;
+             return name;
+         }()},
+    };
+    for (const NameCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(NormalizeParentName(c.written, TextEncoding::Utf8), c.stored);
+    }
+}
+
+TEST(ConvertDate, ReadsTheSameDateFromEitherEncoding)
+{
+    struct DateCase {
+        const char* name;
+        std::string windows1252;
+        std::string utf8;
+    };
+    const std::vector<DateCase> cases = {
+        {"accent after the year", "March-7-1896\xE9", "March-7-1896\xC3\xA9"},
+        {"accent before the year",
+         "March-7-\xE9"
+         "1896",
+         "March-7-\xC3\xA9"
+         "1896"},
+        {"accent in the day",
+         "March-\xE9"
+         "7-1896",
+         "March-\xC3\xA9"
+         "7-1896"},
+        {"accented month", "M\xE4rz-7-1896", "M\xC3\xA4rz-7-1896"},
+        {"accent and sign in the last two", "March-7-18-\xE9", "March-7-18-\xC3\xA9"},
+        {"accent alone as the year", "March-7-\xE9", "March-7-\xC3\xA9"},
+    };
+    const Collation collation("en_US");
+    for (const DateCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        PickList windowsYears(collation);
+        PickList utf8Years(collation);
+        EXPECT_EQ(ConvertDate(c.utf8, utf8Years, TextEncoding::Utf8),
+                  ConvertDate(c.windows1252, windowsYears, TextEncoding::Windows1252));
+        EXPECT_EQ(utf8Years.entries(), windowsYears.entries());
+    }
+}
+
+TEST(BirthDateNeedsCheck, FindsWrittenPartsThatGiveNothing)
+{
+    struct CheckCase {
+        const char* name;
+        const char* month;
+        const char* day;
+        const char* year;
+        bool needsCheck;
+    };
+    const std::vector<CheckCase> cases = {
+        {"a full date", "March", "7", "1896", false},
+        {"short month, starred day, circa year", "Mar", "07*", "c1896", false},
+        {"nothing written", "", "", "", false},
+        {"written as not known", "Unknown", "Unknown", "Unknown", false},
+        {"a year written as illegible", "Sept", "14", "19--", false},
+        {"a month left out", "", "7", "1896", false},
+        {"no such month", "Mrch", "7", "1896", true},
+        {"no such day", "March", "45", "1896", true},
+        {"a day of no number", "March", "x", "1896", true},
+        {"no year", "March", "7", "", true},
+        {"a year of no number", "March", "7", "????", true},
+    };
+    for (const CheckCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(BirthDateNeedsCheck(c.month, c.day, c.year), c.needsCheck);
+    }
+}
+
 const MonthNames kEnglishMonths = {u"January",   u"February", u"March",    u"April",
                                    u"May",       u"June",     u"July",     u"August",
                                    u"September", u"October",  u"November", u"December"};

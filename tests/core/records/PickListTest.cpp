@@ -83,6 +83,35 @@ TEST_F(PickListTest, TextsInAndOutsideAsciiShareOneOrder)
     EXPECT_EQ(list.last(), "Zo\xEB");
 }
 
+// A folder may hold one book of each encoding: entries are the characters, not the bytes.
+TEST_F(PickListTest, EntriesOfBothEncodingsShareOneList)
+{
+    PickList list(collation);
+    list.add("Nu\xF1"
+             "ez",
+             TextEncoding::Windows1252);
+    list.add("Nu\xC3\xB1"
+             "ez",
+             TextEncoding::Utf8); // the same name: nothing added
+    list.add("NU\xC3\x91"
+             "EZ",
+             TextEncoding::Utf8);                    // the same but for case: nothing added
+    list.add("\xC3\xB1", TextEncoding::Windows1252); // "A tilde, plus-minus" in Windows-1252
+    list.add("\xC3\xB1", TextEncoding::Utf8);        // the same bytes are "n tilde" in UTF-8
+    list.add("Adams", TextEncoding::Utf8);
+    list.add("adams", TextEncoding::Windows1252); // plain ASCII is alike in both: nothing added
+    // "A tilde" files with "A", before "Adams"; "n tilde" with "n", before "Nunez".
+    EXPECT_EQ(list.encodedEntries(), (std::vector<EncodedText>{{"\xC3\xB1", TextEncoding::Windows1252},
+                                                               {"Adams", TextEncoding::Utf8},
+                                                               {"\xC3\xB1", TextEncoding::Utf8},
+                                                               {"Nu\xF1"
+                                                                "ez",
+                                                                TextEncoding::Windows1252}}));
+    EXPECT_EQ(list.entries(), (Texts{"\xC3\xB1", "Adams", "\xC3\xB1",
+                                     "Nu\xF1"
+                                     "ez"}));
+}
+
 TEST_F(PickListTest, YearsFollowCharacterCodes)
 {
     EXPECT_EQ(listOf({"1900", "999", "1871", "187", "1871"}).entries(),

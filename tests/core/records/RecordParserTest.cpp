@@ -8,19 +8,29 @@
 
 #include "core/records/Records.h"
 #include "core/text/Collation.h"
+#include "core/text/TextEncoding.h"
 
 namespace birth {
 namespace {
 
 using Texts = std::vector<std::string>;
 
-BookText bookOf(char number, const std::string& text)
+BookText bookOf(char number, const std::string& text, TextEncoding encoding = TextEncoding::Windows1252)
 {
     BookText book;
     book.number = number;
     book.bytes = text;
     book.lines = SplitLines(book.bytes);
+    book.encoding = encoding;
     return book;
+}
+
+Texts bytesOf(const std::vector<EncodedText>& texts)
+{
+    Texts bytes;
+    for (const EncodedText& text : texts)
+        bytes.push_back(text.bytes);
+    return bytes;
 }
 
 Texts fieldsOf(const BirthRecord& r)
@@ -157,6 +167,103 @@ TEST_F(RecordParserTest, BooksInOrderEachWithItsNumber)
     EXPECT_EQ(records.at(2).Page.view(), "5");
 }
 
+TEST_F(RecordParserTest, AUtf8BookKeepsEveryCharacterWhole)
+{
+    const std::string e = "\xC3\xA9"; // e acute
+    // 39 letters and an accent make a last name of 40 characters, 41 bytes.
+    const std::string lastName = std::string(39, 'L') + e;
+    parse({bookOf('2',
+                  "12,3," + lastName + "x,Zo" + e + ",F,W,\"Jos" + e + " Smith Jr" + e + "\",\"Ren" + e +
+                      "e Nu\xC3\xB1"
+                      "ez\",\"  Mill Cr" +
+                      e + "ek  \",Farmer,March,7,1896,Elm,\"\",\"\"",
+                  TextEncoding::Utf8)});
+    ASSERT_EQ(records.count(), 1u);
+    const BirthRecord& record = records.at(0);
+    EXPECT_EQ(record.encoding, TextEncoding::Utf8);
+    EXPECT_EQ(record.LastName.view(), lastName) << "cut after 40 characters, the accent whole";
+    EXPECT_EQ(record.FirstName.view(), "Zo" + e);
+    EXPECT_EQ(record.Father.view(), "Smith, Jos" + e + ", Jr" + e) << "the character after Jr is taken whole";
+    EXPECT_EQ(record.Mother.view(), "Nu\xC3\xB1"
+                                    "ez, Ren" +
+                                        e + "e");
+    EXPECT_EQ(record.Residence.view(), "Mill Cr" + e + "ek");
+    EXPECT_EQ(lists.residences.encodedEntries(),
+              (std::vector<EncodedText>{{"Mill Cr" + e + "ek", TextEncoding::Utf8}}));
+}
+
+// Each row is one book; the lines to check come out by kind, with their numbers and details.
+TEST_F(RecordParserTest, LinesToCheckComeOutByKind)
+{
+    using Found = std::vector<std::pair<std::uint32_t, std::uint32_t>>; // line number, detail
+    const std::string whole = ",Farmer,March,7,1896,Elm,\"\",\"\"";
+    const std::string parents = "1,1,Smith,Ann,F,W,\"John Smith\",\"Mary Smith\",Elm";
+    struct Row {
+        const char* name;
+        std::string lines;
+        LineIssue issue;
+        Found found;
+    };
+    const Row rows[] = {
+        {"fewer and more than 16 fields",
+         parents + whole + "\n1,2,Smith\n" + parents + whole + ",extra\n",
+         LineIssue::FieldCount,
+         {{2, 3}, {3, 17}}},
+        {"a blank line in the middle has no field",
+         parents + whole + "\n\n" + parents + whole,
+         LineIssue::FieldCount,
+         {{2, 0}}},
+        {"dates that cannot be read",
+         parents + ",Farmer,Mrch,7,1896,Elm,x,y\n" + parents + ",Farmer,March,45,1896,Elm,x,y\n" + parents +
+             ",Farmer,March,7,\"\",Elm,x,y\n" + parents + ",Farmer,March,7,????,Elm,x,y",
+         LineIssue::BirthDate,
+         {{1, 0}, {2, 0}, {3, 0}, {4, 0}}},
+        {"dates written as not known are no fault",
+         parents + ",Farmer,Unknown,Unknown,Unknown,Elm,x,y\n" + parents +
+             ",Farmer,\"\",\"\",\"\",Elm,x,y\n" + parents + ",Farmer,Sept,14,19--,Elm,x,y\n" + parents +
+             ",Farmer,Mar,07*,c1896,Elm,x,y",
+         LineIssue::BirthDate,
+         {}},
+        {"fields cut at their capacity",
+         "1234,2," + std::string(41, 'L') + ",Ann,F,W,\"John Smith\",\"Mary Smith\",Elm" + whole + "\n" +
+             parents + ",Farmer,March,7,1896,Elm,x," + std::string(51, 'n'),
+         LineIssue::FieldCut,
+         {{1, 1u << 1 | 1u << 3}, {2, 1u << 16}}},
+        {"an unknown date longer than its field is no cut",
+         parents + ",Farmer,Unknown,Unknown,Unknown,Elm,x,y",
+         LineIssue::FieldCut,
+         {}},
+        {"a quote never closed",
+         parents + whole + "\n1,2,\"Smith,Ann,F\n1,3,\"Smith\"\"",
+         LineIssue::UnclosedQuote,
+         {{2, 0}, {3, 0}}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        PickLists rowLists(collation);
+        Records rowRecords;
+        std::vector<LineChecks> checks;
+        ParseRecords({bookOf('1', row.lines)}, rowRecords, rowLists, &checks);
+        ASSERT_EQ(checks.size(), 1u);
+        Found found;
+        for (const CheckedLine& line : checks[0].lines(row.issue).listed)
+            found.emplace_back(line.number, line.detail);
+        EXPECT_EQ(found, row.found);
+        EXPECT_EQ(checks[0].lines(row.issue).total, row.found.size());
+    }
+}
+
+TEST_F(RecordParserTest, EachBookHasItsOwnLinesToCheck)
+{
+    std::vector<LineChecks> checks;
+    ParseRecords({bookOf('1', "1,1,a\n1,2,b"), bookOf('2', "5,1,\"c")}, records, lists, &checks);
+    ASSERT_EQ(checks.size(), 2u);
+    EXPECT_EQ(checks[0].lines(LineIssue::FieldCount).total, 2u);
+    EXPECT_EQ(checks[0].lines(LineIssue::UnclosedQuote).total, 0u);
+    EXPECT_EQ(checks[1].lines(LineIssue::UnclosedQuote).total, 1u);
+    EXPECT_EQ(checks[1].lines(LineIssue::UnclosedQuote).listed.at(0).text, "5,1,\"c");
+}
+
 TEST_F(RecordParserTest, BinaryGarbageStillGivesOneRecordPerLine)
 {
     std::mt19937 random(1871);
@@ -193,7 +300,7 @@ TEST_F(RecordParserTest, ParentChoicesMoveAFirstUnknownToTheEnd)
         PickLists rowLists(collation);
         Records rowRecords;
         ParseRecords({bookOf('1', row.lines)}, rowRecords, rowLists);
-        EXPECT_EQ(ParentChoices(rowLists.fathers), row.choices);
+        EXPECT_EQ(bytesOf(ParentChoices(rowLists.fathers)), row.choices);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "SortReference.h"
 #include "core/records/BookFile.h"
 #include "core/records/RecordParser.h"
+#include "core/text/TextEncoding.h"
 
 namespace birth {
 namespace {
@@ -93,27 +94,103 @@ TEST(RecordSortTest, FastSortLeavesEveryRecordWhereTheLiteralSortDoes)
         ExpectFastSortMatchesLiteralSort(records, tabIndex, collation);
 }
 
-TEST(RecordSortTest, FastSortLeavesEveryRecordWhereTheLiteralSortDoesInTheLargeBookPair)
+// The same texts in UTF-8, each record of its own encoding, as a folder with one book of each gives them.
+void AppendUtf8RecordsWithManyTies(Records& records, int count)
 {
-    const char* toolsDir = std::getenv("BIRTH_RECORDS_TOOLS_DIR");
-    const std::filesystem::path tool = std::filesystem::path(toolsDir ? toolsDir : "") / "make-books";
-    if (!toolsDir || !std::filesystem::exists(tool))
-        GTEST_SKIP() << "make-books not found in BIRTH_RECORDS_TOOLS_DIR; build the make-books target";
-    const std::filesystem::path dir = "large-pair";
-    ASSERT_EQ(std::system((tool.string() + " " + dir.string() + " --lines 65535").c_str()), 0);
-    std::vector<BookText> books;
-    for (const auto& [name, number] : {std::pair{"velmoras.vlm", '1'}, std::pair{"velmora2.vlm", '2'}}) {
-        std::optional<BookText> book = LoadBook((dir / name).string(), number);
-        ASSERT_TRUE(book) << name;
-        books.push_back(std::move(*book));
+    Records windows;
+    AppendRecordsWithManyTies(windows, count);
+    for (std::uint32_t i = 0; i < windows.count(); ++i) {
+        const BirthRecord& from = windows.at(i);
+        BirthRecord& record = records.append();
+        record.encoding = i % 2 == 0 ? TextEncoding::Utf8 : TextEncoding::Windows1252;
+        const auto copy = [&](auto& to, const auto& field) {
+            const std::string text = Encode(Decode(field.view(), TextEncoding::Windows1252), record.encoding);
+            to.assign(text, record.encoding, records.overflow());
+        };
+        copy(record.Book, from.Book);
+        copy(record.Page, from.Page);
+        copy(record.LineNo, from.LineNo);
+        copy(record.LastName, from.LastName);
+        copy(record.FirstName, from.FirstName);
+        copy(record.BirthDate, from.BirthDate);
+        copy(record.Father, from.Father);
+        copy(record.Mother, from.Mother);
+        copy(record.BirthPlace, from.BirthPlace);
+        copy(record.Residence, from.Residence);
     }
+}
+
+TEST(RecordSortTest, FastSortLeavesEveryRecordWhereTheLiteralSortDoesWithBothEncodings)
+{
     const Collation collation("en_US");
     Records records;
-    PickLists lists(collation);
-    ParseRecords(books, records, lists);
-    ASSERT_EQ(records.count(), 65535u);
+    AppendUtf8RecordsWithManyTies(records, 400);
+    for (int tabIndex = 0; tabIndex <= kSortTabCount; ++tabIndex)
+        ExpectFastSortMatchesLiteralSort(records, tabIndex, collation);
+}
+
+class LargeBookPair : public testing::Test {
+  protected:
+    void SetUp() override
+    {
+        const char* toolsDir = std::getenv("BIRTH_RECORDS_TOOLS_DIR");
+        m_tool = std::filesystem::path(toolsDir ? toolsDir : "") / "make-books";
+        if (!toolsDir || !std::filesystem::exists(m_tool))
+            GTEST_SKIP() << "make-books not found in BIRTH_RECORDS_TOOLS_DIR; build the make-books target";
+    }
+
+    // The 65,535-line pair that make-books writes, with its options.
+    void load(const std::string& options, Records& records)
+    {
+        const std::filesystem::path dir = "large-pair" + options;
+        ASSERT_EQ(std::system((m_tool.string() + " " + dir.string() + " --lines 65535 " + options).c_str()),
+                  0);
+        std::vector<BookText> books;
+        for (const auto& [name, number] : {std::pair{"velmoras.vlm", '1'}, std::pair{"velmora2.vlm", '2'}}) {
+            std::optional<BookText> book = LoadBook((dir / name).string(), number);
+            ASSERT_TRUE(book) << name;
+            books.push_back(std::move(*book));
+        }
+        PickLists lists(collation);
+        ParseRecords(books, records, lists);
+        ASSERT_EQ(records.count(), 65535u);
+    }
+
+    const Collation collation{"en_US"};
+
+  private:
+    std::filesystem::path m_tool;
+};
+
+TEST_F(LargeBookPair, FastSortLeavesEveryRecordWhereTheLiteralSortDoes)
+{
+    Records records;
+    ASSERT_NO_FATAL_FAILURE(load("", records));
     for (int tabIndex = 0; tabIndex < kSortTabCount; ++tabIndex)
         ExpectFastSortMatchesLiteralSort(records, tabIndex, collation);
+}
+
+// The same entries written in UTF-8 come out in the same order on every tab, ties included.
+TEST_F(LargeBookPair, InUtf8SortsAsInWindows1252)
+{
+    Records windows;
+    ASSERT_NO_FATAL_FAILURE(load("", windows));
+    Records utf8;
+    ASSERT_NO_FATAL_FAILURE(load("--utf8", utf8));
+    ASSERT_EQ(utf8.at(0).encoding, TextEncoding::Utf8);
+    const auto placeOf = [](const BirthRecord& record) {
+        return std::string(record.Book.view()) + '/' + std::string(record.Page.view()) + '/' +
+               std::string(record.LineNo.view());
+    };
+    for (int tabIndex = 0; tabIndex < kSortTabCount; ++tabIndex) {
+        SCOPED_TRACE(testing::Message() << "tab " << tabIndex);
+        SortRecords(windows, tabIndex, collation);
+        SortRecords(utf8, tabIndex, collation);
+        std::uint32_t differs = 0;
+        while (differs < windows.count() && placeOf(windows.at(differs)) == placeOf(utf8.at(differs)))
+            ++differs;
+        EXPECT_EQ(differs, windows.count()) << "first different record at position " << differs;
+    }
 }
 
 } // namespace

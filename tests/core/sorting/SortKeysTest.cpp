@@ -89,6 +89,22 @@ TEST(SortKeysTest, BuildsTheKeyTextOfEachTab)
     }
 }
 
+TEST(SortKeysTest, APageOfUtf8IsPaddedByCharacters)
+{
+    TextArena overflow;
+    BirthRecord record;
+    record.encoding = TextEncoding::Utf8;
+    record.Book.assign("2");
+    record.Page.assign("\xC3\xA9"
+                       "12",
+                       TextEncoding::Utf8, overflow);
+    record.LineNo.assign("7");
+    EXPECT_EQ(SortKeyText(record, kBookPage), "2  \xC3\xA9"
+                                              "12 7")
+        << "two blanks for three characters";
+    EXPECT_EQ(SortKeyTextSize(record, kBookPage), SortKeyText(record, kBookPage).size());
+}
+
 TEST(SortKeysTest, KeysCollateInRegisterOrder)
 {
     enum class Order { Before, Equal };

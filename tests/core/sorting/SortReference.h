@@ -48,8 +48,10 @@ inline void SortRecordsLiterally(Records& records, int tabIndex, const Collation
     SortPositions(
         records.count(),
         [&](std::uint32_t e1, std::uint32_t e2) {
-            return collation.compare(SortKeyText(records.at(e1), tabIndex),
-                                     SortKeyText(records.at(e2), tabIndex));
+            const BirthRecord& a = records.at(e1);
+            const BirthRecord& b = records.at(e2);
+            return collation.compare(SortKeyText(a, tabIndex), a.encoding, SortKeyText(b, tabIndex),
+                                     b.encoding);
         },
         [&](std::uint32_t e1, std::uint32_t e2) { records.swap(e1, e2); });
 }

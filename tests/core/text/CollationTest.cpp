@@ -105,5 +105,39 @@ TEST(CollationLocaleTest, UnknownLocaleFallsBackToRootOrder)
     EXPECT_EQ(collation.compare("SMITH", "smith"), 0);
 }
 
+TEST_F(CollationTest, ATextCollatesAlikeInEitherEncoding)
+{
+    struct Row {
+        const char* name;
+        std::string windows1252;
+        std::string utf8;
+    };
+    const Row rows[] = {
+        {"accent",
+         "Nu\xF1"
+         "ez",
+         "Nu\xC3\xB1"
+         "ez"},
+        {"accent and hyphen", "Lef\xE8vre-Hubert", "Lef\xC3\xA8vre-Hubert"},
+        {"accent and apostrophe", "O'Conn\xF6r", "O'Conn\xC3\xB6r"},
+        {"euro sign from the upper table", "\x80 5", "\xE2\x82\xAC 5"},
+        {"plain ASCII", "Smith, John", "Smith, John"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(collation.sortKey(row.utf8, TextEncoding::Utf8), collation.sortKey(row.windows1252));
+        EXPECT_EQ(collation.compare(row.utf8, TextEncoding::Utf8, row.windows1252, TextEncoding::Windows1252),
+                  0);
+    }
+    EXPECT_LT(collation.compare("Nu\xC3\xB1"
+                                "ez",
+                                TextEncoding::Utf8, "Nuxez", TextEncoding::Windows1252),
+              0);
+    EXPECT_GT(collation.compare("Nu\xC3\xB1"
+                                "ez",
+                                TextEncoding::Utf8, "Nunez", TextEncoding::Windows1252),
+              0);
+}
+
 } // namespace
 } // namespace birth

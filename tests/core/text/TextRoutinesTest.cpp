@@ -167,6 +167,20 @@ TEST(TextRoutines, ValueOfReadsDigitsAndSignsOnly)
     }
 }
 
+// A UTF-8 text is cut after its 255th character, which may lie far past its 255th byte.
+TEST(TextRoutines, Utf8TextsAreCutAfter255Characters)
+{
+    std::string accents;
+    for (int i = 0; i < 253; ++i)
+        accents += "\xC3\xA9";
+    EXPECT_EQ(ValueOf(accents + "1234", TextEncoding::Utf8), 12);
+    EXPECT_EQ(ValueOf(accents + "1234"), 0) << "in Windows-1252 the digits lie past the cut";
+    EXPECT_EQ(ShortText(accents + "1234", TextEncoding::Utf8), accents + "12");
+    EXPECT_EQ(AllTrimmed(std::string(250, ' ') + "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9",
+                         TextEncoding::Utf8),
+              "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9");
+}
+
 TEST(TextRoutines, IsEvenLooksAtLowestBit)
 {
     EXPECT_TRUE(IsEven(0));

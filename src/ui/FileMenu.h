@@ -1,0 +1,35 @@
+#pragma once
+// The File menu: open a folder of books, or one opened before; preview the pages
+// that Print and Print List make; the report of what the books held; quit.
+
+#include <QMenu>
+#include <QStringList>
+
+class QAction;
+
+namespace birth {
+
+class FileMenu : public QMenu {
+    Q_OBJECT
+
+  public:
+    explicit FileMenu(QWidget* parent);
+
+    // Open Recent lists `folders` in their order, newest first; without any it is disabled.
+    void setRecentFolders(const QStringList& folders);
+
+  signals:
+    void openFolderRequested();
+    void recentFolderChosen(const QString& folder);
+    void previewRequested();
+    void printListPreviewRequested();
+    void bookReportRequested();
+    void quitRequested();
+
+  private:
+    QAction* addNamedAction(const QString& name, const QString& text);
+
+    QMenu* m_recentMenu = nullptr;
+};
+
+} // namespace birth

@@ -1,0 +1,21 @@
+#pragma once
+// The folders whose books were opened last, newest first, kept from run to run in
+// the user's settings: the File menu's Open Recent, and the folder that the menu
+// entry of the desktop opens again.
+
+#include <QString>
+#include <QStringList>
+
+namespace birth {
+
+class RecentFolders {
+  public:
+    static constexpr int kMaximum = 8;
+
+    QStringList folders() const;
+    // Puts `folder` first, once, and forgets the oldest beyond kMaximum.
+    void add(const QString& folder);
+    void remove(const QString& folder);
+};
+
+} // namespace birth

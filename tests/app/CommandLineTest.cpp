@@ -1,0 +1,139 @@
+#include "app/CommandLine.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "QtPrinters.h"
+
+namespace birth {
+namespace {
+
+class CommandLineTest : public testing::Test {
+  protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_scratch.isValid());
+        QCoreApplication::setApplicationName(QStringLiteral("Quorvel County Birth Records"));
+        QCoreApplication::setApplicationVersion(QStringLiteral("2.0"));
+        QDir(m_scratch.path()).mkpath(QStringLiteral("current/registers"));
+        QDir(m_scratch.path()).mkpath(QStringLiteral("with-books"));
+        QDir(m_scratch.path()).mkpath(QStringLiteral("without-books"));
+        QFile book(path(QStringLiteral("with-books/Velmoras.vlm")));
+        ASSERT_TRUE(book.open(QIODevice::WriteOnly));
+        QFile file(path(QStringLiteral("current/notes.txt")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+
+    QString path(const QString& name) const { return m_scratch.filePath(name); }
+
+    StartRequest read(const QStringList& arguments, const QStringList& recent = {}) const
+    {
+        return readCommandLine(QStringList{QStringLiteral("birth-records")} + arguments,
+                               path(QStringLiteral("current")), recent);
+    }
+
+  private:
+    QTemporaryDir m_scratch;
+};
+
+TEST_F(CommandLineTest, NamesTheFolderToOpen)
+{
+    struct Row {
+        const char* name;
+        QStringList arguments;
+        QStringList recent;
+        QString folder;
+    };
+    const Row rows[] = {
+        {"no argument: the current folder", {}, {}, path(QStringLiteral("current"))},
+        {"a folder below the current one",
+         {QStringLiteral("registers")},
+         {},
+         path(QStringLiteral("current/registers"))},
+        {"a folder by its full path",
+         {path(QStringLiteral("with-books"))},
+         {},
+         path(QStringLiteral("with-books"))},
+        {"a folder given with dots",
+         {QStringLiteral("../with-books/.")},
+         {},
+         path(QStringLiteral("with-books"))},
+        {"the last folder",
+         {QStringLiteral("--last-folder")},
+         {path(QStringLiteral("with-books")), path(QStringLiteral("current"))},
+         path(QStringLiteral("with-books"))},
+        {"the last folder that still holds a book",
+         {QStringLiteral("--last-folder")},
+         {path(QStringLiteral("gone")), path(QStringLiteral("without-books")),
+          path(QStringLiteral("with-books"))},
+         path(QStringLiteral("with-books"))},
+        {"no last folder yet: the current folder",
+         {QStringLiteral("--last-folder")},
+         {},
+         path(QStringLiteral("current"))},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const StartRequest request = read(row.arguments, row.recent);
+        EXPECT_FALSE(request.exitStatus.has_value()) << request.message.toStdString();
+        EXPECT_EQ(request.folder, row.folder);
+    }
+}
+
+TEST_F(CommandLineTest, EndsAtOnceWithAStatusAndALine)
+{
+    struct Row {
+        const char* name;
+        QStringList arguments;
+        int status;
+        QString message;
+    };
+    const Row rows[] = {
+        {"a folder that does not exist",
+         {QStringLiteral("nowhere")},
+         2,
+         QStringLiteral("birth-records: no such folder: nowhere\n")},
+        {"a file instead of a folder",
+         {QStringLiteral("notes.txt")},
+         2,
+         QStringLiteral("birth-records: not a folder: notes.txt\n")},
+        {"two folders",
+         {QStringLiteral("registers"), QStringLiteral("registers")},
+         2,
+         QStringLiteral("birth-records: give one folder only\n")},
+        {"a folder and the last folder",
+         {QStringLiteral("--last-folder"), QStringLiteral("registers")},
+         2,
+         QStringLiteral("birth-records: give a folder or --last-folder, not both\n")},
+        {"an unknown option",
+         {QStringLiteral("--colour")},
+         2,
+         QStringLiteral("birth-records: Unknown option 'colour'.\n")},
+        {"the version",
+         {QStringLiteral("--version")},
+         0,
+         QStringLiteral("Quorvel County Birth Records 2.0\n")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const StartRequest request = read(row.arguments);
+        EXPECT_EQ(request.exitStatus, row.status);
+        EXPECT_EQ(request.message, row.message);
+    }
+}
+
+TEST_F(CommandLineTest, HelpNamesTheFolderAndEveryOption)
+{
+    for (const QString& help : {QStringLiteral("--help"), QStringLiteral("-h")}) {
+        const StartRequest request = read({help, QStringLiteral("nowhere")});
+        EXPECT_EQ(request.exitStatus, 0) << "help wins over a folder that does not exist";
+        for (const char* part : {"Usage:", "[folder]", "--last-folder", "--help", "--version"})
+            EXPECT_TRUE(request.message.contains(QLatin1String(part))) << part;
+    }
+}
+
+} // namespace
+} // namespace birth
