@@ -58,7 +58,7 @@ class FindBench {
         : m_collation(kLocale), m_finder(kLocale, m_collation), m_panel(m_months, &m_otherBirths, nullptr)
     {
         LoadLargestPair(m_records);
-        SortRecords(m_records, 0, m_collation);
+        sortRecords(m_records, 0, m_collation);
         m_finder.setNameOrder(m_records);
         m_finder.findName("a", SurnameMatch::Beginning);
         std::size_t largest = 0;

@@ -36,7 +36,7 @@ std::vector<BookText> LargestPairFolder::loadBooks() const
 {
     std::vector<BookText> books;
     for (const auto& [name, number] : {std::pair{"velmoras.vlm", '1'}, std::pair{"velmora2.vlm", '2'}}) {
-        if (auto book = LoadBook((m_path / name).string(), number))
+        if (auto book = loadBook((m_path / name).string(), number))
             books.push_back(std::move(*book));
     }
     return books;
@@ -47,7 +47,7 @@ void LoadLargestPair(Records& records)
     const std::vector<BookText> books = LargestPairFolder().loadBooks();
     const Collation collation("en_US");
     PickLists lists(collation);
-    ParseRecords(books, records, lists);
+    parseRecords(books, records, lists);
     if (records.count() != kLargestPairLines)
         throw std::runtime_error("expected " + std::to_string(kLargestPairLines) + " records");
 }

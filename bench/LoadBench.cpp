@@ -40,11 +40,11 @@ void LoadAndParse(benchmark::State& state, const LargestPairFolder& folder)
         Records records;
         PickLists lists(collation);
         std::vector<LineChecks> checks;
-        ParseRecords(books, records, lists, &checks);
+        parseRecords(books, records, lists, &checks);
         for (const PickList* list : {&lists.pages, &lists.places, &lists.residences, &lists.years})
             benchmark::DoNotOptimize(list->encodedEntries());
-        benchmark::DoNotOptimize(ParentChoices(lists.fathers));
-        benchmark::DoNotOptimize(ParentChoices(lists.mothers));
+        benchmark::DoNotOptimize(parentChoices(lists.fathers));
+        benchmark::DoNotOptimize(parentChoices(lists.mothers));
         recordBytes = records.count() * sizeof(BirthRecord);
     }
     state.counters["records_MB"] = static_cast<double>(recordBytes) / (1024.0 * 1024.0);

@@ -24,7 +24,7 @@ void FatherSearchFindingNothing(benchmark::State& state)
 {
     const Records& records = LargestPairRecords();
     for (auto _ : state) {
-        const auto found = FindFirst(records, SearchField::Father, SearchText(u"Nobody, Nemo"));
+        const auto found = findFirst(records, SearchField::Father, SearchText(u"Nobody, Nemo"));
         benchmark::DoNotOptimize(found);
         if (found)
             state.SkipWithError("the father was found");
@@ -38,7 +38,7 @@ void DateSearchFindingNothing(benchmark::State& state)
     const Records& records = LargestPairRecords();
     const DateChoice choice{2, "February", "29", "1700"};
     for (auto _ : state) {
-        const auto found = FindDate(records, DatePattern(choice), 0);
+        const auto found = findDate(records, datePattern(choice), 0);
         benchmark::DoNotOptimize(found);
         if (found)
             state.SkipWithError("the date was found");

@@ -60,7 +60,7 @@ template <typename Sort> void ResortFromFileOrder(benchmark::State& state, Sort 
 
 void FastResort(benchmark::State& state)
 {
-    ResortFromFileOrder(state, SortRecords);
+    ResortFromFileOrder(state, sortRecords);
 }
 BENCHMARK(FastResort)->DenseRange(0, kSortTabCount - 1)->Unit(benchmark::kMillisecond);
 
@@ -77,7 +77,7 @@ void StdSortOfNameKeys(benchmark::State& state)
     bench.restoreFileOrder();
     std::vector<std::string> sortKeys;
     for (std::uint32_t i = 0; i < bench.records().count(); ++i)
-        sortKeys.push_back(bench.collation().sortKey(SortKeyText(bench.records().at(i), kName)));
+        sortKeys.push_back(bench.collation().sortKey(sortKeyText(bench.records().at(i), kName)));
     const std::vector<std::string_view> fileOrderKeys(sortKeys.begin(), sortKeys.end());
     std::vector<std::string_view> keys;
     for (auto _ : state) {

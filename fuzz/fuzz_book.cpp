@@ -45,18 +45,18 @@ const Collation& englishCollation()
 const MonthNames kEnglishMonths{u"January", u"February", u"March",     u"April",   u"May",      u"June",
                                 u"July",    u"August",   u"September", u"October", u"November", u"December"};
 
-// What LoadBook makes of a file holding `bytes`, in the encoding it would read it in;
+// What loadBook makes of a file holding `bytes`, in the encoding it would read it in;
 // nullopt where the book fails to load.
 std::optional<BookText> bookOf(std::string_view bytes, char number)
 {
     BookText book;
     book.number = number;
     book.bytes.assign(bytes);
-    book.encoding = DetectEncoding(book.bytes);
+    book.encoding = detectEncoding(book.bytes);
     book.byteOrderMark = bytes.starts_with(kUtf8ByteOrderMark);
     book.lines =
-        SplitLines(std::string_view(book.bytes).substr(book.byteOrderMark ? kUtf8ByteOrderMark.size() : 0));
-    DropTrailingBlankLines(book.lines);
+        splitLines(std::string_view(book.bytes).substr(book.byteOrderMark ? kUtf8ByteOrderMark.size() : 0));
+    dropTrailingBlankLines(book.lines);
     if (book.lines.empty())
         return std::nullopt;
     for (std::string_view line : book.lines)
@@ -75,8 +75,8 @@ void readPickLists(const PickLists& lists)
                                                entries[i].bytes, entries[i].encoding) < 0);
     }
     for (const PickList* parents : {&lists.fathers, &lists.mothers})
-        require(ParentChoices(*parents).size() == parents->size());
-    const YearRange range = ComputeYearRange(lists.years);
+        require(parentChoices(*parents).size() == parents->size());
+    const YearRange range = computeYearRange(lists.years);
     require(range.titleSuffix.empty() == lists.years.empty());
 }
 
@@ -93,9 +93,9 @@ std::vector<const BirthRecord*> referencesOf(const Records& records)
 void sortByTab(Records& records, int tab)
 {
     std::vector<const BirthRecord*> before = referencesOf(records);
-    SortRecords(records, tab, englishCollation());
+    sortRecords(records, tab, englishCollation());
     std::vector<const BirthRecord*> after = referencesOf(records);
-    const auto keyAt = [&records, tab](std::uint32_t i) { return SortKeyText(records.at(i), tab); };
+    const auto keyAt = [&records, tab](std::uint32_t i) { return sortKeyText(records.at(i), tab); };
     for (std::uint32_t i = 1; i < records.count(); ++i)
         require(englishCollation().compare(keyAt(i - 1), records.at(i - 1).encoding, keyAt(i),
                                            records.at(i).encoding) <= 0);
@@ -106,11 +106,11 @@ void sortByTab(Records& records, int tab)
 
 void indexLetters(const Records& records)
 {
-    const LetterTargets letters = IndexLetters(records);
+    const LetterTargets letters = indexLetters(records);
     for (int letter = 0; letter < kLetterCount; ++letter) {
         if (const auto target = letters.target[letter]) {
             const BirthRecord& record = records.at(*target);
-            require(IndexLetter(record.LastName.view(), record.encoding) == 'A' + letter);
+            require(indexLetter(record.LastName.view(), record.encoding) == 'A' + letter);
         }
     }
 }
@@ -119,9 +119,9 @@ void indexLetters(const Records& records)
 // Windows-1252 shows as one character, whatever the byte.
 template <std::size_t N> void requireWithinCapacity(const FixedText<N>& field, TextEncoding encoding)
 {
-    require(CharacterCount(field.view(), encoding) <= N);
+    require(characterCount(field.view(), encoding) <= N);
     if (encoding == TextEncoding::Windows1252)
-        require(Decode(field.view(), encoding).size() == field.size());
+        require(decode(field.view(), encoding).size() == field.size());
 }
 
 void showRecords(const Records& records)
@@ -134,7 +134,7 @@ void showRecords(const Records& records)
         check(record.Book, record.Page, record.LineNo, record.LastName, record.FirstName, record.Sex,
               record.Color, record.Father, record.Mother, record.Residence, record.Occupation,
               record.BirthDate, record.BirthPlace, record.RecordDate, record.Notes);
-        FormatBirthDate(record.BirthDate.view(), kEnglishMonths);
+        formatBirthDate(record.BirthDate.view(), kEnglishMonths);
     }
 }
 
@@ -144,7 +144,7 @@ void startUp(std::vector<BookText> books)
         return;
     Records records;
     PickLists lists(englishCollation());
-    ParseRecords(books, records, lists);
+    parseRecords(books, records, lists);
     std::size_t lineCount = 0;
     for (const BookText& book : books)
         lineCount += book.lines.size();

@@ -54,9 +54,9 @@ struct SampleRecords {
             "002,2,Dunn,Di,F,W,\"Al Van Dunn\",\"Eve Dunn\",Elm,\"\",Sept,14,19--,Elm,\"\",\"\"\n"
             "003,1,Eads,Ed\n"
             "105,9,Ford,Fay,F,W,\"Lou Ford\",\"Sue Ford\",Fir,\"\",\"\",\"\",c1871,Fir,\"\",\"\"\n";
-        book.lines = SplitLines(book.bytes);
+        book.lines = splitLines(book.bytes);
         PickLists lists(collation);
-        ParseRecords({book}, records, lists);
+        parseRecords({book}, records, lists);
     }
     const Collation collation{"en_US"};
     Records records;
@@ -77,7 +77,7 @@ void searchBirthDate(FuzzedDataProvider& data, const Records& records)
     const std::string monthBytes = data.ConsumeRandomLengthString(kMaxTextLength);
     const MonthEntries& entries = data.ConsumeBool() ? kEnglishEntries : kGermanEntries;
     DateChoice choice;
-    choice.month = ResolveMonth(utf16Of(monthBytes), entries);
+    choice.month = resolveMonth(utf16Of(monthBytes), entries);
     require(choice.month >= -1 && choice.month <= 12);
     choice.monthText = monthBytes;
     choice.dayText = data.ConsumeRandomLengthString(kMaxTextLength);
@@ -86,17 +86,17 @@ void searchBirthDate(FuzzedDataProvider& data, const Records& records)
     const auto maxYear = data.ConsumeIntegral<std::int32_t>();
     const auto start = data.ConsumeIntegral<std::int32_t>();
 
-    const std::string quoted = ValidateSearchDate(choice, minYear, maxYear);
+    const std::string quoted = validateSearchDate(choice, minYear, maxYear);
     if (!quoted.empty())
         return;
     require(choice.month >= 0);
-    const std::string pattern = DatePattern(choice);
+    const std::string pattern = datePattern(choice);
     require(pattern.size() >= 4);
-    const std::optional<std::uint32_t> found = FindDate(records, pattern, start);
+    const std::optional<std::uint32_t> found = findDate(records, pattern, start);
     if (!found)
         return;
     require(*found < records.count() && static_cast<std::int64_t>(*found) >= start);
-    require(DateMatches(pattern, DateSearchText(records.at(*found))));
+    require(dateMatches(pattern, dateSearchText(records.at(*found))));
     DateSearchState state;
     state.found(*found, records.count());
     require(state.start >= 0 && static_cast<std::uint32_t>(state.start) < records.count());
@@ -107,16 +107,16 @@ void searchFields(FuzzedDataProvider& data, const Records& records)
     const std::string book = data.ConsumeRandomLengthString(kMaxTextLength);
     const std::string pageText = data.ConsumeRandomLengthString(kMaxTextLength);
     const std::string lastPage = data.ConsumeRandomLengthString(kMaxTextLength);
-    const std::string key = PageKey(pageText);
+    const std::string key = pageKey(pageText);
     require(key.size() == 3);
-    if (PageKeyInRange(key, lastPage)) {
-        if (const auto found = FindBookPage(records, book, key))
+    if (pageKeyInRange(key, lastPage)) {
+        if (const auto found = findBookPage(records, book, key))
             require(records.at(*found).Page.view() == key && records.at(*found).Book.view() == book);
     }
     const auto field = data.PickValueInArray(
         {SearchField::Father, SearchField::Mother, SearchField::BirthPlace, SearchField::Residence});
     const std::string text = data.ConsumeRandomLengthString(kMaxTextLength);
-    if (const auto found = FindFirst(records, field, SearchText::FromWindows1252(text)))
+    if (const auto found = findFirst(records, field, SearchText::fromWindows1252(text)))
         require(*found < records.count());
 }
 
@@ -126,13 +126,13 @@ void enterJumpCount(FuzzedDataProvider& data)
     const auto count = data.ConsumeIntegralInRange<std::uint32_t>(1, 65535);
     const auto current = data.ConsumeIntegralInRange<std::uint32_t>(0, count - 1);
     const std::string entered = data.ConsumeRemainingBytesAsString();
-    const std::int32_t value = ValueOf(entered);
-    const std::optional<std::int32_t> accepted = AcceptedJumpCount(entered);
+    const std::int32_t value = valueOf(entered);
+    const std::optional<std::int32_t> accepted = acceptedJumpCount(entered);
     require(accepted.has_value() == (value >= kMinJumpCount && value <= kMaxJumpCount));
     if (accepted) {
         require(*accepted == value);
         for (const Move jump : {Move::JumpBack, Move::JumpForward})
-            require(MoveTarget(jump, current, count, *accepted) < count);
+            require(moveTarget(jump, current, count, *accepted) < count);
     }
 }
 

@@ -30,7 +30,7 @@ StartRequest usageError(const QString& problem)
 QString lastFolder(const QString& currentFolder, const QStringList& recentFolders)
 {
     for (const QString& folder : recentFolders) {
-        if (FolderHoldsBooks(toFileName(folder)))
+        if (folderHoldsBooks(toFileName(folder)))
             return folder;
     }
     return currentFolder;

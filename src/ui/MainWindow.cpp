@@ -203,7 +203,7 @@ void MainWindow::setFocusOrder()
 bool MainWindow::openFolder(const QString& folder)
 {
     const QString absolute = QDir(folder).absolutePath();
-    FolderBooks folderBooks = ReadFolderBooks(toFileName(absolute));
+    FolderBooks folderBooks = readFolderBooks(toFileName(absolute));
     showBookFailures(folderBooks);
     if (!folderBooks.anyRead())
         return false;
@@ -213,8 +213,8 @@ bool MainWindow::openFolder(const QString& folder)
     releaseRecords();
     PickLists lists(m_collation);
     std::vector<LineChecks> checks;
-    ParseRecords(folderBooks.books, *m_records, lists, &checks);
-    m_bookReport = MakeBookReport(toFileName(absolute), folderBooks, std::move(checks), *m_records);
+    parseRecords(folderBooks.books, *m_records, lists, &checks);
+    m_bookReport = makeBookReport(toFileName(absolute), folderBooks, std::move(checks), *m_records);
     folderBooks.books.clear(); // the records hold their own copies of the texts
     m_folder = absolute;
     startOver(lists);
@@ -260,7 +260,7 @@ void MainWindow::rememberFolder(const QString& folder)
 
 void MainWindow::applyYearRange(const PickList& years)
 {
-    const YearRange range = ComputeYearRange(years);
+    const YearRange range = computeYearRange(years);
     m_minYear = range.minYear;
     m_maxYear = range.maxYear;
     setWindowTitle(designTitle() + QString::fromLatin1(range.titleSuffix));
@@ -274,9 +274,9 @@ void MainWindow::showFirstRecord()
         const QSignalBlocker blocker(m_searchTabs);
         m_searchTabs->setCurrentIndex(0);
     }
-    SortRecords(*m_records, m_searchTabs->currentIndex(), m_collation);
+    sortRecords(*m_records, m_searchTabs->currentIndex(), m_collation);
     m_peopleFinder->setNameOrder(*m_records);
-    m_searchTabs->setLetterTargets(IndexLetters(*m_records));
+    m_searchTabs->setLetterTargets(indexLetters(*m_records));
     m_recordPanel->highlightSortField(m_searchTabs->currentIndex());
     showRecordAt(0);
 }
@@ -312,7 +312,7 @@ void MainWindow::sortBy(int tab)
         m_recordPanel->showSortIndicator(tab);
         m_searchTabs->repaint();
         QApplication::processEvents();
-        SortRecords(*m_records, tab, m_collation);
+        sortRecords(*m_records, tab, m_collation);
         if (tab == static_cast<int>(SortTab::Name))
             m_peopleFinder->setNameOrder(*m_records);
         showRecordAt(0);
@@ -323,7 +323,7 @@ void MainWindow::sortBy(int tab)
 
 void MainWindow::moveTo(Move move)
 {
-    showRecordAt(static_cast<std::int32_t>(MoveTarget(move, static_cast<std::uint32_t>(m_currentIndex),
+    showRecordAt(static_cast<std::int32_t>(moveTarget(move, static_cast<std::uint32_t>(m_currentIndex),
                                                       m_records->count(), m_navigationBar->jumpCount())));
     startNewDateSearch();
 }
@@ -338,7 +338,7 @@ void MainWindow::findFirst(SearchField field, const QString& text)
 {
     const BusyCursor busy;
     QApplication::processEvents();
-    if (const std::optional<std::uint32_t> found = FindFirst(*m_records, field, toSearchText(text)))
+    if (const std::optional<std::uint32_t> found = birth::findFirst(*m_records, field, toSearchText(text)))
         showRecordAt(static_cast<std::int32_t>(*found));
 }
 
@@ -346,13 +346,13 @@ void MainWindow::goToPage(const QString& book, const QString& page)
 {
     const BusyCursor busy;
     QApplication::processEvents();
-    const std::string pageKey = PageKey(toRecordText(page));
-    if (!PageKeyInRange(pageKey, toRecordText(m_searchTabs->lastPage()))) {
+    const std::string key = pageKey(toRecordText(page));
+    if (!pageKeyInRange(key, toRecordText(m_searchTabs->lastPage()))) {
         m_dialogs.showError(this, tr("Number out of page range"));
         m_searchTabs->restorePage(m_recordPanel->value(RecordRow::Page));
         return;
     }
-    if (const std::optional<std::uint32_t> found = FindBookPage(*m_records, toRecordText(book), pageKey))
+    if (const std::optional<std::uint32_t> found = findBookPage(*m_records, toRecordText(book), key))
         showRecordAt(static_cast<std::int32_t>(*found));
 }
 
@@ -361,12 +361,12 @@ void MainWindow::findNextBirthDate()
     const BusyCursor busy;
     QApplication::processEvents();
     const DateChoice choice = m_searchTabs->dateChoice();
-    const std::string invalid = ValidateSearchDate(choice, m_minYear, m_maxYear);
+    const std::string invalid = validateSearchDate(choice, m_minYear, m_maxYear);
     if (!invalid.empty()) {
         m_dialogs.showError(this, tr("Date \"%1\" is not valid.  Please check it.").arg(fromUtf8(invalid)));
         return;
     }
-    const std::optional<std::uint32_t> found = FindDate(*m_records, DatePattern(choice), m_dateSearch.start);
+    const std::optional<std::uint32_t> found = findDate(*m_records, datePattern(choice), m_dateSearch.start);
     if (!found) {
         m_dialogs.showInformation(this, tr("Date not found"));
         m_dateSearch.reset();
@@ -516,13 +516,13 @@ void MainWindow::showOtherBirths()
 void MainWindow::showFoundRecord(const BirthRecord* record)
 {
     const auto isFound = [record](const BirthRecord& candidate) { return &candidate == record; };
-    if (const std::optional<std::uint32_t> position = FindRecordFrom(*m_records, 0, isFound))
+    if (const std::optional<std::uint32_t> position = findRecordFrom(*m_records, 0, isFound))
         showRecordAt(static_cast<std::int32_t>(*position));
 }
 
 void MainWindow::followShownRecord()
 {
-    m_otherBirthsAction->setEnabled(HasKnownParent(*shownRecord()));
+    m_otherBirthsAction->setEnabled(hasKnownParent(*shownRecord()));
     if (m_findPanel->showsBirths())
         listBirthsToShownParents();
 }
@@ -541,7 +541,7 @@ void MainWindow::chooseFolder()
 
 void MainWindow::openRecentFolder(const QString& folder)
 {
-    if (!FolderHoldsBooks(toFileName(folder))) {
+    if (!folderHoldsBooks(toFileName(folder))) {
         m_recentFolders.remove(folder);
         m_fileMenu->setRecentFolders(m_recentFolders.folders());
         m_dialogs.showInformation(

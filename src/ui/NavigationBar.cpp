@@ -124,7 +124,7 @@ void NavigationBar::askJumpCount()
                                 tr("Must be a number between 10 && 200"), QString::number(m_jumpCount));
         if (!entered)
             return;
-        if (const std::optional<std::int32_t> count = AcceptedJumpCount(entered->toStdString())) {
+        if (const std::optional<std::int32_t> count = acceptedJumpCount(entered->toStdString())) {
             setJumpCount(*count);
             return;
         }

@@ -78,7 +78,7 @@ bool RecordKeys::handleKey(const QKeyEvent& event)
     const std::optional<NavigationKey> navigation = navigationKey(event.key());
     if (!navigation)
         return false;
-    emit moveRequested(MoveForKey(*navigation, ctrl));
+    emit moveRequested(moveForKey(*navigation, ctrl));
     return true;
 }
 

@@ -29,7 +29,7 @@ struct RowLook {
     int top;
 };
 
-// By RowIndex.
+// By rowIndex.
 constexpr std::array<RowLook, kRecordRowCount> kRowLooks{{
     {"book", QT_TRANSLATE_NOOP("birth::RecordPanel", "Book:"), 11},
     {"page", QT_TRANSLATE_NOOP("birth::RecordPanel", "Page:"), 28},
@@ -145,7 +145,7 @@ void RecordPanel::showRecord(const BirthRecord& record)
     show(RecordRow::Residence, text(record.Residence));
     show(RecordRow::Occupation, text(record.Occupation));
     show(RecordRow::BirthDate,
-         QString::fromStdU16String(FormatBirthDate(record.BirthDate.view(), m_monthNames)));
+         QString::fromStdU16String(formatBirthDate(record.BirthDate.view(), m_monthNames)));
     show(RecordRow::BirthPlace, text(record.BirthPlace));
     show(RecordRow::RecordDate, text(record.RecordDate));
     show(RecordRow::Notes, text(record.Notes));
@@ -174,10 +174,10 @@ QString RecordPanel::clipboardText(const QString& title) const
     RowTexts captions;
     RowTexts values;
     for (const RecordRow row : kShownRows) {
-        captions[RowIndex(row)] = caption(row).toStdU16String();
-        values[RowIndex(row)] = value(row).toStdU16String();
+        captions[rowIndex(row)] = caption(row).toStdU16String();
+        values[rowIndex(row)] = value(row).toStdU16String();
     }
-    return QString::fromStdU16String(ClipboardText(title.toStdU16String(), captions, values));
+    return QString::fromStdU16String(birth::clipboardText(title.toStdU16String(), captions, values));
 }
 
 void RecordPanel::highlightSortField(int tab)

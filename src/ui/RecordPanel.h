@@ -50,8 +50,8 @@ class RecordPanel : public QFrame {
     void createSeparators();
     void createRows();
     void createSortIndicator();
-    QLabel* captionLabel(RecordRow row) const { return m_captions[RowIndex(row)]; }
-    QLabel* valueLabel(RecordRow row) const { return m_values[RowIndex(row)]; }
+    QLabel* captionLabel(RecordRow row) const { return m_captions[rowIndex(row)]; }
+    QLabel* valueLabel(RecordRow row) const { return m_values[rowIndex(row)]; }
 
     const MonthNames& m_monthNames;
     std::array<QLabel*, kRecordRowCount> m_captions{};

@@ -52,7 +52,7 @@ QString RecordPrinter::print(QPrinter& printer, std::size_t count,
     QString failure;
     for (std::size_t i = 0; i < count; ++i) {
         showRecord(i);
-        const bool upperHalf = IsEven(static_cast<std::int64_t>(i));
+        const bool upperHalf = isEven(static_cast<std::int64_t>(i));
         drawRecord(painter, printer, upperHalf);
         if (!upperHalf && i + 1 < count && !printer.newPage()) {
             failure = tr("The printer could not start a new page.");
@@ -68,9 +68,9 @@ void RecordPrinter::drawRecord(QPainter& painter, const QPrinter& printer, bool 
 {
     const PrintableArea area = printableArea(printer);
     usePanelFont(painter, m_panel.captionFont(), m_panel.textColor(), false);
-    const int anchor = InchesToPixels(area, 2.5);
+    const int anchor = inchesToPixels(area, 2.5);
     const int h = painter.fontMetrics().height();
-    const int top = InchesToPixels(area, upperHalf ? 0.75 : 5.25);
+    const int top = inchesToPixels(area, upperHalf ? 0.75 : 5.25);
 
     drawTextAt(painter, titleLeft(anchor, painter.fontMetrics().horizontalAdvance(m_title)), top, m_title);
     const std::array<int, kPrintedRows> tops = rowTops(top, h);

@@ -188,8 +188,8 @@ void SearchTabs::fillChoices(const PickLists& lists)
 {
     fillBox(m_bookBox, {{"1"}, {"2"}});
     fillBox(m_pageBox, lists.pages.encodedEntries());
-    fillBox(m_motherBox, ParentChoices(lists.mothers));
-    fillBox(m_fatherBox, ParentChoices(lists.fathers));
+    fillBox(m_motherBox, parentChoices(lists.mothers));
+    fillBox(m_fatherBox, parentChoices(lists.fathers));
     fillBox(m_birthPlaceBox, lists.places.encodedEntries());
     fillBox(m_residenceBox, lists.residences.encodedEntries());
     fillYears(lists.years);
@@ -233,7 +233,7 @@ DateChoice SearchTabs::dateChoice() const
     for (int i = 0; i < m_monthBox->count() && i < 13; ++i)
         monthEntries[static_cast<std::size_t>(i)] = m_monthBox->itemText(i).toStdU16String();
     const QString month = m_monthBox->currentText();
-    return {ResolveMonth(month.toStdU16String(), monthEntries), month.toStdString(),
+    return {resolveMonth(month.toStdU16String(), monthEntries), month.toStdString(),
             m_dayBox->currentText().toStdString(), m_yearBox->currentText().toStdString()};
 }
 

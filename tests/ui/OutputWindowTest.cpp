@@ -146,9 +146,9 @@ class PrintedLayout {
         m_caption = std::make_unique<QFontMetrics>(caption, &m_writer);
         m_value = std::make_unique<QFontMetrics>(value, &m_writer);
         const PrintableArea area{job.printable.width(), job.printable.height(), job.landscape};
-        anchor = InchesToPixels(area, 2.5);
-        upperTop = InchesToPixels(area, 0.75);
-        lowerTop = InchesToPixels(area, 5.25);
+        anchor = inchesToPixels(area, 2.5);
+        upperTop = inchesToPixels(area, 0.75);
+        lowerTop = inchesToPixels(area, 5.25);
         valueColumn = anchor + m_value->horizontalAdvance(QLatin1Char('W'));
     }
 

@@ -17,7 +17,7 @@ constexpr std::string_view kAny = "Any";
 constexpr std::u16string_view kMonthAbbreviations = u"janfebmaraprmayjunjulaugsepoctnovdec";
 constexpr std::size_t kAbbreviationLength = 3;
 
-bool EqualIgnoringCase(std::u16string_view a, std::u16string_view b)
+bool equalIgnoringCase(std::u16string_view a, std::u16string_view b)
 {
     // ICU refuses a null pointer even with length 0, which an empty view may carry.
     const auto data = [](std::u16string_view text) { return text.empty() ? u"" : text.data(); };
@@ -28,32 +28,32 @@ bool EqualIgnoringCase(std::u16string_view a, std::u16string_view b)
     return U_SUCCESS(status) && order == 0;
 }
 
-bool IsLeapYear(std::int32_t year)
+bool isLeapYear(std::int32_t year)
 {
     return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
 }
 
-bool YearValid(std::int32_t year, std::int32_t minYear, std::int32_t maxYear)
+bool yearValid(std::int32_t year, std::int32_t minYear, std::int32_t maxYear)
 {
     return year == 0 || (minYear <= year && year <= maxYear);
 }
 
-bool DayValid(std::int32_t day, int month, std::int32_t year)
+bool dayValid(std::int32_t day, int month, std::int32_t year)
 {
     if (month < 0 || month > 12 || day < 0)
         return false;
     if (month == 2 && day == 29)
-        return year == 0 || IsLeapYear(year);
+        return year == 0 || isLeapYear(year);
     const int lastDay = month == 0 ? 31 : MonthDays[month];
     return day <= lastDay;
 }
 
 } // namespace
 
-int ResolveMonth(std::u16string_view text, const MonthEntries& entries)
+int resolveMonth(std::u16string_view text, const MonthEntries& entries)
 {
     const auto entry = std::find_if(entries.begin(), entries.end(), [&](const std::u16string& name) {
-        return EqualIgnoringCase(text, name);
+        return equalIgnoringCase(text, name);
     });
     if (entry != entries.end())
         return static_cast<int>(entry - entries.begin());
@@ -61,30 +61,30 @@ int ResolveMonth(std::u16string_view text, const MonthEntries& entries)
     for (int month = 1; month <= 12; ++month) {
         const auto abbreviation =
             kMonthAbbreviations.substr((month - 1) * kAbbreviationLength, kAbbreviationLength);
-        if (EqualIgnoringCase(start, abbreviation))
+        if (equalIgnoringCase(start, abbreviation))
             return month;
     }
     return -1;
 }
 
-std::string ValidateSearchDate(const DateChoice& choice, std::int32_t minYear, std::int32_t maxYear)
+std::string validateSearchDate(const DateChoice& choice, std::int32_t minYear, std::int32_t maxYear)
 {
-    const std::int32_t year = ValueOf(choice.yearText);
-    const std::int32_t day = ValueOf(choice.dayText);
-    if (YearValid(year, minYear, maxYear) && DayValid(day, choice.month, year))
+    const std::int32_t year = valueOf(choice.yearText);
+    const std::int32_t day = valueOf(choice.dayText);
+    if (yearValid(year, minYear, maxYear) && dayValid(day, choice.month, year))
         return {};
     return choice.monthText + " " + choice.dayText + ", " + choice.yearText;
 }
 
-std::string DatePattern(const DateChoice& choice)
+std::string datePattern(const DateChoice& choice)
 {
     const std::string yearPart = choice.yearText == kAny ? "****" : choice.yearText;
-    const std::string monthPart = choice.month == 0 ? "**" : ZeroPad(choice.month, 2);
-    const std::string dayPart = choice.dayText == kAny ? "**" : ZeroPad(ValueOf(choice.dayText), 2);
+    const std::string monthPart = choice.month == 0 ? "**" : zeroPad(choice.month, 2);
+    const std::string dayPart = choice.dayText == kAny ? "**" : zeroPad(valueOf(choice.dayText), 2);
     return yearPart + monthPart + dayPart;
 }
 
-bool DateMatches(std::string_view pattern, std::string_view dateText)
+bool dateMatches(std::string_view pattern, std::string_view dateText)
 {
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         if (pattern[i] == '*')
@@ -95,18 +95,18 @@ bool DateMatches(std::string_view pattern, std::string_view dateText)
     return true;
 }
 
-std::string_view DateSearchText(const BirthRecord& record)
+std::string_view dateSearchText(const BirthRecord& record)
 {
     if (record.BirthDate.empty())
         return "00000000";
     return record.BirthDate.view().substr(0, 8);
 }
 
-std::optional<std::uint32_t> FindDate(const Records& records, std::string_view pattern, std::int32_t start)
+std::optional<std::uint32_t> findDate(const Records& records, std::string_view pattern, std::int32_t start)
 {
-    return FindRecordFrom(
+    return findRecordFrom(
         records, static_cast<std::uint32_t>(std::max(start, 0)),
-        [&](const BirthRecord& record) { return DateMatches(pattern, DateSearchText(record)); });
+        [&](const BirthRecord& record) { return dateMatches(pattern, dateSearchText(record)); });
 }
 
 void DateSearchState::found(std::uint32_t index, std::uint32_t count)

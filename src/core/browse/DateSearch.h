@@ -6,12 +6,12 @@
 // The box texts reach this code as UTF-8, since the boxes show Unicode (month names
 // of the user's locale); the stored dates are ASCII digits or a text with "Unknown".
 //
-//   ResolveMonth(u"MAR", englishEntries) == 3   ResolveMonth(u"märz", germanEntries) == 3
-//   {month 2, "February", "30", "1890"}       -> ValidateSearchDate gives "February 30, 1890"
-//   {month 0, "Any", "Any", "1890"}           -> DatePattern gives "1890****"
-//   {month 3, "March", "5", "Any"}            -> DatePattern gives "****0305"
-//   DateMatches("1890****", "18900307*") == true   DateMatches("0****", "00000000") == true
-//   DateSearchText of an empty BirthDate == "00000000"
+//   resolveMonth(u"MAR", englishEntries) == 3   resolveMonth(u"märz", germanEntries) == 3
+//   {month 2, "February", "30", "1890"}       -> validateSearchDate gives "February 30, 1890"
+//   {month 0, "Any", "Any", "1890"}           -> datePattern gives "1890****"
+//   {month 3, "March", "5", "Any"}            -> datePattern gives "****0305"
+//   dateMatches("1890****", "18900307*") == true   dateMatches("0****", "00000000") == true
+//   dateSearchText of an empty BirthDate == "00000000"
 
 #include <array>
 #include <cstdint>
@@ -33,10 +33,10 @@ using MonthEntries = std::array<std::u16string, 13>;
 // The month meant by the month box's text, letter case ignored: the index of the entry
 // it equals (0 for "Any"); otherwise, when its first three letters are an English
 // abbreviation ("jan" .. "dec"), that month (so "MAR" and "Marchx" give 3); otherwise -1.
-int ResolveMonth(std::u16string_view text, const MonthEntries& entries);
+int resolveMonth(std::u16string_view text, const MonthEntries& entries);
 
 struct DateChoice {
-    int month = 0;         // ResolveMonth of the month box's text; -1 when it names no month
+    int month = 0;         // resolveMonth of the month box's text; -1 when it names no month
     std::string monthText; // the three box texts as shown, UTF-8
     std::string dayText;
     std::string yearText;
@@ -46,23 +46,23 @@ struct DateChoice {
 // "<month> <day>, <year>". A year is valid when it is 0 ("Any" or typed) or within
 // minYear..maxYear; a day when it fits the month, February 29 only in a leap year or
 // with no year.
-std::string ValidateSearchDate(const DateChoice& choice, std::int32_t minYear, std::int32_t maxYear);
+std::string validateSearchDate(const DateChoice& choice, std::int32_t minYear, std::int32_t maxYear);
 
 // The YYYYMMDD pattern of a valid choice: "****", "**" and "**" for "Any", the year
 // text unchanged, the month and the day as two digits.
-std::string DatePattern(const DateChoice& choice);
+std::string datePattern(const DateChoice& choice);
 
 // Every pattern position is "*" or the date's character there; a pattern longer than
 // the date matches only if its extra positions are "*".
-bool DateMatches(std::string_view pattern, std::string_view dateText);
+bool dateMatches(std::string_view pattern, std::string_view dateText);
 
 // The first eight characters of BirthDate, or "00000000" when it is empty; a view
 // into the record, which never moves while the window is open.
-std::string_view DateSearchText(const BirthRecord& record);
+std::string_view dateSearchText(const BirthRecord& record);
 
 // The first record from `start` on whose date text matches; nothing is scanned when
 // `start` is past the last index.
-std::optional<std::uint32_t> FindDate(const Records& records, std::string_view pattern, std::int32_t start);
+std::optional<std::uint32_t> findDate(const Records& records, std::string_view pattern, std::int32_t start);
 
 // Where the next search begins: 0, or after the record last found, when the search
 // button reads "Find next".

@@ -29,29 +29,29 @@ constexpr std::string_view kFirstPage = "001";
 
 } // namespace
 
-std::optional<std::uint32_t> FindFirst(const Records& records, SearchField field, const SearchText& text)
+std::optional<std::uint32_t> findFirst(const Records& records, SearchField field, const SearchText& text)
 {
     const auto member = FieldOf(field);
-    return FindRecordFrom(records, 0, [&](const BirthRecord& record) {
+    return findRecordFrom(records, 0, [&](const BirthRecord& record) {
         return (record.*member).view() == text.in(record.encoding);
     });
 }
 
-std::string PageKey(std::string_view pageText)
+std::string pageKey(std::string_view pageText)
 {
-    return ZeroPad(ValueOf(pageText), 3);
+    return zeroPad(valueOf(pageText), 3);
 }
 
-bool PageKeyInRange(std::string_view key, std::string_view lastPage)
+bool pageKeyInRange(std::string_view key, std::string_view lastPage)
 {
     // string_view compares through char_traits<char>, which orders bytes as unsigned values.
     return key <= lastPage && key >= kFirstPage;
 }
 
-std::optional<std::uint32_t> FindBookPage(const Records& records, std::string_view book,
+std::optional<std::uint32_t> findBookPage(const Records& records, std::string_view book,
                                           std::string_view pageKey)
 {
-    return FindRecordFrom(records, 0, [&](const BirthRecord& record) {
+    return findRecordFrom(records, 0, [&](const BirthRecord& record) {
         return record.Book.view() == book && record.Page.view() == pageKey;
     });
 }

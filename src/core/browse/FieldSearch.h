@@ -4,10 +4,10 @@
 // the chosen text. Equal means the same bytes, in the encoding of the record's
 // book: letter case and blanks count.
 //
-//   FindFirst(records, SearchField::Father, SearchText(u"Smith, John"))  -> first index with that father
-//   PageKey("7") == "007"   PageKey("12a") == "012"   PageKey("1234") == "234"   PageKey("") == "000"
-//   PageKeyInRange("000", "120") == false   PageKeyInRange("121", "120") == false
-//   FindBookPage(records, "2", "005")  -> first record of book 2 whose Page is "005"
+//   findFirst(records, SearchField::Father, SearchText(u"Smith, John"))  -> first index with that father
+//   pageKey("7") == "007"   pageKey("12a") == "012"   pageKey("1234") == "234"   pageKey("") == "000"
+//   pageKeyInRange("000", "120") == false   pageKeyInRange("121", "120") == false
+//   findBookPage(records, "2", "005")  -> first record of book 2 whose Page is "005"
 
 #include <cstdint>
 #include <optional>
@@ -28,12 +28,12 @@ enum class SearchField { Father, Mother, BirthPlace, Residence };
 class SearchText {
   public:
     explicit SearchText(std::u16string_view text)
-        : m_windows1252(Encode(text, TextEncoding::Windows1252)), m_utf8(Encode(text, TextEncoding::Utf8))
+        : m_windows1252(encode(text, TextEncoding::Windows1252)), m_utf8(encode(text, TextEncoding::Utf8))
     {
     }
-    static SearchText FromWindows1252(std::string_view bytes)
+    static SearchText fromWindows1252(std::string_view bytes)
     {
-        return SearchText(Decode(bytes, TextEncoding::Windows1252));
+        return SearchText(decode(bytes, TextEncoding::Windows1252));
     }
 
     std::string_view in(TextEncoding encoding) const
@@ -46,17 +46,17 @@ class SearchText {
     std::string m_utf8;
 };
 
-std::optional<std::uint32_t> FindFirst(const Records& records, SearchField field, const SearchText& text);
+std::optional<std::uint32_t> findFirst(const Records& records, SearchField field, const SearchText& text);
 
-// The page as stored: ZeroPad(ValueOf(pageText), 3), exactly three characters.
-std::string PageKey(std::string_view pageText);
+// The page as stored: zeroPad(valueOf(pageText), 3), exactly three characters.
+std::string pageKey(std::string_view pageText);
 
 // Within "001" .. lastPage (the last entry of the page list) in plain byte order,
 // whichever book is chosen. An empty page list puts every key out of range.
-bool PageKeyInRange(std::string_view key, std::string_view lastPage);
+bool pageKeyInRange(std::string_view key, std::string_view lastPage);
 
 // `book` is taken as typed: " 1" or "3" finds nothing.
-std::optional<std::uint32_t> FindBookPage(const Records& records, std::string_view book,
+std::optional<std::uint32_t> findBookPage(const Records& records, std::string_view book,
                                           std::string_view pageKey);
 
 } // namespace birth

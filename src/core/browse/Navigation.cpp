@@ -10,7 +10,7 @@ namespace {
 
 } // namespace
 
-std::uint32_t MoveTarget(Move move, std::uint32_t current, std::uint32_t count, std::int32_t jumpCount)
+std::uint32_t moveTarget(Move move, std::uint32_t current, std::uint32_t count, std::int32_t jumpCount)
 {
     // Wide enough that neither end can overflow before clamping.
     const std::int64_t last = std::int64_t{count} - 1;
@@ -38,7 +38,7 @@ std::uint32_t MoveTarget(Move move, std::uint32_t current, std::uint32_t count, 
     return static_cast<std::uint32_t>(std::clamp<std::int64_t>(target, 0, last));
 }
 
-Move MoveForKey(NavigationKey key, bool ctrlHeld)
+Move moveForKey(NavigationKey key, bool ctrlHeld)
 {
     switch (key) {
     case NavigationKey::End:
@@ -55,9 +55,9 @@ Move MoveForKey(NavigationKey key, bool ctrlHeld)
     return ctrlHeld ? Move::JumpForward : Move::Next;
 }
 
-std::optional<std::int32_t> AcceptedJumpCount(std::string_view entered)
+std::optional<std::int32_t> acceptedJumpCount(std::string_view entered)
 {
-    const std::int32_t value = ValueOf(entered);
+    const std::int32_t value = valueOf(entered);
     if (value < kMinJumpCount || value > kMaxJumpCount)
         return std::nullopt;
     return value;

@@ -9,10 +9,10 @@
 
 namespace birth {
 
-// FindRecordFrom(records, 2, isSmith) == 4 when records 2 and 3 fail and 4 passes;
+// findRecordFrom(records, 2, isSmith) == 4 when records 2 and 3 fail and 4 passes;
 // nullopt when none from `start` on passes, also when `start` >= count.
 template <typename Test>
-std::optional<std::uint32_t> FindRecordFrom(const Records& records, std::uint32_t start, Test accepts)
+std::optional<std::uint32_t> findRecordFrom(const Records& records, std::uint32_t start, Test accepts)
 {
     for (std::uint32_t i = start; i < records.count(); ++i) {
         if (accepts(records.at(i)))

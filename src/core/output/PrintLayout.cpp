@@ -2,7 +2,7 @@
 
 namespace birth {
 
-int InchesToPixels(const PrintableArea& area, double inches)
+int inchesToPixels(const PrintableArea& area, double inches)
 {
     const long double side = area.landscape ? area.height : area.width;
     return static_cast<int>(side / 8.5L * inches);

@@ -15,7 +15,7 @@ struct PrintableArea {
 
 // Inches -> device units, truncated toward zero.
 //   4800 units wide, portrait: 2.5 -> 1411, 0.75 -> 423, 5.25 -> 2964
-int InchesToPixels(const PrintableArea& area, double inches);
+int inchesToPixels(const PrintableArea& area, double inches);
 
 inline constexpr int kPrintedRows = 15; // every row of a record, Book .. Notes
 inline constexpr int kGroupGap = 15;    // device units, whatever the resolution

@@ -2,7 +2,7 @@
 // The rows of a shown record, top to bottom, and the rows that its copy on the
 // clipboard holds. The window, the printed page and the clipboard all use this order.
 //
-//   ClipboardText(u"Title", captions, values) ==
+//   clipboardText(u"Title", captions, values) ==
 //     u"Title\r\n\r\nBook:  1\r\nPage:  001\r\n ... Notes:  \r\n"   (14 rows, no occupation)
 
 #include <array>
@@ -48,16 +48,16 @@ inline constexpr std::array<RecordRow, 14> kClipboardRows{
     RecordRow::RecordDate, RecordRow::Notes,
 };
 
-constexpr std::size_t RowIndex(RecordRow row)
+constexpr std::size_t rowIndex(RecordRow row)
 {
     return static_cast<std::size_t>(row);
 }
 
-// A text for each row, indexed by RowIndex.
+// A text for each row, indexed by rowIndex.
 using RowTexts = std::array<std::u16string, kRecordRowCount>;
 
 // The title, an empty line, then "<caption>  <value>" for each clipboard row; every
 // line ends in CR LF.
-std::u16string ClipboardText(std::u16string_view title, const RowTexts& captions, const RowTexts& values);
+std::u16string clipboardText(std::u16string_view title, const RowTexts& captions, const RowTexts& values);
 
 } // namespace birth

@@ -127,7 +127,7 @@ void codeSound(std::vector<Branch>& branches, std::string_view alternatives)
 
 } // namespace
 
-std::vector<std::uint32_t> DaitchMokotoffCodes(std::string_view name)
+std::vector<std::uint32_t> daitchMokotoffCodes(std::string_view name)
 {
     const std::string letters = chartLetters(name);
     if (letters.empty())
@@ -155,7 +155,7 @@ std::vector<std::uint32_t> DaitchMokotoffCodes(std::string_view name)
     return codes;
 }
 
-bool ShareCode(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b)
+bool shareCode(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b)
 {
     auto i = a.begin();
     auto j = b.begin();

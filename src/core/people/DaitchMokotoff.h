@@ -21,9 +21,9 @@
 
 namespace birth {
 
-std::vector<std::uint32_t> DaitchMokotoffCodes(std::string_view name);
+std::vector<std::uint32_t> daitchMokotoffCodes(std::string_view name);
 
 // Whether two names share a code: they sound alike. Both code lists sorted.
-bool ShareCode(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b);
+bool shareCode(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b);
 
 } // namespace birth

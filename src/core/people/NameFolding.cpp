@@ -28,7 +28,7 @@ NameFolding::~NameFolding()
 std::string NameFolding::fold(std::string_view windows1252) const
 {
     thread_local std::u16string text;
-    text = DecodeWindows1252(windows1252);
+    text = decodeWindows1252(windows1252);
     const auto length = static_cast<int32_t>(text.size());
     // At primary strength the key is the primary weights and a closing 0 byte; the
     // weights of a text's beginning begin the weights of the text.

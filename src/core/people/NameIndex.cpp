@@ -66,7 +66,7 @@ NameIndex::NameIndex(std::vector<const BirthRecord*> records, const std::string&
 
     m_lastNames.reserve(lastSpellings.size());
     for (const std::string_view spelling : lastSpellings)
-        m_lastNames.push_back({m_folding.fold(spelling), DaitchMokotoffCodes(spelling)});
+        m_lastNames.push_back({m_folding.fold(spelling), daitchMokotoffCodes(spelling)});
     m_firstNames.reserve(firstSpellings.size());
     for (const std::string_view spelling : firstSpellings) {
         FirstName& name = m_firstNames.emplace_back();
@@ -109,9 +109,9 @@ std::vector<char> NameIndex::lastNamesMatching(std::string_view word, const std:
 {
     std::vector<char> matches(m_lastNames.size());
     if (match == SurnameMatch::SoundsLike) {
-        const std::vector<std::uint32_t> codes = DaitchMokotoffCodes(word);
+        const std::vector<std::uint32_t> codes = daitchMokotoffCodes(word);
         std::transform(m_lastNames.begin(), m_lastNames.end(), matches.begin(),
-                       [&codes](const LastName& name) { return ShareCode(codes, name.codes); });
+                       [&codes](const LastName& name) { return shareCode(codes, name.codes); });
     } else {
         std::transform(m_lastNames.begin(), m_lastNames.end(), matches.begin(),
                        [&folded](const LastName& name) { return name.folded.starts_with(folded); });

@@ -15,15 +15,15 @@ constexpr std::uint32_t kUnknown = 0;
 
 } // namespace
 
-bool IsKnownParent(std::string_view parent)
+bool isKnownParent(std::string_view parent)
 {
-    const std::string_view name = AllTrimmed(parent);
+    const std::string_view name = allTrimmed(parent);
     return !name.empty() && name != "---";
 }
 
-bool HasKnownParent(const BirthRecord& record)
+bool hasKnownParent(const BirthRecord& record)
 {
-    return IsKnownParent(record.Father.view()) || IsKnownParent(record.Mother.view());
+    return isKnownParent(record.Father.view()) || isKnownParent(record.Mother.view());
 }
 
 ParentsIndex::ParentsIndex(const std::vector<const BirthRecord*>& records, const Collation& collation)
@@ -35,7 +35,7 @@ ParentsIndex::ParentsIndex(const std::vector<const BirthRecord*>& records, const
     m_parentNumbers.reserve(records.size());
     const auto number = [&](std::string_view parent) -> std::uint64_t {
         const auto [entry, added] = m_parentNumbers.try_emplace(parent, kUnknown);
-        if (added && IsKnownParent(parent)) {
+        if (added && isKnownParent(parent)) {
             const auto next = static_cast<std::uint32_t>(numberOfKey.size() + 1);
             entry->second = numberOfKey.try_emplace(collation.sortKey(parent), next).first->second;
         }

@@ -20,9 +20,9 @@ namespace birth {
 class Collation;
 struct BirthRecord;
 
-bool IsKnownParent(std::string_view parent);
+bool isKnownParent(std::string_view parent);
 // Whether the father or the mother of `record` is known.
-bool HasKnownParent(const BirthRecord& record);
+bool hasKnownParent(const BirthRecord& record);
 
 class ParentsIndex {
   public:

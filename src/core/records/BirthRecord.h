@@ -15,11 +15,11 @@ struct BirthRecord {
     FixedText<40> FirstName;
     FixedText<10> Sex; // "F..." or "M..." as transcribed
     FixedText<10> Color;
-    FixedText<50> Father; // NormalizeParentName form
+    FixedText<50> Father; // normalizeParentName form
     FixedText<50> Mother;
     FixedText<50> Residence; // trimmed
     FixedText<50> Occupation;
-    FixedText<20> BirthDate;  // ConvertDate form
+    FixedText<20> BirthDate;  // convertDate form
     FixedText<50> BirthPlace; // trimmed
     FixedText<20> RecordDate;
     FixedText<50> Notes;

@@ -149,7 +149,7 @@ BookText& BookText::operator=(BookText&& other) noexcept
     return *this;
 }
 
-std::vector<std::string_view> SplitLines(std::string_view text)
+std::vector<std::string_view> splitLines(std::string_view text)
 {
     text = text.substr(0, text.find('\0'));
     std::vector<std::string_view> lines;
@@ -178,21 +178,21 @@ std::vector<std::string_view> SplitLines(std::string_view text)
     return lines;
 }
 
-void DropTrailingBlankLines(std::vector<std::string_view>& lines)
+void dropTrailingBlankLines(std::vector<std::string_view>& lines)
 {
-    while (!lines.empty() && IsAtMostOneBlank(lines.back()))
+    while (!lines.empty() && isAtMostOneBlank(lines.back()))
         lines.pop_back();
 }
 
-TextEncoding DetectEncoding(std::string_view bytes)
+TextEncoding detectEncoding(std::string_view bytes)
 {
     if (startsWithByteOrderMark(bytes))
         return TextEncoding::Utf8;
     const std::string_view text = bytes.substr(0, bytes.find('\0'));
-    return IsUtf8WithMultibyteCharacters(text) ? TextEncoding::Utf8 : TextEncoding::Windows1252;
+    return isUtf8WithMultibyteCharacters(text) ? TextEncoding::Utf8 : TextEncoding::Windows1252;
 }
 
-BookReading ReadBook(const std::string& path, char bookNumber)
+BookReading readBook(const std::string& path, char bookNumber)
 {
     BookReading reading;
     std::optional<std::string> bytes = readWholeFile(path, reading.failure);
@@ -201,12 +201,12 @@ BookReading ReadBook(const std::string& path, char bookNumber)
     BookText& book = reading.book.emplace();
     book.number = bookNumber;
     book.bytes = std::move(*bytes);
-    book.encoding = DetectEncoding(book.bytes);
+    book.encoding = detectEncoding(book.bytes);
     book.byteOrderMark = startsWithByteOrderMark(book.bytes);
     book.lines =
-        SplitLines(std::string_view(book.bytes).substr(book.byteOrderMark ? kUtf8ByteOrderMark.size() : 0));
+        splitLines(std::string_view(book.bytes).substr(book.byteOrderMark ? kUtf8ByteOrderMark.size() : 0));
     book.lineCount = book.lines.size();
-    DropTrailingBlankLines(book.lines);
+    dropTrailingBlankLines(book.lines);
     if (book.lines.empty()) {
         reading.book.reset();
         reading.failure = BookFailure::NoLines;
@@ -214,22 +214,22 @@ BookReading ReadBook(const std::string& path, char bookNumber)
     return reading;
 }
 
-std::optional<BookText> LoadBook(const std::string& path, char bookNumber)
+std::optional<BookText> loadBook(const std::string& path, char bookNumber)
 {
-    return ReadBook(path, bookNumber).book;
+    return readBook(path, bookNumber).book;
 }
 
-bool BookFileExists(const std::string& path)
+bool bookFileExists(const std::string& path)
 {
     struct stat status {};
     return ::stat(path.c_str(), &status) == 0;
 }
 
-std::optional<std::string> FindBookFile(const std::string& folder, std::string_view lowerCaseName)
+std::optional<std::string> findBookFile(const std::string& folder, std::string_view lowerCaseName)
 {
     namespace fs = std::filesystem;
     const fs::path lowerCasePath = fs::path(folder) / lowerCaseName;
-    if (BookFileExists(lowerCasePath.string()))
+    if (bookFileExists(lowerCasePath.string()))
         return lowerCasePath.string();
     std::optional<std::string> found;
     std::string foundName;
@@ -237,7 +237,7 @@ std::optional<std::string> FindBookFile(const std::string& folder, std::string_v
     const fs::path listed = folder.empty() ? fs::path(".") : fs::path(folder);
     for (fs::directory_iterator entry(listed, error), end; !error && entry != end; entry.increment(error)) {
         const std::string name = entry->path().filename().string();
-        if (!equalIgnoringAsciiCase(name, lowerCaseName) || !BookFileExists(entry->path().string()))
+        if (!equalIgnoringAsciiCase(name, lowerCaseName) || !bookFileExists(entry->path().string()))
             continue;
         if (!found || name < foundName) {
             found = entry->path().string();

@@ -39,13 +39,13 @@ struct BookText {
     ~BookText() = default;
 };
 
-std::vector<std::string_view> SplitLines(std::string_view text);
+std::vector<std::string_view> splitLines(std::string_view text);
 
-// Removes last lines while IsAtMostOneBlank holds.
-void DropTrailingBlankLines(std::vector<std::string_view>& lines);
+// Removes last lines while isAtMostOneBlank holds.
+void dropTrailingBlankLines(std::vector<std::string_view>& lines);
 
 // The encoding a book's bytes are read in (above).
-TextEncoding DetectEncoding(std::string_view bytes);
+TextEncoding detectEncoding(std::string_view bytes);
 
 // Why a book could not be read.
 enum class BookFailure { NoSuchFile, PermissionDenied, Folder, NotRegularFile, Unreadable, NoLines };
@@ -58,17 +58,17 @@ struct BookReading {
 // The book in the file at `path`; no book when the file cannot be opened or read
 // (missing, no access, not a regular file: a directory, a pipe, a device) or holds
 // no line once trailing blank lines are dropped.
-BookReading ReadBook(const std::string& path, char bookNumber);
-// ReadBook without the reason.
-std::optional<BookText> LoadBook(const std::string& path, char bookNumber);
+BookReading readBook(const std::string& path, char bookNumber);
+// readBook without the reason.
+std::optional<BookText> loadBook(const std::string& path, char bookNumber);
 
 // Whether `path` names an existing file (of any kind).
-bool BookFileExists(const std::string& path);
+bool bookFileExists(const std::string& path);
 
 // The file in `folder` whose name is `lowerCaseName` in any letter case, as copied
 // from systems that do not tell "Velmoras.vlm" from "velmoras.vlm"; of several such
 // files the all-lower-case one, else the first by name. Only names that lead to an
 // existing file count. Nullopt when there is none.
-std::optional<std::string> FindBookFile(const std::string& folder, std::string_view lowerCaseName);
+std::optional<std::string> findBookFile(const std::string& folder, std::string_view lowerCaseName);
 
 } // namespace birth

@@ -33,7 +33,7 @@ void takeYearRange(const Records& records, std::uint32_t first, std::uint32_t en
 
 } // namespace
 
-BookReport MakeBookReport(const std::string& folder, const FolderBooks& folderBooks,
+BookReport makeBookReport(const std::string& folder, const FolderBooks& folderBooks,
                           std::vector<LineChecks> checks, const Records& records)
 {
     BookReport report{folder, {}};

@@ -36,8 +36,8 @@ struct BookReport {
 };
 
 // `checks` hold one entry for each book read, in the order of folderBooks.books, as
-// ParseRecords made them; `records` are the records just parsed, still in file order.
-BookReport MakeBookReport(const std::string& folder, const FolderBooks& folderBooks,
+// parseRecords made them; `records` are the records just parsed, still in file order.
+BookReport makeBookReport(const std::string& folder, const FolderBooks& folderBooks,
                           std::vector<LineChecks> checks, const Records& records);
 
 } // namespace birth

@@ -43,14 +43,14 @@ std::string_view takeSuffix(std::string_view& name, std::string& joined, TextEnc
     if (at == npos)
         return {};
     const std::size_t letters = at + 2;
-    const std::size_t after = letters < name.size() ? CharacterSizeAt(name, letters, encoding) : 0;
+    const std::size_t after = letters < name.size() ? characterSizeAt(name, letters, encoding) : 0;
     const std::string_view suffix = name.substr(at, 2 + after);
     if (at == 0) {
         // Nothing stands in front of a leading suffix; the blank behind it would
         // otherwise open the given names.
-        name = AllTrimmed(characters(name, suffix.size()), encoding);
+        name = allTrimmed(characters(name, suffix.size()), encoding);
     } else {
-        const std::size_t before = CharacterSizeBefore(name, at, encoding);
+        const std::size_t before = characterSizeBefore(name, at, encoding);
         joined.assign(name.substr(0, at - before)).append(characters(name, at + suffix.size()));
         name = joined;
     }
@@ -62,7 +62,7 @@ std::string_view takeSuffix(std::string_view& name, std::string& joined, TextEnc
 void appendLastNameFirst(std::string_view name, std::string& out)
 {
     const std::size_t van = name.find("Van ");
-    const std::size_t lastStart = van != npos ? van : LastPos(' ', name);
+    const std::size_t lastStart = van != npos ? van : lastPos(' ', name);
     out.append(name.substr(lastStart))
         .append(", ")
         .append(name.substr(0, lastStart == 0 ? 0 : lastStart - 1));
@@ -95,10 +95,10 @@ std::string_view afterFirstDash(std::string_view text)
 // while "1896?" and "19--" stay as they are.
 std::string cleanYear(std::string_view year, TextEncoding encoding)
 {
-    if (CharacterCount(year, encoding) < 3)
+    if (characterCount(year, encoding) < 3)
         return std::string(year);
-    const std::size_t last = CharacterSizeBefore(year, year.size(), encoding);
-    const std::size_t lastTwo = year.size() - last - CharacterSizeBefore(year, year.size() - last, encoding);
+    const std::size_t last = characterSizeBefore(year, year.size(), encoding);
+    const std::size_t lastTwo = year.size() - last - characterSizeBefore(year, year.size() - last, encoding);
     std::string cleaned;
     cleaned.reserve(year.size());
     for (const char c : year.substr(0, lastTwo))
@@ -118,12 +118,12 @@ void addYear(std::uint16_t year, PickList& years)
 void appendDecoded(std::u16string& text, std::string_view bytes)
 {
     for (const unsigned char byte : bytes)
-        text.push_back(DecodeWindows1252(byte));
+        text.push_back(decodeWindows1252(byte));
 }
 
 } // namespace
 
-std::string NormalizeParentName(std::string_view written, TextEncoding encoding)
+std::string normalizeParentName(std::string_view written, TextEncoding encoding)
 {
     if (contains(written, "---"))
         return {};
@@ -143,7 +143,7 @@ std::string NormalizeParentName(std::string_view written, TextEncoding encoding)
             name = withoutNote;
         }
     }
-    name = AllTrimmed(name, encoding);
+    name = allTrimmed(name, encoding);
 
     std::string result;
     std::string withoutSuffix;
@@ -157,12 +157,12 @@ std::string NormalizeParentName(std::string_view written, TextEncoding encoding)
     if (hasNote)
         result.append(" ").append(note);
 
-    std::string_view kept = AllTrimmed(result, encoding);
+    std::string_view kept = allTrimmed(result, encoding);
     dropTrailingComma(kept);
     return std::string(kept);
 }
 
-std::optional<std::string> ConvertDate(std::string_view joined, PickList& years, TextEncoding encoding)
+std::optional<std::string> convertDate(std::string_view joined, PickList& years, TextEncoding encoding)
 {
     const bool starred = contains(joined, "*");
     if (contains(joined, "Unknown"))
@@ -172,15 +172,15 @@ std::optional<std::string> ConvertDate(std::string_view joined, PickList& years,
     const std::string_view dayAndYear = afterFirstDash(joined);
     const std::size_t dash = dayAndYear.find('-');
     const std::string_view dayText = dash == npos ? std::string_view{} : dayAndYear.substr(0, dash);
-    const auto day = static_cast<std::uint16_t>(ValueOf(dayText, encoding));
+    const auto day = static_cast<std::uint16_t>(valueOf(dayText, encoding));
     const std::string_view yearPart = afterFirstDash(dayAndYear);
     if (yearPart.empty())
         return std::nullopt;
 
     const std::string yearText = cleanYear(yearPart, encoding);
-    const auto year = static_cast<std::uint16_t>(yearText == "19--" ? 0 : ValueOf(yearText, encoding));
+    const auto year = static_cast<std::uint16_t>(yearText == "19--" ? 0 : valueOf(yearText, encoding));
 
-    std::string stored = ZeroPad(year * 10000 + month * 100 + day, 8);
+    std::string stored = zeroPad(year * 10000 + month * 100 + day, 8);
     if (starred)
         stored.push_back('*');
     // Only whole years bound the title's range and the date search: one "18--" read
@@ -190,7 +190,7 @@ std::optional<std::string> ConvertDate(std::string_view joined, PickList& years,
     return stored;
 }
 
-bool BirthDateNeedsCheck(std::string_view month, std::string_view day, std::string_view year)
+bool birthDateNeedsCheck(std::string_view month, std::string_view day, std::string_view year)
 {
     if (contains(month, "Unknown") || contains(day, "Unknown") || contains(year, "Unknown"))
         return false;
@@ -198,21 +198,21 @@ bool BirthDateNeedsCheck(std::string_view month, std::string_view day, std::stri
         return false;
     if (!month.empty() && monthNumber(month) == 0)
         return true;
-    if (!day.empty() && (ValueOf(day) < 1 || ValueOf(day) > 31))
+    if (!day.empty() && (valueOf(day) < 1 || valueOf(day) > 31))
         return true;
-    return year.empty() || (ValueOf(year) == 0 && year != "19--");
+    return year.empty() || (valueOf(year) == 0 && year != "19--");
 }
 
-std::u16string FormatBirthDate(std::string_view stored, const MonthNames& months)
+std::u16string formatBirthDate(std::string_view stored, const MonthNames& months)
 {
-    if (IsAtMostOneBlank(stored))
+    if (isAtMostOneBlank(stored))
         return u"n/a";
 
     std::u16string shown;
     if (contains(stored, "Unknown")) {
         shown = u"Unknown";
     } else {
-        const std::int32_t month = ValueOf(characters(stored, 4, 2));
+        const std::int32_t month = valueOf(characters(stored, 4, 2));
         if (month >= 1 && month <= 12)
             shown.append(months[static_cast<std::size_t>(month - 1)]).push_back(u' ');
         const std::string_view day = characters(stored, 6, 2);

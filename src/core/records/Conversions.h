@@ -22,7 +22,7 @@ class PickList;
 //   "Peter Van Dyke"     -> "Van Dyke, Peter"
 //   "Mary (Jones) Smith" -> "Smith, Mary  (Jones)"  (two blanks: the note leaves a gap)
 //   "---", "", "   "     -> ""
-std::string NormalizeParentName(std::string_view name, TextEncoding encoding = TextEncoding::Windows1252);
+std::string normalizeParentName(std::string_view name, TextEncoding encoding = TextEncoding::Windows1252);
 
 // Written birth date "month-day-year" -> stored form YYYYMMDD[*], or the text itself
 // when it holds "Unknown". Adds a four-digit year to `years`; a partly written year
@@ -33,7 +33,7 @@ std::string NormalizeParentName(std::string_view name, TextEncoding encoding = T
 //   "Sept-14-19--"   -> "00000914"   (years gets nothing)
 //   "March-7-18--"   -> "00180307"   (years gets nothing)
 //   "March-7-"       -> nullopt
-std::optional<std::string> ConvertDate(std::string_view joined, PickList& years,
+std::optional<std::string> convertDate(std::string_view joined, PickList& years,
                                        TextEncoding encoding = TextEncoding::Windows1252);
 
 // Whether a written birth date is one a transcriber should look at again: some part
@@ -42,7 +42,7 @@ std::optional<std::string> ConvertDate(std::string_view joined, PickList& years,
 //   ("Mrch", "7", "1896") -> true (no such month)   ("March", "45", "1896") -> true (no such day)
 //   ("March", "7", "")    -> true (no year)          ("March", "7", "c1896") -> false
 //   ("Sept", "14", "19--") -> false (a year written as illegible)   ("", "", "") -> false
-bool BirthDateNeedsCheck(std::string_view month, std::string_view day, std::string_view year);
+bool birthDateNeedsCheck(std::string_view month, std::string_view day, std::string_view year);
 
 // Long month names of the user's locale, January first.
 using MonthNames = std::array<std::u16string, 12>;
@@ -51,6 +51,6 @@ using MonthNames = std::array<std::u16string, 12>;
 // either encoding.
 //   "18960307" -> "March 07 1896"   "00000307" -> "March 07 "   "" -> "n/a"
 //   "18960307*" -> "March 07 1896 *"   any text holding "Unknown" -> "Unknown"
-std::u16string FormatBirthDate(std::string_view stored, const MonthNames& months);
+std::u16string formatBirthDate(std::string_view stored, const MonthNames& months);
 
 } // namespace birth

@@ -33,7 +33,7 @@ template <std::size_t N> class FixedText {
     // The same for bytes in `encoding`; never cuts a character in two.
     bool assign(std::string_view text, TextEncoding encoding, TextArena& overflow)
     {
-        const std::string_view kept = text.substr(0, CharacterPrefixSize(text, N, encoding));
+        const std::string_view kept = text.substr(0, characterPrefixSize(text, N, encoding));
         if (kept.size() <= kInPlace) {
             keepInPlace(kept);
         } else {

@@ -6,9 +6,9 @@ namespace birth {
 
 namespace {
 
-void readBook(const std::string& path, char number, FolderBooks& folderBooks)
+void addBook(const std::string& path, char number, FolderBooks& folderBooks)
 {
-    BookReading reading = ReadBook(path, number);
+    BookReading reading = readBook(path, number);
     BookOutcome& outcome = folderBooks.outcomes.emplace_back(BookOutcome{number, path, std::nullopt});
     if (reading.book)
         folderBooks.books.push_back(std::move(*reading.book));
@@ -18,20 +18,20 @@ void readBook(const std::string& path, char number, FolderBooks& folderBooks)
 
 } // namespace
 
-FolderBooks ReadFolderBooks(const std::string& folder)
+FolderBooks readFolderBooks(const std::string& folder)
 {
     FolderBooks folderBooks;
-    const std::string book1 = FindBookFile(folder, kBook1FileName)
+    const std::string book1 = findBookFile(folder, kBook1FileName)
                                   .value_or((std::filesystem::path(folder) / kBook1FileName).string());
-    readBook(book1, '1', folderBooks);
-    if (const std::optional<std::string> book2 = FindBookFile(folder, kBook2FileName))
-        readBook(*book2, '2', folderBooks);
+    addBook(book1, '1', folderBooks);
+    if (const std::optional<std::string> book2 = findBookFile(folder, kBook2FileName))
+        addBook(*book2, '2', folderBooks);
     return folderBooks;
 }
 
-bool FolderHoldsBooks(const std::string& folder)
+bool folderHoldsBooks(const std::string& folder)
 {
-    return FindBookFile(folder, kBook1FileName) || FindBookFile(folder, kBook2FileName);
+    return findBookFile(folder, kBook1FileName) || findBookFile(folder, kBook2FileName);
 }
 
 } // namespace birth

@@ -1,7 +1,7 @@
 #pragma once
 // The two books of a folder: book 1 "velmoras.vlm", always tried, and book 2
 // "velmora2.vlm", read when a file of that name is there; either name in any letter
-// case (FindBookFile).
+// case (findBookFile).
 //
 //   a folder with velmoras.vlm and VELMORA2.VLM -> both books; outcomes for book 1 and 2
 //   a folder with velmora2.vlm alone            -> book 2; book 1's outcome NoSuchFile
@@ -33,9 +33,9 @@ struct FolderBooks {
     bool anyRead() const { return !books.empty(); }
 };
 
-FolderBooks ReadFolderBooks(const std::string& folder);
+FolderBooks readFolderBooks(const std::string& folder);
 
 // Whether `folder` has a file of either book's name, readable or not.
-bool FolderHoldsBooks(const std::string& folder);
+bool folderHoldsBooks(const std::string& folder);
 
 } // namespace birth

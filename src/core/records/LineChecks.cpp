@@ -8,7 +8,7 @@ void LineChecks::note(LineIssue issue, std::uint32_t lineNumber, std::string_vie
     ++lines.total;
     if (lines.listed.size() == kListedLines)
         return;
-    const std::size_t kept = CharacterPrefixSize(line, kListedLineCharacters, m_encoding);
+    const std::size_t kept = characterPrefixSize(line, kListedLineCharacters, m_encoding);
     lines.listed.push_back({lineNumber, std::string(line.substr(0, kept)), kept < line.size(), detail});
 }
 

@@ -115,7 +115,7 @@ int PickList::compare(const Entry& a, const Entry& b) const
 {
     if (a.complete && b.complete)
         return a.rankKey.compare(b.rankKey);
-    if (const auto order = ComparePartialRankKeys(a.rankKey, b.rankKey))
+    if (const auto order = comparePartialRankKeys(a.rankKey, b.rankKey))
         return *order;
     return collationKeyOf(a).compare(collationKeyOf(b));
 }

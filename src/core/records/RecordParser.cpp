@@ -48,7 +48,7 @@ class FieldCursor {
     std::size_t m_next = 0;
 };
 
-// Month, day and year joined as ConvertDate expects them.
+// Month, day and year joined as convertDate expects them.
 void joinBirthDate(std::string_view month, std::string_view day, std::string_view year, std::string& joined)
 {
     joined.assign(month).append(1, '-').append(day).append(1, '-').append(year);
@@ -103,15 +103,15 @@ class RecordFiller {
         store(record.Color, field, kColorField, found);
         if (!cursor.next(field))
             return found;
-        storeListed(record.Father, NormalizeParentName(field, m_encoding), kFatherField, m_lists.fathers,
+        storeListed(record.Father, normalizeParentName(field, m_encoding), kFatherField, m_lists.fathers,
                     found);
         if (!cursor.next(field))
             return found;
-        storeListed(record.Mother, NormalizeParentName(field, m_encoding), kMotherField, m_lists.mothers,
+        storeListed(record.Mother, normalizeParentName(field, m_encoding), kMotherField, m_lists.mothers,
                     found);
         if (!cursor.next(field))
             return found;
-        storeListed(record.Residence, AllTrimmed(field, m_encoding), kResidenceField, m_lists.residences,
+        storeListed(record.Residence, allTrimmed(field, m_encoding), kResidenceField, m_lists.residences,
                     found);
         if (!cursor.next(field))
             return found;
@@ -122,14 +122,14 @@ class RecordFiller {
         joinBirthDate(month, day, year, m_joinedDate);
         // The stored date is never counted as cut: an "Unknown" date is always longer
         // than its field, by design.
-        record.BirthDate.assign(ConvertDate(m_joinedDate, m_lists.years, m_encoding).value_or(std::string()),
+        record.BirthDate.assign(convertDate(m_joinedDate, m_lists.years, m_encoding).value_or(std::string()),
                                 m_encoding, m_overflow);
-        found.birthDateNeedsCheck = BirthDateNeedsCheck(month, day, year);
+        found.birthDateNeedsCheck = birthDateNeedsCheck(month, day, year);
         if (!cursor.next(field))
             return found;
         // Stored trimmed, like the residence, so that the birth-place search finds a
         // record through the list entry made from it.
-        storeListed(record.BirthPlace, AllTrimmed(field, m_encoding), kBirthPlaceField, m_lists.places,
+        storeListed(record.BirthPlace, allTrimmed(field, m_encoding), kBirthPlaceField, m_lists.places,
                     found);
         if (!cursor.next(field))
             return found;
@@ -179,7 +179,7 @@ void noteFindings(LineChecks& checks, std::uint32_t lineNumber, std::string_view
 
 } // namespace
 
-void ParseRecords(const std::vector<BookText>& books, Records& records, PickLists& lists,
+void parseRecords(const std::vector<BookText>& books, Records& records, PickLists& lists,
                   std::vector<LineChecks>* checks)
 {
     std::size_t lineCount = 0;
@@ -193,7 +193,7 @@ void ParseRecords(const std::vector<BookText>& books, Records& records, PickList
         LineChecks* bookChecks = checks ? &checks->emplace_back(book.encoding) : nullptr;
         RecordFiller filler(book, records.overflow(), lists, joinedDate);
         for (std::size_t i = 0; i < book.lines.size(); ++i) {
-            SplitFields(book.lines[i], line);
+            splitFields(book.lines[i], line);
             const Findings found = filler.fill(records.append(), line.fields);
             if (bookChecks)
                 noteFindings(*bookChecks, static_cast<std::uint32_t>(i + 1), book.lines[i], line, found);
@@ -201,7 +201,7 @@ void ParseRecords(const std::vector<BookText>& books, Records& records, PickList
     }
 }
 
-std::vector<EncodedText> ParentChoices(const PickList& parents)
+std::vector<EncodedText> parentChoices(const PickList& parents)
 {
     std::vector<EncodedText> choices = parents.encodedEntries();
     if (!choices.empty() && choices.front().bytes.find("Unknown") != std::string::npos)

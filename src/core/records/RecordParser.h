@@ -24,7 +24,7 @@ struct PickLists {
     PickList mothers;
     PickList places;
     PickList residences;
-    PickList years; // birth years as decimal texts, added by ConvertDate
+    PickList years; // birth years as decimal texts, added by convertDate
 };
 
 // One record per line of each book, in book order, appended to `records`.
@@ -39,10 +39,10 @@ struct PickLists {
 // Records and pick-list entries keep their book's encoding; capacities count
 // characters in it. With `checks`, each book's lines to look at again are added
 // there, one LineChecks for each book.
-void ParseRecords(const std::vector<BookText>& books, Records& records, PickLists& lists,
+void parseRecords(const std::vector<BookText>& books, Records& records, PickLists& lists,
                   std::vector<LineChecks>* checks = nullptr);
 
 // The entries of the father or mother box: a first entry holding "Unknown" moves to the end.
-std::vector<EncodedText> ParentChoices(const PickList& parents);
+std::vector<EncodedText> parentChoices(const PickList& parents);
 
 } // namespace birth

@@ -19,17 +19,17 @@ bool isBefore1920(std::string_view year)
 
 } // namespace
 
-YearRange ComputeYearRange(const PickList& years)
+YearRange computeYearRange(const PickList& years)
 {
     if (years.empty())
         return {};
     const std::vector<std::string> entries = years.entries();
     YearRange range;
-    range.minYear = ValueOf(entries.front());
-    range.maxYear = ValueOf(entries.back());
+    range.minYear = valueOf(entries.front());
+    range.maxYear = valueOf(entries.back());
     const auto lastBefore1920 = std::find_if(entries.rbegin(), entries.rend(), isBefore1920);
     const std::int32_t upperYear =
-        lastBefore1920 == entries.rend() ? range.maxYear : ValueOf(*lastBefore1920);
+        lastBefore1920 == entries.rend() ? range.maxYear : valueOf(*lastBefore1920);
     range.titleSuffix = " (" + std::to_string(range.minYear) + " - " + std::to_string(upperYear) + ")";
     return range;
 }

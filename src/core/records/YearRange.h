@@ -17,6 +17,6 @@ struct YearRange {
 
 // Years 1871, 1872, 1899, 1983 -> {1871, 1983, " (1871 - 1899)"}: the title's upper
 // year is the last entry below "1920" (byte order); without one it is maxYear.
-YearRange ComputeYearRange(const PickList& years);
+YearRange computeYearRange(const PickList& years);
 
 } // namespace birth

@@ -28,7 +28,7 @@ class Activation {
 
 // Leaves the smallest of the three at mid, the median (the pivot) at first and the
 // largest at last.
-void MedianOfThree(Activation& calls, Position first, Position mid, Position last)
+void medianOfThree(Activation& calls, Position first, Position mid, Position last)
 {
     if (calls.compare(mid, last) > 0)
         calls.swap(mid, last);
@@ -46,7 +46,7 @@ struct PartitionEnds {
 };
 
 // One pass over first + 1 .. last against the pivot at first.
-PartitionEnds Partition(Activation& calls, Position first, Position last)
+PartitionEnds partition(Activation& calls, Position first, Position last)
 {
     Position eq = first + 1;
     Position lo = first + 1;
@@ -86,7 +86,7 @@ PartitionEnds Partition(Activation& calls, Position first, Position last)
 // Moves the pivot-equal block first .. eq - 1 to the end of the smaller items, so
 // that it ends at lo - 1. lo > first, so lo - 1 cannot wrap; t is decremented only
 // while t >= eq > first.
-void MoveEqualBlock(Activation& calls, Position first, Position eq, Position lo)
+void moveEqualBlock(Activation& calls, Position first, Position eq, Position lo)
 {
     Position s = first;
     Position t = lo - 1;
@@ -94,7 +94,7 @@ void MoveEqualBlock(Activation& calls, Position first, Position eq, Position lo)
         calls.swap(s++, t--);
 }
 
-void SortRange(const PositionCompare& compare, const PositionSwap& swap, Position first, std::uint32_t count)
+void sortRange(const PositionCompare& compare, const PositionSwap& swap, Position first, std::uint32_t count)
 {
     Activation calls(compare, swap);
     for (;;) {
@@ -105,22 +105,22 @@ void SortRange(const PositionCompare& compare, const PositionSwap& swap, Positio
         }
         const Position last = first + count - 1;
         const Position mid = first + count / 2;
-        MedianOfThree(calls, first, mid, last);
+        medianOfThree(calls, first, mid, last);
         if (count == 3) {
             calls.swap(first, mid);
             return;
         }
-        const auto [eq, lo] = Partition(calls, first, last);
-        MoveEqualBlock(calls, first, eq, lo);
+        const auto [eq, lo] = partition(calls, first, last);
+        moveEqualBlock(calls, first, eq, lo);
         // Only the smaller part is sorted by a nested call, so at most log2(count)
         // activations exist at once; the larger part is the next round of this loop.
         const std::uint32_t less = lo - eq;
         const std::uint32_t greater = first + count - lo;
         if (less > greater) {
-            SortRange(compare, swap, lo, greater);
+            sortRange(compare, swap, lo, greater);
             count = less;
         } else {
-            SortRange(compare, swap, first, less);
+            sortRange(compare, swap, first, less);
             first = lo;
             count = greater;
         }
@@ -129,11 +129,11 @@ void SortRange(const PositionCompare& compare, const PositionSwap& swap, Positio
 
 } // namespace
 
-void SortPositions(std::uint32_t count, const PositionCompare& compare, const PositionSwap& swap)
+void sortPositions(std::uint32_t count, const PositionCompare& compare, const PositionSwap& swap)
 {
     if (!compare || !swap || count < 2)
         return;
-    SortRange(compare, swap, 0, count);
+    sortRange(compare, swap, 0, count);
 }
 
 } // namespace birth

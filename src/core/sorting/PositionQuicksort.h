@@ -18,6 +18,6 @@ using PositionCompare = std::function<std::int32_t(std::uint32_t e1, std::uint32
 using PositionSwap = std::function<void(std::uint32_t e1, std::uint32_t e2)>;
 
 // Sorts positions 0 .. count-1. Nothing happens without both callbacks or below 2 items.
-void SortPositions(std::uint32_t count, const PositionCompare& compare, const PositionSwap& swap);
+void sortPositions(std::uint32_t count, const PositionCompare& compare, const PositionSwap& swap);
 
 } // namespace birth

@@ -6,10 +6,10 @@
 
 namespace birth {
 
-void SortRecords(Records& records, int tabIndex, const Collation& collation)
+void sortRecords(Records& records, int tabIndex, const Collation& collation)
 {
     SortKeyTable keys(records, tabIndex, collation);
-    SortPositions(
+    sortPositions(
         records.count(), [&keys](std::uint32_t e1, std::uint32_t e2) { return keys.compare(e1, e2); },
         [&records, &keys](std::uint32_t e1, std::uint32_t e2) {
             records.swap(e1, e2);

@@ -11,8 +11,8 @@ namespace birth {
 class Collation;
 class Records;
 
-// Puts `records` in the order of the tab with `tabIndex` (SortKeyText) with SortPositions.
+// Puts `records` in the order of the tab with `tabIndex` (sortKeyText) with sortPositions.
 // An index outside 0..6 gives every record an empty key, which keeps the order.
-void SortRecords(Records& records, int tabIndex, const Collation& collation);
+void sortRecords(Records& records, int tabIndex, const Collation& collation);
 
 } // namespace birth

@@ -40,11 +40,11 @@ SortKeyTable::SortKeyTable(const Records& records, int tabIndex, const Collation
         // overlap; the keys are then built from the cache.
         std::size_t textSize = 0;
         for (std::uint32_t i = first; i < end; ++i)
-            textSize += SortKeyTextSize(records.at(i), tabIndex);
+            textSize += sortKeyTextSize(records.at(i), tabIndex);
         m_bytes.reserve(m_bytes.size() + 2 * textSize + (end - first));
         for (std::uint32_t i = first; i < end; ++i) {
             text.clear();
-            AppendSortKeyText(records.at(i), tabIndex, text);
+            appendSortKeyText(records.at(i), tabIndex, text);
             const std::size_t offset = m_bytes.size();
             const bool complete = ranks.appendKey(text, m_bytes);
             const std::string_view key = std::string_view(m_bytes).substr(offset);
@@ -61,7 +61,7 @@ std::int32_t SortKeyTable::compareIncompleteAfterPrefix(std::uint32_t e1, std::u
     // key holds no zero), which cannot tell; only longer keys may tell further on.
     const Entry& a = m_entries[e1];
     if (a.size > kPrefixSize) {
-        if (const auto order = ComparePartialRankKeys(keyOf(a), keyOf(m_entries[e2])))
+        if (const auto order = comparePartialRankKeys(keyOf(a), keyOf(m_entries[e2])))
             return *order;
     }
     return compareCollationKeys(e1, e2);
@@ -85,7 +85,7 @@ void SortKeyTable::makeCollationKey(Entry& entry, std::uint32_t position)
     thread_local std::string text;
     text.clear();
     const BirthRecord& record = m_records.at(position);
-    AppendSortKeyText(record, m_tabIndex, text);
+    appendSortKeyText(record, m_tabIndex, text);
     entry.collationOffset = m_collationBytes.size();
     m_collation.appendSortKey(text, m_collationBytes, record.encoding);
     entry.collationSize = m_collationBytes.size() - entry.collationOffset;

@@ -8,7 +8,7 @@ namespace {
 
 constexpr std::size_t kPageWidth = 5;
 
-void AppendNameKey(const BirthRecord& record, std::string& out)
+void appendNameKey(const BirthRecord& record, std::string& out)
 {
     const std::size_t start = out.size();
     out.append(record.LastName.view()).append(1, ' ').append(record.FirstName.view());
@@ -21,10 +21,10 @@ void AppendNameKey(const BirthRecord& record, std::string& out)
 // blanks count characters, which in UTF-8 may be more bytes than one each.
 std::size_t pagePadding(const BirthRecord& record)
 {
-    return kPageWidth - CharacterCount(record.Page.view(), record.encoding);
+    return kPageWidth - characterCount(record.Page.view(), record.encoding);
 }
 
-void AppendBookPageKey(const BirthRecord& record, std::string& out)
+void appendBookPageKey(const BirthRecord& record, std::string& out)
 {
     static_assert(decltype(BirthRecord::Page)::capacity <= kPageWidth);
     out.append(record.Book.view()).append(pagePadding(record), ' ').append(record.Page.view()).append(1, ' ');
@@ -33,24 +33,24 @@ void AppendBookPageKey(const BirthRecord& record, std::string& out)
 
 } // namespace
 
-std::string SortKeyText(const BirthRecord& record, int tabIndex)
+std::string sortKeyText(const BirthRecord& record, int tabIndex)
 {
     std::string key;
-    AppendSortKeyText(record, tabIndex, key);
+    appendSortKeyText(record, tabIndex, key);
     return key;
 }
 
-void AppendSortKeyText(const BirthRecord& record, int tabIndex, std::string& out)
+void appendSortKeyText(const BirthRecord& record, int tabIndex, std::string& out)
 {
     switch (static_cast<SortTab>(tabIndex)) {
     case SortTab::Name:
-        AppendNameKey(record, out);
+        appendNameKey(record, out);
         return;
     case SortTab::BirthDate:
         out.append(record.BirthDate.view());
         return;
     case SortTab::BookPage:
-        AppendBookPageKey(record, out);
+        appendBookPageKey(record, out);
         return;
     case SortTab::Father:
         out.append(record.Father.view());
@@ -67,7 +67,7 @@ void AppendSortKeyText(const BirthRecord& record, int tabIndex, std::string& out
     }
 }
 
-std::size_t SortKeyTextSize(const BirthRecord& record, int tabIndex)
+std::size_t sortKeyTextSize(const BirthRecord& record, int tabIndex)
 {
     switch (static_cast<SortTab>(tabIndex)) {
     case SortTab::Name:

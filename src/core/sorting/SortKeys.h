@@ -13,11 +13,11 @@ inline constexpr int kSortTabCount = 7;
 
 // The key text of `record` for the tab with `index`; empty for an index outside 0..6.
 //   Name:     LastName + " " + FirstName, a leading "[" dropped ("[Smith John" -> "Smith John")
-//   BookPage: Book + PadLeft(Page, 5) + " " + LineNo  ("1" "7" "10" -> "1    7 10")
-std::string SortKeyText(const BirthRecord& record, int tabIndex);
+//   BookPage: Book + padLeft(Page, 5) + " " + LineNo  ("1" "7" "10" -> "1    7 10")
+std::string sortKeyText(const BirthRecord& record, int tabIndex);
 // The same text appended to `out`, for callers that build many keys in one buffer.
-void AppendSortKeyText(const BirthRecord& record, int tabIndex, std::string& out);
+void appendSortKeyText(const BirthRecord& record, int tabIndex, std::string& out);
 // Its length, from the lengths of the fields alone.
-std::size_t SortKeyTextSize(const BirthRecord& record, int tabIndex);
+std::size_t sortKeyTextSize(const BirthRecord& record, int tabIndex);
 
 } // namespace birth

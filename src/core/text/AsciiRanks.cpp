@@ -13,12 +13,12 @@ namespace {
 constexpr char kSectionEnd = '\0';
 constexpr char kUnknownRest = '\xFF';
 
-bool IsWordMark(char c)
+bool isWordMark(char c)
 {
     return c == '-' || c == '\'';
 }
 
-int Sign(int value)
+int sign(int value)
 {
     return (value > 0) - (value < 0);
 }
@@ -66,7 +66,7 @@ bool AsciiRanks::ranksHoldForPairs(const Collation& collation) const
     std::sort(pairs.begin(), pairs.end(), rankOrder);
     for (std::size_t i = 1; i < pairs.size(); ++i) {
         const int expected = rankOrder(pairs[i - 1], pairs[i]) ? -1 : 0;
-        if (Sign(collation.compare(pairs[i - 1], pairs[i])) != expected)
+        if (sign(collation.compare(pairs[i - 1], pairs[i])) != expected)
             return false;
     }
     return true;
@@ -85,7 +85,7 @@ bool AsciiRanks::appendKey(std::string_view text, std::string& out) const
     bool marked = false;
     for (char c : text) {
         const std::uint8_t rank = rankOf(c);
-        const bool mark = IsWordMark(c);
+        const bool mark = isWordMark(c);
         plain &= rank != 0;
         marked |= mark;
         *next = static_cast<char>(rank);
@@ -113,7 +113,7 @@ void AsciiRanks::appendPartialKey(std::string_view text, std::string& out) const
 {
     const std::size_t start = out.size();
     for (char c : text) {
-        if (IsWordMark(c) && rankOf(c) != 0)
+        if (isWordMark(c) && rankOf(c) != 0)
             continue;
         if (rankOf(c) == 0)
             break;
@@ -125,7 +125,7 @@ void AsciiRanks::appendPartialKey(std::string_view text, std::string& out) const
     out.push_back(kUnknownRest);
 }
 
-std::optional<std::int32_t> ComparePartialRankKeys(std::string_view a, std::string_view b)
+std::optional<std::int32_t> comparePartialRankKeys(std::string_view a, std::string_view b)
 {
     const auto [inA, inB] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
     if (inA == a.end() || inB == b.end() || *inA == kUnknownRest || *inB == kUnknownRest)

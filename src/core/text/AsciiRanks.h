@@ -43,6 +43,6 @@ class AsciiRanks {
 // The order of two keys of appendKey, at least one of them incomplete (two complete
 // keys compare bytewise): negative, 0 or positive, or nullopt when the keys cannot
 // tell and the texts must be collated.
-std::optional<std::int32_t> ComparePartialRankKeys(std::string_view a, std::string_view b);
+std::optional<std::int32_t> comparePartialRankKeys(std::string_view a, std::string_view b);
 
 } // namespace birth

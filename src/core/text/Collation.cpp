@@ -29,12 +29,12 @@ void decode(std::string_view text, TextEncoding encoding, bool dropWordMarks, st
     if (encoding == TextEncoding::Windows1252) {
         for (char c : text) {
             if (!(dropWordMarks && isWordMark(c)))
-                out.push_back(DecodeWindows1252(static_cast<unsigned char>(c)));
+                out.push_back(decodeWindows1252(static_cast<unsigned char>(c)));
         }
         return;
     }
     if (!dropWordMarks || !hasWordMark(text)) {
-        AppendDecodedUtf8(text, out);
+        appendDecodedUtf8(text, out);
         return;
     }
     thread_local std::string withoutMarks;
@@ -43,7 +43,7 @@ void decode(std::string_view text, TextEncoding encoding, bool dropWordMarks, st
         if (!isWordMark(c))
             withoutMarks.push_back(c);
     }
-    AppendDecodedUtf8(withoutMarks, out);
+    appendDecodedUtf8(withoutMarks, out);
 }
 
 int32_t lengthOf(const std::u16string& text)

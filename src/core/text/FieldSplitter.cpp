@@ -103,7 +103,7 @@ class LineReader {
 
 } // namespace
 
-void SplitFields(std::string_view line, LineFields& out)
+void splitFields(std::string_view line, LineFields& out)
 {
     out.fields.clear();
     out.unquoted.clear();

@@ -26,6 +26,6 @@ struct LineFields {
 };
 
 // Replaces the fields held in `out` with the fields of `line`.
-void SplitFields(std::string_view line, LineFields& out);
+void splitFields(std::string_view line, LineFields& out);
 
 } // namespace birth

@@ -11,7 +11,8 @@ namespace {
 // more digit goes in and the value stays within 32 bits.
 constexpr std::uint32_t kLargestExtendableValue = 214'748'364;
 
-std::string_view shortText(std::string_view text)
+// The short-text prefix of single-byte text.
+std::string_view shortBytes(std::string_view text)
 {
     return text.substr(0, kShortTextMax);
 }
@@ -47,7 +48,7 @@ std::size_t clampedWidth(int width)
     return static_cast<std::size_t>(std::clamp(width, 0, static_cast<int>(kShortTextMax)));
 }
 
-// Reads what is left of a ValueOf argument once only signs and digits remain.
+// Reads what is left of a valueOf argument once only signs and digits remain.
 std::int32_t readSignsAndDigits(std::string_view number)
 {
     const bool hasSign = !number.empty() && (number.front() == '-' || number.front() == '+');
@@ -69,41 +70,41 @@ std::int32_t readSignsAndDigits(std::string_view number)
 
 } // namespace
 
-std::string RTrim(std::string_view text)
+std::string rTrim(std::string_view text)
 {
-    return std::string(withoutTrailingBlanks(shortText(text)));
+    return std::string(withoutTrailingBlanks(shortBytes(text)));
 }
 
-std::string LTrim(std::string_view text)
+std::string lTrim(std::string_view text)
 {
-    return std::string(withoutLeadingBlanks(shortText(text)));
+    return std::string(withoutLeadingBlanks(shortBytes(text)));
 }
 
-std::string AllTrim(std::string_view text)
+std::string allTrim(std::string_view text)
 {
-    return std::string(AllTrimmed(text));
+    return std::string(allTrimmed(text));
 }
 
-std::string_view AllTrimmed(std::string_view text, TextEncoding encoding)
+std::string_view allTrimmed(std::string_view text, TextEncoding encoding)
 {
-    return withoutLeadingBlanks(withoutTrailingBlanks(ShortText(text, encoding)));
+    return withoutLeadingBlanks(withoutTrailingBlanks(shortText(text, encoding)));
 }
 
-std::string_view ShortText(std::string_view text, TextEncoding encoding)
+std::string_view shortText(std::string_view text, TextEncoding encoding)
 {
-    return text.substr(0, CharacterPrefixSize(text, kShortTextMax, encoding));
+    return text.substr(0, characterPrefixSize(text, kShortTextMax, encoding));
 }
 
-std::size_t LastPos(char c, std::string_view text)
+std::size_t lastPos(char c, std::string_view text)
 {
     const std::size_t index = text.rfind(c);
     return index == std::string_view::npos ? 0 : index + 1;
 }
 
-std::string PadLeft(std::string_view text, int width)
+std::string padLeft(std::string_view text, int width)
 {
     const std::size_t size = clampedWidth(width);
-    text = shortText(text);
+    text = shortBytes(text);
     if (text.size() >= size)
         return std::string(text.substr(0, size));
     std::string padded(size - text.size(), ' ');
@@ -111,48 +112,48 @@ std::string PadLeft(std::string_view text, int width)
     return padded;
 }
 
-std::string RepeatChar(char c, std::int32_t count)
+std::string repeatChar(char c, std::int32_t count)
 {
     const auto length = std::clamp<std::int32_t>(count, 0, static_cast<std::int32_t>(kShortTextMax));
     return std::string(static_cast<std::size_t>(length), c);
 }
 
-std::string RightPart(std::string_view text, std::uint8_t count)
+std::string rightPart(std::string_view text, std::uint8_t count)
 {
     const std::string_view trimmed = withoutTrailingBlanks(shortText(text));
     return std::string(trimmed.size() > count ? trimmed.substr(trimmed.size() - count) : trimmed);
 }
 
-std::string ZeroPad(std::int32_t value, int width)
+std::string zeroPad(std::int32_t value, int width)
 {
     const std::size_t size = clampedWidth(width);
     // The zeros and the number side by side; the longest number, "-2147483648", has 11 characters.
     std::array<char, kShortTextMax + 11> joined;
     std::fill_n(joined.begin(), size, '0');
     const char* end = std::to_chars(joined.data() + size, joined.data() + joined.size(), value).ptr;
-    // RightPart cuts the joined text to 255 characters first, which can eat the number itself.
-    return RightPart(std::string_view(joined.data(), static_cast<std::size_t>(end - joined.data())),
+    // rightPart cuts the joined text to 255 characters first, which can eat the number itself.
+    return rightPart(std::string_view(joined.data(), static_cast<std::size_t>(end - joined.data())),
                      static_cast<std::uint8_t>(size));
 }
 
-std::int32_t ValueOf(std::string_view text, TextEncoding encoding)
+std::int32_t valueOf(std::string_view text, TextEncoding encoding)
 {
     // Blanks are dropped with every other character that is no sign or digit,
     // so the text needs no trimming first.
     std::array<char, kShortTextMax> kept; // signs and digits are single bytes in either encoding
     std::size_t length = 0;
-    for (const char c : ShortText(text, encoding))
+    for (const char c : shortText(text, encoding))
         if (isDigit(c) || c == '+' || c == '-')
             kept[length++] = c;
     return readSignsAndDigits(std::string_view(kept.data(), length));
 }
 
-bool IsEven(std::int64_t index)
+bool isEven(std::int64_t index)
 {
     return (index & 1) == 0;
 }
 
-bool IsAtMostOneBlank(std::string_view text)
+bool isAtMostOneBlank(std::string_view text)
 {
     return text <= std::string_view(" ");
 }

@@ -16,51 +16,51 @@ namespace birth {
 
 inline constexpr std::size_t kShortTextMax = 255;
 
-std::string RTrim(std::string_view text);
-std::string LTrim(std::string_view text);
-std::string AllTrim(std::string_view text);
-// AllTrim without the copy: the part of `text` it would return.
-std::string_view AllTrimmed(std::string_view text, TextEncoding encoding = TextEncoding::Windows1252);
+std::string rTrim(std::string_view text);
+std::string lTrim(std::string_view text);
+std::string allTrim(std::string_view text);
+// allTrim without the copy: the part of `text` it would return.
+std::string_view allTrimmed(std::string_view text, TextEncoding encoding = TextEncoding::Windows1252);
 
 // The first 255 characters of `text`.
-std::string_view ShortText(std::string_view text, TextEncoding encoding = TextEncoding::Windows1252);
+std::string_view shortText(std::string_view text, TextEncoding encoding = TextEncoding::Windows1252);
 
 // 1-based position of the last `c` in `text`; 0 when it does not occur.
-std::size_t LastPos(char c, std::string_view text);
+std::size_t lastPos(char c, std::string_view text);
 
 // Exactly `width` characters: blanks in front, or the first `width` characters.
 // A width outside 0..255 counts as the nearer bound.
-//   PadLeft("12", 5) == "   12"    PadLeft("123456", 5) == "12345"
-std::string PadLeft(std::string_view text, int width);
+//   padLeft("12", 5) == "   12"    padLeft("123456", 5) == "12345"
+std::string padLeft(std::string_view text, int width);
 
 // `count` copies of `c`; empty for count <= 0, 255 copies for count > 255.
-std::string RepeatChar(char c, std::int32_t count);
+std::string repeatChar(char c, std::int32_t count);
 
-// The last `count` characters of RTrim(text).
-//   RightPart("0000000042  ", 8) == "00000042"
-std::string RightPart(std::string_view text, std::uint8_t count);
+// The last `count` characters of rTrim(text).
+//   rightPart("0000000042  ", 8) == "00000042"
+std::string rightPart(std::string_view text, std::uint8_t count);
 
 // Decimal with leading zeros, exactly `width` characters; extra digits are lost.
 // The zeros come first and the joined text is cut to 255, so close to width 255
-// the number loses its last characters (ZeroPad(5, 255) is all zeros). A width
+// the number loses its last characters (zeroPad(5, 255) is all zeros). A width
 // outside 0..255 counts as the nearer bound.
-//   ZeroPad(7, 3) == "007"   ZeroPad(123456789, 8) == "23456789"   ZeroPad(-5, 4) == "00-5"
-std::string ZeroPad(std::int32_t value, int width);
+//   zeroPad(7, 3) == "007"   zeroPad(123456789, 8) == "23456789"   zeroPad(-5, 4) == "00-5"
+std::string zeroPad(std::int32_t value, int width);
 
 // A whole number read after every character but "+", "-" and digits is dropped.
 // Only a first "-" or "+" is a sign. Reading stops at a later sign, and before a
 // digit once the value exceeds 214,748,364; a read cut short, or a lone sign,
 // gives the digits read so far without the sign. A ten-digit value read in full
 // that does not fit wraps as a 32-bit two's-complement number.
-//   ValueOf("12x") == 12   ValueOf("-5-") == 5   ValueOf("19--") == 19
-//   ValueOf("99999999999") == 999999999   ValueOf("2147483648") == -2147483648
-std::int32_t ValueOf(std::string_view text, TextEncoding encoding = TextEncoding::Windows1252);
+//   valueOf("12x") == 12   valueOf("-5-") == 5   valueOf("19--") == 19
+//   valueOf("99999999999") == 999999999   valueOf("2147483648") == -2147483648
+std::int32_t valueOf(std::string_view text, TextEncoding encoding = TextEncoding::Windows1252);
 
 // True when the lowest bit of `index` is clear.
-bool IsEven(std::int64_t index);
+bool isEven(std::int64_t index);
 
 // Plain comparison of byte codes in which a text that begins another is the smaller;
 // "at most one blank" means: empty, a lone blank, or starting below code 32.
-bool IsAtMostOneBlank(std::string_view text);
+bool isAtMostOneBlank(std::string_view text);
 
 } // namespace birth

@@ -95,7 +95,7 @@ bool isLowSurrogate(char16_t c)
 
 } // namespace
 
-std::size_t Utf8CharacterSize(std::string_view text, std::size_t at)
+std::size_t utf8CharacterSize(std::string_view text, std::size_t at)
 {
     SecondByteRange second;
     const std::size_t length = sequenceLength(byteAt(text, at), second);
@@ -111,18 +111,18 @@ std::size_t Utf8CharacterSize(std::string_view text, std::size_t at)
     return length;
 }
 
-std::size_t Utf8CharacterSizeBefore(std::string_view text, std::size_t end)
+std::size_t utf8CharacterSizeBefore(std::string_view text, std::size_t end)
 {
     if (!isContinuation(byteAt(text, end - 1)))
         return 1;
     for (std::size_t size = 2; size <= 4 && size <= end; ++size) {
-        if (Utf8CharacterSize(text, end - size) == size)
+        if (utf8CharacterSize(text, end - size) == size)
             return size;
     }
     return 1;
 }
 
-bool IsUtf8WithMultibyteCharacters(std::string_view text)
+bool isUtf8WithMultibyteCharacters(std::string_view text)
 {
     bool multibyte = false;
     std::size_t at = 0;
@@ -136,7 +136,7 @@ bool IsUtf8WithMultibyteCharacters(std::string_view text)
             ++at;
             continue;
         }
-        const std::size_t size = Utf8CharacterSize(text, at);
+        const std::size_t size = utf8CharacterSize(text, at);
         if (size == 1)
             return false;
         multibyte = true;
@@ -145,7 +145,7 @@ bool IsUtf8WithMultibyteCharacters(std::string_view text)
     return multibyte;
 }
 
-void AppendDecodedUtf8(std::string_view bytes, std::u16string& out)
+void appendDecodedUtf8(std::string_view bytes, std::u16string& out)
 {
     std::size_t at = 0;
     while (at < bytes.size()) {
@@ -155,7 +155,7 @@ void AppendDecodedUtf8(std::string_view bytes, std::u16string& out)
             ++at;
             continue;
         }
-        const std::size_t size = Utf8CharacterSize(bytes, at);
+        const std::size_t size = utf8CharacterSize(bytes, at);
         if (size == 1) {
             out.push_back(kReplacement);
         } else {
@@ -171,7 +171,7 @@ void AppendDecodedUtf8(std::string_view bytes, std::u16string& out)
     }
 }
 
-std::string EncodeUtf8(std::u16string_view text)
+std::string encodeUtf8(std::u16string_view text)
 {
     std::string bytes;
     bytes.reserve(text.size());

@@ -14,17 +14,17 @@ namespace birth {
 inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 // Bytes of the character that starts at `at` (< text.size()): 1 to 4.
-std::size_t Utf8CharacterSize(std::string_view text, std::size_t at);
+std::size_t utf8CharacterSize(std::string_view text, std::size_t at);
 
 // Bytes of the character that ends at `end` (> 0).
-std::size_t Utf8CharacterSizeBefore(std::string_view text, std::size_t end);
+std::size_t utf8CharacterSizeBefore(std::string_view text, std::size_t end);
 
 // Whether every byte belongs to a well-formed sequence and at least one sequence has
 // more than one byte: plain ASCII says nothing about the encoding.
-bool IsUtf8WithMultibyteCharacters(std::string_view text);
+bool isUtf8WithMultibyteCharacters(std::string_view text);
 
-void AppendDecodedUtf8(std::string_view bytes, std::u16string& out);
+void appendDecodedUtf8(std::string_view bytes, std::u16string& out);
 // A lone surrogate, which no UTF-8 sequence stands for, becomes U+FFFD.
-std::string EncodeUtf8(std::u16string_view text);
+std::string encodeUtf8(std::u16string_view text);
 
 } // namespace birth

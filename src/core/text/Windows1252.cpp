@@ -49,21 +49,21 @@ char encodeChar(char16_t c)
 
 } // namespace
 
-char16_t DecodeWindows1252(unsigned char byte)
+char16_t decodeWindows1252(unsigned char byte)
 {
     return isInTableRange(byte) ? kTableChars[byte - kFirstTableByte] : char16_t{byte};
 }
 
-std::u16string DecodeWindows1252(std::string_view bytes)
+std::u16string decodeWindows1252(std::string_view bytes)
 {
     std::u16string text;
     text.reserve(bytes.size());
     for (const unsigned char byte : bytes)
-        text.push_back(DecodeWindows1252(byte));
+        text.push_back(decodeWindows1252(byte));
     return text;
 }
 
-std::string EncodeWindows1252(std::u16string_view text)
+std::string encodeWindows1252(std::u16string_view text)
 {
     std::string bytes;
     bytes.reserve(text.size());

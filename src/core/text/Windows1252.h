@@ -8,10 +8,10 @@
 
 namespace birth {
 
-char16_t DecodeWindows1252(unsigned char byte);
-std::u16string DecodeWindows1252(std::string_view bytes);
+char16_t decodeWindows1252(unsigned char byte);
+std::u16string decodeWindows1252(std::string_view bytes);
 
 // The inverse for texts the user types; characters outside the code page become '?'.
-std::string EncodeWindows1252(std::u16string_view text);
+std::string encodeWindows1252(std::u16string_view text);
 
 } // namespace birth

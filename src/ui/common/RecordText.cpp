@@ -13,13 +13,13 @@ std::u16string_view utf16Of(const QString& text)
 
 QString fromRecordText(std::string_view bytes, TextEncoding encoding)
 {
-    const std::u16string decoded = Decode(bytes, encoding);
+    const std::u16string decoded = decode(bytes, encoding);
     return QString::fromUtf16(decoded.data(), static_cast<qsizetype>(decoded.size()));
 }
 
 std::string toRecordText(const QString& text)
 {
-    return Encode(utf16Of(text), TextEncoding::Windows1252);
+    return encode(utf16Of(text), TextEncoding::Windows1252);
 }
 
 SearchText toSearchText(const QString& text)

@@ -38,7 +38,7 @@ constexpr int kGapToWindow = 8;
 
 QString parentText(std::string_view parent, const QString& unknown)
 {
-    return IsKnownParent(parent) ? fromRecordText(parent) : unknown;
+    return isKnownParent(parent) ? fromRecordText(parent) : unknown;
 }
 
 } // namespace

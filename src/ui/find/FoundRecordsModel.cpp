@@ -95,7 +95,7 @@ QString FoundRecordsModel::text(const BirthRecord& record, int column) const
                    : last + QStringLiteral(", ") + fromRecordText(record.FirstName.view());
     }
     case BirthDateColumn:
-        return QString::fromStdU16String(FormatBirthDate(record.BirthDate.view(), m_monthNames));
+        return QString::fromStdU16String(formatBirthDate(record.BirthDate.view(), m_monthNames));
     case FatherColumn:
         return fromRecordText(record.Father.view());
     case MotherColumn:

@@ -28,7 +28,7 @@ class ResolveMonthTest : public testing::TestWithParam<MonthCase> {};
 TEST_P(ResolveMonthTest, ResolvesEntryThenEnglishAbbreviation)
 {
     const MonthCase& c = GetParam();
-    EXPECT_EQ(ResolveMonth(c.text, *c.entries), c.expected);
+    EXPECT_EQ(resolveMonth(c.text, *c.entries), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -64,7 +64,7 @@ class ValidateSearchDateTest : public testing::TestWithParam<ValidationCase> {};
 TEST_P(ValidateSearchDateTest, QuotesOnlyInvalidChoices)
 {
     const ValidationCase& c = GetParam();
-    EXPECT_EQ(ValidateSearchDate(c.choice, 1871, 2000), c.expectedQuote);
+    EXPECT_EQ(validateSearchDate(c.choice, 1871, 2000), c.expectedQuote);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -102,7 +102,7 @@ class DatePatternTest : public testing::TestWithParam<PatternCase> {};
 TEST_P(DatePatternTest, BuildsYearMonthDay)
 {
     const PatternCase& c = GetParam();
-    EXPECT_EQ(DatePattern(c.choice), c.expected);
+    EXPECT_EQ(datePattern(c.choice), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -129,7 +129,7 @@ class DateMatchesTest : public testing::TestWithParam<MatchCase> {};
 TEST_P(DateMatchesTest, StarMatchesAnyCharacter)
 {
     const MatchCase& c = GetParam();
-    EXPECT_EQ(DateMatches(c.pattern, c.dateText), c.expected);
+    EXPECT_EQ(dateMatches(c.pattern, c.dateText), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Matches, DateMatchesTest,
@@ -162,7 +162,7 @@ TEST_P(DateSearchTextTest, TakesFirstEightCharacters)
     const DateTextCase& c = GetParam();
     BirthRecord record;
     record.BirthDate.assign(c.birthDate);
-    EXPECT_EQ(DateSearchText(record), c.expected);
+    EXPECT_EQ(dateSearchText(record), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, DateSearchTextTest,
@@ -188,7 +188,7 @@ class FindDateTest : public testing::Test {
     {
         std::vector<std::optional<std::uint32_t>> shown;
         do {
-            const auto found = FindDate(m_records, pattern, m_state.start);
+            const auto found = findDate(m_records, pattern, m_state.start);
             shown.push_back(found);
             if (found)
                 m_state.found(*found, m_records.count());
@@ -204,17 +204,17 @@ class FindDateTest : public testing::Test {
 
 TEST_F(FindDateTest, ScansFromStart)
 {
-    EXPECT_EQ(FindDate(m_records, "1890****", 0), 0u);
-    EXPECT_EQ(FindDate(m_records, "1890****", 1), 4u);
-    EXPECT_EQ(FindDate(m_records, "00000000", 0), 1u);
-    EXPECT_EQ(FindDate(m_records, "****02**", 0), 3u);
-    EXPECT_EQ(FindDate(m_records, "1891****", 0), std::nullopt);
+    EXPECT_EQ(findDate(m_records, "1890****", 0), 0u);
+    EXPECT_EQ(findDate(m_records, "1890****", 1), 4u);
+    EXPECT_EQ(findDate(m_records, "00000000", 0), 1u);
+    EXPECT_EQ(findDate(m_records, "****02**", 0), 3u);
+    EXPECT_EQ(findDate(m_records, "1891****", 0), std::nullopt);
 }
 
 TEST_F(FindDateTest, NothingScannedPastEnd)
 {
-    EXPECT_EQ(FindDate(m_records, "********", 5), std::nullopt);
-    EXPECT_EQ(FindDate(m_records, "********", 1000), std::nullopt);
+    EXPECT_EQ(findDate(m_records, "********", 5), std::nullopt);
+    EXPECT_EQ(findDate(m_records, "********", 1000), std::nullopt);
 }
 
 TEST_F(FindDateTest, AllAnyAdvancesOneRecordPerClick)

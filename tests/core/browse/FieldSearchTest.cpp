@@ -17,7 +17,7 @@ class PageKeyTest : public testing::TestWithParam<PageKeyCase> {};
 TEST_P(PageKeyTest, GivesThreeDigits)
 {
     const PageKeyCase& c = GetParam();
-    EXPECT_EQ(PageKey(c.pageText), c.expected);
+    EXPECT_EQ(pageKey(c.pageText), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -41,7 +41,7 @@ class PageKeyInRangeTest : public testing::TestWithParam<RangeCase> {};
 TEST_P(PageKeyInRangeTest, BoundedByFirstAndLastPage)
 {
     const RangeCase& c = GetParam();
-    EXPECT_EQ(PageKeyInRange(c.key, c.lastPage), c.expected);
+    EXPECT_EQ(pageKeyInRange(c.key, c.lastPage), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ranges, PageKeyInRangeTest,
@@ -95,7 +95,7 @@ class FindFirstTest : public FieldSearchRecords, public testing::WithParamInterf
 TEST_P(FindFirstTest, FindsFirstExactMatch)
 {
     const FieldCase& c = GetParam();
-    EXPECT_EQ(FindFirst(m_records, c.field, SearchText::FromWindows1252(c.text)), c.expected);
+    EXPECT_EQ(findFirst(m_records, c.field, SearchText::fromWindows1252(c.text)), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -130,16 +130,16 @@ TEST(FindFirstTest, FindsTheTextInRecordsOfEitherEncoding)
                                    "ez, Jos\xE9");
     add(TextEncoding::Utf8, "\xC5\x81oza, Jan");
     add(TextEncoding::Windows1252, "?oza, Jan");
-    EXPECT_EQ(FindFirst(records, SearchField::Father, SearchText(u"Nu\u00F1ez, Jos\u00E9")), 1u);
-    EXPECT_EQ(FindFirst(records, SearchField::Father,
-                        SearchText::FromWindows1252("Nu\xF1"
+    EXPECT_EQ(findFirst(records, SearchField::Father, SearchText(u"Nu\u00F1ez, Jos\u00E9")), 1u);
+    EXPECT_EQ(findFirst(records, SearchField::Father,
+                        SearchText::fromWindows1252("Nu\xF1"
                                                     "ez, Jos\xE9")),
               1u);
-    EXPECT_EQ(FindFirst(records, SearchField::Father, SearchText(u"\u0141oza, Jan")), 3u);
+    EXPECT_EQ(findFirst(records, SearchField::Father, SearchText(u"\u0141oza, Jan")), 3u);
     records.swap(1, 2);
-    EXPECT_EQ(FindFirst(records, SearchField::Father, SearchText(u"Nu\u00F1ez, Jos\u00E9")), 1u);
+    EXPECT_EQ(findFirst(records, SearchField::Father, SearchText(u"Nu\u00F1ez, Jos\u00E9")), 1u);
     records.swap(3, 4);
-    EXPECT_EQ(FindFirst(records, SearchField::Father, SearchText(u"\u0141oza, Jan")), 3u)
+    EXPECT_EQ(findFirst(records, SearchField::Father, SearchText(u"\u0141oza, Jan")), 3u)
         << "beyond Windows-1252 a character is '?' there, as it always was";
 }
 
@@ -155,7 +155,7 @@ class FindBookPageTest : public FieldSearchRecords, public testing::WithParamInt
 TEST_P(FindBookPageTest, FindsFirstOfBookAndPage)
 {
     const BookPageCase& c = GetParam();
-    EXPECT_EQ(FindBookPage(m_records, c.book, c.pageKey), c.expected);
+    EXPECT_EQ(findBookPage(m_records, c.book, c.pageKey), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -19,7 +19,7 @@ class IndexLetterTest : public testing::TestWithParam<LetterCase> {};
 TEST_P(IndexLetterTest, TakesFirstOrSecondUppercaseLetter)
 {
     const LetterCase& c = GetParam();
-    EXPECT_EQ(IndexLetter(c.lastName), c.expected);
+    EXPECT_EQ(indexLetter(c.lastName), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -36,11 +36,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(IndexLetterTest, TheSecondCharacterOfUtf8MayLieSeveralBytesIn)
 {
-    EXPECT_EQ(IndexLetter("\xC3\x89Mile", TextEncoding::Utf8), 'M') << "an accented capital, then M";
-    EXPECT_EQ(IndexLetter("\xC9Mile", TextEncoding::Windows1252), 'M');
-    EXPECT_EQ(IndexLetter("\xC3\x89mile", TextEncoding::Utf8), std::nullopt);
-    EXPECT_EQ(IndexLetter("[Adams", TextEncoding::Utf8), 'A');
-    EXPECT_EQ(IndexLetter("\xC3", TextEncoding::Utf8), std::nullopt) << "a lone broken byte";
+    EXPECT_EQ(indexLetter("\xC3\x89Mile", TextEncoding::Utf8), 'M') << "an accented capital, then M";
+    EXPECT_EQ(indexLetter("\xC9Mile", TextEncoding::Windows1252), 'M');
+    EXPECT_EQ(indexLetter("\xC3\x89mile", TextEncoding::Utf8), std::nullopt);
+    EXPECT_EQ(indexLetter("[Adams", TextEncoding::Utf8), 'A');
+    EXPECT_EQ(indexLetter("\xC3", TextEncoding::Utf8), std::nullopt) << "a lone broken byte";
 }
 
 class IndexLettersTest : public testing::Test {
@@ -51,7 +51,7 @@ class IndexLettersTest : public testing::Test {
             m_records.append().LastName.assign(name);
     }
 
-    LetterTargets index() const { return IndexLetters(m_records); }
+    LetterTargets index() const { return indexLetters(m_records); }
 
     Records m_records;
 };

@@ -19,7 +19,7 @@ class MoveTargetTest : public testing::TestWithParam<MoveCase> {};
 TEST_P(MoveTargetTest, LandsOnClampedIndex)
 {
     const MoveCase& c = GetParam();
-    EXPECT_EQ(MoveTarget(c.move, c.current, c.count, c.jumpCount), c.expected);
+    EXPECT_EQ(moveTarget(c.move, c.current, c.count, c.jumpCount), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -56,7 +56,7 @@ class MoveForKeyTest : public testing::TestWithParam<KeyCase> {};
 TEST_P(MoveForKeyTest, FollowsKeyTable)
 {
     const KeyCase& c = GetParam();
-    EXPECT_EQ(MoveForKey(c.key, c.ctrl), c.expected);
+    EXPECT_EQ(moveForKey(c.key, c.ctrl), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, MoveForKeyTest,
@@ -87,7 +87,7 @@ class AcceptedJumpCountTest : public testing::TestWithParam<JumpEntryCase> {};
 TEST_P(AcceptedJumpCountTest, AcceptsOnlyTenToTwoHundred)
 {
     const JumpEntryCase& c = GetParam();
-    EXPECT_EQ(AcceptedJumpCount(c.entered), c.expected);
+    EXPECT_EQ(acceptedJumpCount(c.entered), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -31,7 +31,7 @@ TEST(PrintLayout, InchesToPixelsCountsThePrintableSideAsEightAndAHalfInchesAndTr
     };
     for (const InchCase& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(InchesToPixels(c.area, c.inches), c.expected);
+        EXPECT_EQ(inchesToPixels(c.area, c.inches), c.expected);
     }
 }
 

@@ -9,15 +9,15 @@ RowTexts textsNamedByRow(std::u16string_view suffix)
 {
     RowTexts texts;
     for (const RecordRow row : kShownRows)
-        texts[RowIndex(row)] =
-            std::u16string(1, static_cast<char16_t>(u'a' + RowIndex(row))) + std::u16string(suffix);
+        texts[rowIndex(row)] =
+            std::u16string(1, static_cast<char16_t>(u'a' + rowIndex(row))) + std::u16string(suffix);
     return texts;
 }
 
 TEST(ClipboardText, TitleThenFourteenRowsWithoutTheOccupationEachEndingInCrLf)
 {
     // Row a is Book, k is Occupation, l is the birth date.
-    EXPECT_EQ(ClipboardText(u"Title", textsNamedByRow(u":"), textsNamedByRow(u"1")),
+    EXPECT_EQ(clipboardText(u"Title", textsNamedByRow(u":"), textsNamedByRow(u"1")),
               u"Title\r\n\r\n"
               u"a:  a1\r\nb:  b1\r\nc:  c1\r\nd:  d1\r\ne:  e1\r\nl:  l1\r\nf:  f1\r\ng:  g1\r\n"
               u"h:  h1\r\ni:  i1\r\nj:  j1\r\nm:  m1\r\nn:  n1\r\no:  o1\r\n");
@@ -25,7 +25,7 @@ TEST(ClipboardText, TitleThenFourteenRowsWithoutTheOccupationEachEndingInCrLf)
 
 TEST(ClipboardText, EmptyValuesKeepTheirTwoBlanks)
 {
-    const std::u16string text = ClipboardText(u"", textsNamedByRow(u":"), RowTexts{});
+    const std::u16string text = clipboardText(u"", textsNamedByRow(u":"), RowTexts{});
     EXPECT_EQ(text.substr(0, 12), u"\r\n\r\na:  \r\nb:");
 }
 

@@ -13,7 +13,7 @@ namespace {
 std::vector<std::string> codesOf(const char* name)
 {
     std::vector<std::string> codes;
-    for (const std::uint32_t code : DaitchMokotoffCodes(name)) {
+    for (const std::uint32_t code : daitchMokotoffCodes(name)) {
         char digits[8];
         std::snprintf(digits, sizeof digits, "%06u", static_cast<unsigned>(code));
         codes.emplace_back(digits);
@@ -66,7 +66,7 @@ class SoundsAlikeTest : public testing::TestWithParam<PairCase> {};
 TEST_P(SoundsAlikeTest, NamesShareACodeExactlyWhenTheySoundAlike)
 {
     const PairCase& pair = GetParam();
-    EXPECT_EQ(ShareCode(DaitchMokotoffCodes(pair.a), DaitchMokotoffCodes(pair.b)), pair.alike)
+    EXPECT_EQ(shareCode(daitchMokotoffCodes(pair.a), daitchMokotoffCodes(pair.b)), pair.alike)
         << pair.a << " " << testing::PrintToString(codesOf(pair.a)) << ", " << pair.b << " "
         << testing::PrintToString(codesOf(pair.b));
 }

@@ -58,7 +58,7 @@ TEST(SplitLinesTest, LineBreaks)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(copied(SplitLines(row.text)), row.lines);
+        EXPECT_EQ(copied(splitLines(row.text)), row.lines);
     }
 }
 
@@ -83,7 +83,7 @@ TEST(LoadBookTest, ReadsLinesAndDropsTrailingBlankLines)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         writeFile("book.vlm", row.bytes);
-        const std::optional<BookText> book = LoadBook("book.vlm", '2');
+        const std::optional<BookText> book = loadBook("book.vlm", '2');
         ASSERT_TRUE(book.has_value());
         EXPECT_EQ(book->number, '2');
         EXPECT_EQ(copied(book->lines), row.lines);
@@ -106,7 +106,7 @@ TEST(LoadBookTest, FilesWithoutLinesDoNotLoad)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         writeFile("book.vlm", row.bytes);
-        EXPECT_FALSE(LoadBook("book.vlm", '1').has_value());
+        EXPECT_FALSE(loadBook("book.vlm", '1').has_value());
     }
 }
 
@@ -115,9 +115,9 @@ TEST(LoadBookTest, UnreadablePathsDoNotLoad)
     std::filesystem::create_directories("a-directory");
     std::filesystem::remove("dangling.vlm");
     std::filesystem::create_symlink("nowhere.vlm", "dangling.vlm");
-    EXPECT_FALSE(LoadBook("missing.vlm", '1').has_value());
-    EXPECT_FALSE(LoadBook("a-directory", '1').has_value());
-    EXPECT_FALSE(LoadBook("dangling.vlm", '1').has_value());
+    EXPECT_FALSE(loadBook("missing.vlm", '1').has_value());
+    EXPECT_FALSE(loadBook("a-directory", '1').has_value());
+    EXPECT_FALSE(loadBook("dangling.vlm", '1').has_value());
 }
 
 TEST(LoadBookTest, FileWithoutReadPermissionDoesNotLoad)
@@ -126,7 +126,7 @@ TEST(LoadBookTest, FileWithoutReadPermissionDoesNotLoad)
         GTEST_SKIP() << "permission checks do not apply to root";
     writeFile("locked.vlm", "a\n");
     ASSERT_EQ(chmod("locked.vlm", 0), 0);
-    EXPECT_FALSE(LoadBook("locked.vlm", '1').has_value());
+    EXPECT_FALSE(loadBook("locked.vlm", '1').has_value());
     chmod("locked.vlm", S_IRUSR | S_IWUSR);
 }
 
@@ -134,7 +134,7 @@ TEST(LoadBookTest, SeveralMegabyteLineIsOneLine)
 {
     const std::string line(6 * 1024 * 1024, 'x');
     writeFile("long.vlm", line + "\r\nend");
-    const std::optional<BookText> book = LoadBook("long.vlm", '1');
+    const std::optional<BookText> book = loadBook("long.vlm", '1');
     ASSERT_TRUE(book.has_value());
     ASSERT_EQ(book->lines.size(), 2u);
     EXPECT_EQ(book->lines[0], line);
@@ -147,7 +147,7 @@ TEST(LoadBookTest, LinesFollowTheBytesOfATinyBookWhenMovedOrCopied)
     writeFile("tiny.vlm", "a\nbc");
     std::vector<BookText> books;
     for (int i = 0; i < 5; ++i)
-        books.push_back(*LoadBook("tiny.vlm", '1')); // growing the vector moves the books
+        books.push_back(*loadBook("tiny.vlm", '1')); // growing the vector moves the books
     const BookText copy = books.front();
     BookText assigned;
     assigned = books.back();
@@ -162,9 +162,9 @@ TEST(BookFileExistsTest, AnyKindOfFileCounts)
 {
     writeFile("present.vlm", "");
     std::filesystem::create_directories("a-directory");
-    EXPECT_TRUE(BookFileExists("present.vlm"));
-    EXPECT_TRUE(BookFileExists("a-directory"));
-    EXPECT_FALSE(BookFileExists("absent.vlm"));
+    EXPECT_TRUE(bookFileExists("present.vlm"));
+    EXPECT_TRUE(bookFileExists("a-directory"));
+    EXPECT_FALSE(bookFileExists("absent.vlm"));
 }
 
 TEST(DetectEncodingTest, EachBookIsReadInTheEncodingItWasWrittenIn)
@@ -205,7 +205,7 @@ TEST(DetectEncodingTest, EachBookIsReadInTheEncodingItWasWrittenIn)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(DetectEncoding(row.bytes), row.encoding);
+        EXPECT_EQ(detectEncoding(row.bytes), row.encoding);
     }
 }
 
@@ -213,7 +213,7 @@ TEST(ReadBookTest, AByteOrderMarkIsNoPartOfTheFirstLine)
 {
     writeFile("marked.vlm", "\xEF\xBB\xBF"
                             "1,1,Smith\r\n1,2,Jones\r\n\r\n");
-    const std::optional<BookText> book = LoadBook("marked.vlm", '1');
+    const std::optional<BookText> book = loadBook("marked.vlm", '1');
     ASSERT_TRUE(book.has_value());
     EXPECT_EQ(copied(book->lines), (Lines{"1,1,Smith", "1,2,Jones"}));
     EXPECT_EQ(book->encoding, TextEncoding::Utf8);
@@ -248,7 +248,7 @@ TEST(ReadBookTest, SaysWhyABookCannotBeRead)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        const BookReading reading = ReadBook(row.path, '1');
+        const BookReading reading = readBook(row.path, '1');
         EXPECT_FALSE(reading.book.has_value());
         EXPECT_EQ(reading.failure, row.failure);
     }
@@ -260,7 +260,7 @@ TEST(ReadBookTest, FileWithoutReadPermissionSaysSo)
         GTEST_SKIP() << "permission checks do not apply to root";
     writeFile("locked.vlm", "a\n");
     ASSERT_EQ(chmod("locked.vlm", 0), 0);
-    EXPECT_EQ(ReadBook("locked.vlm", '1').failure, BookFailure::PermissionDenied);
+    EXPECT_EQ(readBook("locked.vlm", '1').failure, BookFailure::PermissionDenied);
     chmod("locked.vlm", S_IRUSR | S_IWUSR);
 }
 
@@ -290,7 +290,7 @@ TEST(FindBookFileTest, NamesMatchInAnyLetterCaseAndAllLowerCaseWins)
         std::filesystem::create_directories(folder);
         for (const std::string& file : row.files)
             writeFile((folder / file).string(), "1,1,Smith\n");
-        const std::optional<std::string> found = FindBookFile(folder.string(), "velmoras.vlm");
+        const std::optional<std::string> found = findBookFile(folder.string(), "velmoras.vlm");
         const std::optional<std::string> expected =
             row.found ? std::optional((folder / *row.found).string()) : std::nullopt;
         EXPECT_EQ(found, expected);
@@ -302,9 +302,9 @@ TEST(FindBookFileTest, ANameLeadingNowhereDoesNotCount)
     std::filesystem::remove_all("dangling");
     std::filesystem::create_directories("dangling");
     std::filesystem::create_symlink("nowhere.vlm", "dangling/Velmoras.vlm");
-    EXPECT_EQ(FindBookFile("dangling", "velmoras.vlm"), std::nullopt);
+    EXPECT_EQ(findBookFile("dangling", "velmoras.vlm"), std::nullopt);
     writeFile("dangling/VELMORAS.VLM", "1,1,Smith\n");
-    EXPECT_EQ(FindBookFile("dangling", "velmoras.vlm"), "dangling/VELMORAS.VLM");
+    EXPECT_EQ(findBookFile("dangling", "velmoras.vlm"), "dangling/VELMORAS.VLM");
 }
 
 } // namespace

@@ -22,13 +22,13 @@ void writeFile(const fs::path& path, const std::string& bytes)
 
 BookReport reportOn(const fs::path& folder)
 {
-    const FolderBooks books = ReadFolderBooks(folder.string());
+    const FolderBooks books = readFolderBooks(folder.string());
     const Collation collation("en_US");
     Records records;
     PickLists lists(collation);
     std::vector<LineChecks> checks;
-    ParseRecords(books.books, records, lists, &checks);
-    return MakeBookReport(folder.string(), books, std::move(checks), records);
+    parseRecords(books.books, records, lists, &checks);
+    return makeBookReport(folder.string(), books, std::move(checks), records);
 }
 
 TEST(BookReportTest, DescribesEachBookOnItsOwn)

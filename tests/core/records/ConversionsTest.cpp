@@ -49,7 +49,7 @@ TEST(NormalizeParentName, PutsLastNameFirst)
     };
     for (const NameCase& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(NormalizeParentName(c.written), c.stored);
+        EXPECT_EQ(normalizeParentName(c.written), c.stored);
     }
 }
 
@@ -92,7 +92,7 @@ TEST(ConvertDate, GivesStoredDateAndRecordsFourDigitYears)
     for (const DateCase& c : cases) {
         SCOPED_TRACE(c.name);
         PickList years(collation);
-        EXPECT_EQ(ConvertDate(c.joined, years), c.stored);
+        EXPECT_EQ(convertDate(c.joined, years), c.stored);
         EXPECT_EQ(years.entries(), c.years);
     }
 }
@@ -133,7 +133,7 @@ TEST(NormalizeParentName, CountsUtf8Characters)
     };
     for (const NameCase& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(NormalizeParentName(c.written, TextEncoding::Utf8), c.stored);
+        EXPECT_EQ(normalizeParentName(c.written, TextEncoding::Utf8), c.stored);
     }
 }
 
@@ -165,8 +165,8 @@ TEST(ConvertDate, ReadsTheSameDateFromEitherEncoding)
         SCOPED_TRACE(c.name);
         PickList windowsYears(collation);
         PickList utf8Years(collation);
-        EXPECT_EQ(ConvertDate(c.utf8, utf8Years, TextEncoding::Utf8),
-                  ConvertDate(c.windows1252, windowsYears, TextEncoding::Windows1252));
+        EXPECT_EQ(convertDate(c.utf8, utf8Years, TextEncoding::Utf8),
+                  convertDate(c.windows1252, windowsYears, TextEncoding::Windows1252));
         EXPECT_EQ(utf8Years.entries(), windowsYears.entries());
     }
 }
@@ -195,7 +195,7 @@ TEST(BirthDateNeedsCheck, FindsWrittenPartsThatGiveNothing)
     };
     for (const CheckCase& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(BirthDateNeedsCheck(c.month, c.day, c.year), c.needsCheck);
+        EXPECT_EQ(birthDateNeedsCheck(c.month, c.day, c.year), c.needsCheck);
     }
 }
 
@@ -229,7 +229,7 @@ TEST(FormatBirthDate, ShowsTheGivenParts)
     };
     for (const ShowCase& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(FormatBirthDate(c.stored, kEnglishMonths), c.shown);
+        EXPECT_EQ(formatBirthDate(c.stored, kEnglishMonths), c.shown);
     }
 }
 
@@ -238,7 +238,7 @@ TEST(FormatBirthDate, TakesMonthNamesFromTheLocale)
     MonthNames french = {u"janvier",   u"f\u00E9vrier", u"mars",     u"avril",
                          u"mai",       u"juin",         u"juillet",  u"ao\u00FBt",
                          u"septembre", u"octobre",      u"novembre", u"d\u00E9cembre"};
-    EXPECT_EQ(FormatBirthDate("18960207", french), u"f\u00E9vrier 07 1896");
+    EXPECT_EQ(formatBirthDate("18960207", french), u"f\u00E9vrier 07 1896");
 }
 
 } // namespace

@@ -64,7 +64,7 @@ TEST(FolderBooksTest, BookOneIsAlwaysTriedAndBookTwoWhenItIsThere)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const fs::path folder = folderWith("folder-" + std::to_string(&row - rows), row.files);
-        const FolderBooks books = ReadFolderBooks(folder.string());
+        const FolderBooks books = readFolderBooks(folder.string());
         ASSERT_EQ(books.outcomes.size(), row.outcomes.size());
         for (std::size_t i = 0; i < row.outcomes.size(); ++i) {
             EXPECT_EQ(books.outcomes[i].number, row.outcomes[i].number);
@@ -81,12 +81,12 @@ TEST(FolderBooksTest, BookOneIsAlwaysTriedAndBookTwoWhenItIsThere)
 
 TEST(FolderBooksTest, AFolderHoldsBooksWhenEitherNameIsThere)
 {
-    EXPECT_TRUE(FolderHoldsBooks(folderWith("holds-1", {"VELMORAS.VLM"}).string()));
-    EXPECT_TRUE(FolderHoldsBooks(folderWith("holds-2", {"Velmora2.vlm"}).string()));
-    EXPECT_TRUE(FolderHoldsBooks(folderWith("holds-empty-book", {"velmoras.vlm/"}).string()))
+    EXPECT_TRUE(folderHoldsBooks(folderWith("holds-1", {"VELMORAS.VLM"}).string()));
+    EXPECT_TRUE(folderHoldsBooks(folderWith("holds-2", {"Velmora2.vlm"}).string()));
+    EXPECT_TRUE(folderHoldsBooks(folderWith("holds-empty-book", {"velmoras.vlm/"}).string()))
         << "an unreadable book is still there, and its error box says why";
-    EXPECT_FALSE(FolderHoldsBooks(folderWith("holds-none", {"notes.txt"}).string()));
-    EXPECT_FALSE(FolderHoldsBooks(fs::absolute("no-such-folder").string()));
+    EXPECT_FALSE(folderHoldsBooks(folderWith("holds-none", {"notes.txt"}).string()));
+    EXPECT_FALSE(folderHoldsBooks(fs::absolute("no-such-folder").string()));
 }
 
 } // namespace

@@ -20,7 +20,7 @@ BookText bookOf(char number, const std::string& text, TextEncoding encoding = Te
     BookText book;
     book.number = number;
     book.bytes = text;
-    book.lines = SplitLines(book.bytes);
+    book.lines = splitLines(book.bytes);
     book.encoding = encoding;
     return book;
 }
@@ -44,7 +44,7 @@ Texts fieldsOf(const BirthRecord& r)
 
 class RecordParserTest : public ::testing::Test {
   protected:
-    void parse(const std::vector<BookText>& books) { ParseRecords(books, records, lists); }
+    void parse(const std::vector<BookText>& books) { parseRecords(books, records, lists); }
     void parse(const std::string& book1) { parse({bookOf('1', book1)}); }
 
     Collation collation{"en_US"};
@@ -115,7 +115,7 @@ TEST_F(RecordParserTest, FieldTreatments)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         Records rowRecords;
-        ParseRecords({bookOf('1', row.line)}, rowRecords, lists);
+        parseRecords({bookOf('1', row.line)}, rowRecords, lists);
         ASSERT_EQ(rowRecords.count(), 1u);
         EXPECT_EQ(fieldsOf(rowRecords.at(0)), row.record);
     }
@@ -243,7 +243,7 @@ TEST_F(RecordParserTest, LinesToCheckComeOutByKind)
         PickLists rowLists(collation);
         Records rowRecords;
         std::vector<LineChecks> checks;
-        ParseRecords({bookOf('1', row.lines)}, rowRecords, rowLists, &checks);
+        parseRecords({bookOf('1', row.lines)}, rowRecords, rowLists, &checks);
         ASSERT_EQ(checks.size(), 1u);
         Found found;
         for (const CheckedLine& line : checks[0].lines(row.issue).listed)
@@ -256,7 +256,7 @@ TEST_F(RecordParserTest, LinesToCheckComeOutByKind)
 TEST_F(RecordParserTest, EachBookHasItsOwnLinesToCheck)
 {
     std::vector<LineChecks> checks;
-    ParseRecords({bookOf('1', "1,1,a\n1,2,b"), bookOf('2', "5,1,\"c")}, records, lists, &checks);
+    parseRecords({bookOf('1', "1,1,a\n1,2,b"), bookOf('2', "5,1,\"c")}, records, lists, &checks);
     ASSERT_EQ(checks.size(), 2u);
     EXPECT_EQ(checks[0].lines(LineIssue::FieldCount).total, 2u);
     EXPECT_EQ(checks[0].lines(LineIssue::UnclosedQuote).total, 0u);
@@ -299,8 +299,8 @@ TEST_F(RecordParserTest, ParentChoicesMoveAFirstUnknownToTheEnd)
         SCOPED_TRACE(row.name);
         PickLists rowLists(collation);
         Records rowRecords;
-        ParseRecords({bookOf('1', row.lines)}, rowRecords, rowLists);
-        EXPECT_EQ(bytesOf(ParentChoices(rowLists.fathers)), row.choices);
+        parseRecords({bookOf('1', row.lines)}, rowRecords, rowLists);
+        EXPECT_EQ(bytesOf(parentChoices(rowLists.fathers)), row.choices);
     }
 }
 

@@ -42,7 +42,7 @@ TEST(YearRangeTest, RangeAndTitleSuffix)
         PickList years(collation);
         for (const std::string& year : row.years)
             years.add(year);
-        const YearRange range = ComputeYearRange(years);
+        const YearRange range = computeYearRange(years);
         EXPECT_EQ(range.minYear, row.minYear);
         EXPECT_EQ(range.maxYear, row.maxYear);
         EXPECT_EQ(range.titleSuffix, row.titleSuffix);

@@ -39,7 +39,7 @@ class RecordingSort {
 
     void dropCompare() { m_compare = nullptr; }
     void dropSwap() { m_swap = nullptr; }
-    void sort() { SortPositions(static_cast<std::uint32_t>(m_items.size()), m_compare, m_swap); }
+    void sort() { sortPositions(static_cast<std::uint32_t>(m_items.size()), m_compare, m_swap); }
 
     const std::vector<std::string>& calls() const { return m_calls; }
     int compareCount() const { return m_compareCount; }

@@ -27,7 +27,7 @@ void ExpectFastSortMatchesLiteralSort(Records& records, int tabIndex, const Coll
     SortRecordsLiterally(records, tabIndex, collation);
     const RecordOrder literal = OrderOf(records);
     RestoreOrder(records, start);
-    SortRecords(records, tabIndex, collation);
+    sortRecords(records, tabIndex, collation);
     const RecordOrder fast = OrderOf(records);
     const auto differs = std::mismatch(fast.begin(), fast.end(), literal.begin()).first;
     EXPECT_TRUE(differs == fast.end()) << "first different record at position " << (differs - fast.begin());
@@ -104,7 +104,7 @@ void AppendUtf8RecordsWithManyTies(Records& records, int count)
         BirthRecord& record = records.append();
         record.encoding = i % 2 == 0 ? TextEncoding::Utf8 : TextEncoding::Windows1252;
         const auto copy = [&](auto& to, const auto& field) {
-            const std::string text = Encode(Decode(field.view(), TextEncoding::Windows1252), record.encoding);
+            const std::string text = encode(decode(field.view(), TextEncoding::Windows1252), record.encoding);
             to.assign(text, record.encoding, records.overflow());
         };
         copy(record.Book, from.Book);
@@ -147,12 +147,12 @@ class LargeBookPair : public testing::Test {
                   0);
         std::vector<BookText> books;
         for (const auto& [name, number] : {std::pair{"velmoras.vlm", '1'}, std::pair{"velmora2.vlm", '2'}}) {
-            std::optional<BookText> book = LoadBook((dir / name).string(), number);
+            std::optional<BookText> book = loadBook((dir / name).string(), number);
             ASSERT_TRUE(book) << name;
             books.push_back(std::move(*book));
         }
         PickLists lists(collation);
-        ParseRecords(books, records, lists);
+        parseRecords(books, records, lists);
         ASSERT_EQ(records.count(), 65535u);
     }
 
@@ -184,8 +184,8 @@ TEST_F(LargeBookPair, InUtf8SortsAsInWindows1252)
     };
     for (int tabIndex = 0; tabIndex < kSortTabCount; ++tabIndex) {
         SCOPED_TRACE(testing::Message() << "tab " << tabIndex);
-        SortRecords(windows, tabIndex, collation);
-        SortRecords(utf8, tabIndex, collation);
+        sortRecords(windows, tabIndex, collation);
+        sortRecords(utf8, tabIndex, collation);
         std::uint32_t differs = 0;
         while (differs < windows.count() && placeOf(windows.at(differs)) == placeOf(utf8.at(differs)))
             ++differs;

@@ -84,8 +84,8 @@ TEST(SortKeysTest, BuildsTheKeyTextOfEachTab)
     };
     for (const Case& c : cases) {
         const BirthRecord record = MakeRecord(c.texts);
-        EXPECT_EQ(SortKeyText(record, c.tabIndex), c.key) << c.name;
-        EXPECT_EQ(SortKeyTextSize(record, c.tabIndex), c.key.size()) << c.name;
+        EXPECT_EQ(sortKeyText(record, c.tabIndex), c.key) << c.name;
+        EXPECT_EQ(sortKeyTextSize(record, c.tabIndex), c.key.size()) << c.name;
     }
 }
 
@@ -99,10 +99,10 @@ TEST(SortKeysTest, APageOfUtf8IsPaddedByCharacters)
                        "12",
                        TextEncoding::Utf8, overflow);
     record.LineNo.assign("7");
-    EXPECT_EQ(SortKeyText(record, kBookPage), "2  \xC3\xA9"
+    EXPECT_EQ(sortKeyText(record, kBookPage), "2  \xC3\xA9"
                                               "12 7")
         << "two blanks for three characters";
-    EXPECT_EQ(SortKeyTextSize(record, kBookPage), SortKeyText(record, kBookPage).size());
+    EXPECT_EQ(sortKeyTextSize(record, kBookPage), sortKeyText(record, kBookPage).size());
 }
 
 TEST(SortKeysTest, KeysCollateInRegisterOrder)
@@ -175,8 +175,8 @@ TEST(SortKeysTest, KeysCollateInRegisterOrder)
     const Collation collation("en_US");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string keyA = SortKeyText(MakeRecord(c.a), c.tabIndex);
-        const std::string keyB = SortKeyText(MakeRecord(c.b), c.tabIndex);
+        const std::string keyA = sortKeyText(MakeRecord(c.a), c.tabIndex);
+        const std::string keyB = sortKeyText(MakeRecord(c.b), c.tabIndex);
         if (c.order == Order::Equal) {
             EXPECT_EQ(collation.compare(keyA, keyB), 0);
         } else {

@@ -11,7 +11,7 @@
 namespace birth {
 namespace {
 
-int Sign(int value)
+int sign(int value)
 {
     return (value > 0) - (value < 0);
 }
@@ -24,9 +24,9 @@ std::optional<int> KeyOrder(const AsciiRanks& ranks, const std::string& a, const
     const bool completeA = ranks.appendKey(a, keyA);
     const bool completeB = ranks.appendKey(b, keyB);
     if (completeA && completeB)
-        return Sign(keyA.compare(keyB));
-    const auto order = ComparePartialRankKeys(keyA, keyB);
-    return order ? std::optional(Sign(*order)) : std::nullopt;
+        return sign(keyA.compare(keyB));
+    const auto order = comparePartialRankKeys(keyA, keyB);
+    return order ? std::optional(sign(*order)) : std::nullopt;
 }
 
 TEST(AsciiRanksTest, KeysOrderLikeTheCollation)
@@ -56,7 +56,7 @@ TEST(AsciiRanksTest, KeysOrderLikeTheCollation)
     const AsciiRanks ranks(collation);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_EQ(Sign(collation.compare(c.a, c.b)), c.order);
+        ASSERT_EQ(sign(collation.compare(c.a, c.b)), c.order);
         EXPECT_EQ(KeyOrder(ranks, c.a, c.b).value_or(99), c.order);
     }
 }
@@ -83,7 +83,7 @@ TEST(AsciiRanksTest, KeysNeverContradictTheCollation)
         if (!order)
             continue;
         ++told;
-        ASSERT_EQ(*order, Sign(collation.compare(a, b))) << '"' << a << "\" vs \"" << b << '"';
+        ASSERT_EQ(*order, sign(collation.compare(a, b))) << '"' << a << "\" vs \"" << b << '"';
     }
     EXPECT_GT(told, 10000); // most texts hold a character outside ASCII
 }
@@ -104,7 +104,7 @@ TEST(AsciiRanksTest, LeavesEveryTextToCollationsWhereCharactersCombine)
         const AsciiRanks ranks(collation);
         std::string key;
         EXPECT_FALSE(ranks.appendKey("abc", key)) << c.name;
-        EXPECT_FALSE(ComparePartialRankKeys(key, key)) << c.name;
+        EXPECT_FALSE(comparePartialRankKeys(key, key)) << c.name;
     }
 }
 

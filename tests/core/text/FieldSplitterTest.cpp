@@ -18,7 +18,7 @@ Fields fieldsOf(const LineFields& line)
 Fields split(const std::string& line)
 {
     LineFields fields;
-    SplitFields(line, fields);
+    splitFields(line, fields);
     return fieldsOf(fields);
 }
 
@@ -73,10 +73,10 @@ TEST(FieldSplitterTest, BookPrefixAddsOnlyAFirstField)
 TEST(FieldSplitterTest, ReusedVectorHoldsOnlyTheNewFields)
 {
     LineFields fields;
-    SplitFields("a,b,c,d", fields);
-    SplitFields("\"x y\",", fields);
+    splitFields("a,b,c,d", fields);
+    splitFields("\"x y\",", fields);
     EXPECT_EQ(fieldsOf(fields), (Fields{"x y"}));
-    SplitFields("p,q", fields);
+    splitFields("p,q", fields);
     EXPECT_EQ(fieldsOf(fields), (Fields{"p", "q"}));
 }
 

@@ -38,13 +38,13 @@ TEST(TextEncodingTest, CapacitiesCountCharactersInTheTextsEncoding)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(CharacterPrefixSize(row.text, row.count, row.encoding), row.prefixBytes);
+        EXPECT_EQ(characterPrefixSize(row.text, row.count, row.encoding), row.prefixBytes);
     }
-    EXPECT_EQ(CharacterCount("Nu\xC3\xB1"
+    EXPECT_EQ(characterCount("Nu\xC3\xB1"
                              "ez",
                              kUtf8),
               5u);
-    EXPECT_EQ(CharacterCount("Nu\xC3\xB1"
+    EXPECT_EQ(characterCount("Nu\xC3\xB1"
                              "ez",
                              kWindows1252),
               6u);
@@ -54,9 +54,9 @@ TEST(TextEncodingTest, TheSameTextDecodesAlikeFromEitherEncoding)
 {
     const std::u16string text = u"Bj\u00F6rn Nu\u00F1ez \u20AC";
     for (const TextEncoding encoding : {kWindows1252, kUtf8})
-        EXPECT_EQ(Decode(Encode(text, encoding), encoding), text);
-    EXPECT_EQ(Encode(u"\u0141ukasz", kWindows1252), "?ukasz") << "beyond the code page";
-    EXPECT_EQ(Encode(u"\u0141ukasz", kUtf8), "\xC5\x81ukasz");
+        EXPECT_EQ(decode(encode(text, encoding), encoding), text);
+    EXPECT_EQ(encode(u"\u0141ukasz", kWindows1252), "?ukasz") << "beyond the code page";
+    EXPECT_EQ(encode(u"\u0141ukasz", kUtf8), "\xC5\x81ukasz");
 }
 
 } // namespace

@@ -29,19 +29,19 @@ TEST(TextRoutines, TrimsRemoveOnlySpacesAndTabs)
     };
     for (const TrimCase& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(RTrim(c.text), c.right);
-        EXPECT_EQ(LTrim(c.text), c.left);
-        EXPECT_EQ(AllTrim(c.text), c.both);
+        EXPECT_EQ(rTrim(c.text), c.right);
+        EXPECT_EQ(lTrim(c.text), c.left);
+        EXPECT_EQ(allTrim(c.text), c.both);
     }
 }
 
 TEST(TextRoutines, LastPosGivesOneBasedPositionOfLastOccurrence)
 {
-    EXPECT_EQ(LastPos(' ', "John Henry Smith"), 11u);
-    EXPECT_EQ(LastPos('x', "abc"), 0u);
-    EXPECT_EQ(LastPos(' ', ""), 0u);
-    EXPECT_EQ(LastPos('J', "John"), 1u);
-    EXPECT_EQ(LastPos('z', std::string(299, 'a') + "z"), 300u) << "no 255 cut for LastPos";
+    EXPECT_EQ(lastPos(' ', "John Henry Smith"), 11u);
+    EXPECT_EQ(lastPos('x', "abc"), 0u);
+    EXPECT_EQ(lastPos(' ', ""), 0u);
+    EXPECT_EQ(lastPos('J', "John"), 1u);
+    EXPECT_EQ(lastPos('z', std::string(299, 'a') + "z"), 300u) << "no 255 cut for lastPos";
 }
 
 TEST(TextRoutines, PadLeftBringsTextToExactWidth)
@@ -65,17 +65,17 @@ TEST(TextRoutines, PadLeftBringsTextToExactWidth)
     };
     for (const PadCase& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(PadLeft(c.text, c.width), c.expected);
+        EXPECT_EQ(padLeft(c.text, c.width), c.expected);
     }
 }
 
 TEST(TextRoutines, RepeatCharStaysWithinZeroTo255Copies)
 {
-    EXPECT_EQ(RepeatChar('0', 3), "000");
-    EXPECT_EQ(RepeatChar('0', 0), "");
-    EXPECT_EQ(RepeatChar('0', -1), "");
-    EXPECT_EQ(RepeatChar('0', 255), std::string(255, '0'));
-    EXPECT_EQ(RepeatChar('0', 300), std::string(255, '0'));
+    EXPECT_EQ(repeatChar('0', 3), "000");
+    EXPECT_EQ(repeatChar('0', 0), "");
+    EXPECT_EQ(repeatChar('0', -1), "");
+    EXPECT_EQ(repeatChar('0', 255), std::string(255, '0'));
+    EXPECT_EQ(repeatChar('0', 300), std::string(255, '0'));
 }
 
 TEST(TextRoutines, RightPartTakesEndOfRightTrimmedText)
@@ -95,7 +95,7 @@ TEST(TextRoutines, RightPartTakesEndOfRightTrimmedText)
     };
     for (const RightCase& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(RightPart(c.text, c.count), c.expected);
+        EXPECT_EQ(rightPart(c.text, c.count), c.expected);
     }
 }
 
@@ -121,7 +121,7 @@ TEST(TextRoutines, ZeroPadFillsAndCutsToWidth)
     };
     for (const ZeroPadCase& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(ZeroPad(c.value, c.width), c.expected);
+        EXPECT_EQ(zeroPad(c.value, c.width), c.expected);
     }
 }
 
@@ -163,7 +163,7 @@ TEST(TextRoutines, ValueOfReadsDigitsAndSignsOnly)
     };
     for (const ValueCase& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(ValueOf(c.text), c.expected);
+        EXPECT_EQ(valueOf(c.text), c.expected);
     }
 }
 
@@ -173,21 +173,21 @@ TEST(TextRoutines, Utf8TextsAreCutAfter255Characters)
     std::string accents;
     for (int i = 0; i < 253; ++i)
         accents += "\xC3\xA9";
-    EXPECT_EQ(ValueOf(accents + "1234", TextEncoding::Utf8), 12);
-    EXPECT_EQ(ValueOf(accents + "1234"), 0) << "in Windows-1252 the digits lie past the cut";
-    EXPECT_EQ(ShortText(accents + "1234", TextEncoding::Utf8), accents + "12");
-    EXPECT_EQ(AllTrimmed(std::string(250, ' ') + "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9",
+    EXPECT_EQ(valueOf(accents + "1234", TextEncoding::Utf8), 12);
+    EXPECT_EQ(valueOf(accents + "1234"), 0) << "in Windows-1252 the digits lie past the cut";
+    EXPECT_EQ(shortText(accents + "1234", TextEncoding::Utf8), accents + "12");
+    EXPECT_EQ(allTrimmed(std::string(250, ' ') + "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9",
                          TextEncoding::Utf8),
               "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9");
 }
 
 TEST(TextRoutines, IsEvenLooksAtLowestBit)
 {
-    EXPECT_TRUE(IsEven(0));
-    EXPECT_TRUE(IsEven(65534));
-    EXPECT_FALSE(IsEven(1));
-    EXPECT_FALSE(IsEven(-1));
-    EXPECT_TRUE(IsEven(-2));
+    EXPECT_TRUE(isEven(0));
+    EXPECT_TRUE(isEven(65534));
+    EXPECT_FALSE(isEven(1));
+    EXPECT_FALSE(isEven(-1));
+    EXPECT_TRUE(isEven(-2));
 }
 
 TEST(TextRoutines, IsAtMostOneBlankComparesByteCodes)
@@ -209,7 +209,7 @@ TEST(TextRoutines, IsAtMostOneBlankComparesByteCodes)
     };
     for (const BlankCase& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(IsAtMostOneBlank(c.text), c.expected);
+        EXPECT_EQ(isAtMostOneBlank(c.text), c.expected);
     }
 }
 

@@ -30,18 +30,18 @@ TEST(Utf8Test, ACharacterIsAWellFormedSequenceOrOneByte)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(Utf8CharacterSize(row.text, 0), row.size);
+        EXPECT_EQ(utf8CharacterSize(row.text, 0), row.size);
     }
 }
 
 TEST(Utf8Test, TheCharacterBeforeAPositionIsFoundWhole)
 {
     const std::string text = "a\xC3\xB1\xE2\x82\xAC\xA9";
-    EXPECT_EQ(Utf8CharacterSizeBefore(text, 1), 1u);
-    EXPECT_EQ(Utf8CharacterSizeBefore(text, 3), 2u);
-    EXPECT_EQ(Utf8CharacterSizeBefore(text, 6), 3u);
-    EXPECT_EQ(Utf8CharacterSizeBefore(text, 7), 1u) << "a stray continuation byte is a character of its own";
-    EXPECT_EQ(Utf8CharacterSizeBefore("\xA9\xA9", 2), 1u);
+    EXPECT_EQ(utf8CharacterSizeBefore(text, 1), 1u);
+    EXPECT_EQ(utf8CharacterSizeBefore(text, 3), 2u);
+    EXPECT_EQ(utf8CharacterSizeBefore(text, 6), 3u);
+    EXPECT_EQ(utf8CharacterSizeBefore(text, 7), 1u) << "a stray continuation byte is a character of its own";
+    EXPECT_EQ(utf8CharacterSizeBefore("\xA9\xA9", 2), 1u);
 }
 
 TEST(Utf8Test, OnlyValidTextWithASequenceOfSeveralBytesIsUtf8)
@@ -73,14 +73,14 @@ TEST(Utf8Test, OnlyValidTextWithASequenceOfSeveralBytesIsUtf8)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(IsUtf8WithMultibyteCharacters(row.text), row.utf8);
+        EXPECT_EQ(isUtf8WithMultibyteCharacters(row.text), row.utf8);
     }
 }
 
 TEST(Utf8Test, DecodingGivesOneReplacementForEachBrokenByte)
 {
     std::u16string text;
-    AppendDecodedUtf8("Nu\xC3\xB1"
+    appendDecodedUtf8("Nu\xC3\xB1"
                       "ez \xF0\x9F\x98\x80 \xE2\x82z\xA9",
                       text);
     EXPECT_EQ(text, u"Nu\u00F1ez \U0001F600 \uFFFD\uFFFDz\uFFFD");
@@ -89,13 +89,13 @@ TEST(Utf8Test, DecodingGivesOneReplacementForEachBrokenByte)
 TEST(Utf8Test, EncodingRoundTripsAndReplacesLoneSurrogates)
 {
     const std::u16string text = u"Nu\u00F1ez \u20AC \U0001F600";
-    const std::string bytes = EncodeUtf8(text);
+    const std::string bytes = encodeUtf8(text);
     EXPECT_EQ(bytes, "Nu\xC3\xB1"
                      "ez \xE2\x82\xAC \xF0\x9F\x98\x80");
     std::u16string back;
-    AppendDecodedUtf8(bytes, back);
+    appendDecodedUtf8(bytes, back);
     EXPECT_EQ(back, text);
-    EXPECT_EQ(EncodeUtf8(std::u16string(1, char16_t(0xD800)) + u"x"), "\xEF\xBF\xBDx");
+    EXPECT_EQ(encodeUtf8(std::u16string(1, char16_t(0xD800)) + u"x"), "\xEF\xBF\xBDx");
 }
 
 } // namespace

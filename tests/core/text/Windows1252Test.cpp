@@ -36,32 +36,32 @@ std::u16string decodeWithIcu(const std::string& bytes)
 TEST(Windows1252, DecodesEveryByteLikeIcu)
 {
     const std::string bytes = allBytes();
-    EXPECT_EQ(DecodeWindows1252(bytes), decodeWithIcu(bytes));
+    EXPECT_EQ(decodeWindows1252(bytes), decodeWithIcu(bytes));
 }
 
 TEST(Windows1252, DecodesSingleBytes)
 {
-    EXPECT_EQ(DecodeWindows1252('A'), u'A');
-    EXPECT_EQ(DecodeWindows1252(0x00), u'\0');
-    EXPECT_EQ(DecodeWindows1252(0x80), u'\u20AC');
-    EXPECT_EQ(DecodeWindows1252(0x9F), u'\u0178');
-    EXPECT_EQ(DecodeWindows1252(0xA0), u'\u00A0');
-    EXPECT_EQ(DecodeWindows1252(0xE9), u'\u00E9');
-    EXPECT_EQ(DecodeWindows1252(0xFF), u'\u00FF');
+    EXPECT_EQ(decodeWindows1252('A'), u'A');
+    EXPECT_EQ(decodeWindows1252(0x00), u'\0');
+    EXPECT_EQ(decodeWindows1252(0x80), u'\u20AC');
+    EXPECT_EQ(decodeWindows1252(0x9F), u'\u0178');
+    EXPECT_EQ(decodeWindows1252(0xA0), u'\u00A0');
+    EXPECT_EQ(decodeWindows1252(0xE9), u'\u00E9');
+    EXPECT_EQ(decodeWindows1252(0xFF), u'\u00FF');
 }
 
 TEST(Windows1252, UndefinedBytesBecomeC1Controls)
 {
     for (const unsigned char byte : {0x81, 0x8D, 0x8F, 0x90, 0x9D}) {
         SCOPED_TRACE(byte);
-        EXPECT_EQ(DecodeWindows1252(byte), char16_t{byte});
+        EXPECT_EQ(decodeWindows1252(byte), char16_t{byte});
     }
 }
 
 TEST(Windows1252, EveryByteSurvivesTheRoundTrip)
 {
     const std::string bytes = allBytes();
-    EXPECT_EQ(EncodeWindows1252(DecodeWindows1252(bytes)), bytes);
+    EXPECT_EQ(encodeWindows1252(decodeWindows1252(bytes)), bytes);
 }
 
 TEST(Windows1252, EncodesCharactersOutsideTheCodePageAsQuestionMarks)
@@ -81,7 +81,7 @@ TEST(Windows1252, EncodesCharactersOutsideTheCodePageAsQuestionMarks)
     };
     for (const EncodeCase& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(EncodeWindows1252(c.text), c.bytes);
+        EXPECT_EQ(encodeWindows1252(c.text), c.bytes);
     }
 }
 
