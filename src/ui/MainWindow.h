@@ -117,7 +117,7 @@ class MainWindow : public QMainWindow {
     void arrangeLowerArea();
     void addFindActions(QMenu* editMenu);
     void createFindPanel();
-    // The find panel's part in the show step: its command and a list of births follow the record.
+    // After every record shown: the find panel's command and its list of births follow the record.
     void followShownRecord();
     void listBirthsToShownParents();
 
