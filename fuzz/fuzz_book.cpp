@@ -104,7 +104,7 @@ void sortByTab(Records& records, int tab)
     require(after == before);
 }
 
-void indexLetters(const Records& records)
+void checkLetterIndex(const Records& records)
 {
     const LetterTargets letters = indexLetters(records);
     for (int letter = 0; letter < kLetterCount; ++letter) {
@@ -154,7 +154,7 @@ void startUp(std::vector<BookText> books)
     sortByTab(records, -1);
     for (int tab = kSortTabCount; tab >= static_cast<int>(SortTab::Name); --tab)
         sortByTab(records, tab);
-    indexLetters(records);
+    checkLetterIndex(records);
     showRecords(records);
 }
 
