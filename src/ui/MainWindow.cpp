@@ -288,8 +288,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         m_recordKeys->setEnabled(false);
         m_findPanel->hide();
         m_findPanel->showNameMatches({});
-        m_records->clear();
-        clearPrintList();
+        releaseRecords();
     }
     QMainWindow::closeEvent(event);
 }
