@@ -45,7 +45,7 @@ void LoadAndParse(benchmark::State& state, const LargestPairFolder& folder)
             benchmark::DoNotOptimize(list->encodedEntries());
         benchmark::DoNotOptimize(parentChoices(lists.fathers));
         benchmark::DoNotOptimize(parentChoices(lists.mothers));
-        recordBytes = records.count() * sizeof(BirthRecord);
+        recordBytes = records.bytesHeld();
     }
     state.counters["records_MB"] = static_cast<double>(recordBytes) / (1024.0 * 1024.0);
 }

@@ -110,31 +110,30 @@ void checkLetterIndex(const Records& records)
     for (int letter = 0; letter < kLetterCount; ++letter) {
         if (const auto target = letters.target[letter]) {
             const BirthRecord& record = records.at(*target);
-            require(indexLetter(record.LastName.view(), record.encoding) == 'A' + letter);
+            require(indexLetter(record.lastName(), record.encoding()) == 'A' + letter);
         }
     }
 }
 
 // Every field within its capacity, counted in characters of its encoding; a byte of
 // Windows-1252 shows as one character, whatever the byte.
-template <std::size_t N> void requireWithinCapacity(const FixedText<N>& field, TextEncoding encoding)
+void requireWithinCapacity(const BirthRecord& record)
 {
-    require(characterCount(field.view(), encoding) <= N);
-    if (encoding == TextEncoding::Windows1252)
-        require(decode(field.view(), encoding).size() == field.size());
+    for (std::size_t index = 0; index < kRecordFieldCount; ++index) {
+        const auto field = static_cast<RecordField>(index);
+        const std::string_view text = record.text(field);
+        require(characterCount(text, record.encoding()) <= capacityOf(field));
+        if (record.encoding() == TextEncoding::Windows1252)
+            require(decode(text, record.encoding()).size() == text.size());
+    }
 }
 
 void showRecords(const Records& records)
 {
     for (std::uint32_t i = 0; i < records.count(); ++i) {
         const BirthRecord& record = records.at(i);
-        const auto check = [&record](const auto&... fields) {
-            (requireWithinCapacity(fields, record.encoding), ...);
-        };
-        check(record.Book, record.Page, record.LineNo, record.LastName, record.FirstName, record.Sex,
-              record.Color, record.Father, record.Mother, record.Residence, record.Occupation,
-              record.BirthDate, record.BirthPlace, record.RecordDate, record.Notes);
-        formatBirthDate(record.BirthDate.view(), kEnglishMonths);
+        requireWithinCapacity(record);
+        formatBirthDate(record.birthDate(), kEnglishMonths);
     }
 }
 

@@ -111,7 +111,7 @@ void searchFields(FuzzedDataProvider& data, const Records& records)
     require(key.size() == 3);
     if (pageKeyInRange(key, lastPage)) {
         if (const auto found = findBookPage(records, book, key))
-            require(records.at(*found).Page.view() == key && records.at(*found).Book.view() == book);
+            require(records.at(*found).page() == key && records.at(*found).book() == book);
     }
     const auto field = data.PickValueInArray(
         {SearchField::Father, SearchField::Mother, SearchField::BirthPlace, SearchField::Residence});

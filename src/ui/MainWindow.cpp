@@ -388,9 +388,9 @@ QString MainWindow::shownRecordDocumentName() const
 {
     const BirthRecord& record = *shownRecord();
     return windowTitle() + tr(" - Book %1, page %2, line %3")
-                               .arg(fromRecordText(record.Book.view(), record.encoding),
-                                    fromRecordText(record.Page.view(), record.encoding),
-                                    fromRecordText(record.LineNo.view(), record.encoding));
+                               .arg(fromRecordText(record.book(), record.encoding()),
+                                    fromRecordText(record.page(), record.encoding()),
+                                    fromRecordText(record.line(), record.encoding()));
 }
 
 QString MainWindow::printListDocumentName() const

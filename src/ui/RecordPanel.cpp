@@ -132,23 +132,24 @@ void RecordPanel::showRecord(const BirthRecord& record)
         // A screen reader hears each field whole: "Last Name: Smith".
         label->setAccessibleName(caption(row) + QLatin1Char(' ') + text);
     };
-    const auto text = [&record](const auto& field) { return fromRecordText(field.view(), record.encoding); };
-    show(RecordRow::Book, text(record.Book));
-    show(RecordRow::Page, text(record.Page));
-    show(RecordRow::Line, text(record.LineNo));
-    show(RecordRow::FirstName, text(record.FirstName));
-    show(RecordRow::LastName, text(record.LastName));
-    show(RecordRow::Sex, sexText(text(record.Sex)));
-    show(RecordRow::Color, text(record.Color));
-    show(RecordRow::Father, text(record.Father));
-    show(RecordRow::Mother, text(record.Mother));
-    show(RecordRow::Residence, text(record.Residence));
-    show(RecordRow::Occupation, text(record.Occupation));
-    show(RecordRow::BirthDate,
-         QString::fromStdU16String(formatBirthDate(record.BirthDate.view(), m_monthNames)));
-    show(RecordRow::BirthPlace, text(record.BirthPlace));
-    show(RecordRow::RecordDate, text(record.RecordDate));
-    show(RecordRow::Notes, text(record.Notes));
+    const auto text = [&record](RecordField field) {
+        return fromRecordText(record.text(field), record.encoding());
+    };
+    show(RecordRow::Book, text(RecordField::Book));
+    show(RecordRow::Page, text(RecordField::Page));
+    show(RecordRow::Line, text(RecordField::Line));
+    show(RecordRow::FirstName, text(RecordField::FirstName));
+    show(RecordRow::LastName, text(RecordField::LastName));
+    show(RecordRow::Sex, sexText(text(RecordField::Sex)));
+    show(RecordRow::Color, text(RecordField::Color));
+    show(RecordRow::Father, text(RecordField::Father));
+    show(RecordRow::Mother, text(RecordField::Mother));
+    show(RecordRow::Residence, text(RecordField::Residence));
+    show(RecordRow::Occupation, text(RecordField::Occupation));
+    show(RecordRow::BirthDate, QString::fromStdU16String(formatBirthDate(record.birthDate(), m_monthNames)));
+    show(RecordRow::BirthPlace, text(RecordField::BirthPlace));
+    show(RecordRow::RecordDate, text(RecordField::RecordDate));
+    show(RecordRow::Notes, text(RecordField::Notes));
 }
 
 void RecordPanel::clear()

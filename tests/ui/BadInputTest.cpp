@@ -166,7 +166,7 @@ QString counter(std::uint32_t index, std::uint32_t count)
 bool hasBookOneRecords(const MainWindow& window)
 {
     for (std::uint32_t i = 0; i < window.records().count(); ++i)
-        if (window.records().at(i).Book.view() == "1")
+        if (window.records().at(i).book() == "1")
             return true;
     return false;
 }
@@ -187,9 +187,9 @@ void expectShownWhole(const MainWindow& window, const char* row)
     const WindowControls& ui = controlsOf(window);
     const BirthRecord& record = *window.shownRecord();
     const std::pair<const QLabel*, std::size_t> shown[] = {
-        {ui.lastNameValue, record.LastName.size()}, {ui.firstNameValue, record.FirstName.size()},
-        {ui.fatherValue, record.Father.size()},     {ui.birthPlaceValue, record.BirthPlace.size()},
-        {ui.notesValue, record.Notes.size()},
+        {ui.lastNameValue, record.lastName().size()}, {ui.firstNameValue, record.firstName().size()},
+        {ui.fatherValue, record.father().size()},     {ui.birthPlaceValue, record.birthPlace().size()},
+        {ui.notesValue, record.notes().size()},
     };
     for (const auto& [label, bytes] : shown)
         EXPECT_EQ(static_cast<std::size_t>(label->text().size()), bytes)

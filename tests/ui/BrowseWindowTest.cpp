@@ -31,7 +31,7 @@ QString counter(int index)
 
 QString lastNameAt(const MainWindow& window, int index)
 {
-    return QString::fromLatin1(window.records().at(static_cast<std::uint32_t>(index)).LastName.view());
+    return QString::fromLatin1(window.records().at(static_cast<std::uint32_t>(index)).lastName());
 }
 
 // Picks the entry showing `text` when there is one, else types it over the box.

@@ -171,7 +171,7 @@ TEST(EncodingWindow, AMultibyteCharacterAtAFieldsCapacityShowsWhole)
     EXPECT_EQ(ui.fatherValue->text(), QStringLiteral("Smith, Jos\u00E9, Jr\u00E9"));
     window.showRecordAt(2);
     EXPECT_EQ(ui.residenceValue->text(), QString(50, QChar(0xE8)));
-    EXPECT_EQ(window.records().at(2).Residence.size(), 100u) << "fifty characters of two bytes each";
+    EXPECT_EQ(window.records().at(2).residence().size(), 100u) << "fifty characters of two bytes each";
 }
 
 TEST(EncodingWindow, CharactersBeyondWindows1252ShowAndAreFound)

@@ -111,7 +111,7 @@ TEST(FolderWindow, ASecondFolderGivesTheStateAFreshStartThereGives)
     for (std::uint32_t i = 0; i < window.records().count(); ++i)
         EXPECT_TRUE(
             QStringList({QStringLiteral("Eriksen"), QStringLiteral("Ibsen"), QStringLiteral("Quincy")})
-                .contains(QLatin1String(window.records().at(i).LastName.view())));
+                .contains(QLatin1String(window.records().at(i).lastName())));
     EXPECT_TRUE(window.printList().empty());
     EXPECT_EQ(window.dateSearch().start, 0);
     EXPECT_TRUE(window.findChild<BookReportWindow*>()->report().contains(second.path()))

@@ -25,7 +25,7 @@ QStringList lastNamesInOrder(const MainWindow& window)
 {
     QStringList names;
     for (std::uint32_t i = 0; i < window.records().count(); ++i)
-        names.append(QString::fromLatin1(window.records().at(i).LastName.view()));
+        names.append(QString::fromLatin1(window.records().at(i).lastName()));
     return names;
 }
 
@@ -112,7 +112,7 @@ TEST(SortTabs, SortingMovesReferencesOnly)
     const BirthRecord* queued = window.printList().front();
     ui.sortTabs->setCurrentWidget(ui.bookPageTab);
     EXPECT_EQ(window.printList().front(), queued);
-    EXPECT_EQ(QString::fromLatin1(queued->LastName.view()), QStringLiteral("[Adams"));
+    EXPECT_EQ(QString::fromLatin1(queued->lastName()), QStringLiteral("[Adams"));
 }
 
 } // namespace

@@ -97,9 +97,9 @@ bool dateMatches(std::string_view pattern, std::string_view dateText)
 
 std::string_view dateSearchText(const BirthRecord& record)
 {
-    if (record.BirthDate.empty())
+    if (record.birthDate().empty())
         return "00000000";
-    return record.BirthDate.view().substr(0, 8);
+    return record.birthDate().substr(0, 8);
 }
 
 std::optional<std::uint32_t> findDate(const Records& records, std::string_view pattern, std::int32_t start)

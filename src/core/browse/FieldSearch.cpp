@@ -7,22 +7,19 @@ namespace birth {
 
 namespace {
 
-// All four searchable fields have the same capacity, so one member pointer serves them.
-using SearchableText = FixedText<50>;
-
-SearchableText BirthRecord::*FieldOf(SearchField field)
+RecordField recordFieldOf(SearchField field)
 {
     switch (field) {
     case SearchField::Father:
-        return &BirthRecord::Father;
+        return RecordField::Father;
     case SearchField::Mother:
-        return &BirthRecord::Mother;
+        return RecordField::Mother;
     case SearchField::BirthPlace:
-        return &BirthRecord::BirthPlace;
+        return RecordField::BirthPlace;
     case SearchField::Residence:
         break;
     }
-    return &BirthRecord::Residence;
+    return RecordField::Residence;
 }
 
 constexpr std::string_view kFirstPage = "001";
@@ -31,9 +28,9 @@ constexpr std::string_view kFirstPage = "001";
 
 std::optional<std::uint32_t> findFirst(const Records& records, SearchField field, const SearchText& text)
 {
-    const auto member = FieldOf(field);
+    const RecordField searched = recordFieldOf(field);
     return findRecordFrom(records, 0, [&](const BirthRecord& record) {
-        return (record.*member).view() == text.in(record.encoding);
+        return record.text(searched) == text.in(record.encoding());
     });
 }
 
@@ -52,7 +49,7 @@ std::optional<std::uint32_t> findBookPage(const Records& records, std::string_vi
                                           std::string_view pageKey)
 {
     return findRecordFrom(records, 0, [&](const BirthRecord& record) {
-        return record.Book.view() == book && record.Page.view() == pageKey;
+        return record.book() == book && record.page() == pageKey;
     });
 }
 

@@ -31,7 +31,7 @@ LetterTargets indexLetters(const Records& records)
     LetterTargets letters;
     for (std::uint32_t i = 0; i < records.count(); ++i) {
         const BirthRecord& record = records.at(i);
-        const std::optional<char> letter = indexLetter(record.LastName.view(), record.encoding);
+        const std::optional<char> letter = indexLetter(record.lastName(), record.encoding());
         if (!letter)
             continue;
         std::optional<std::uint32_t>& target = letters.target[*letter - 'A'];

@@ -60,9 +60,9 @@ NameIndex::NameIndex(std::vector<const BirthRecord*> records, const std::string&
     std::vector<std::string_view> lastSpellings;
     std::vector<std::string_view> firstSpellings;
     const std::vector<std::uint32_t> lastIds = spellingsOf(
-        records, [](const BirthRecord& r) { return r.LastName.view(); }, lastSpellings);
+        records, [](const BirthRecord& r) { return r.lastName(); }, lastSpellings);
     const std::vector<std::uint32_t> firstIds = spellingsOf(
-        records, [](const BirthRecord& r) { return r.FirstName.view(); }, firstSpellings);
+        records, [](const BirthRecord& r) { return r.firstName(); }, firstSpellings);
 
     m_lastNames.reserve(lastSpellings.size());
     for (const std::string_view spelling : lastSpellings)

@@ -23,7 +23,7 @@ bool isKnownParent(std::string_view parent)
 
 bool hasKnownParent(const BirthRecord& record)
 {
-    return isKnownParent(record.Father.view()) || isKnownParent(record.Mother.view());
+    return isKnownParent(record.father()) || isKnownParent(record.mother());
 }
 
 ParentsIndex::ParentsIndex(const std::vector<const BirthRecord*>& records, const Collation& collation)
@@ -43,7 +43,7 @@ ParentsIndex::ParentsIndex(const std::vector<const BirthRecord*>& records, const
     };
     m_byParents.reserve(records.size());
     for (const BirthRecord* record : records)
-        m_byParents.emplace_back(number(record->Father.view()) << 32 | number(record->Mother.view()), record);
+        m_byParents.emplace_back(number(record->father()) << 32 | number(record->mother()), record);
     std::stable_sort(m_byParents.begin(), m_byParents.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
 }
@@ -54,7 +54,7 @@ std::uint64_t ParentsIndex::parentsOf(const BirthRecord& record) const
         const auto entry = m_parentNumbers.find(parent);
         return entry == m_parentNumbers.end() ? kUnknown : entry->second;
     };
-    return numberOf(record.Father.view()) << 32 | numberOf(record.Mother.view());
+    return numberOf(record.father()) << 32 | numberOf(record.mother());
 }
 
 std::vector<const BirthRecord*> ParentsIndex::birthsToParentsOf(const BirthRecord& record) const
@@ -71,7 +71,7 @@ std::vector<const BirthRecord*> ParentsIndex::birthsToParentsOf(const BirthRecor
     for (auto entry = first; entry != last; ++entry)
         births.push_back(entry->second);
     std::stable_sort(births.begin(), births.end(), [this](const BirthRecord* a, const BirthRecord* b) {
-        return m_collation.compare(a->BirthDate.view(), b->BirthDate.view()) < 0;
+        return m_collation.compare(a->birthDate(), b->birthDate()) < 0;
     });
     return births;
 }

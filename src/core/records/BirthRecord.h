@@ -1,29 +1,83 @@
 #pragma once
-// One register entry as 15 texts of fixed capacity, taken byte for byte from a book
-// file line, in the encoding of its book.
+// One register entry: 15 texts taken byte for byte from a book file line, in the
+// encoding of its book, each cut to its field's capacity. A record does not own its
+// texts: they lie side by side in the TextArena of its Records, and the record holds
+// where they start and where each one ends, so it takes what its texts take.
 
-#include "core/records/FixedText.h"
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
 #include "core/text/TextEncoding.h"
 
 namespace birth {
 
-struct BirthRecord {
-    FixedText<1> Book; // "1" or "2"
-    FixedText<3> Page; // "001" .. as in the file
-    FixedText<3> LineNo;
-    FixedText<40> LastName; // may begin with a mark such as "["
-    FixedText<40> FirstName;
-    FixedText<10> Sex; // "F..." or "M..." as transcribed
-    FixedText<10> Color;
-    FixedText<50> Father; // normalizeParentName form
-    FixedText<50> Mother;
-    FixedText<50> Residence; // trimmed
-    FixedText<50> Occupation;
-    FixedText<20> BirthDate;  // convertDate form
-    FixedText<50> BirthPlace; // trimmed
-    FixedText<20> RecordDate;
-    FixedText<50> Notes;
-    TextEncoding encoding = TextEncoding::Windows1252; // of every text above
+// The fields in the order a record holds them.
+enum class RecordField : std::uint8_t {
+    Book, // "1" or "2"
+    Page, // "001" .. as in the file
+    Line,
+    LastName, // may begin with a mark such as "["
+    FirstName,
+    Sex, // "F..." or "M..." as transcribed
+    Color,
+    Father, // normalizeParentName form
+    Mother,
+    Residence, // trimmed
+    Occupation,
+    BirthDate,  // convertDate form
+    BirthPlace, // trimmed
+    RecordDate,
+    Notes,
+};
+inline constexpr std::size_t kRecordFieldCount = 15;
+
+// The most characters `field` keeps; the rest of a longer text is cut.
+constexpr std::size_t capacityOf(RecordField field)
+{
+    constexpr std::array<std::uint8_t, kRecordFieldCount> kCapacities = {1,  3,  3,  40, 40, 10, 10, 50,
+                                                                         50, 50, 50, 20, 50, 20, 50};
+    return kCapacities[static_cast<std::size_t>(field)];
+}
+
+class BirthRecord {
+  public:
+    // Every text empty.
+    BirthRecord() = default;
+
+    std::string_view text(RecordField field) const
+    {
+        const auto index = static_cast<std::size_t>(field);
+        const std::uint16_t start = index == 0 ? 0 : m_ends[index - 1];
+        return {m_texts + start, static_cast<std::size_t>(m_ends[index] - start)};
+    }
+    TextEncoding encoding() const { return m_encoding; }
+
+    std::string_view book() const { return text(RecordField::Book); }
+    std::string_view page() const { return text(RecordField::Page); }
+    std::string_view line() const { return text(RecordField::Line); }
+    std::string_view lastName() const { return text(RecordField::LastName); }
+    std::string_view firstName() const { return text(RecordField::FirstName); }
+    std::string_view sex() const { return text(RecordField::Sex); }
+    std::string_view color() const { return text(RecordField::Color); }
+    std::string_view father() const { return text(RecordField::Father); }
+    std::string_view mother() const { return text(RecordField::Mother); }
+    std::string_view residence() const { return text(RecordField::Residence); }
+    std::string_view occupation() const { return text(RecordField::Occupation); }
+    std::string_view birthDate() const { return text(RecordField::BirthDate); }
+    std::string_view birthPlace() const { return text(RecordField::BirthPlace); }
+    std::string_view recordDate() const { return text(RecordField::RecordDate); }
+    std::string_view notes() const { return text(RecordField::Notes); }
+
+  private:
+    friend class RecordWriter;
+
+    const char* m_texts = "";
+    // Where each field's text ends, counted from m_texts; each starts where the one
+    // before it ends.
+    std::array<std::uint16_t, kRecordFieldCount> m_ends{};
+    TextEncoding m_encoding = TextEncoding::Windows1252;
 };
 
 } // namespace birth

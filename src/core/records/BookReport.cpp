@@ -23,7 +23,7 @@ std::int32_t yearOf(std::string_view storedDate)
 void takeYearRange(const Records& records, std::uint32_t first, std::uint32_t end, BookSummary& summary)
 {
     for (std::uint32_t i = first; i < end; ++i) {
-        const std::int32_t year = yearOf(records.at(i).BirthDate.view());
+        const std::int32_t year = yearOf(records.at(i).birthDate());
         if (year == 0)
             continue;
         summary.firstYear = summary.firstYear == 0 ? year : std::min(summary.firstYear, year);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/records/Conversions.h"
+#include "core/records/RecordWriter.h"
 #include "core/records/Records.h"
 #include "core/text/FieldSplitter.h"
 #include "core/text/TextRoutines.h"
@@ -62,12 +63,12 @@ struct Findings {
     bool birthDateNeedsCheck = false;
 };
 
-// Fills the records of one book: every text in the book's encoding, those too long
-// for their field in place kept in the records' overflow.
+// Makes the records of one book: every text in the book's encoding, kept in the
+// records' arena.
 class RecordFiller {
   public:
-    RecordFiller(const BookText& book, TextArena& overflow, PickLists& lists, std::string& joinedDate)
-        : m_bookNumber(book.number), m_encoding(book.encoding), m_overflow(overflow), m_lists(lists),
+    RecordFiller(const BookText& book, TextArena& texts, PickLists& lists, std::string& joinedDate)
+        : m_bookNumber(book.number), m_encoding(book.encoding), m_texts(texts), m_lists(lists),
           m_joinedDate(joinedDate)
     {
     }
@@ -75,91 +76,96 @@ class RecordFiller {
     // `fields` are the line's fields after the book number (field 0). Filling stops
     // at the first field the line does not have; each pick list gets its text right
     // after the field is stored.
-    Findings fill(BirthRecord& record, const std::vector<std::string_view>& fields)
+    BirthRecord fill(const std::vector<std::string_view>& fields, Findings& found)
     {
-        Findings found;
-        record.encoding = m_encoding;
-        record.Book.assign({&m_bookNumber, 1});
-        FieldCursor cursor(fields);
-        std::string_view field;
-        if (!cursor.next(field))
-            return found;
-        store(record.Page, field, kPageField, found);
-        m_lists.pages.add(record.Page.view(), m_encoding);
-        if (!cursor.next(field))
-            return found;
-        store(record.LineNo, field, kLineField, found);
-        if (!cursor.next(field))
-            return found;
-        store(record.LastName, field, kLastNameField, found);
-        if (!cursor.next(field))
-            return found;
-        store(record.FirstName, field, kFirstNameField, found);
-        if (!cursor.next(field))
-            return found;
-        store(record.Sex, field, kSexField, found);
-        if (!cursor.next(field))
-            return found;
-        store(record.Color, field, kColorField, found);
-        if (!cursor.next(field))
-            return found;
-        storeListed(record.Father, normalizeParentName(field, m_encoding), kFatherField, m_lists.fathers,
-                    found);
-        if (!cursor.next(field))
-            return found;
-        storeListed(record.Mother, normalizeParentName(field, m_encoding), kMotherField, m_lists.mothers,
-                    found);
-        if (!cursor.next(field))
-            return found;
-        storeListed(record.Residence, allTrimmed(field, m_encoding), kResidenceField, m_lists.residences,
-                    found);
-        if (!cursor.next(field))
-            return found;
-        store(record.Occupation, field, kOccupationField, found);
-        std::string_view month, day, year;
-        if (!cursor.next(month) || !cursor.next(day) || !cursor.next(year))
-            return found;
-        joinBirthDate(month, day, year, m_joinedDate);
-        // The stored date is never counted as cut: an "Unknown" date is always longer
-        // than its field, by design.
-        record.BirthDate.assign(convertDate(m_joinedDate, m_lists.years, m_encoding).value_or(std::string()),
-                                m_encoding, m_overflow);
-        found.birthDateNeedsCheck = birthDateNeedsCheck(month, day, year);
-        if (!cursor.next(field))
-            return found;
-        // Stored trimmed, like the residence, so that the birth-place search finds a
-        // record through the list entry made from it.
-        storeListed(record.BirthPlace, allTrimmed(field, m_encoding), kBirthPlaceField, m_lists.places,
-                    found);
-        if (!cursor.next(field))
-            return found;
-        store(record.RecordDate, field, kRecordDateField, found);
-        if (!cursor.next(field))
-            return found;
-        store(record.Notes, field, kNotesField, found);
-        return found;
+        RecordWriter writer(m_texts, m_encoding);
+        writer.set(RecordField::Book, {&m_bookNumber, 1});
+        fillFields(writer, fields, found);
+        return writer.finish();
     }
 
   private:
-    template <std::size_t N>
-    void store(FixedText<N>& target, std::string_view text, FileField field, Findings& found)
+    void fillFields(RecordWriter& writer, const std::vector<std::string_view>& fields, Findings& found)
     {
-        if (target.assign(text, m_encoding, m_overflow))
-            found.cutFields |= 1u << field;
+        FieldCursor cursor(fields);
+        std::string_view field;
+        if (!cursor.next(field))
+            return;
+        m_lists.pages.add(store(writer, RecordField::Page, field, kPageField, found), m_encoding);
+        if (!cursor.next(field))
+            return;
+        store(writer, RecordField::Line, field, kLineField, found);
+        if (!cursor.next(field))
+            return;
+        store(writer, RecordField::LastName, field, kLastNameField, found);
+        if (!cursor.next(field))
+            return;
+        store(writer, RecordField::FirstName, field, kFirstNameField, found);
+        if (!cursor.next(field))
+            return;
+        store(writer, RecordField::Sex, field, kSexField, found);
+        if (!cursor.next(field))
+            return;
+        store(writer, RecordField::Color, field, kColorField, found);
+        if (!cursor.next(field))
+            return;
+        storeListed(writer, RecordField::Father, normalizeParentName(field, m_encoding), kFatherField,
+                    m_lists.fathers, found);
+        if (!cursor.next(field))
+            return;
+        storeListed(writer, RecordField::Mother, normalizeParentName(field, m_encoding), kMotherField,
+                    m_lists.mothers, found);
+        if (!cursor.next(field))
+            return;
+        storeListed(writer, RecordField::Residence, allTrimmed(field, m_encoding), kResidenceField,
+                    m_lists.residences, found);
+        if (!cursor.next(field))
+            return;
+        store(writer, RecordField::Occupation, field, kOccupationField, found);
+        std::string_view month, day, year;
+        if (!cursor.next(month) || !cursor.next(day) || !cursor.next(year))
+            return;
+        joinBirthDate(month, day, year, m_joinedDate);
+        // The stored date is never counted as cut: an "Unknown" date is always longer
+        // than its field, by design.
+        writer.set(RecordField::BirthDate,
+                   convertDate(m_joinedDate, m_lists.years, m_encoding).value_or(std::string()));
+        found.birthDateNeedsCheck = birthDateNeedsCheck(month, day, year);
+        if (!cursor.next(field))
+            return;
+        // Stored trimmed, like the residence, so that the birth-place search finds a
+        // record through the list entry made from it.
+        storeListed(writer, RecordField::BirthPlace, allTrimmed(field, m_encoding), kBirthPlaceField,
+                    m_lists.places, found);
+        if (!cursor.next(field))
+            return;
+        store(writer, RecordField::RecordDate, field, kRecordDateField, found);
+        if (!cursor.next(field))
+            return;
+        store(writer, RecordField::Notes, field, kNotesField, found);
     }
 
-    template <std::size_t N>
-    void storeListed(FixedText<N>& target, std::string_view text, FileField field, PickList& list,
-                     Findings& found)
+    // The text as stored: cut to the field's capacity.
+    static std::string_view store(RecordWriter& writer, RecordField target, std::string_view text,
+                                  FileField field, Findings& found)
     {
-        store(target, text, field, found);
-        if (!target.empty())
-            list.add(target.view(), m_encoding);
+        const std::string_view kept = writer.set(target, text);
+        if (kept.size() < text.size())
+            found.cutFields |= 1u << field;
+        return kept;
+    }
+
+    void storeListed(RecordWriter& writer, RecordField target, std::string_view text, FileField field,
+                     PickList& list, Findings& found)
+    {
+        const std::string_view stored = store(writer, target, text, field, found);
+        if (!stored.empty())
+            list.add(stored, m_encoding);
     }
 
     const char m_bookNumber;
     const TextEncoding m_encoding;
-    TextArena& m_overflow;
+    TextArena& m_texts;
     PickLists& m_lists;
     std::string& m_joinedDate;
 };
@@ -191,10 +197,11 @@ void parseRecords(const std::vector<BookText>& books, Records& records, PickList
     std::string joinedDate;
     for (const BookText& book : books) {
         LineChecks* bookChecks = checks ? &checks->emplace_back(book.encoding) : nullptr;
-        RecordFiller filler(book, records.overflow(), lists, joinedDate);
+        RecordFiller filler(book, records.texts(), lists, joinedDate);
         for (std::size_t i = 0; i < book.lines.size(); ++i) {
             splitFields(book.lines[i], line);
-            const Findings found = filler.fill(records.append(), line.fields);
+            Findings found;
+            records.append(filler.fill(line.fields, found));
             if (bookChecks)
                 noteFindings(*bookChecks, static_cast<std::uint32_t>(i + 1), book.lines[i], line, found);
         }

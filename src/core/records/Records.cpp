@@ -19,14 +19,15 @@ void Records::reserve(std::size_t count)
     m_order.reserve(m_order.size() + count);
 }
 
-BirthRecord& Records::append()
+const BirthRecord& Records::append(const BirthRecord& record)
 {
     if (m_blocks.empty() || m_blocks.back().used == m_blocks.back().capacity)
         addBlock(std::max(kSmallestBlock, m_blocks.empty() ? 0 : m_blocks.back().capacity));
     Block& block = m_blocks.back();
-    BirthRecord& record = block.records[block.used++];
-    m_order.push_back(&record);
-    return record;
+    BirthRecord& added = block.records[block.used++];
+    added = record;
+    m_order.push_back(&added);
+    return added;
 }
 
 void Records::addBlock(std::size_t capacity)
@@ -40,7 +41,16 @@ void Records::clear()
         m_order.pop_back();
     while (!m_blocks.empty())
         m_blocks.pop_back();
-    m_overflow.clear();
+    m_texts.clear();
+}
+
+std::size_t Records::bytesHeld() const
+{
+    std::size_t records = 0;
+    for (const Block& block : m_blocks)
+        records += block.capacity;
+    return records * sizeof(BirthRecord) + m_order.capacity() * sizeof(const BirthRecord*) +
+           m_texts.bytesHeld();
 }
 
 } // namespace birth

@@ -1,7 +1,8 @@
 #pragma once
-// Owner of every record from parsing until the window closes. Records never move
-// or change once parsed: the list order is a list of references, and sorting
-// exchanges references only, so pointers held elsewhere (the print list) stay valid.
+// Owner of every record and its texts from parsing until the window closes. Records
+// never move or change once added: the list order is a list of references, and
+// sorting exchanges references only, so pointers held elsewhere (the print list)
+// stay valid.
 
 #include <cstdint>
 #include <memory>
@@ -21,10 +22,10 @@ class Records {
     // Room for `count` more records in one block, so that a parse that knows its
     // line count takes its memory in one piece.
     void reserve(std::size_t count);
-    // A new empty record at the end of the list, to be filled by the parser.
-    BirthRecord& append();
-    // Where the records' UTF-8 texts that do not fit in place are kept.
-    TextArena& overflow() { return m_overflow; }
+    // Where the texts of the records to add are to be kept (see RecordWriter).
+    TextArena& texts() { return m_texts; }
+    // Adds `record`, whose texts are kept in texts(), at the end of the list.
+    const BirthRecord& append(const BirthRecord& record);
 
     std::uint32_t count() const { return static_cast<std::uint32_t>(m_order.size()); }
     bool empty() const { return m_order.empty(); }
@@ -35,6 +36,8 @@ class Records {
 
     // Frees the records from the last to the first.
     void clear();
+    // Bytes taken for the records, their texts and their order.
+    std::size_t bytesHeld() const;
 
   private:
     // A block never grows, so its records keep their addresses; append fills the last one.
@@ -48,7 +51,7 @@ class Records {
 
     std::vector<Block> m_blocks;
     std::vector<const BirthRecord*> m_order;
-    TextArena m_overflow;
+    TextArena m_texts;
 };
 
 } // namespace birth

@@ -1,8 +1,6 @@
 #pragma once
-// Room for the record texts that do not fit their field in place. A field holds N
-// bytes in place, enough for N characters of Windows-1252; N characters of UTF-8
-// may take up to 4N bytes, and the rest of such a text lives here. Texts kept here
-// never move, and all of them go at once.
+// Where the records' texts are kept: in large chunks, one text after another, with
+// nothing between them. Texts kept here never move, and all of them go at once.
 
 #include <cstddef>
 #include <memory>
@@ -16,8 +14,10 @@ class TextArena {
     // A copy of `text` (at most kChunkSize bytes) that stays put until clear().
     std::string_view keep(std::string_view text);
     void clear();
+    // Bytes taken from the system, used or not.
+    std::size_t bytesHeld() const { return m_chunks.size() * kChunkSize; }
 
-    static constexpr std::size_t kChunkSize = 16 * 1024;
+    static constexpr std::size_t kChunkSize = 256 * 1024;
 
   private:
     std::vector<std::unique_ptr<char[]>> m_chunks;

@@ -87,7 +87,7 @@ void SortKeyTable::makeCollationKey(Entry& entry, std::uint32_t position)
     const BirthRecord& record = m_records.at(position);
     appendSortKeyText(record, m_tabIndex, text);
     entry.collationOffset = m_collationBytes.size();
-    m_collation.appendSortKey(text, m_collationBytes, record.encoding);
+    m_collation.appendSortKey(text, m_collationBytes, record.encoding());
     entry.collationSize = m_collationBytes.size() - entry.collationOffset;
     entry.collationMade = true;
 }

@@ -11,7 +11,7 @@ constexpr std::size_t kPageWidth = 5;
 void appendNameKey(const BirthRecord& record, std::string& out)
 {
     const std::size_t start = out.size();
-    out.append(record.LastName.view()).append(1, ' ').append(record.FirstName.view());
+    out.append(record.lastName()).append(1, ' ').append(record.firstName());
     // Only a leading "[" goes, so that "[Smith" files beside "Smith"; a closing "]" stays.
     if (out[start] == '[')
         out.erase(start, 1);
@@ -21,14 +21,14 @@ void appendNameKey(const BirthRecord& record, std::string& out)
 // blanks count characters, which in UTF-8 may be more bytes than one each.
 std::size_t pagePadding(const BirthRecord& record)
 {
-    return kPageWidth - characterCount(record.Page.view(), record.encoding);
+    return kPageWidth - characterCount(record.page(), record.encoding());
 }
 
 void appendBookPageKey(const BirthRecord& record, std::string& out)
 {
-    static_assert(decltype(BirthRecord::Page)::capacity <= kPageWidth);
-    out.append(record.Book.view()).append(pagePadding(record), ' ').append(record.Page.view()).append(1, ' ');
-    out.append(record.LineNo.view());
+    static_assert(capacityOf(RecordField::Page) <= kPageWidth);
+    out.append(record.book()).append(pagePadding(record), ' ').append(record.page()).append(1, ' ');
+    out.append(record.line());
 }
 
 } // namespace
@@ -47,22 +47,22 @@ void appendSortKeyText(const BirthRecord& record, int tabIndex, std::string& out
         appendNameKey(record, out);
         return;
     case SortTab::BirthDate:
-        out.append(record.BirthDate.view());
+        out.append(record.birthDate());
         return;
     case SortTab::BookPage:
         appendBookPageKey(record, out);
         return;
     case SortTab::Father:
-        out.append(record.Father.view());
+        out.append(record.father());
         return;
     case SortTab::Mother:
-        out.append(record.Mother.view());
+        out.append(record.mother());
         return;
     case SortTab::BirthPlace:
-        out.append(record.BirthPlace.view());
+        out.append(record.birthPlace());
         return;
     case SortTab::Residence:
-        out.append(record.Residence.view());
+        out.append(record.residence());
         return;
     }
 }
@@ -71,19 +71,19 @@ std::size_t sortKeyTextSize(const BirthRecord& record, int tabIndex)
 {
     switch (static_cast<SortTab>(tabIndex)) {
     case SortTab::Name:
-        return record.LastName.size() + 1 + record.FirstName.size() - record.LastName.view().starts_with('[');
+        return record.lastName().size() + 1 + record.firstName().size() - record.lastName().starts_with('[');
     case SortTab::BirthDate:
-        return record.BirthDate.size();
+        return record.birthDate().size();
     case SortTab::BookPage:
-        return record.Book.size() + pagePadding(record) + record.Page.size() + 1 + record.LineNo.size();
+        return record.book().size() + pagePadding(record) + record.page().size() + 1 + record.line().size();
     case SortTab::Father:
-        return record.Father.size();
+        return record.father().size();
     case SortTab::Mother:
-        return record.Mother.size();
+        return record.mother().size();
     case SortTab::BirthPlace:
-        return record.BirthPlace.size();
+        return record.birthPlace().size();
     case SortTab::Residence:
-        return record.Residence.size();
+        return record.residence().size();
     }
     return 0;
 }

@@ -171,8 +171,8 @@ void FindPanel::showBirths(std::vector<const BirthRecord*> births, const BirthRe
         setHeading(tr("Both parents of the record shown are unknown."));
     } else {
         setHeading(tr("Births to %1 and %2: %3")
-                       .arg(parentText(shown.Father.view(), tr("an unknown father")),
-                            parentText(shown.Mother.view(), tr("an unknown mother")),
+                       .arg(parentText(shown.father(), tr("an unknown father")),
+                            parentText(shown.mother(), tr("an unknown mother")),
                             locale().toString(static_cast<qulonglong>(births.size()))));
     }
     m_model->setRecords(std::move(births), &shown);

@@ -89,20 +89,19 @@ QString FoundRecordsModel::text(const BirthRecord& record, int column) const
 {
     switch (column) {
     case NameColumn: {
-        const QString last = fromRecordText(record.LastName.view());
-        return record.FirstName.empty()
-                   ? last
-                   : last + QStringLiteral(", ") + fromRecordText(record.FirstName.view());
+        const QString last = fromRecordText(record.lastName());
+        return record.firstName().empty() ? last
+                                          : last + QStringLiteral(", ") + fromRecordText(record.firstName());
     }
     case BirthDateColumn:
-        return QString::fromStdU16String(formatBirthDate(record.BirthDate.view(), m_monthNames));
+        return QString::fromStdU16String(formatBirthDate(record.birthDate(), m_monthNames));
     case FatherColumn:
-        return fromRecordText(record.Father.view());
+        return fromRecordText(record.father());
     case MotherColumn:
-        return fromRecordText(record.Mother.view());
+        return fromRecordText(record.mother());
     case PlaceInBookColumn:
-        return QStringList{fromRecordText(record.Book.view()), fromRecordText(record.Page.view()),
-                           fromRecordText(record.LineNo.view())}
+        return QStringList{fromRecordText(record.book()), fromRecordText(record.page()),
+                           fromRecordText(record.line())}
             .join(QLatin1Char('/'));
     default:
         return {};

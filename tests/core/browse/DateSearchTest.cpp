@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "RecordMaking.h"
 #include "core/browse/DateSearch.h"
 #include "core/records/Records.h"
 
@@ -160,9 +161,9 @@ class DateSearchTextTest : public testing::TestWithParam<DateTextCase> {};
 TEST_P(DateSearchTextTest, TakesFirstEightCharacters)
 {
     const DateTextCase& c = GetParam();
-    BirthRecord record;
-    record.BirthDate.assign(c.birthDate);
-    EXPECT_EQ(dateSearchText(record), c.expected);
+    TextArena arena;
+    EXPECT_EQ(dateSearchText(testrecords::makeRecord(arena, {{RecordField::BirthDate, c.birthDate}})),
+              c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, DateSearchTextTest,
@@ -179,7 +180,7 @@ class FindDateTest : public testing::Test {
     void SetUp() override
     {
         for (const char* date : {"18900307", "", "Unknown-3-1890 ", "18920229*", "18900315"})
-            m_records.append().BirthDate.assign(date);
+            testrecords::addRecord(m_records, {{RecordField::BirthDate, date}});
     }
 
     // The indices one Find and its Find next clicks show, up to and including the

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "RecordMaking.h"
 #include "core/browse/FieldSearch.h"
 #include "core/records/Records.h"
 
@@ -62,13 +63,12 @@ class FieldSearchRecords : public testing::Test {
     void add(const char* book, const char* page, const char* father, const char* mother, const char* place,
              const char* residence)
     {
-        BirthRecord& record = m_records.append();
-        record.Book.assign(book);
-        record.Page.assign(page);
-        record.Father.assign(father);
-        record.Mother.assign(mother);
-        record.BirthPlace.assign(place);
-        record.Residence.assign(residence);
+        testrecords::addRecord(m_records, {{RecordField::Book, book},
+                                           {RecordField::Page, page},
+                                           {RecordField::Father, father},
+                                           {RecordField::Mother, mother},
+                                           {RecordField::BirthPlace, place},
+                                           {RecordField::Residence, residence}});
     }
 
     void SetUp() override
@@ -119,9 +119,7 @@ TEST(FindFirstTest, FindsTheTextInRecordsOfEitherEncoding)
 {
     Records records;
     const auto add = [&records](TextEncoding encoding, std::string_view father) {
-        BirthRecord& record = records.append();
-        record.encoding = encoding;
-        record.Father.assign(father, encoding, records.overflow());
+        testrecords::addRecord(records, {{RecordField::Father, father}}, encoding);
     };
     add(TextEncoding::Windows1252, "Smith, John");
     add(TextEncoding::Utf8, "Nu\xC3\xB1"

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "RecordMaking.h"
 #include "core/browse/LetterIndex.h"
 #include "core/records/Records.h"
 
@@ -48,7 +49,7 @@ class IndexLettersTest : public testing::Test {
     void addNames(std::initializer_list<const char*> names)
     {
         for (const char* name : names)
-            m_records.append().LastName.assign(name);
+            testrecords::addRecord(m_records, {{RecordField::LastName, name}});
     }
 
     LetterTargets index() const { return indexLetters(m_records); }

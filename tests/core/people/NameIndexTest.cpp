@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <string>
 #include <vector>
 
-#include "core/records/BirthRecord.h"
+#include "RecordMaking.h"
+#include "core/records/Records.h"
 
 namespace birth {
 namespace {
@@ -24,10 +24,8 @@ class NameIndexTest : public testing::Test {
     {
         std::vector<const BirthRecord*> order;
         for (const auto& [last, first] : kNames) {
-            BirthRecord& record = m_records.emplace_back();
-            record.LastName.assign(last);
-            record.FirstName.assign(first);
-            order.push_back(&record);
+            order.push_back(&testrecords::addRecord(
+                m_records, {{RecordField::LastName, last}, {RecordField::FirstName, first}}));
         }
         m_index = std::make_unique<NameIndex>(order, "en_US");
     }
@@ -37,13 +35,13 @@ class NameIndexTest : public testing::Test {
     {
         std::string names;
         for (const BirthRecord* record : m_index->find(typed, match)) {
-            names.append(names.empty() ? "" : "; ").append(record->LastName.view());
-            names.append(", ").append(record->FirstName.view());
+            names.append(names.empty() ? "" : "; ").append(record->lastName());
+            names.append(", ").append(record->firstName());
         }
         return names;
     }
 
-    std::deque<BirthRecord> m_records;
+    Records m_records;
     std::unique_ptr<NameIndex> m_index;
 };
 

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <string>
 #include <vector>
 
-#include "core/records/BirthRecord.h"
+#include "RecordMaking.h"
+#include "core/records/Records.h"
 #include "core/text/Collation.h"
 
 namespace birth {
@@ -41,12 +41,10 @@ class ParentsIndexTest : public testing::Test {
     {
         std::vector<const BirthRecord*> order;
         for (const Birth& birth : kBirths) {
-            BirthRecord& record = m_records.emplace_back();
-            record.FirstName.assign(birth.child);
-            record.Father.assign(birth.father);
-            record.Mother.assign(birth.mother);
-            record.BirthDate.assign(birth.born);
-            order.push_back(&record);
+            order.push_back(&testrecords::addRecord(m_records, {{RecordField::FirstName, birth.child},
+                                                                {RecordField::Father, birth.father},
+                                                                {RecordField::Mother, birth.mother},
+                                                                {RecordField::BirthDate, birth.born}}));
         }
         m_index = std::make_unique<ParentsIndex>(order, m_collation);
     }
@@ -54,16 +52,17 @@ class ParentsIndexTest : public testing::Test {
     // The children born to the parents of `child`, joined by blanks.
     std::string birthsToParentsOf(const std::string& child) const
     {
-        const auto shown = std::find_if(m_records.begin(), m_records.end(),
-                                        [&](const BirthRecord& r) { return r.FirstName.view() == child; });
+        std::uint32_t shown = 0;
+        while (m_records.at(shown).firstName() != child)
+            ++shown;
         std::string children;
-        for (const BirthRecord* record : m_index->birthsToParentsOf(*shown))
-            children.append(children.empty() ? "" : " ").append(record->FirstName.view());
+        for (const BirthRecord* record : m_index->birthsToParentsOf(m_records.at(shown)))
+            children.append(children.empty() ? "" : " ").append(record->firstName());
         return children;
     }
 
     Collation m_collation{"en_US"};
-    std::deque<BirthRecord> m_records;
+    Records m_records;
     std::unique_ptr<ParentsIndex> m_index;
 };
 

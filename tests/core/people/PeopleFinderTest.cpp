@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "RecordMaking.h"
 #include "core/records/Records.h"
 #include "core/text/Collation.h"
 
@@ -13,8 +14,8 @@ namespace {
 TEST(PeopleFinderTest, ListsTiesAsTheLatestNameSortLeftThem)
 {
     Records records;
-    records.append().LastName.assign("Smith");
-    records.append().LastName.assign("SMITH");
+    testrecords::addRecord(records, {{RecordField::LastName, "Smith"}});
+    testrecords::addRecord(records, {{RecordField::LastName, "SMITH"}});
     const Collation collation("en_US");
     PeopleFinder finder("en_US", collation);
     finder.setNameOrder(records);
@@ -25,7 +26,7 @@ TEST(PeopleFinderTest, ListsTiesAsTheLatestNameSortLeftThem)
     finder.setNameOrder(records);
     EXPECT_EQ(finder.findName("smith", SurnameMatch::Beginning),
               (std::vector<const BirthRecord*>{records.ref(0), records.ref(1)}));
-    EXPECT_EQ(records.at(0).LastName.view(), "SMITH");
+    EXPECT_EQ(records.at(0).lastName(), "SMITH");
 }
 
 } // namespace

@@ -35,10 +35,10 @@ Texts bytesOf(const std::vector<EncodedText>& texts)
 
 Texts fieldsOf(const BirthRecord& r)
 {
-    const std::string_view views[] = {
-        r.Book.view(),       r.Page.view(),      r.LineNo.view(),     r.LastName.view(),   r.FirstName.view(),
-        r.Sex.view(),        r.Color.view(),     r.Father.view(),     r.Mother.view(),     r.Residence.view(),
-        r.Occupation.view(), r.BirthDate.view(), r.BirthPlace.view(), r.RecordDate.view(), r.Notes.view()};
+    const std::string_view views[] = {r.book(),       r.page(),       r.line(),       r.lastName(),
+                                      r.firstName(),  r.sex(),        r.color(),      r.father(),
+                                      r.mother(),     r.residence(),  r.occupation(), r.birthDate(),
+                                      r.birthPlace(), r.recordDate(), r.notes()};
     return Texts(std::begin(views), std::end(views));
 }
 
@@ -144,9 +144,9 @@ TEST_F(RecordParserTest, PickListsGetStoredTexts)
     EXPECT_EQ(lists.mothers.entries(), Texts{"Lee, Ann"});
     EXPECT_EQ(lists.residences.entries(), Texts{"Mill Creek"});
     EXPECT_EQ(lists.places.entries(), Texts{"Mill Creek"});
-    EXPECT_EQ(records.at(0).BirthPlace.view(), "Mill Creek");
-    EXPECT_EQ(records.at(1).Father.view(), "SMITH, JOHN");
-    EXPECT_EQ(records.at(1).BirthPlace.view(), "");
+    EXPECT_EQ(records.at(0).birthPlace(), "Mill Creek");
+    EXPECT_EQ(records.at(1).father(), "SMITH, JOHN");
+    EXPECT_EQ(records.at(1).birthPlace(), "");
 }
 
 TEST_F(RecordParserTest, BlankLineMidFileGivesARecordWithOnlyTheBook)
@@ -161,10 +161,10 @@ TEST_F(RecordParserTest, BooksInOrderEachWithItsNumber)
 {
     parse({bookOf('1', "1,1,a\n1,2,b"), bookOf('2', "5,1,c")});
     ASSERT_EQ(records.count(), 3u);
-    EXPECT_EQ(records.at(0).Book.view(), "1");
-    EXPECT_EQ(records.at(1).LastName.view(), "b");
-    EXPECT_EQ(records.at(2).Book.view(), "2");
-    EXPECT_EQ(records.at(2).Page.view(), "5");
+    EXPECT_EQ(records.at(0).book(), "1");
+    EXPECT_EQ(records.at(1).lastName(), "b");
+    EXPECT_EQ(records.at(2).book(), "2");
+    EXPECT_EQ(records.at(2).page(), "5");
 }
 
 TEST_F(RecordParserTest, AUtf8BookKeepsEveryCharacterWhole)
@@ -180,14 +180,14 @@ TEST_F(RecordParserTest, AUtf8BookKeepsEveryCharacterWhole)
                   TextEncoding::Utf8)});
     ASSERT_EQ(records.count(), 1u);
     const BirthRecord& record = records.at(0);
-    EXPECT_EQ(record.encoding, TextEncoding::Utf8);
-    EXPECT_EQ(record.LastName.view(), lastName) << "cut after 40 characters, the accent whole";
-    EXPECT_EQ(record.FirstName.view(), "Zo" + e);
-    EXPECT_EQ(record.Father.view(), "Smith, Jos" + e + ", Jr" + e) << "the character after Jr is taken whole";
-    EXPECT_EQ(record.Mother.view(), "Nu\xC3\xB1"
-                                    "ez, Ren" +
-                                        e + "e");
-    EXPECT_EQ(record.Residence.view(), "Mill Cr" + e + "ek");
+    EXPECT_EQ(record.encoding(), TextEncoding::Utf8);
+    EXPECT_EQ(record.lastName(), lastName) << "cut after 40 characters, the accent whole";
+    EXPECT_EQ(record.firstName(), "Zo" + e);
+    EXPECT_EQ(record.father(), "Smith, Jos" + e + ", Jr" + e) << "the character after Jr is taken whole";
+    EXPECT_EQ(record.mother(), "Nu\xC3\xB1"
+                               "ez, Ren" +
+                                   e + "e");
+    EXPECT_EQ(record.residence(), "Mill Cr" + e + "ek");
     EXPECT_EQ(lists.residences.encodedEntries(),
               (std::vector<EncodedText>{{"Mill Cr" + e + "ek", TextEncoding::Utf8}}));
 }

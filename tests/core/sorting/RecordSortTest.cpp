@@ -10,9 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "RecordMaking.h"
 #include "SortReference.h"
 #include "core/records/BookFile.h"
 #include "core/records/RecordParser.h"
+#include "core/records/RecordWriter.h"
 #include "core/text/TextEncoding.h"
 
 namespace birth {
@@ -67,21 +69,20 @@ void AppendRecordsWithManyTies(Records& records, int count)
     const std::vector<std::string> places = {"Velmora",    "velmora", "Port-Aster", "Portaster",
                                              "Port Aster", "",        "Caf\xE9",    "Cafe"};
     std::mt19937 random(1896);
-    const auto pick = [&random](const std::vector<std::string>& pool) {
+    const auto pick = [&random](const std::vector<std::string>& pool) -> const std::string& {
         return pool[random() % pool.size()];
     };
     for (int i = 0; i < count; ++i) {
-        BirthRecord& record = records.append();
-        record.Book.assign(i % 3 == 0 ? "2" : "1");
-        record.Page.assign(pick(pages));
-        record.LineNo.assign(pick(lines));
-        record.LastName.assign(pick(lastNames));
-        record.FirstName.assign(pick(firstNames));
-        record.BirthDate.assign(pick(dates));
-        record.Father.assign(pick(parents));
-        record.Mother.assign(pick(parents));
-        record.BirthPlace.assign(pick(places));
-        record.Residence.assign(pick(places));
+        testrecords::addRecord(records, {{RecordField::Book, i % 3 == 0 ? "2" : "1"},
+                                         {RecordField::Page, pick(pages)},
+                                         {RecordField::Line, pick(lines)},
+                                         {RecordField::LastName, pick(lastNames)},
+                                         {RecordField::FirstName, pick(firstNames)},
+                                         {RecordField::BirthDate, pick(dates)},
+                                         {RecordField::Father, pick(parents)},
+                                         {RecordField::Mother, pick(parents)},
+                                         {RecordField::BirthPlace, pick(places)},
+                                         {RecordField::Residence, pick(places)}});
     }
 }
 
@@ -101,22 +102,13 @@ void AppendUtf8RecordsWithManyTies(Records& records, int count)
     AppendRecordsWithManyTies(windows, count);
     for (std::uint32_t i = 0; i < windows.count(); ++i) {
         const BirthRecord& from = windows.at(i);
-        BirthRecord& record = records.append();
-        record.encoding = i % 2 == 0 ? TextEncoding::Utf8 : TextEncoding::Windows1252;
-        const auto copy = [&](auto& to, const auto& field) {
-            const std::string text = encode(decode(field.view(), TextEncoding::Windows1252), record.encoding);
-            to.assign(text, record.encoding, records.overflow());
-        };
-        copy(record.Book, from.Book);
-        copy(record.Page, from.Page);
-        copy(record.LineNo, from.LineNo);
-        copy(record.LastName, from.LastName);
-        copy(record.FirstName, from.FirstName);
-        copy(record.BirthDate, from.BirthDate);
-        copy(record.Father, from.Father);
-        copy(record.Mother, from.Mother);
-        copy(record.BirthPlace, from.BirthPlace);
-        copy(record.Residence, from.Residence);
+        const TextEncoding encoding = i % 2 == 0 ? TextEncoding::Utf8 : TextEncoding::Windows1252;
+        RecordWriter writer(records.texts(), encoding);
+        for (std::size_t field = 0; field < kRecordFieldCount; ++field) {
+            const auto which = static_cast<RecordField>(field);
+            writer.set(which, encode(decode(from.text(which), TextEncoding::Windows1252), encoding));
+        }
+        records.append(writer.finish());
     }
 }
 
@@ -177,10 +169,10 @@ TEST_F(LargeBookPair, InUtf8SortsAsInWindows1252)
     ASSERT_NO_FATAL_FAILURE(load("", windows));
     Records utf8;
     ASSERT_NO_FATAL_FAILURE(load("--utf8", utf8));
-    ASSERT_EQ(utf8.at(0).encoding, TextEncoding::Utf8);
+    ASSERT_EQ(utf8.at(0).encoding(), TextEncoding::Utf8);
     const auto placeOf = [](const BirthRecord& record) {
-        return std::string(record.Book.view()) + '/' + std::string(record.Page.view()) + '/' +
-               std::string(record.LineNo.view());
+        return std::string(record.book()) + '/' + std::string(record.page()) + '/' +
+               std::string(record.line());
     };
     for (int tabIndex = 0; tabIndex < kSortTabCount; ++tabIndex) {
         SCOPED_TRACE(testing::Message() << "tab " << tabIndex);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "RecordMaking.h"
 #include "core/records/BirthRecord.h"
 #include "core/text/Collation.h"
 
@@ -25,18 +26,17 @@ struct RecordTexts {
 
 BirthRecord MakeRecord(const RecordTexts& texts)
 {
-    BirthRecord record;
-    record.Book.assign(texts.book);
-    record.Page.assign(texts.page);
-    record.LineNo.assign(texts.line);
-    record.LastName.assign(texts.last);
-    record.FirstName.assign(texts.first);
-    record.BirthDate.assign(texts.birthDate);
-    record.Father.assign(texts.father);
-    record.Mother.assign(texts.mother);
-    record.BirthPlace.assign(texts.place);
-    record.Residence.assign(texts.residence);
-    return record;
+    static TextArena arena; // outlives every record made here
+    return testrecords::makeRecord(arena, {{RecordField::Book, texts.book},
+                                           {RecordField::Page, texts.page},
+                                           {RecordField::Line, texts.line},
+                                           {RecordField::LastName, texts.last},
+                                           {RecordField::FirstName, texts.first},
+                                           {RecordField::BirthDate, texts.birthDate},
+                                           {RecordField::Father, texts.father},
+                                           {RecordField::Mother, texts.mother},
+                                           {RecordField::BirthPlace, texts.place},
+                                           {RecordField::Residence, texts.residence}});
 }
 
 constexpr int kName = static_cast<int>(SortTab::Name);
@@ -91,14 +91,13 @@ TEST(SortKeysTest, BuildsTheKeyTextOfEachTab)
 
 TEST(SortKeysTest, APageOfUtf8IsPaddedByCharacters)
 {
-    TextArena overflow;
-    BirthRecord record;
-    record.encoding = TextEncoding::Utf8;
-    record.Book.assign("2");
-    record.Page.assign("\xC3\xA9"
-                       "12",
-                       TextEncoding::Utf8, overflow);
-    record.LineNo.assign("7");
+    TextArena arena;
+    const BirthRecord record = testrecords::makeRecord(arena,
+                                                       {{RecordField::Book, "2"},
+                                                        {RecordField::Page, "\xC3\xA9"
+                                                                            "12"},
+                                                        {RecordField::Line, "7"}},
+                                                       TextEncoding::Utf8);
     EXPECT_EQ(sortKeyText(record, kBookPage), "2  \xC3\xA9"
                                               "12 7")
         << "two blanks for three characters";

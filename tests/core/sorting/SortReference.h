@@ -50,8 +50,8 @@ inline void SortRecordsLiterally(Records& records, int tabIndex, const Collation
         [&](std::uint32_t e1, std::uint32_t e2) {
             const BirthRecord& a = records.at(e1);
             const BirthRecord& b = records.at(e2);
-            return collation.compare(sortKeyText(a, tabIndex), a.encoding, sortKeyText(b, tabIndex),
-                                     b.encoding);
+            return collation.compare(sortKeyText(a, tabIndex), a.encoding(), sortKeyText(b, tabIndex),
+                                     b.encoding());
         },
         [&](std::uint32_t e1, std::uint32_t e2) { records.swap(e1, e2); });
 }

@@ -156,7 +156,7 @@ TEST(FindPanel, TypingFindsNamesAndEnterShowsTheChosenRecord)
     // Records are shown at their place in the current order: the birth-date order.
     QTest::keyClick(find.nameEdit, Qt::Key_Return);
     EXPECT_EQ(&recordShown(window), find.recordAt(0)) << "Enter shows the first match";
-    EXPECT_EQ(lastNameShown(window), fromRecordText(find.recordAt(0)->LastName.view()));
+    EXPECT_EQ(lastNameShown(window), fromRecordText(find.recordAt(0)->lastName()));
     EXPECT_EQ(QApplication::focusWidget(), find.nameEdit);
 
     QTest::keyClick(find.nameEdit, Qt::Key_Down);
@@ -166,7 +166,7 @@ TEST(FindPanel, TypingFindsNamesAndEnterShowsTheChosenRecord)
     EXPECT_EQ(&recordShown(window), find.recordAt(0)) << "moving in the list shows nothing yet";
     QTest::keyClick(find.list, Qt::Key_Return);
     EXPECT_EQ(&recordShown(window), find.recordAt(1));
-    EXPECT_EQ(lastNameShown(window), fromRecordText(find.recordAt(1)->LastName.view()));
+    EXPECT_EQ(lastNameShown(window), fromRecordText(find.recordAt(1)->lastName()));
     EXPECT_EQ(ui.sortTabs->currentWidget(), ui.birthDateTab);
     QTest::keyClick(find.list, Qt::Key_F, Qt::ControlModifier);
     EXPECT_EQ(QApplication::focusWidget(), find.nameEdit) << "Ctrl+F works in the panel too";
