@@ -15,24 +15,23 @@
 
 namespace birth {
 
-LargestPairFolder::LargestPairFolder(Encoding encoding)
+BookPairFolder::BookPairFolder(Encoding encoding, int lines)
     : m_path(std::filesystem::temp_directory_path() /
-             ("largest_pair." + std::string(encoding == Encoding::Utf8 ? "utf8." : "") +
+             ("book_pair." + std::to_string(lines) + (encoding == Encoding::Utf8 ? ".utf8." : ".") +
               std::to_string(::getpid())))
 {
     const std::string command = std::string(MAKE_BOOKS_PATH) + " '" + m_path.string() + "' --lines " +
-                                std::to_string(kLargestPairLines) +
-                                (encoding == Encoding::Utf8 ? " --utf8" : "");
+                                std::to_string(lines) + (encoding == Encoding::Utf8 ? " --utf8" : "");
     if (std::system(command.c_str()) != 0)
         throw std::runtime_error("make-books failed: " + command);
 }
 
-LargestPairFolder::~LargestPairFolder()
+BookPairFolder::~BookPairFolder()
 {
     std::filesystem::remove_all(m_path);
 }
 
-std::vector<BookText> LargestPairFolder::loadBooks() const
+std::vector<BookText> BookPairFolder::loadBooks() const
 {
     std::vector<BookText> books;
     for (const auto& [name, number] : {std::pair{"velmoras.vlm", '1'}, std::pair{"velmora2.vlm", '2'}}) {
@@ -44,7 +43,7 @@ std::vector<BookText> LargestPairFolder::loadBooks() const
 
 void LoadLargestPair(Records& records)
 {
-    const std::vector<BookText> books = LargestPairFolder().loadBooks();
+    const std::vector<BookText> books = BookPairFolder().loadBooks();
     const Collation collation("en_US");
     PickLists lists(collation);
     parseRecords(books, records, lists);

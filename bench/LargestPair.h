@@ -1,6 +1,7 @@
 #pragma once
-// The largest book pair the program is measured on: 65,535 lines written by
-// make-books into a scratch folder, parsed into records, and the folder removed.
+// The book pairs the program is measured on, written by make-books into a scratch
+// folder that goes with them: the largest a rural county needs, 65,535 lines, and
+// a city county's million.
 
 #include <filesystem>
 #include <string>
@@ -12,16 +13,18 @@
 namespace birth {
 
 inline constexpr int kLargestPairLines = 65535;
+inline constexpr int kCityPairLines = 1000000;
 
-// A scratch folder holding the pair as velmoras.vlm and velmora2.vlm, removed when
-// the folder object goes; in Windows-1252, or with the same entries in UTF-8.
-class LargestPairFolder {
+// A scratch folder holding a pair of `lines` lines in all as velmoras.vlm and
+// velmora2.vlm, removed when the folder object goes; in Windows-1252, or with the
+// same entries in UTF-8.
+class BookPairFolder {
   public:
     enum class Encoding { Windows1252, Utf8 };
-    explicit LargestPairFolder(Encoding encoding = Encoding::Windows1252);
-    ~LargestPairFolder();
-    LargestPairFolder(const LargestPairFolder&) = delete;
-    LargestPairFolder& operator=(const LargestPairFolder&) = delete;
+    explicit BookPairFolder(Encoding encoding = Encoding::Windows1252, int lines = kLargestPairLines);
+    ~BookPairFolder();
+    BookPairFolder(const BookPairFolder&) = delete;
+    BookPairFolder& operator=(const BookPairFolder&) = delete;
 
     const std::filesystem::path& path() const { return m_path; }
     // Both books read and split into lines.

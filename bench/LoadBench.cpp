@@ -12,15 +12,15 @@
 namespace birth {
 namespace {
 
-const LargestPairFolder& pairFolder()
+const BookPairFolder& pairFolder()
 {
-    static const LargestPairFolder folder;
+    static const BookPairFolder folder;
     return folder;
 }
 
-const LargestPairFolder& utf8PairFolder()
+const BookPairFolder& utf8PairFolder()
 {
-    static const LargestPairFolder folder(LargestPairFolder::Encoding::Utf8);
+    static const BookPairFolder folder(BookPairFolder::Encoding::Utf8);
     return folder;
 }
 
@@ -31,7 +31,16 @@ void BM_ReadAndSplit(benchmark::State& state)
 }
 BENCHMARK(BM_ReadAndSplit)->Unit(benchmark::kMillisecond);
 
-void LoadAndParse(benchmark::State& state, const LargestPairFolder& folder)
+// What a city county's start-up is held against.
+void BM_ReadAndSplitCityPair(benchmark::State& state)
+{
+    static const BookPairFolder folder(BookPairFolder::Encoding::Windows1252, kCityPairLines);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(folder.loadBooks());
+}
+BENCHMARK(BM_ReadAndSplitCityPair)->Unit(benchmark::kMillisecond);
+
+void LoadAndParse(benchmark::State& state, const BookPairFolder& folder)
 {
     const Collation collation("en_US");
     std::size_t recordBytes = 0;

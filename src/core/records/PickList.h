@@ -70,4 +70,19 @@ class PickList {
     mutable bool m_settled = true;
 };
 
+// The lists a load gathers for the search boxes and the year range.
+struct PickLists {
+    explicit PickLists(const Collation& collation)
+        : pages(collation), fathers(collation), mothers(collation), places(collation), residences(collation),
+          years(collation)
+    {
+    }
+    PickList pages;
+    PickList fathers;
+    PickList mothers;
+    PickList places;
+    PickList residences;
+    PickList years; // birth years as decimal texts, added by convertDate
+};
+
 } // namespace birth

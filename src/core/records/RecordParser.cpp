@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/records/Conversions.h"
+#include "core/records/PickListFiller.h"
 #include "core/records/RecordWriter.h"
 #include "core/records/Records.h"
 #include "core/text/FieldSplitter.h"
@@ -67,15 +68,14 @@ struct Findings {
 // records' arena.
 class RecordFiller {
   public:
-    RecordFiller(const BookText& book, TextArena& texts, PickLists& lists, std::string& joinedDate)
-        : m_bookNumber(book.number), m_encoding(book.encoding), m_texts(texts), m_lists(lists),
+    RecordFiller(const BookText& book, TextArena& texts, PickList& years, std::string& joinedDate)
+        : m_bookNumber(book.number), m_encoding(book.encoding), m_texts(texts), m_years(years),
           m_joinedDate(joinedDate)
     {
     }
 
     // `fields` are the line's fields after the book number (field 0). Filling stops
-    // at the first field the line does not have; each pick list gets its text right
-    // after the field is stored.
+    // at the first field the line does not have.
     BirthRecord fill(const std::vector<std::string_view>& fields, Findings& found)
     {
         RecordWriter writer(m_texts, m_encoding);
@@ -91,7 +91,7 @@ class RecordFiller {
         std::string_view field;
         if (!cursor.next(field))
             return;
-        m_lists.pages.add(store(writer, RecordField::Page, field, kPageField, found), m_encoding);
+        store(writer, RecordField::Page, field, kPageField, found);
         if (!cursor.next(field))
             return;
         store(writer, RecordField::Line, field, kLineField, found);
@@ -109,16 +109,13 @@ class RecordFiller {
         store(writer, RecordField::Color, field, kColorField, found);
         if (!cursor.next(field))
             return;
-        storeListed(writer, RecordField::Father, normalizeParentName(field, m_encoding), kFatherField,
-                    m_lists.fathers, found);
+        store(writer, RecordField::Father, normalizeParentName(field, m_encoding), kFatherField, found);
         if (!cursor.next(field))
             return;
-        storeListed(writer, RecordField::Mother, normalizeParentName(field, m_encoding), kMotherField,
-                    m_lists.mothers, found);
+        store(writer, RecordField::Mother, normalizeParentName(field, m_encoding), kMotherField, found);
         if (!cursor.next(field))
             return;
-        storeListed(writer, RecordField::Residence, allTrimmed(field, m_encoding), kResidenceField,
-                    m_lists.residences, found);
+        store(writer, RecordField::Residence, allTrimmed(field, m_encoding), kResidenceField, found);
         if (!cursor.next(field))
             return;
         store(writer, RecordField::Occupation, field, kOccupationField, found);
@@ -129,14 +126,13 @@ class RecordFiller {
         // The stored date is never counted as cut: an "Unknown" date is always longer
         // than its field, by design.
         writer.set(RecordField::BirthDate,
-                   convertDate(m_joinedDate, m_lists.years, m_encoding).value_or(std::string()));
+                   convertDate(m_joinedDate, m_years, m_encoding).value_or(std::string()));
         found.birthDateNeedsCheck = birthDateNeedsCheck(month, day, year);
         if (!cursor.next(field))
             return;
         // Stored trimmed, like the residence, so that the birth-place search finds a
         // record through the list entry made from it.
-        storeListed(writer, RecordField::BirthPlace, allTrimmed(field, m_encoding), kBirthPlaceField,
-                    m_lists.places, found);
+        store(writer, RecordField::BirthPlace, allTrimmed(field, m_encoding), kBirthPlaceField, found);
         if (!cursor.next(field))
             return;
         store(writer, RecordField::RecordDate, field, kRecordDateField, found);
@@ -145,28 +141,17 @@ class RecordFiller {
         store(writer, RecordField::Notes, field, kNotesField, found);
     }
 
-    // The text as stored: cut to the field's capacity.
-    static std::string_view store(RecordWriter& writer, RecordField target, std::string_view text,
-                                  FileField field, Findings& found)
+    static void store(RecordWriter& writer, RecordField target, std::string_view text, FileField field,
+                      Findings& found)
     {
-        const std::string_view kept = writer.set(target, text);
-        if (kept.size() < text.size())
+        if (writer.set(target, text).size() < text.size())
             found.cutFields |= 1u << field;
-        return kept;
-    }
-
-    void storeListed(RecordWriter& writer, RecordField target, std::string_view text, FileField field,
-                     PickList& list, Findings& found)
-    {
-        const std::string_view stored = store(writer, target, text, field, found);
-        if (!stored.empty())
-            list.add(stored, m_encoding);
     }
 
     const char m_bookNumber;
     const TextEncoding m_encoding;
     TextArena& m_texts;
-    PickLists& m_lists;
+    PickList& m_years;
     std::string& m_joinedDate;
 };
 
@@ -193,19 +178,21 @@ void parseRecords(const std::vector<BookText>& books, Records& records, PickList
         lineCount += book.lines.size();
     records.reserve(lineCount);
 
+    PickListFiller listFiller(static_cast<std::uint32_t>(lineCount), lists);
     LineFields line;
     std::string joinedDate;
     for (const BookText& book : books) {
         LineChecks* bookChecks = checks ? &checks->emplace_back(book.encoding) : nullptr;
-        RecordFiller filler(book, records.texts(), lists, joinedDate);
+        RecordFiller filler(book, records.texts(), lists.years, joinedDate);
         for (std::size_t i = 0; i < book.lines.size(); ++i) {
             splitFields(book.lines[i], line);
             Findings found;
-            records.append(filler.fill(line.fields, found));
+            listFiller.add(records.append(filler.fill(line.fields, found)), !line.fields.empty());
             if (bookChecks)
                 noteFindings(*bookChecks, static_cast<std::uint32_t>(i + 1), book.lines[i], line, found);
         }
     }
+    listFiller.finish();
 }
 
 std::vector<EncodedText> parentChoices(const PickList& parents)

@@ -11,21 +11,6 @@
 namespace birth {
 
 class Records;
-class Collation;
-
-struct PickLists {
-    explicit PickLists(const Collation& collation)
-        : pages(collation), fathers(collation), mothers(collation), places(collation), residences(collation),
-          years(collation)
-    {
-    }
-    PickList pages;
-    PickList fathers;
-    PickList mothers;
-    PickList places;
-    PickList residences;
-    PickList years; // birth years as decimal texts, added by convertDate
-};
 
 // One record per line of each book, in book order, appended to `records`.
 // Each line is read as if "<book number>," stood in front of it. In book 1,

@@ -1,0 +1,83 @@
+#include "core/records/PickListFiller.h"
+
+namespace birth {
+
+namespace {
+
+// Records handed over at a time: few enough to keep the thread busy, many enough
+// that handing over costs nothing.
+constexpr std::uint32_t kBatch = 1024;
+
+void addIfWritten(PickList& list, std::string_view text, TextEncoding encoding)
+{
+    if (!text.empty())
+        list.add(text, encoding);
+}
+
+} // namespace
+
+PickListFiller::PickListFiller(std::uint32_t count, PickLists& lists)
+    : m_lists(lists), m_added(count), m_thread([this] { fillLists(); })
+{
+}
+
+PickListFiller::~PickListFiller()
+{
+    if (m_thread.joinable()) {
+        release(kStopped);
+        m_thread.join();
+    }
+}
+
+void PickListFiller::add(const BirthRecord& record, bool pageListed)
+{
+    m_added[m_addedCount++] = {&record, pageListed};
+    if (m_addedCount % kBatch == 0)
+        release(m_addedCount);
+}
+
+void PickListFiller::finish()
+{
+    release(m_addedCount | kLast);
+    m_thread.join();
+    if (m_failure)
+        std::rethrow_exception(m_failure);
+}
+
+void PickListFiller::release(std::uint32_t count)
+{
+    m_released.store(count, std::memory_order_release);
+    m_released.notify_one();
+}
+
+void PickListFiller::fillLists()
+{
+    try {
+        std::uint32_t done = 0;
+        for (;;) {
+            const std::uint32_t released = m_released.load(std::memory_order_acquire);
+            if (released == kStopped)
+                return;
+            for (; done < (released & ~kLast); ++done)
+                addTexts(m_added[done]);
+            if (released & kLast)
+                return;
+            m_released.wait(released, std::memory_order_acquire);
+        }
+    } catch (...) {
+        m_failure = std::current_exception();
+    }
+}
+
+void PickListFiller::addTexts(const Added& added)
+{
+    const BirthRecord& record = *added.record;
+    if (added.pageListed)
+        m_lists.pages.add(record.page(), record.encoding());
+    addIfWritten(m_lists.fathers, record.father(), record.encoding());
+    addIfWritten(m_lists.mothers, record.mother(), record.encoding());
+    addIfWritten(m_lists.residences, record.residence(), record.encoding());
+    addIfWritten(m_lists.places, record.birthPlace(), record.encoding());
+}
+
+} // namespace birth

@@ -1,0 +1,60 @@
+#pragma once
+// Adds the texts of the records a parse makes to the page, parent, residence and
+// birth-place lists on a thread of its own, while the parse goes on: a lookup in a
+// large list waits on memory far more than on the processor, and the parse does not
+// need the lists. Each list gets its texts in record order, as a single thread
+// would add them, so every list comes out the same.
+//
+// The years are not among them: the parse itself adds those, and they are digits,
+// which never need the collation, so the two threads never use it at once.
+
+#include <atomic>
+#include <cstdint>
+#include <exception>
+#include <thread>
+#include <vector>
+
+#include "core/records/BirthRecord.h"
+#include "core/records/PickList.h"
+
+namespace birth {
+
+class PickListFiller {
+  public:
+    // For at most `count` records to come.
+    PickListFiller(std::uint32_t count, PickLists& lists);
+    // Stops the thread without waiting for the records still to come.
+    ~PickListFiller();
+    PickListFiller(const PickListFiller&) = delete;
+    PickListFiller& operator=(const PickListFiller&) = delete;
+
+    // The next record, complete and never to change; `pageListed` when its line had
+    // a page field, however empty.
+    void add(const BirthRecord& record, bool pageListed);
+    // Waits until every record's texts are in the lists; rethrows what the thread threw.
+    void finish();
+
+  private:
+    struct Added {
+        const BirthRecord* record;
+        bool pageListed;
+    };
+    // Marks the last release: no more records come.
+    static constexpr std::uint32_t kLast = 1u << 31;
+    static constexpr std::uint32_t kStopped = UINT32_MAX;
+
+    void fillLists();
+    void addTexts(const Added& added);
+    void release(std::uint32_t count);
+
+    PickLists& m_lists;
+    std::vector<Added> m_added; // sized for every record, so it never moves
+    std::uint32_t m_addedCount = 0;
+    // How many of m_added the thread may read, with kLast once all are there;
+    // kStopped when it is to stop at once.
+    std::atomic<std::uint32_t> m_released{0};
+    std::exception_ptr m_failure;
+    std::thread m_thread; // last, so that it starts when all above is ready
+};
+
+} // namespace birth
