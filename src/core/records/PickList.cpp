@@ -14,7 +14,7 @@ namespace {
 // so a sort looks at the keys themselves only when two heads are equal.
 using KeyHead = std::array<unsigned char, 16>;
 
-KeyHead headOf(const std::string& key)
+KeyHead headOf(std::string_view key)
 {
     KeyHead head{};
     std::memcpy(head.data(), key.data(), std::min(head.size(), key.size()));
@@ -28,19 +28,22 @@ PickList::PickList(const Collation& collation) : m_collation(collation), m_ranks
 void PickList::add(std::string_view text, TextEncoding encoding)
 {
     // Most texts come again and again: hashing the bytes is cheaper than any key.
-    if (!(encoding == TextEncoding::Utf8 ? m_seenUtf8Texts : m_seenTexts).insert(text))
+    const TextSet::Insertion seen =
+        (encoding == TextEncoding::Utf8 ? m_seenUtf8Texts : m_seenTexts).insert(text);
+    if (!seen.added)
         return;
     thread_local std::string rankKey;
     rankKey.clear();
     if (m_ranks.appendKey(text, rankKey)) {
-        if (!m_completeKeys.insert(rankKey))
+        const TextSet::Insertion key = m_completeKeys.insert(rankKey);
+        if (!key.added)
             return;
-        m_entries.push_back({rankKey, std::string(text), encoding, true, std::nullopt});
+        m_entries.push_back({key.kept, seen.kept, {}, encoding, true});
     } else {
-        std::string collationKey = m_collation.sortKey(text, encoding);
-        if (!m_otherKeys.insert(collationKey))
+        const TextSet::Insertion key = m_otherKeys.insert(m_collation.sortKey(text, encoding));
+        if (!key.added)
             return;
-        m_entries.push_back({rankKey, std::string(text), encoding, false, std::move(collationKey)});
+        m_entries.push_back({m_keys.keep(rankKey), seen.kept, key.kept, encoding, false});
     }
     m_settled = false;
 }
@@ -50,7 +53,7 @@ std::vector<std::string> PickList::entries() const
     std::vector<std::string> texts;
     texts.reserve(settledOrder().size());
     for (const std::uint32_t position : settledOrder())
-        texts.push_back(m_entries[position].text);
+        texts.emplace_back(m_entries[position].text);
     return texts;
 }
 
@@ -59,18 +62,18 @@ std::vector<EncodedText> PickList::encodedEntries() const
     std::vector<EncodedText> texts;
     texts.reserve(settledOrder().size());
     for (const std::uint32_t position : settledOrder())
-        texts.push_back({m_entries[position].text, m_entries[position].encoding});
+        texts.push_back({std::string(m_entries[position].text), m_entries[position].encoding});
     return texts;
 }
 
 std::string PickList::first() const
 {
-    return empty() ? std::string() : m_entries[settledOrder().front()].text;
+    return empty() ? std::string() : std::string(m_entries[settledOrder().front()].text);
 }
 
 std::string PickList::last() const
 {
-    return empty() ? std::string() : m_entries[settledOrder().back()].text;
+    return empty() ? std::string() : std::string(m_entries[settledOrder().back()].text);
 }
 
 const std::vector<std::uint32_t>& PickList::settledOrder() const
@@ -120,11 +123,11 @@ int PickList::compare(const Entry& a, const Entry& b) const
     return collationKeyOf(a).compare(collationKeyOf(b));
 }
 
-const std::string& PickList::collationKeyOf(const Entry& entry) const
+std::string_view PickList::collationKeyOf(const Entry& entry) const
 {
-    if (!entry.collationKey)
-        entry.collationKey = m_collation.sortKey(entry.text, entry.encoding);
-    return *entry.collationKey;
+    if (!entry.collationKey.data())
+        entry.collationKey = m_keys.keep(m_collation.sortKey(entry.text, entry.encoding));
+    return entry.collationKey;
 }
 
 } // namespace birth

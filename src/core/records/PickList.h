@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "core/text/AsciiRanks.h"
+#include "core/text/TextArena.h"
 #include "core/text/TextEncoding.h"
 #include "core/text/TextSet.h"
 
@@ -43,19 +44,20 @@ class PickList {
     std::string last() const;
 
   private:
+    // Its texts are kept in the sets and arena below, which never move them.
     struct Entry {
-        std::string rankKey; // AsciiRanks' key, complete or not
-        std::string text;    // the first spelling with this key
+        std::string_view rankKey; // AsciiRanks' key, complete or not
+        std::string_view text;    // the first spelling with this key
+        // The collation's key: made on adding for an incomplete rank key, on first
+        // need for a complete one; no data until made (a made key is never empty).
+        mutable std::string_view collationKey;
         TextEncoding encoding;
         bool complete;
-        // The collation's key: made on adding for an incomplete rank key, on first
-        // need for a complete one.
-        mutable std::optional<std::string> collationKey;
     };
 
     const std::vector<std::uint32_t>& settledOrder() const;
     int compare(const Entry& a, const Entry& b) const;
-    const std::string& collationKeyOf(const Entry& entry) const;
+    std::string_view collationKeyOf(const Entry& entry) const;
 
     const Collation& m_collation;
     AsciiRanks m_ranks;
@@ -64,6 +66,7 @@ class PickList {
     TextSet m_seenUtf8Texts;
     TextSet m_completeKeys;       // complete rank keys of the entries
     TextSet m_otherKeys;          // collation keys of the entries with incomplete rank keys
+    mutable TextArena m_keys;     // incomplete rank keys, and collation keys made later
     std::vector<Entry> m_entries; // in the order added
     // Positions in m_entries, in collation order; settled on first read.
     mutable std::vector<std::uint32_t> m_order;

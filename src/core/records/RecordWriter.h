@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "core/records/BirthRecord.h"
-#include "core/records/TextArena.h"
+#include "core/text/TextArena.h"
 
 namespace birth {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/records/BirthRecord.h"
-#include "core/records/TextArena.h"
+#include "core/text/TextArena.h"
 
 namespace birth {
 

@@ -20,7 +20,7 @@ std::uint32_t tagOf(std::size_t hash)
 
 } // namespace
 
-bool TextSet::insert(std::string_view text)
+TextSet::Insertion TextSet::insert(std::string_view text)
 {
     if (2 * (m_count + 1) > m_slots.size())
         grow();
@@ -28,21 +28,16 @@ bool TextSet::insert(std::string_view text)
     const std::size_t mask = m_slots.size() - 1;
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
         Slot& slot = m_slots[i];
-        if (slot.offset == kEmpty) {
-            slot = {static_cast<std::uint32_t>(m_bytes.size()), static_cast<std::uint32_t>(text.size()),
-                    tagOf(hash)};
-            m_bytes.append(text);
+        if (!slot.text) {
+            // An empty text keeps a place of its own too: no slot's text is null.
+            const std::string_view kept = text.empty() ? std::string_view("", 0) : m_texts.keep(text);
+            slot = {kept.data(), static_cast<std::uint32_t>(kept.size()), tagOf(hash)};
             ++m_count;
-            return true;
+            return {kept, true};
         }
-        if (slot.hashTag == tagOf(hash) && textAt(slot) == text)
-            return false;
+        if (slot.hashTag == tagOf(hash) && std::string_view(slot.text, slot.length) == text)
+            return {{slot.text, slot.length}, false};
     }
-}
-
-std::string_view TextSet::textAt(const Slot& slot) const
-{
-    return {m_bytes.data() + slot.offset, slot.length};
 }
 
 void TextSet::grow()
@@ -50,8 +45,8 @@ void TextSet::grow()
     const std::vector<Slot> previous =
         std::exchange(m_slots, std::vector<Slot>(std::max<std::size_t>(64, 2 * m_slots.size())));
     for (const Slot& slot : previous) {
-        if (slot.offset != kEmpty)
-            place(slot, hashOf(textAt(slot)));
+        if (slot.text)
+            place(slot, hashOf({slot.text, slot.length}));
     }
 }
 
@@ -59,7 +54,7 @@ void TextSet::place(const Slot& slot, std::size_t hash)
 {
     const std::size_t mask = m_slots.size() - 1;
     std::size_t i = hash & mask;
-    while (m_slots[i].offset != kEmpty)
+    while (m_slots[i].text)
         i = (i + 1) & mask;
     m_slots[i] = slot;
 }

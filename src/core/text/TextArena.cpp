@@ -1,5 +1,6 @@
-#include "core/records/TextArena.h"
+#include "core/text/TextArena.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace birth {
@@ -8,8 +9,11 @@ std::string_view TextArena::keep(std::string_view text)
 {
     if (text.empty())
         return {};
-    if (kChunkSize - m_used < text.size()) {
-        m_chunks.push_back(std::make_unique_for_overwrite<char[]>(kChunkSize));
+    if (m_chunkSize - m_used < text.size()) {
+        // A text longer than a chunk gets one of its own size.
+        m_chunkSize = std::max(kChunkSize, text.size());
+        m_chunks.push_back(std::make_unique_for_overwrite<char[]>(m_chunkSize));
+        m_bytesHeld += m_chunkSize;
         m_used = 0;
     }
     char* const at = m_chunks.back().get() + m_used;
@@ -21,7 +25,9 @@ std::string_view TextArena::keep(std::string_view text)
 void TextArena::clear()
 {
     m_chunks.clear();
-    m_used = kChunkSize;
+    m_chunkSize = 0;
+    m_used = 0;
+    m_bytesHeld = 0;
 }
 
 } // namespace birth
