@@ -1,7 +1,8 @@
 // Start-up's reading of the largest book pair: the files read and split into lines
 // alone, against the whole of loading (records parsed, every pick list built and
 // read out in order). The second should cost at most 8 times the first. The same
-// pair written in UTF-8 should load in at most 1.3 times the Windows-1252 pair.
+// pair written in UTF-8 should load in at most 1.3 times the Windows-1252 pair. The
+// million-line pair is read and split too: its window start-up is held against that.
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the benchmarks in Release, runs them on the 65,535-line book pair and
-# writes the table of figures into bench/README.md (median CPU times of 9 runs).
+# Builds the benchmarks in Release, runs them on the 65,535-line book pair, starts
+# the window on larger pairs up to a million lines, and writes the table of figures
+# into bench/README.md (median CPU times of 9 runs).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-rel"
@@ -29,6 +30,9 @@ medians sort_bench '^(FastResort/0|StdSortOfNameKeys)$' pair: >>"$scratch/figure
 # that the machine's changes of speed fall on both alike.
 medians load_bench '^BM_LoadAndParse(Utf8)?$' pair: --benchmark_enable_random_interleaving=true >>"$scratch/figures"
 figure() { awk -v name="$1" '$1 == name { print $2 }' "$scratch/figures"; }
+# What the records of the 65,535-line pair take, texts included, in MB.
+recordsMb=$("$build/bench/load_bench" --benchmark_color=false --benchmark_filter='^BM_LoadAndParse$' 2>/dev/null |
+  awk '{ for (i = 1; i <= NF; ++i) if ($i ~ /^records_MB=/) { sub(/^records_MB=/, "", $i); printf "%.1f", $i } }')
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
 # Start-up of the whole window, offscreen: one-line book against the pair; and the
@@ -45,6 +49,17 @@ startOne=$(median "$scratch/probe-one" startup_ms)
 startPair=$(median "$scratch/probe-pair" startup_ms)
 peakPair=$(median "$scratch/probe-pair" peak_rss_mb)
 reopenPair=$(median "$scratch/probe-pair" reopen_ms)
+# Larger registers: a quarter of a million lines and a city county's million.
+for lines in 262144 1000000; do
+  "$build/tools/make-books" "$scratch/pair-$lines" --lines "$lines"
+  probe "$scratch/pair-$lines" "$scratch/probe-$lines"
+done
+start262k=$(median "$scratch/probe-262144" startup_ms)
+peak262k=$(median "$scratch/probe-262144" peak_rss_mb)
+startCity=$(median "$scratch/probe-1000000" startup_ms)
+peakCity=$(median "$scratch/probe-1000000" peak_rss_mb)
+peakOne=$(median "$scratch/probe-one" peak_rss_mb)
+cityBooksMb=$(cat "$scratch/pair-1000000"/*.vlm | wc -c | awk '{ printf "%.1f", $1 / 1048576 }')
 # The find panel's first use (its indexes built), each set of figures from one run:
 # start-up, first use, and the peak memory before and after it.
 for _ in 1 2 3 4 5; do "$build/bench/startup-probe" "$scratch/pair" 2>/dev/null | awk '{ v[$1] = $2 }
@@ -56,7 +71,8 @@ read -r findStart findFirstUse findPeakGrowth findResidentGrowth <"$scratch/find
   cat <<'TEXT'
 # Benchmarks
 
-Made by `scripts/bench.sh` on the 65,535-line book pair that `make-books` writes
+Made by `scripts/bench.sh` on the 65,535-line book pair that `make-books` writes,
+and on its 262,144- and 1,000,000-line pairs for the start-ups of large registers
 (median CPU time of 9 runs, Release build; start-up is wall time of the window
 from its creation to the first record shown, offscreen, and opening again is wall
 time from the folder chosen to the first record shown). Figures vary with the
@@ -85,7 +101,14 @@ TEXT
   echo "| Start-up, one-line book | $startOne | | |"
   echo "| Start-up, the pair | $startPair | $(ratio "$startPair" "$startOne") x one-line | at most 8 x |"
   echo "| The pair opened again from the File menu | $reopenPair | $(ratio "$reopenPair" "$startPair") x start-up | at most 1.1 x |"
-  echo "| Peak resident memory with the pair open | ${peakPair} MB | | under 120 MB |"
+  echo "| Peak resident memory with the pair open | ${peakPair} MB | | at most 70 MB |"
+  echo "| The records of the pair, their texts included | ${recordsMb} MB | | at most 15 MB |"
+  echo "| Start-up, 262,144-line pair | $start262k | peak memory ${peak262k} MB | |"
+  citySplit=$(figure BM_ReadAndSplitCityPair)
+  echo "| Read and split the million-line pair | $citySplit | | |"
+  echo "| Start-up, million-line pair | $startCity | $(ratio "$startCity" "$citySplit") x read and split | at most 4 x |"
+  echo "| Start-up growth from 262,144 to 1,000,000 lines | | $(ratio "$startCity" "$start262k") x | at most 4.5 x |"
+  echo "| Peak resident memory, million-line pair (books ${cityBooksMb} MB, one-line peak ${peakOne} MB) | ${peakCity} MB | $(awk -v p="$peakCity" -v o="$peakOne" -v b="$cityBooksMb" 'BEGIN { printf "%.2f", (p - o) / b }') x the books over the one-line peak | at most 2.5 x |"
   echo "| Name find, one letter: match and list reset | $(figure NameFind/OneLetter) | | at most 2 ms |"
   echo "| Name find, three letters | $(figure NameFind/ThreeLetters) | | at most 2 ms |"
   echo "| Name find, surname sounds like | $(figure NameFind/SoundsLike) | | at most 5 ms |"
