@@ -64,13 +64,14 @@ void BM_LoadAndParse(benchmark::State& state)
 {
     LoadAndParse(state, pairFolder());
 }
-BENCHMARK(BM_LoadAndParse)->Unit(benchmark::kMillisecond);
+// The pick lists fill on a second thread: the CPU time of the whole process counts.
+BENCHMARK(BM_LoadAndParse)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 void BM_LoadAndParseUtf8(benchmark::State& state)
 {
     LoadAndParse(state, utf8PairFolder());
 }
-BENCHMARK(BM_LoadAndParseUtf8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadAndParseUtf8)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 } // namespace
 } // namespace birth
