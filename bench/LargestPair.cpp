@@ -43,7 +43,7 @@ std::vector<BookText> BookPairFolder::loadBooks() const
 
 void LoadLargestPair(Records& records)
 {
-    const std::vector<BookText> books = BookPairFolder().loadBooks();
+    std::vector<BookText> books = BookPairFolder().loadBooks();
     const Collation collation("en_US");
     PickLists lists(collation);
     parseRecords(books, records, lists);

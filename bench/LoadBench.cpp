@@ -46,7 +46,7 @@ void LoadAndParse(benchmark::State& state, const BookPairFolder& folder)
     const Collation collation("en_US");
     std::size_t recordBytes = 0;
     for (auto _ : state) {
-        const std::vector<BookText> books = folder.loadBooks();
+        std::vector<BookText> books = folder.loadBooks();
         Records records;
         PickLists lists(collation);
         std::vector<LineChecks> checks;

@@ -143,10 +143,10 @@ void startUp(std::vector<BookText> books)
         return;
     Records records;
     PickLists lists(englishCollation());
-    parseRecords(books, records, lists);
     std::size_t lineCount = 0;
     for (const BookText& book : books)
         lineCount += book.lines.size();
+    parseRecords(books, records, lists);
     require(records.count() == lineCount);
     readPickLists(lists);
     // Every tab and one outside on either side, the Name tab last as at the first show.

@@ -56,7 +56,8 @@ struct SampleRecords {
             "105,9,Ford,Fay,F,W,\"Lou Ford\",\"Sue Ford\",Fir,\"\",\"\",\"\",c1871,Fir,\"\",\"\"\n";
         book.lines = splitLines(book.bytes);
         PickLists lists(collation);
-        parseRecords({book}, records, lists);
+        std::vector<BookText> books{book};
+        parseRecords(books, records, lists);
     }
     const Collation collation{"en_US"};
     Records records;

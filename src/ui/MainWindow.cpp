@@ -211,13 +211,10 @@ bool MainWindow::openFolder(const QString& folder)
     // Every line of a book read gives a record, so the folder's books will open: the
     // records open before go first, and the two never take memory at once.
     releaseRecords();
-    PickLists lists(m_collation);
-    std::vector<LineChecks> checks;
-    parseRecords(folderBooks.books, *m_records, lists, &checks);
-    m_bookReport = makeBookReport(toFileName(absolute), folderBooks, std::move(checks), *m_records);
-    folderBooks.books.clear(); // the records hold their own copies of the texts
+    m_booksOpen = true;
+    loadRecords(folderBooks, absolute);
     m_folder = absolute;
-    startOver(lists);
+    startOver();
     rememberFolder(absolute);
     if (m_bookReportWindow)
         m_bookReportWindow->setReport(bookReportText(m_bookReport, m_locale));
@@ -241,12 +238,21 @@ void MainWindow::releaseRecords()
     m_records->clear();
 }
 
-// The window as a start in the folder just read leaves it.
-void MainWindow::startOver(const PickLists& lists)
+// Parses the books and fills the search boxes. The pick lists go before the first
+// sort, which takes memory of its own.
+void MainWindow::loadRecords(FolderBooks& folderBooks, const QString& folder)
 {
-    m_booksOpen = true;
+    PickLists lists(m_collation);
+    std::vector<LineChecks> checks;
+    parseRecords(folderBooks.books, *m_records, lists, &checks);
+    m_bookReport = makeBookReport(toFileName(folder), folderBooks, std::move(checks), *m_records);
     m_searchTabs->fillChoices(lists);
     applyYearRange(lists.years);
+}
+
+// The window as a start in the folder just read leaves it.
+void MainWindow::startOver()
+{
     startNewDateSearch();
     m_recordKeys->setEnabled(true);
     showFirstRecord();

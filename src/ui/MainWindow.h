@@ -45,7 +45,6 @@ class PrintListPanel;
 class RecordKeys;
 class RecordPanel;
 class SearchTabs;
-struct PickLists;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -123,7 +122,8 @@ class MainWindow : public QMainWindow {
 
     void showBookFailures(const FolderBooks& folderBooks);
     void releaseRecords();
-    void startOver(const PickLists& lists);
+    void loadRecords(FolderBooks& folderBooks, const QString& folder);
+    void startOver();
     void rememberFolder(const QString& folder);
     void applyYearRange(const PickList& years);
     void showFirstRecord();

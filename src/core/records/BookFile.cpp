@@ -119,7 +119,8 @@ bool equalIgnoringAsciiCase(std::string_view a, std::string_view b)
 
 BookText::BookText(const BookText& other)
     : number(other.number), bytes(other.bytes), lines(other.lines), encoding(other.encoding),
-      byteOrderMark(other.byteOrderMark), lineCount(other.lineCount)
+      byteOrderMark(other.byteOrderMark), lineCount(other.lineCount), fileSize(other.fileSize),
+      recordCount(other.recordCount)
 {
     rebaseLines(lines, other.bytes.data(), bytes);
 }
@@ -145,8 +146,16 @@ BookText& BookText::operator=(BookText&& other) noexcept
     encoding = other.encoding;
     byteOrderMark = other.byteOrderMark;
     lineCount = other.lineCount;
+    fileSize = other.fileSize;
+    recordCount = other.recordCount;
     rebaseLines(lines, oldBase, bytes);
     return *this;
+}
+
+void BookText::releaseText()
+{
+    std::string().swap(bytes);
+    std::vector<std::string_view>().swap(lines);
 }
 
 std::vector<std::string_view> splitLines(std::string_view text)
@@ -207,6 +216,8 @@ BookReading readBook(const std::string& path, char bookNumber)
         splitLines(std::string_view(book.bytes).substr(book.byteOrderMark ? kUtf8ByteOrderMark.size() : 0));
     book.lineCount = book.lines.size();
     dropTrailingBlankLines(book.lines);
+    book.fileSize = book.bytes.size();
+    book.recordCount = book.lines.size();
     if (book.lines.empty()) {
         reading.book.reset();
         reading.failure = BookFailure::NoLines;

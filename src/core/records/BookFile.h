@@ -30,6 +30,14 @@ struct BookText {
     bool byteOrderMark = false;
     // Lines in the file, the blank ones dropped at its end included.
     std::size_t lineCount = 0;
+    // What stays when the text goes: the file's size in bytes, and how many of its
+    // lines give records.
+    std::size_t fileSize = 0;
+    std::size_t recordCount = 0;
+
+    // Frees the bytes and the lines, once parsed: the records keep their own copies,
+    // and a large register never holds its books and all its records at once.
+    void releaseText();
 
     BookText() = default;
     BookText(const BookText& other);

@@ -49,13 +49,13 @@ BookReport makeBookReport(const std::string& folder, const FolderBooks& folderBo
         const BookText& book = folderBooks.books[read];
         summary.encoding = book.encoding;
         summary.byteOrderMark = book.byteOrderMark;
-        summary.size = book.bytes.size();
+        summary.size = book.fileSize;
         summary.lineCount = book.lineCount;
-        summary.recordCount = book.lines.size();
+        summary.recordCount = book.recordCount;
         if (read < checks.size())
             summary.checks = std::move(checks[read]);
         const auto endRecord = static_cast<std::uint32_t>(
-            std::min<std::size_t>(firstRecord + book.lines.size(), records.count()));
+            std::min<std::size_t>(firstRecord + book.recordCount, records.count()));
         takeYearRange(records, firstRecord, endRecord, summary);
         firstRecord = endRecord;
         ++read;

@@ -17,7 +17,7 @@ void addIfWritten(PickList& list, std::string_view text, TextEncoding encoding)
 } // namespace
 
 PickListFiller::PickListFiller(std::uint32_t count, PickLists& lists)
-    : m_lists(lists), m_added(count), m_thread([this] { fillLists(); })
+    : m_lists(lists), m_added(count), m_pageListed(count), m_thread([this] { fillLists(); })
 {
 }
 
@@ -31,7 +31,9 @@ PickListFiller::~PickListFiller()
 
 void PickListFiller::add(const BirthRecord& record, bool pageListed)
 {
-    m_added[m_addedCount++] = {&record, pageListed};
+    m_added[m_addedCount] = &record;
+    m_pageListed[m_addedCount] = pageListed;
+    ++m_addedCount;
     if (m_addedCount % kBatch == 0)
         release(m_addedCount);
 }
@@ -59,7 +61,7 @@ void PickListFiller::fillLists()
             if (released == kStopped)
                 return;
             for (; done < (released & ~kLast); ++done)
-                addTexts(m_added[done]);
+                addTexts(*m_added[done], m_pageListed[done] != 0);
             if (released & kLast)
                 return;
             m_released.wait(released, std::memory_order_acquire);
@@ -69,10 +71,9 @@ void PickListFiller::fillLists()
     }
 }
 
-void PickListFiller::addTexts(const Added& added)
+void PickListFiller::addTexts(const BirthRecord& record, bool pageListed)
 {
-    const BirthRecord& record = *added.record;
-    if (added.pageListed)
+    if (pageListed)
         m_lists.pages.add(record.page(), record.encoding());
     addIfWritten(m_lists.fathers, record.father(), record.encoding());
     addIfWritten(m_lists.mothers, record.mother(), record.encoding());

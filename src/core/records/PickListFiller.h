@@ -35,22 +35,20 @@ class PickListFiller {
     void finish();
 
   private:
-    struct Added {
-        const BirthRecord* record;
-        bool pageListed;
-    };
     // Marks the last release: no more records come.
     static constexpr std::uint32_t kLast = 1u << 31;
     static constexpr std::uint32_t kStopped = UINT32_MAX;
 
     void fillLists();
-    void addTexts(const Added& added);
+    void addTexts(const BirthRecord& record, bool pageListed);
     void release(std::uint32_t count);
 
     PickLists& m_lists;
-    std::vector<Added> m_added; // sized for every record, so it never moves
+    // Sized for every record, so that they never move.
+    std::vector<const BirthRecord*> m_added;
+    std::vector<std::uint8_t> m_pageListed;
     std::uint32_t m_addedCount = 0;
-    // How many of m_added the thread may read, with kLast once all are there;
+    // How many records the thread may read, with kLast once all are there;
     // kStopped when it is to stop at once.
     std::atomic<std::uint32_t> m_released{0};
     std::exception_ptr m_failure;

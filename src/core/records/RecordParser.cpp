@@ -170,7 +170,7 @@ void noteFindings(LineChecks& checks, std::uint32_t lineNumber, std::string_view
 
 } // namespace
 
-void parseRecords(const std::vector<BookText>& books, Records& records, PickLists& lists,
+void parseRecords(std::vector<BookText>& books, Records& records, PickLists& lists,
                   std::vector<LineChecks>* checks)
 {
     std::size_t lineCount = 0;
@@ -181,7 +181,7 @@ void parseRecords(const std::vector<BookText>& books, Records& records, PickList
     PickListFiller listFiller(static_cast<std::uint32_t>(lineCount), lists);
     LineFields line;
     std::string joinedDate;
-    for (const BookText& book : books) {
+    for (BookText& book : books) {
         LineChecks* bookChecks = checks ? &checks->emplace_back(book.encoding) : nullptr;
         RecordFiller filler(book, records.texts(), lists.years, joinedDate);
         for (std::size_t i = 0; i < book.lines.size(); ++i) {
@@ -191,6 +191,7 @@ void parseRecords(const std::vector<BookText>& books, Records& records, PickList
             if (bookChecks)
                 noteFindings(*bookChecks, static_cast<std::uint32_t>(i + 1), book.lines[i], line, found);
         }
+        book.releaseText();
     }
     listFiller.finish();
 }

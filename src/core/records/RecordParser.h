@@ -24,7 +24,8 @@ class Records;
 // Records and pick-list entries keep their book's encoding; capacities count
 // characters in it. With `checks`, each book's lines to look at again are added
 // there, one LineChecks for each book.
-void parseRecords(const std::vector<BookText>& books, Records& records, PickLists& lists,
+// Each book's text is released once its lines are parsed (see BookText::releaseText).
+void parseRecords(std::vector<BookText>& books, Records& records, PickLists& lists,
                   std::vector<LineChecks>* checks = nullptr);
 
 // The entries of the father or mother box: a first entry holding "Unknown" moves to the end.

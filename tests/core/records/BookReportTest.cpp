@@ -22,7 +22,7 @@ void writeFile(const fs::path& path, const std::string& bytes)
 
 BookReport reportOn(const fs::path& folder)
 {
-    const FolderBooks books = readFolderBooks(folder.string());
+    FolderBooks books = readFolderBooks(folder.string());
     const Collation collation("en_US");
     Records records;
     PickLists lists(collation);

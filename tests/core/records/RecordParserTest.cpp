@@ -42,9 +42,16 @@ Texts fieldsOf(const BirthRecord& r)
     return Texts(std::begin(views), std::end(views));
 }
 
+// Parses books made for the test; parsing releases their texts.
+void parseBooks(std::vector<BookText> books, Records& records, PickLists& lists,
+                std::vector<LineChecks>* checks = nullptr)
+{
+    parseRecords(books, records, lists, checks);
+}
+
 class RecordParserTest : public ::testing::Test {
   protected:
-    void parse(const std::vector<BookText>& books) { parseRecords(books, records, lists); }
+    void parse(std::vector<BookText> books) { parseRecords(books, records, lists); }
     void parse(const std::string& book1) { parse({bookOf('1', book1)}); }
 
     Collation collation{"en_US"};
@@ -115,7 +122,7 @@ TEST_F(RecordParserTest, FieldTreatments)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         Records rowRecords;
-        parseRecords({bookOf('1', row.line)}, rowRecords, lists);
+        parseBooks({bookOf('1', row.line)}, rowRecords, lists);
         ASSERT_EQ(rowRecords.count(), 1u);
         EXPECT_EQ(fieldsOf(rowRecords.at(0)), row.record);
     }
@@ -266,7 +273,7 @@ TEST_F(RecordParserTest, LinesToCheckComeOutByKind)
         PickLists rowLists(collation);
         Records rowRecords;
         std::vector<LineChecks> checks;
-        parseRecords({bookOf('1', row.lines)}, rowRecords, rowLists, &checks);
+        parseBooks({bookOf('1', row.lines)}, rowRecords, rowLists, &checks);
         ASSERT_EQ(checks.size(), 1u);
         Found found;
         for (const CheckedLine& line : checks[0].lines(row.issue).listed)
@@ -279,7 +286,7 @@ TEST_F(RecordParserTest, LinesToCheckComeOutByKind)
 TEST_F(RecordParserTest, EachBookHasItsOwnLinesToCheck)
 {
     std::vector<LineChecks> checks;
-    parseRecords({bookOf('1', "1,1,a\n1,2,b"), bookOf('2', "5,1,\"c")}, records, lists, &checks);
+    parseBooks({bookOf('1', "1,1,a\n1,2,b"), bookOf('2', "5,1,\"c")}, records, lists, &checks);
     ASSERT_EQ(checks.size(), 2u);
     EXPECT_EQ(checks[0].lines(LineIssue::FieldCount).total, 2u);
     EXPECT_EQ(checks[0].lines(LineIssue::UnclosedQuote).total, 0u);
@@ -322,7 +329,7 @@ TEST_F(RecordParserTest, ParentChoicesMoveAFirstUnknownToTheEnd)
         SCOPED_TRACE(row.name);
         PickLists rowLists(collation);
         Records rowRecords;
-        parseRecords({bookOf('1', row.lines)}, rowRecords, rowLists);
+        parseBooks({bookOf('1', row.lines)}, rowRecords, rowLists);
         EXPECT_EQ(bytesOf(parentChoices(rowLists.fathers)), row.choices);
     }
 }
