@@ -22,6 +22,9 @@ void PrepareStartupHeap()
     // Large blocks come from the heap too, and a freed block stays for the next one
     // instead of going back to the system.
     mallopt(M_MMAP_THRESHOLD, static_cast<int>(kLargestHeapBlock));
+    // One heap for every thread: what the load's helper thread frees is then there
+    // for the window's next blocks, instead of staying resident in a heap of its own.
+    mallopt(M_ARENA_MAX, 1);
     mallopt(M_TRIM_THRESHOLD, static_cast<int>(2 * kFirstGrowth));
     // A block of half that size, with the top pad making up the rest, grows the heap.
     constexpr std::size_t kBlock = kLargestHeapBlock / 2;
