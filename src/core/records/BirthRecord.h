@@ -2,7 +2,7 @@
 // One register entry: 15 texts taken byte for byte from a book file line, in the
 // encoding of its book, each cut to its field's capacity. A record does not own its
 // texts: they lie side by side in the TextArena of its Records, and the record holds
-// where they start and where each one ends, so it takes what its texts take.
+// where they start and the length of each, so it takes what its texts take.
 
 #include <array>
 #include <cstddef>
@@ -49,8 +49,10 @@ class BirthRecord {
     std::string_view text(RecordField field) const
     {
         const auto index = static_cast<std::size_t>(field);
-        const std::uint16_t start = index == 0 ? 0 : m_ends[index - 1];
-        return {m_texts + start, static_cast<std::size_t>(m_ends[index] - start)};
+        std::size_t start = 0;
+        for (std::size_t before = 0; before < index; ++before)
+            start += m_lengths[before];
+        return {m_texts + start, m_lengths[index]};
     }
     TextEncoding encoding() const { return m_encoding; }
 
@@ -74,9 +76,9 @@ class BirthRecord {
     friend class RecordWriter;
 
     const char* m_texts = "";
-    // Where each field's text ends, counted from m_texts; each starts where the one
-    // before it ends.
-    std::array<std::uint16_t, kRecordFieldCount> m_ends{};
+    // In bytes: a field's text starts where the one before it ends. A full field of
+    // four-byte characters still fits (see RecordWriter).
+    std::array<std::uint8_t, kRecordFieldCount> m_lengths{};
     TextEncoding m_encoding = TextEncoding::Windows1252;
 };
 

@@ -8,6 +8,7 @@
 //   const BirthRecord record = writer.finish();
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "core/records/BirthRecord.h"
@@ -28,14 +29,18 @@ class RecordWriter {
 
   private:
     // Four bytes a character at most.
+    static constexpr std::size_t kMostBytesPerCharacter = 4;
     static constexpr std::size_t kMostBytes = [] {
         std::size_t characters = 0;
-        for (std::size_t field = 0; field < kRecordFieldCount; ++field)
-            characters += capacityOf(static_cast<RecordField>(field));
-        return 4 * characters;
+        for (std::size_t field = 0; field < kRecordFieldCount; ++field) {
+            const std::size_t capacity = capacityOf(static_cast<RecordField>(field));
+            characters += capacity;
+            // A record holds each field's length in a byte.
+            if (kMostBytesPerCharacter * capacity > UINT8_MAX)
+                throw "a field too long for its length byte";
+        }
+        return kMostBytesPerCharacter * characters;
     }();
-
-    void endFieldsBefore(std::size_t index);
 
     TextArena& m_arena;
     BirthRecord m_record;
