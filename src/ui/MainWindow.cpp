@@ -215,6 +215,8 @@ bool MainWindow::openFolder(const QString& folder)
     loadRecords(folderBooks, absolute);
     m_folder = absolute;
     startOver();
+    if (m_findPanel->isVisible())
+        m_findPanel->searchAgain(); // in the records now open
     rememberFolder(absolute);
     if (m_bookReportWindow)
         m_bookReportWindow->setReport(bookReportText(m_bookReport, m_locale));
@@ -235,6 +237,8 @@ void MainWindow::releaseRecords()
 {
     // Nothing may point into the records that are about to go.
     clearPrintList();
+    m_findPanel->showNameMatches({});
+    m_peopleFinder->forgetRecords();
     m_records->clear();
 }
 
@@ -293,7 +297,6 @@ void MainWindow::closeEvent(QCloseEvent* event)
         m_closed = true;
         m_recordKeys->setEnabled(false);
         m_findPanel->hide();
-        m_findPanel->showNameMatches({});
         releaseRecords();
     }
     QMainWindow::closeEvent(event);

@@ -21,6 +21,13 @@ void PeopleFinder::setNameOrder(const Records& records)
     m_names.reset();
 }
 
+void PeopleFinder::forgetRecords()
+{
+    m_nameOrder.clear();
+    m_names.reset();
+    m_parents.reset();
+}
+
 std::vector<const BirthRecord*> PeopleFinder::findName(std::string_view typed, SurnameMatch match)
 {
     if (!m_names)

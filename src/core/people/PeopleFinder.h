@@ -26,6 +26,8 @@ class PeopleFinder {
 
     // `records` in the order of the Name tab; the records themselves must stay.
     void setNameOrder(const Records& records);
+    // Lets go of every record, before they go: the next records are others.
+    void forgetRecords();
 
     std::vector<const BirthRecord*> findName(std::string_view typed, SurnameMatch match);
     std::vector<const BirthRecord*> birthsToParentsOf(const BirthRecord& record);

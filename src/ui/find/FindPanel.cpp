@@ -191,6 +191,11 @@ bool FindPanel::showsBirths() const
     return m_showsBirths && isVisible();
 }
 
+void FindPanel::searchAgain()
+{
+    searchChanged();
+}
+
 void FindPanel::searchChanged()
 {
     emit nameSearchChanged(m_nameEdit->text(), m_soundsLikeBox->isChecked());

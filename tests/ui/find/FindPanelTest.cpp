@@ -217,6 +217,38 @@ QByteArray familyBook()
         "001,5,Carter,Ann,F,W,---,\"Mary Carter\",Hill,\"\",June,2,1881,Hill,\"\",\"\"\n");
 }
 
+// The panel's lists point at records: those of a folder opened after them must take
+// their place, whatever the panel showed.
+TEST(FindPanel, AnotherFolderOpenedReplacesWhatThePanelLists)
+{
+    WindowFixture fixture(familyBook(), std::nullopt);
+    MainWindow& window = fixture.window();
+    const PanelControls find(window);
+    ASSERT_TRUE(find.complete());
+    const BookFolder second(QByteArrayLiteral(
+        "001,1,Abbott,Zoe,F,W,\"Moses Abbott\",\"Cora Richards Abbott\",Hill,\"\",May,1,1880,Hill,\"\",\"\"\n"
+        "001,2,Dale,Ray,M,W,\"Moses Abbott\",\"Cora Richards "
+        "Abbott\",Hill,\"\",May,2,1881,Hill,\"\",\"\"\n"));
+    const auto openSecond = [&] {
+        fixture.dialogs.folderAnswers = {second.path()};
+        window.findChild<QAction*>(QStringLiteral("openFolderAction"))->trigger();
+        ASSERT_EQ(window.folder(), second.path());
+    };
+
+    find.otherBirthsAction->trigger();
+    ASSERT_EQ(find.names().size(), 3);
+    ASSERT_NO_FATAL_FAILURE(openSecond());
+    EXPECT_EQ(find.names(), QStringList()) << "the births listed were of the records gone";
+    find.otherBirthsAction->trigger();
+    EXPECT_EQ(find.names(), (QStringList{QStringLiteral("Abbott, Zoe"), QStringLiteral("Dale, Ray")}));
+
+    QTest::keyClicks(find.nameEdit, QStringLiteral("abb"));
+    ASSERT_EQ(find.names(), QStringList{QStringLiteral("Abbott, Zoe")});
+    ASSERT_NO_FATAL_FAILURE(openSecond());
+    EXPECT_EQ(find.names(), QStringList{QStringLiteral("Abbott, Zoe")}) << "the name typed, found again";
+    EXPECT_EQ(find.recordAt(0), window.records().ref(0));
+}
+
 TEST(FindPanel, BirthsToTheSameParentsFollowTheRecordShown)
 {
     WindowFixture fixture(familyBook(), std::nullopt);
