@@ -1,14 +1,15 @@
 #pragma once
-// A set of exact byte texts, each kept once in an arena of the set's own, with open
+// A set of exact byte texts, each kept once in chunks of the set's own, with open
 // addressing: a lookup touches one slot and one text, which keeps it cheap while a
-// large parse streams other data through the cache. A kept text never moves, so
-// its holders may point into it for as long as the set lives.
+// large parse streams other data through the cache. A slot is eight bytes, a tag of
+// the text's hash and where the text is kept, so that the large sets of a city
+// register stay small. A kept text never moves: its holders may point into it for
+// as long as the set lives.
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
-
-#include "core/text/TextArena.h"
 
 namespace birth {
 
@@ -23,16 +24,26 @@ class TextSet {
     std::size_t size() const { return m_count; }
 
   private:
+    // Where a text is kept: its chunk above kOffsetBits, its place in the chunk below.
+    using TextRef = std::uint32_t;
+    static constexpr unsigned kOffsetBits = 18;
+    static constexpr std::size_t kChunkSize = std::size_t{1} << kOffsetBits;
+    static constexpr TextRef kEmpty = UINT32_MAX;
+
     struct Slot {
-        const char* text = nullptr; // nullptr for an empty slot
-        std::uint32_t length = 0;
+        TextRef text = kEmpty;
         std::uint32_t hashTag = 0;
     };
 
+    TextRef keep(std::string_view text);
+    std::string_view textAt(TextRef ref) const;
     void grow();
     void place(const Slot& slot, std::size_t hash);
 
-    TextArena m_texts;
+    // Each text follows its length, four bytes; a text longer than a chunk has a
+    // chunk of its own.
+    std::vector<std::unique_ptr<char[]>> m_chunks;
+    std::size_t m_used = kChunkSize; // in the last chunk
     std::vector<Slot> m_slots;
     std::size_t m_count = 0;
 };

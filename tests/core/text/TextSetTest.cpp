@@ -42,7 +42,7 @@ TEST(TextSetTest, ATextLongerThanAChunkIsKeptWhole)
 {
     TextSet set;
     set.insert("before");
-    const std::string longText(TextArena::kChunkSize + 10, 'x');
+    const std::string longText(300 * 1024, 'x'); // longer than any chunk
     EXPECT_EQ(set.insert(longText).kept, longText);
     EXPECT_EQ(set.insert("after").kept, "after");
     EXPECT_FALSE(set.insert(longText).added);
