@@ -10,12 +10,6 @@
 
 namespace birth {
 
-namespace {
-
-constexpr std::uint32_t kBlockSize = 32;
-
-} // namespace
-
 SortKeyTable::Prefix SortKeyTable::prefixOf(std::string_view key)
 {
     Prefix prefix{};
@@ -31,27 +25,24 @@ SortKeyTable::SortKeyTable(const Records& records, int tabIndex, const Collation
 {
     const AsciiRanks ranks(collation);
     const std::uint32_t count = records.count();
+    // The keys' room in one piece: a string left to grow would hold its old bytes
+    // and twice as many new ones at once, the peak of a large register's start-up.
+    // A key takes at most twice its text and one byte.
+    std::size_t keyRoom = 0;
+    for (std::uint32_t i = 0; i < count; ++i)
+        keyRoom += 2 * sortKeyTextSize(records.at(i), tabIndex) + 1;
+    m_bytes.reserve(keyRoom);
     m_entries.reserve(count);
     std::string text;
-    for (std::uint32_t first = 0; first < count; first += kBlockSize) {
-        const std::uint32_t end = std::min(count, first + kBlockSize);
-        // Records lie hundreds of bytes apart. Taking the text sizes of a block
-        // of them in a loop that does little else lets their memory reads
-        // overlap; the keys are then built from the cache.
-        std::size_t textSize = 0;
-        for (std::uint32_t i = first; i < end; ++i)
-            textSize += sortKeyTextSize(records.at(i), tabIndex);
-        m_bytes.reserve(m_bytes.size() + 2 * textSize + (end - first));
-        for (std::uint32_t i = first; i < end; ++i) {
-            text.clear();
-            appendSortKeyText(records.at(i), tabIndex, text);
-            const std::size_t offset = m_bytes.size();
-            const bool complete = ranks.appendKey(text, m_bytes);
-            const std::string_view key = std::string_view(m_bytes).substr(offset);
-            // A plain text without hyphens or apostrophes has a key of twice its size and one.
-            const bool unmarked = complete && key.size() == 2 * text.size() + 1;
-            m_entries.push_back({prefixOf(key), offset, key.size(), complete, unmarked, 0, 0, false});
-        }
+    for (std::uint32_t i = 0; i < count; ++i) {
+        text.clear();
+        appendSortKeyText(records.at(i), tabIndex, text);
+        const std::size_t offset = m_bytes.size();
+        const bool complete = ranks.appendKey(text, m_bytes);
+        const std::string_view key = std::string_view(m_bytes).substr(offset);
+        // A plain text without hyphens or apostrophes has a key of twice its size and one.
+        const bool unmarked = complete && key.size() == 2 * text.size() + 1;
+        m_entries.push_back({prefixOf(key), offset, key.size(), complete, unmarked, 0, 0, false});
     }
 }
 
