@@ -17,7 +17,7 @@ trap 'rm -rf "$scratch"' EXIT
 medians() {
   "$build/bench/$1" --benchmark_color=false --benchmark_repetitions=9 --benchmark_report_aggregates_only=true \
     --benchmark_filter="${2:-.}" ${4:-} 2>/dev/null |
-    awk -v prefix="${3:-}" '$1 ~ /_median$/ && $5 == "ms" { sub(/_median$/, "", $1); print prefix $1, $4 }'
+    awk -v prefix="${3:-}" '$1 ~ /_median$/ && $5 == "ms" { sub(/_median$/, "", $1); sub(/\/process_time$/, "", $1); print prefix $1, $4 }'
 }
 medians load_bench >"$scratch/figures"
 medians sort_bench >>"$scratch/figures"
@@ -28,10 +28,10 @@ medians find_bench >>"$scratch/figures"
 medians sort_bench '^(FastResort/0|StdSortOfNameKeys)$' pair: >>"$scratch/figures"
 # The two encodings' loads once more, their repetitions interleaved at random, so
 # that the machine's changes of speed fall on both alike.
-medians load_bench '^BM_LoadAndParse(Utf8)?$' pair: --benchmark_enable_random_interleaving=true >>"$scratch/figures"
+medians load_bench '^BM_LoadAndParse(Utf8)?/' pair: --benchmark_enable_random_interleaving=true >>"$scratch/figures"
 figure() { awk -v name="$1" '$1 == name { print $2 }' "$scratch/figures"; }
 # What the records of the 65,535-line pair take, texts included, in MB.
-recordsMb=$("$build/bench/load_bench" --benchmark_color=false --benchmark_filter='^BM_LoadAndParse$' 2>/dev/null |
+recordsMb=$("$build/bench/load_bench" --benchmark_color=false --benchmark_filter='^BM_LoadAndParse/' 2>/dev/null |
   awk '{ for (i = 1; i <= NF; ++i) if ($i ~ /^records_MB=/) { sub(/^records_MB=/, "", $i); printf "%.1f", $i } }')
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
