@@ -215,8 +215,6 @@ bool MainWindow::openFolder(const QString& folder)
     loadRecords(folderBooks, absolute);
     m_folder = absolute;
     startOver();
-    if (m_findPanel->isVisible())
-        m_findPanel->searchAgain(); // in the records now open
     rememberFolder(absolute);
     if (m_bookReportWindow)
         m_bookReportWindow->setReport(bookReportText(m_bookReport, m_locale));
@@ -237,7 +235,7 @@ void MainWindow::releaseRecords()
 {
     // Nothing may point into the records that are about to go.
     clearPrintList();
-    m_findPanel->showNameMatches({});
+    m_findPanel->startOver();
     m_peopleFinder->forgetRecords();
     m_records->clear();
 }
@@ -296,7 +294,6 @@ void MainWindow::closeEvent(QCloseEvent* event)
     if (!m_closed) {
         m_closed = true;
         m_recordKeys->setEnabled(false);
-        m_findPanel->hide();
         releaseRecords();
     }
     QMainWindow::closeEvent(event);

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -191,9 +192,17 @@ bool FindPanel::showsBirths() const
     return m_showsBirths && isVisible();
 }
 
-void FindPanel::searchAgain()
+void FindPanel::startOver()
 {
-    searchChanged();
+    hide();
+    {
+        // Nothing to search: the records the panel found in are going.
+        const QSignalBlocker editBlocker(m_nameEdit);
+        const QSignalBlocker boxBlocker(m_soundsLikeBox);
+        m_nameEdit->clear();
+        m_soundsLikeBox->setChecked(false);
+    }
+    showNameMatches({});
 }
 
 void FindPanel::searchChanged()

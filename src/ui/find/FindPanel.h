@@ -45,8 +45,8 @@ class FindPanel : public QWidget {
     void showBirths(std::vector<const BirthRecord*> births, const BirthRecord& shown);
     // Whether the panel is open on a list of births, which follows the record shown.
     bool showsBirths() const;
-    // Asks for the name typed once more, as when it changes.
-    void searchAgain();
+    // As before its first opening: hidden, nothing typed, nothing listed.
+    void startOver();
 
   signals:
     void nameSearchChanged(const QString& text, bool soundsLike);

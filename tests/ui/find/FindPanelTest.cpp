@@ -217,9 +217,9 @@ QByteArray familyBook()
         "001,5,Carter,Ann,F,W,---,\"Mary Carter\",Hill,\"\",June,2,1881,Hill,\"\",\"\"\n");
 }
 
-// The panel's lists point at records: those of a folder opened after them must take
-// their place, whatever the panel showed.
-TEST(FindPanel, AnotherFolderOpenedReplacesWhatThePanelLists)
+// The panel's lists point at records: another folder opened starts the panel over,
+// as a fresh start there would show it, and its finds are in the new records.
+TEST(FindPanel, AnotherFolderOpenedStartsThePanelOver)
 {
     WindowFixture fixture(familyBook(), std::nullopt);
     MainWindow& window = fixture.window();
@@ -238,15 +238,23 @@ TEST(FindPanel, AnotherFolderOpenedReplacesWhatThePanelLists)
     find.otherBirthsAction->trigger();
     ASSERT_EQ(find.names().size(), 3);
     ASSERT_NO_FATAL_FAILURE(openSecond());
+    EXPECT_FALSE(find.panel->isVisible());
     EXPECT_EQ(find.names(), QStringList()) << "the births listed were of the records gone";
     find.otherBirthsAction->trigger();
     EXPECT_EQ(find.names(), (QStringList{QStringLiteral("Abbott, Zoe"), QStringLiteral("Dale, Ray")}));
 
     QTest::keyClicks(find.nameEdit, QStringLiteral("abb"));
     ASSERT_EQ(find.names(), QStringList{QStringLiteral("Abbott, Zoe")});
+    find.soundsLikeBox->setChecked(true);
     ASSERT_NO_FATAL_FAILURE(openSecond());
-    EXPECT_EQ(find.names(), QStringList{QStringLiteral("Abbott, Zoe")}) << "the name typed, found again";
-    EXPECT_EQ(find.recordAt(0), window.records().ref(0));
+    EXPECT_FALSE(find.panel->isVisible());
+    EXPECT_TRUE(find.nameEdit->text().isEmpty());
+    EXPECT_FALSE(find.soundsLikeBox->isChecked());
+    EXPECT_EQ(find.names(), QStringList());
+    find.findNameAction->trigger();
+    QTest::keyClicks(find.nameEdit, QStringLiteral("d"));
+    ASSERT_EQ(find.names(), QStringList{QStringLiteral("Dale, Ray")});
+    EXPECT_EQ(find.recordAt(0), window.records().ref(1)) << "a record of the folder now open";
 }
 
 TEST(FindPanel, BirthsToTheSameParentsFollowTheRecordShown)
