@@ -97,8 +97,8 @@ void sortByTab(Records& records, int tab)
     std::vector<const BirthRecord*> after = referencesOf(records);
     const auto keyAt = [&records, tab](std::uint32_t i) { return sortKeyText(records.at(i), tab); };
     for (std::uint32_t i = 1; i < records.count(); ++i)
-        require(englishCollation().compare(keyAt(i - 1), records.at(i - 1).encoding, keyAt(i),
-                                           records.at(i).encoding) <= 0);
+        require(englishCollation().compare(keyAt(i - 1), records.at(i - 1).encoding(), keyAt(i),
+                                           records.at(i).encoding()) <= 0);
     std::sort(before.begin(), before.end());
     std::sort(after.begin(), after.end());
     require(after == before);

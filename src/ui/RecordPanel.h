@@ -13,7 +13,7 @@ class QLabel;
 
 namespace birth {
 
-struct BirthRecord;
+class BirthRecord;
 
 class RecordPanel : public QFrame {
     Q_OBJECT

@@ -21,7 +21,7 @@
 
 namespace birth {
 
-struct BirthRecord;
+class BirthRecord;
 class Records;
 
 // Days per month by the month box's entry index; 0 stands for the "Any" entry.

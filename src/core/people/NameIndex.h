@@ -23,7 +23,7 @@
 
 namespace birth {
 
-struct BirthRecord;
+class BirthRecord;
 
 enum class SurnameMatch { Beginning, SoundsLike };
 

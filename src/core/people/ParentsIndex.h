@@ -18,7 +18,7 @@
 namespace birth {
 
 class Collation;
-struct BirthRecord;
+class BirthRecord;
 
 bool isKnownParent(std::string_view parent);
 // Whether the father or the mother of `record` is known.

@@ -6,7 +6,7 @@
 
 namespace birth {
 
-struct BirthRecord;
+class BirthRecord;
 
 enum class SortTab : int { Name = 0, BirthDate, BookPage, Father, Mother, BirthPlace, Residence };
 inline constexpr int kSortTabCount = 7;

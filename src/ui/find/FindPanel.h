@@ -24,7 +24,7 @@ class QTreeView;
 
 namespace birth {
 
-struct BirthRecord;
+class BirthRecord;
 class FoundRecordsModel;
 
 class FindPanel : public QWidget {

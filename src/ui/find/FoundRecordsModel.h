@@ -11,7 +11,7 @@
 
 namespace birth {
 
-struct BirthRecord;
+class BirthRecord;
 
 class FoundRecordsModel : public QAbstractTableModel {
     Q_OBJECT
