@@ -16,7 +16,7 @@ void PrepareStartupHeap()
 {
 #if defined(__GLIBC__) && defined(MADV_HUGEPAGE)
     constexpr std::size_t kHugePage = std::size_t{2} << 20;
-    constexpr std::size_t kFirstGrowth = std::size_t{96} << 20;
+    constexpr std::size_t kFirstGrowth = std::size_t{512} << 20;
     // The largest block the C library lets come from the heap rather than a mapping of its own.
     constexpr std::size_t kLargestHeapBlock = std::size_t{32} << 20;
     // Large blocks come from the heap too, and a freed block stays for the next one
