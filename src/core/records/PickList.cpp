@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <stdexcept>
 
 #include "core/text/Collation.h"
 
@@ -27,6 +28,10 @@ PickList::PickList(const Collation& collation) : m_collation(collation), m_ranks
 
 void PickList::add(std::string_view text, TextEncoding encoding)
 {
+    // Keys then fit the entries' 16-bit sizes: a rank key takes at most twice its
+    // text and one, a collation key at most a few bytes a character.
+    if (text.size() > kLongestText)
+        throw std::length_error("PickList: a text longer than its longest");
     // Most texts come again and again: hashing the bytes is cheaper than any key.
     const TextSet::Insertion seen =
         (encoding == TextEncoding::Utf8 ? m_seenUtf8Texts : m_seenTexts).insert(text);
@@ -38,12 +43,12 @@ void PickList::add(std::string_view text, TextEncoding encoding)
         const TextSet::Insertion key = m_completeKeys.insert(rankKey);
         if (!key.added)
             return;
-        m_entries.push_back({key.kept, seen.kept, {}, encoding, true});
+        m_entries.emplace_back(key.kept, seen.kept, encoding, true);
     } else {
         const TextSet::Insertion key = m_otherKeys.insert(m_collation.sortKey(text, encoding));
         if (!key.added)
             return;
-        m_entries.push_back({m_keys.keep(rankKey), seen.kept, key.kept, encoding, false});
+        m_entries.emplace_back(m_keys.keep(rankKey), seen.kept, encoding, false).setCollationKey(key.kept);
     }
     m_settled = false;
 }
@@ -53,7 +58,7 @@ std::vector<std::string> PickList::entries() const
     std::vector<std::string> texts;
     texts.reserve(settledOrder().size());
     for (const std::uint32_t position : settledOrder())
-        texts.emplace_back(m_entries[position].text);
+        texts.emplace_back(m_entries[position].text());
     return texts;
 }
 
@@ -62,18 +67,18 @@ std::vector<EncodedText> PickList::encodedEntries() const
     std::vector<EncodedText> texts;
     texts.reserve(settledOrder().size());
     for (const std::uint32_t position : settledOrder())
-        texts.push_back({std::string(m_entries[position].text), m_entries[position].encoding});
+        texts.push_back({std::string(m_entries[position].text()), m_entries[position].encoding()});
     return texts;
 }
 
 std::string PickList::first() const
 {
-    return empty() ? std::string() : std::string(m_entries[settledOrder().front()].text);
+    return empty() ? std::string() : std::string(m_entries[settledOrder().front()].text());
 }
 
 std::string PickList::last() const
 {
-    return empty() ? std::string() : std::string(m_entries[settledOrder().back()].text);
+    return empty() ? std::string() : std::string(m_entries[settledOrder().back()].text());
 }
 
 const std::vector<std::uint32_t>& PickList::settledOrder() const
@@ -89,7 +94,7 @@ const std::vector<std::uint32_t>& PickList::settledOrder() const
     ranked.reserve(m_entries.size());
     for (std::uint32_t position = 0; position < m_entries.size(); ++position) {
         const Entry& entry = m_entries[position];
-        ranked.push_back({headOf(entry.rankKey), position, entry.complete});
+        ranked.push_back({headOf(entry.rankKey()), position, entry.complete()});
     }
     std::sort(ranked.begin(), ranked.end(), [this](const Ranked& a, const Ranked& b) {
         if (a.complete && b.complete) {
@@ -103,7 +108,7 @@ const std::vector<std::uint32_t>& PickList::settledOrder() const
     // one added first stays.
     m_order.clear();
     for (const Ranked& item : ranked) {
-        if (!m_order.empty() && m_entries[m_order.back()].complete != item.complete &&
+        if (!m_order.empty() && m_entries[m_order.back()].complete() != item.complete &&
             compare(m_entries[m_order.back()], m_entries[item.position]) == 0) {
             m_order.back() = std::min(m_order.back(), item.position);
             continue;
@@ -116,18 +121,18 @@ const std::vector<std::uint32_t>& PickList::settledOrder() const
 
 int PickList::compare(const Entry& a, const Entry& b) const
 {
-    if (a.complete && b.complete)
-        return a.rankKey.compare(b.rankKey);
-    if (const auto order = comparePartialRankKeys(a.rankKey, b.rankKey))
+    if (a.complete() && b.complete())
+        return a.rankKey().compare(b.rankKey());
+    if (const auto order = comparePartialRankKeys(a.rankKey(), b.rankKey()))
         return *order;
     return collationKeyOf(a).compare(collationKeyOf(b));
 }
 
 std::string_view PickList::collationKeyOf(const Entry& entry) const
 {
-    if (!entry.collationKey.data())
-        entry.collationKey = m_keys.keep(m_collation.sortKey(entry.text, entry.encoding));
-    return entry.collationKey;
+    if (!entry.collationKey().data())
+        entry.setCollationKey(m_keys.keep(m_collation.sortKey(entry.text(), entry.encoding())));
+    return entry.collationKey();
 }
 
 } // namespace birth

@@ -32,6 +32,7 @@ class PickList {
   public:
     explicit PickList(const Collation& collation);
 
+    // Throws std::length_error for a text longer than kLongestText.
     void add(std::string_view text, TextEncoding encoding = TextEncoding::Windows1252);
 
     std::size_t size() const { return settledOrder().size(); }
@@ -43,16 +44,43 @@ class PickList {
     std::string first() const;
     std::string last() const;
 
+    // The longest text taken; the lists hold record fields, far shorter.
+    static constexpr std::size_t kLongestText = 4095;
+
   private:
-    // Its texts are kept in the sets and arena below, which never move them.
-    struct Entry {
-        std::string_view rankKey; // AsciiRanks' key, complete or not
-        std::string_view text;    // the first spelling with this key
-        // The collation's key: made on adding for an incomplete rank key, on first
-        // need for a complete one; no data until made (a made key is never empty).
-        mutable std::string_view collationKey;
-        TextEncoding encoding;
-        bool complete;
+    // Its texts are kept in the sets and arena below, which never move them. Packed
+    // into 32 bytes: a city register's parent lists hold hundreds of thousands.
+    class Entry {
+      public:
+        Entry(std::string_view rankKey, std::string_view text, TextEncoding encoding, bool complete)
+            : m_rankKey(rankKey.data()), m_text(text.data()), m_rankKeySize(size16(rankKey)),
+              m_textSize(size16(text)), m_encoding(encoding), m_complete(complete)
+        {
+        }
+        std::string_view rankKey() const { return {m_rankKey, m_rankKeySize}; } // complete or not
+        std::string_view text() const { return {m_text, m_textSize}; } // the first spelling with this key
+        TextEncoding encoding() const { return m_encoding; }
+        bool complete() const { return m_complete; }
+        // The collation's key: made on adding for an incomplete rank key, on first need
+        // for a complete one; no data until made (a made key is never empty).
+        std::string_view collationKey() const { return {m_collationKey, m_collationKeySize}; }
+        void setCollationKey(std::string_view key) const
+        {
+            m_collationKey = key.data();
+            m_collationKeySize = size16(key);
+        }
+
+      private:
+        static std::uint16_t size16(std::string_view text) { return static_cast<std::uint16_t>(text.size()); }
+
+        const char* m_rankKey;
+        const char* m_text;
+        mutable const char* m_collationKey = nullptr;
+        std::uint16_t m_rankKeySize;
+        std::uint16_t m_textSize;
+        mutable std::uint16_t m_collationKeySize = 0;
+        TextEncoding m_encoding;
+        bool m_complete;
     };
 
     const std::vector<std::uint32_t>& settledOrder() const;

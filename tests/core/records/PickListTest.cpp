@@ -1,5 +1,6 @@
 #include "core/records/PickList.h"
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,18 @@ TEST_F(PickListTest, YearsFollowCharacterCodes)
 {
     EXPECT_EQ(listOf({"1900", "999", "1871", "187", "1871"}).entries(),
               (Texts{"187", "1871", "1900", "999"}));
+}
+
+TEST_F(PickListTest, TheLongestTextsStayWholeAndLongerOnesAreRefused)
+{
+    const std::string plain(PickList::kLongestText - 1, 'a');
+    // "\xE9" (e acute) leaves the cheap keys: its entry takes the collation's key.
+    const Texts longest{plain + "c", plain + "b", std::string(PickList::kLongestText - 1, '\xE9') + "a"};
+    const PickList list = listOf(longest);
+    EXPECT_EQ(list.entries(), (Texts{longest[1], longest[0], longest[2]}));
+
+    PickList tooLong(collation);
+    EXPECT_THROW(tooLong.add(plain + "bc"), std::length_error);
 }
 
 TEST_F(PickListTest, EmptyListHasEmptyEnds)
