@@ -16,8 +16,8 @@ void addIfWritten(PickList& list, std::string_view text, TextEncoding encoding)
 
 } // namespace
 
-PickListFiller::PickListFiller(std::uint32_t count, PickLists& lists)
-    : m_lists(lists), m_added(count), m_pageListed(count), m_thread([this] { fillLists(); })
+PickListFiller::PickListFiller(PickLists& lists)
+    : m_lists(lists), m_added(kSlots), m_pageListed(kSlots), m_thread([this] { fillLists(); })
 {
 }
 
@@ -31,8 +31,10 @@ PickListFiller::~PickListFiller()
 
 void PickListFiller::add(const BirthRecord& record, bool pageListed)
 {
-    m_added[m_addedCount] = &record;
-    m_pageListed[m_addedCount] = pageListed;
+    if (m_addedCount % kBatch == 0)
+        waitForRoom(m_addedCount);
+    m_added[m_addedCount % kSlots] = &record;
+    m_pageListed[m_addedCount % kSlots] = pageListed;
     ++m_addedCount;
     if (m_addedCount % kBatch == 0)
         release(m_addedCount);
@@ -52,6 +54,13 @@ void PickListFiller::release(std::uint32_t count)
     m_released.notify_one();
 }
 
+void PickListFiller::waitForRoom(std::uint32_t count)
+{
+    for (std::uint32_t done = m_done.load(std::memory_order_acquire);
+         done != kEnded && count - done >= kSlots; done = m_done.load(std::memory_order_acquire))
+        m_done.wait(done, std::memory_order_acquire);
+}
+
 void PickListFiller::fillLists()
 {
     try {
@@ -60,8 +69,12 @@ void PickListFiller::fillLists()
             const std::uint32_t released = m_released.load(std::memory_order_acquire);
             if (released == kStopped)
                 return;
-            for (; done < (released & ~kLast); ++done)
-                addTexts(*m_added[done], m_pageListed[done] != 0);
+            while (done < (released & ~kLast)) {
+                addTexts(*m_added[done % kSlots], m_pageListed[done % kSlots] != 0);
+                if (++done % kBatch == 0)
+                    markDone(done);
+            }
+            markDone(done);
             if (released & kLast)
                 return;
             m_released.wait(released, std::memory_order_acquire);
@@ -69,6 +82,14 @@ void PickListFiller::fillLists()
     } catch (...) {
         m_failure = std::current_exception();
     }
+    // However it ended, the parse must not wait for it.
+    markDone(kEnded);
+}
+
+void PickListFiller::markDone(std::uint32_t count)
+{
+    m_done.store(count, std::memory_order_release);
+    m_done.notify_one();
 }
 
 void PickListFiller::addTexts(const BirthRecord& record, bool pageListed)

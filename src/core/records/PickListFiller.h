@@ -21,8 +21,7 @@ namespace birth {
 
 class PickListFiller {
   public:
-    // For at most `count` records to come.
-    PickListFiller(std::uint32_t count, PickLists& lists);
+    explicit PickListFiller(PickLists& lists);
     // Stops the thread without waiting for the records still to come.
     ~PickListFiller();
     PickListFiller(const PickListFiller&) = delete;
@@ -38,19 +37,29 @@ class PickListFiller {
     // Marks the last release: no more records come.
     static constexpr std::uint32_t kLast = 1u << 31;
     static constexpr std::uint32_t kStopped = UINT32_MAX;
+    // m_done once the thread has ended.
+    static constexpr std::uint32_t kEnded = UINT32_MAX;
 
     void fillLists();
     void addTexts(const BirthRecord& record, bool pageListed);
     void release(std::uint32_t count);
+    // Waits until record `count` has a slot: the thread is done with the record that
+    // held it, kSlots before.
+    void waitForRoom(std::uint32_t count);
+    void markDone(std::uint32_t count);
 
     PickLists& m_lists;
-    // Sized for every record, so that they never move.
+    // The records handed over and not yet done, in a ring of slots: a few batches
+    // ahead keep the thread busy, and a city register's million never needs a slot each.
+    static constexpr std::uint32_t kSlots = 64 * 1024;
     std::vector<const BirthRecord*> m_added;
     std::vector<std::uint8_t> m_pageListed;
     std::uint32_t m_addedCount = 0;
     // How many records the thread may read, with kLast once all are there;
     // kStopped when it is to stop at once.
     std::atomic<std::uint32_t> m_released{0};
+    // How many records the thread is done with, counted by batches; kEnded once it has ended.
+    std::atomic<std::uint32_t> m_done{0};
     std::exception_ptr m_failure;
     std::thread m_thread; // last, so that it starts when all above is ready
 };

@@ -163,15 +163,16 @@ TEST_F(RecordParserTest, ListsGetTheTextsOfEveryRecordOfALargeParse)
 {
     std::string book1;
     std::string book2;
-    for (int i = 0; i < 2500; ++i) {
+    // More records than the filler thread's ring of slots holds, twice over.
+    for (int i = 0; i < 150000; ++i) {
         const std::string line = std::to_string(i % 900) + ",1,a,b,c,d,\"" + (i < 1000 ? "" : "JOHN ") +
                                  "Smith" + std::to_string(i % 997) +
                                  "\",\"Ann Lee\",\"Oak\",f,March,7,1896,\"Elm\"\n";
-        (i < 1300 ? book1 : book2) += line;
+        (i < 70000 ? book1 : book2) += line;
     }
     book2 += "999,1,a,b,c,d,\"\",\"\",\"\",f,March,7,1896,\"Last Place\"\n";
     parse({bookOf('1', book1), bookOf('2', book2)});
-    ASSERT_EQ(records.count(), 2501u);
+    ASSERT_EQ(records.count(), 150001u);
     EXPECT_EQ(lists.pages.size(), 901u);
     EXPECT_EQ(lists.pages.last(), "999");
     EXPECT_EQ(lists.fathers.size(), 997u + 997u) << "Smith<n> up to line 999, then Smith, JOHN";
