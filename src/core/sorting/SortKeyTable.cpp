@@ -1,7 +1,6 @@
 #include "core/sorting/SortKeyTable.h"
 
-#include <algorithm>
-#include <bit>
+#include <cstring>
 
 #include "core/records/Records.h"
 #include "core/sorting/SortKeys.h"
@@ -25,34 +24,40 @@ SortKeyTable::SortKeyTable(const Records& records, int tabIndex, const Collation
 {
     const AsciiRanks ranks(collation);
     const std::uint32_t count = records.count();
-    // The keys' room in one piece: a string left to grow would hold its old bytes
-    // and twice as many new ones at once, the peak of a large register's start-up.
-    // A key takes at most twice its text and one byte.
-    std::size_t keyRoom = 0;
-    for (std::uint32_t i = 0; i < count; ++i)
-        keyRoom += 2 * sortKeyTextSize(records.at(i), tabIndex) + 1;
-    m_bytes.reserve(keyRoom);
-    m_entries.reserve(count);
+    for (std::uint32_t first = 0; first < count; first += kEntryChunkSize)
+        m_entryChunks.push_back(std::make_unique_for_overwrite<Entry[]>(kEntryChunkSize));
     std::string text;
+    std::string key;
     for (std::uint32_t i = 0; i < count; ++i) {
         text.clear();
         appendSortKeyText(records.at(i), tabIndex, text);
-        const std::size_t offset = m_bytes.size();
-        const bool complete = ranks.appendKey(text, m_bytes);
-        const std::string_view key = std::string_view(m_bytes).substr(offset);
+        key.clear();
+        const bool complete = ranks.appendKey(text, key);
         // A plain text without hyphens or apostrophes has a key of twice its size and one.
         const bool unmarked = complete && key.size() == 2 * text.size() + 1;
-        m_entries.push_back({prefixOf(key), offset, key.size(), complete, unmarked, 0, 0, false});
+        entryAt(i) = {prefixOf(key), keepKey(key), key.size(), complete, unmarked, 0, 0, false};
     }
+}
+
+std::uint64_t SortKeyTable::keepKey(std::string_view key)
+{
+    if (kKeyChunkSize - m_keyChunkUsed < key.size()) {
+        m_keyChunks.push_back(std::make_unique_for_overwrite<char[]>(kKeyChunkSize));
+        m_keyChunkUsed = 0;
+    }
+    std::memcpy(m_keyChunks.back().get() + m_keyChunkUsed, key.data(), key.size());
+    const std::uint64_t ref = (m_keyChunks.size() - 1) << kKeyChunkBits | m_keyChunkUsed;
+    m_keyChunkUsed += key.size();
+    return ref;
 }
 
 std::int32_t SortKeyTable::compareIncompleteAfterPrefix(std::uint32_t e1, std::uint32_t e2)
 {
     // A key no longer than the prefix is then the other key itself (an incomplete
     // key holds no zero), which cannot tell; only longer keys may tell further on.
-    const Entry& a = m_entries[e1];
+    const Entry& a = entryAt(e1);
     if (a.size > kPrefixSize) {
-        if (const auto order = comparePartialRankKeys(keyOf(a), keyOf(m_entries[e2])))
+        if (const auto order = comparePartialRankKeys(keyOf(a), keyOf(entryAt(e2))))
             return *order;
     }
     return compareCollationKeys(e1, e2);
@@ -61,9 +66,9 @@ std::int32_t SortKeyTable::compareIncompleteAfterPrefix(std::uint32_t e1, std::u
 std::int32_t SortKeyTable::compareCollationKeys(std::uint32_t e1, std::uint32_t e2)
 {
     // Both made before either is read: making one may move the other's bytes.
-    makeCollationKey(m_entries[e1], e1);
-    makeCollationKey(m_entries[e2], e2);
-    return collationKeyOf(m_entries[e1]).compare(collationKeyOf(m_entries[e2]));
+    makeCollationKey(entryAt(e1), e1);
+    makeCollationKey(entryAt(e2), e2);
+    return collationKeyOf(entryAt(e1)).compare(collationKeyOf(entryAt(e2)));
 }
 
 // Made on first need: few texts leave ASCII, and fewer still are compared as

@@ -7,6 +7,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,7 +28,7 @@ class SortKeyTable {
     // Negative, 0 or positive like the collation of the key texts at e1 and e2.
     std::int32_t compare(std::uint32_t e1, std::uint32_t e2);
 
-    void swap(std::uint32_t e1, std::uint32_t e2) { std::swap(m_entries[e1], m_entries[e2]); }
+    void swap(std::uint32_t e1, std::uint32_t e2) { std::swap(entryAt(e1), entryAt(e2)); }
 
   private:
     static constexpr std::size_t kPrefixWords = 2;
@@ -43,7 +44,7 @@ class SortKeyTable {
 
     struct Entry {
         Prefix prefix;
-        std::uint64_t offset : 46; // into m_bytes, which moves while it grows
+        std::uint64_t keyRef : 46; // where the key is kept: its chunk, then its place there
         std::uint64_t size : 16;   // key texts are short (at most 81 characters)
         std::uint64_t complete : 1;
         // Complete, and its two sections alike: the text has no hyphen or apostrophe.
@@ -54,7 +55,21 @@ class SortKeyTable {
         std::uint64_t collationMade : 1;
     };
 
-    std::string_view keyOf(const Entry& entry) const { return {m_bytes.data() + entry.offset, entry.size}; }
+    // Keys and entries are kept in chunks rather than two blocks of tens of megabytes:
+    // after a large load, the memory its pick lists freed is in pieces, and chunks fit there.
+    static constexpr unsigned kKeyChunkBits = 20;
+    static constexpr std::size_t kKeyChunkSize = std::size_t{1} << kKeyChunkBits;
+    static constexpr unsigned kEntryChunkBits = 14;
+    static constexpr std::uint32_t kEntryChunkSize = std::uint32_t{1} << kEntryChunkBits;
+
+    Entry& entryAt(std::uint32_t e) { return m_entryChunks[e >> kEntryChunkBits][e & (kEntryChunkSize - 1)]; }
+    std::string_view keyOf(const Entry& entry) const
+    {
+        return {m_keyChunks[entry.keyRef >> kKeyChunkBits].get() + (entry.keyRef & (kKeyChunkSize - 1)),
+                entry.size};
+    }
+    // Keeps `key` in the last chunk, or a new one when it is full; gives its reference.
+    std::uint64_t keepKey(std::string_view key);
     // The key after its prefix; empty for a key no longer than the prefix.
     std::string_view restOf(const Entry& entry) const
     {
@@ -77,16 +92,17 @@ class SortKeyTable {
     const Records& m_records;
     const Collation& m_collation;
     const int m_tabIndex;
-    std::string m_bytes;          // every key, packed
+    std::vector<std::unique_ptr<char[]>> m_keyChunks; // every key, packed
+    std::size_t m_keyChunkUsed = kKeyChunkSize;
     std::string m_collationBytes; // the collation keys made so far, packed
-    std::vector<Entry> m_entries;
+    std::vector<std::unique_ptr<Entry[]>> m_entryChunks;
 };
 
 // Inline: the quicksort calls it for every comparison.
 inline std::int32_t SortKeyTable::compare(std::uint32_t e1, std::uint32_t e2)
 {
-    const Entry& a = m_entries[e1];
-    const Entry& b = m_entries[e2];
+    const Entry& a = entryAt(e1);
+    const Entry& b = entryAt(e2);
     const bool complete = a.complete && b.complete;
     for (std::size_t w = 0; w < kPrefixWords; ++w) {
         if (a.prefix[w] == b.prefix[w])

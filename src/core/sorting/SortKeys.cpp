@@ -67,25 +67,4 @@ void appendSortKeyText(const BirthRecord& record, int tabIndex, std::string& out
     }
 }
 
-std::size_t sortKeyTextSize(const BirthRecord& record, int tabIndex)
-{
-    switch (static_cast<SortTab>(tabIndex)) {
-    case SortTab::Name:
-        return record.lastName().size() + 1 + record.firstName().size() - record.lastName().starts_with('[');
-    case SortTab::BirthDate:
-        return record.birthDate().size();
-    case SortTab::BookPage:
-        return record.book().size() + pagePadding(record) + record.page().size() + 1 + record.line().size();
-    case SortTab::Father:
-        return record.father().size();
-    case SortTab::Mother:
-        return record.mother().size();
-    case SortTab::BirthPlace:
-        return record.birthPlace().size();
-    case SortTab::Residence:
-        return record.residence().size();
-    }
-    return 0;
-}
-
 } // namespace birth

@@ -17,7 +17,5 @@ inline constexpr int kSortTabCount = 7;
 std::string sortKeyText(const BirthRecord& record, int tabIndex);
 // The same text appended to `out`, for callers that build many keys in one buffer.
 void appendSortKeyText(const BirthRecord& record, int tabIndex, std::string& out);
-// Its length, from the lengths of the fields alone.
-std::size_t sortKeyTextSize(const BirthRecord& record, int tabIndex);
 
 } // namespace birth

@@ -85,7 +85,6 @@ TEST(SortKeysTest, BuildsTheKeyTextOfEachTab)
     for (const Case& c : cases) {
         const BirthRecord record = MakeRecord(c.texts);
         EXPECT_EQ(sortKeyText(record, c.tabIndex), c.key) << c.name;
-        EXPECT_EQ(sortKeyTextSize(record, c.tabIndex), c.key.size()) << c.name;
     }
 }
 
@@ -101,7 +100,6 @@ TEST(SortKeysTest, APageOfUtf8IsPaddedByCharacters)
     EXPECT_EQ(sortKeyText(record, kBookPage), "2  \xC3\xA9"
                                               "12 7")
         << "two blanks for three characters";
-    EXPECT_EQ(sortKeyTextSize(record, kBookPage), sortKeyText(record, kBookPage).size());
 }
 
 TEST(SortKeysTest, KeysCollateInRegisterOrder)
