@@ -1,5 +1,7 @@
 #include "core/records/PickListFiller.h"
 
+#include <algorithm>
+
 namespace birth {
 
 namespace {
@@ -7,6 +9,13 @@ namespace {
 // Records handed over at a time: few enough to keep the thread busy, many enough
 // that handing over costs nothing.
 constexpr std::uint32_t kBatch = 1024;
+
+// Whole batches, enough for `count` records up to the longest ring: the parse waits
+// for room at the start of a batch only.
+std::uint32_t ringLength(std::uint32_t count)
+{
+    return std::min(PickListFiller::kMostSlots, (std::max(count, 1u) + kBatch - 1) / kBatch * kBatch);
+}
 
 void addIfWritten(PickList& list, std::string_view text, TextEncoding encoding)
 {
@@ -16,8 +25,9 @@ void addIfWritten(PickList& list, std::string_view text, TextEncoding encoding)
 
 } // namespace
 
-PickListFiller::PickListFiller(PickLists& lists)
-    : m_lists(lists), m_added(kSlots), m_pageListed(kSlots), m_thread([this] { fillLists(); })
+PickListFiller::PickListFiller(std::uint32_t count, PickLists& lists)
+    : m_lists(lists), m_slots(ringLength(count)), m_added(m_slots), m_pageListed(m_slots),
+      m_thread([this] { fillLists(); })
 {
 }
 
@@ -33,8 +43,8 @@ void PickListFiller::add(const BirthRecord& record, bool pageListed)
 {
     if (m_addedCount % kBatch == 0)
         waitForRoom(m_addedCount);
-    m_added[m_addedCount % kSlots] = &record;
-    m_pageListed[m_addedCount % kSlots] = pageListed;
+    m_added[m_addedCount % m_slots] = &record;
+    m_pageListed[m_addedCount % m_slots] = pageListed;
     ++m_addedCount;
     if (m_addedCount % kBatch == 0)
         release(m_addedCount);
@@ -57,7 +67,7 @@ void PickListFiller::release(std::uint32_t count)
 void PickListFiller::waitForRoom(std::uint32_t count)
 {
     for (std::uint32_t done = m_done.load(std::memory_order_acquire);
-         done != kEnded && count - done >= kSlots; done = m_done.load(std::memory_order_acquire))
+         done != kEnded && count - done >= m_slots; done = m_done.load(std::memory_order_acquire))
         m_done.wait(done, std::memory_order_acquire);
 }
 
@@ -70,7 +80,7 @@ void PickListFiller::fillLists()
             if (released == kStopped)
                 return;
             while (done < (released & ~kLast)) {
-                addTexts(*m_added[done % kSlots], m_pageListed[done % kSlots] != 0);
+                addTexts(*m_added[done % m_slots], m_pageListed[done % m_slots] != 0);
                 if (++done % kBatch == 0)
                     markDone(done);
             }

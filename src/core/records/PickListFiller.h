@@ -21,7 +21,11 @@ namespace birth {
 
 class PickListFiller {
   public:
-    explicit PickListFiller(PickLists& lists);
+    // The longest ring of records handed over (below).
+    static constexpr std::uint32_t kMostSlots = 64 * 1024;
+
+    // For `count` records to come; more may come, at some wait.
+    PickListFiller(std::uint32_t count, PickLists& lists);
     // Stops the thread without waiting for the records still to come.
     ~PickListFiller();
     PickListFiller(const PickListFiller&) = delete;
@@ -44,14 +48,14 @@ class PickListFiller {
     void addTexts(const BirthRecord& record, bool pageListed);
     void release(std::uint32_t count);
     // Waits until record `count` has a slot: the thread is done with the record that
-    // held it, kSlots before.
+    // held it, a ring's length before.
     void waitForRoom(std::uint32_t count);
     void markDone(std::uint32_t count);
 
     PickLists& m_lists;
     // The records handed over and not yet done, in a ring of slots: a few batches
     // ahead keep the thread busy, and a city register's million never needs a slot each.
-    static constexpr std::uint32_t kSlots = 64 * 1024;
+    const std::uint32_t m_slots; // the ring's length, in whole batches
     std::vector<const BirthRecord*> m_added;
     std::vector<std::uint8_t> m_pageListed;
     std::uint32_t m_addedCount = 0;

@@ -178,7 +178,7 @@ void parseRecords(std::vector<BookText>& books, Records& records, PickLists& lis
         lineCount += book.lines.size();
     records.reserve(lineCount);
 
-    PickListFiller listFiller(lists);
+    PickListFiller listFiller(static_cast<std::uint32_t>(lineCount), lists);
     LineFields line;
     std::string joinedDate;
     for (BookText& book : books) {

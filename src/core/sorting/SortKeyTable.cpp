@@ -1,5 +1,6 @@
 #include "core/sorting/SortKeyTable.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/records/Records.h"
@@ -25,7 +26,8 @@ SortKeyTable::SortKeyTable(const Records& records, int tabIndex, const Collation
     const AsciiRanks ranks(collation);
     const std::uint32_t count = records.count();
     for (std::uint32_t first = 0; first < count; first += kEntryChunkSize)
-        m_entryChunks.push_back(std::make_unique_for_overwrite<Entry[]>(kEntryChunkSize));
+        m_entryChunks.push_back(
+            std::make_unique_for_overwrite<Entry[]>(std::min(kEntryChunkSize, count - first)));
     std::string text;
     std::string key;
     for (std::uint32_t i = 0; i < count; ++i) {
@@ -41,8 +43,11 @@ SortKeyTable::SortKeyTable(const Records& records, int tabIndex, const Collation
 
 std::uint64_t SortKeyTable::keepKey(std::string_view key)
 {
-    if (kKeyChunkSize - m_keyChunkUsed < key.size()) {
-        m_keyChunks.push_back(std::make_unique_for_overwrite<char[]>(kKeyChunkSize));
+    if (m_keyChunkSize - m_keyChunkUsed < key.size()) {
+        // Twice the last chunk, up to the largest: a short book takes little.
+        m_keyChunkSize =
+            std::max(key.size(), std::min(kKeyChunkSize, std::max(kFirstKeyChunkSize, 2 * m_keyChunkSize)));
+        m_keyChunks.push_back(std::make_unique_for_overwrite<char[]>(m_keyChunkSize));
         m_keyChunkUsed = 0;
     }
     std::memcpy(m_keyChunks.back().get() + m_keyChunkUsed, key.data(), key.size());

@@ -58,7 +58,8 @@ class SortKeyTable {
     // Keys and entries are kept in chunks rather than two blocks of tens of megabytes:
     // after a large load, the memory its pick lists freed is in pieces, and chunks fit there.
     static constexpr unsigned kKeyChunkBits = 20;
-    static constexpr std::size_t kKeyChunkSize = std::size_t{1} << kKeyChunkBits;
+    static constexpr std::size_t kKeyChunkSize = std::size_t{1} << kKeyChunkBits; // the largest
+    static constexpr std::size_t kFirstKeyChunkSize = 4096;
     static constexpr unsigned kEntryChunkBits = 14;
     static constexpr std::uint32_t kEntryChunkSize = std::uint32_t{1} << kEntryChunkBits;
 
@@ -93,7 +94,8 @@ class SortKeyTable {
     const Collation& m_collation;
     const int m_tabIndex;
     std::vector<std::unique_ptr<char[]>> m_keyChunks; // every key, packed
-    std::size_t m_keyChunkUsed = kKeyChunkSize;
+    std::size_t m_keyChunkSize = 0;                   // of the last chunk
+    std::size_t m_keyChunkUsed = 0;
     std::string m_collationBytes; // the collation keys made so far, packed
     std::vector<std::unique_ptr<Entry[]>> m_entryChunks;
 };
