@@ -43,16 +43,8 @@ SortKeyTable::SortKeyTable(const Records& records, int tabIndex, const Collation
 
 std::uint64_t SortKeyTable::keepKey(std::string_view key)
 {
-    if (m_keyChunkSize - m_keyChunkUsed < key.size()) {
-        // Twice the last chunk, up to the largest: a short book takes little.
-        m_keyChunkSize =
-            std::max(key.size(), std::min(kKeyChunkSize, std::max(kFirstKeyChunkSize, 2 * m_keyChunkSize)));
-        m_keyChunks.push_back(std::make_unique_for_overwrite<char[]>(m_keyChunkSize));
-        m_keyChunkUsed = 0;
-    }
-    std::memcpy(m_keyChunks.back().get() + m_keyChunkUsed, key.data(), key.size());
-    const std::uint64_t ref = (m_keyChunks.size() - 1) << kKeyChunkBits | m_keyChunkUsed;
-    m_keyChunkUsed += key.size();
+    const auto [ref, at] = m_keys.allocate(key.size());
+    std::memcpy(at, key.data(), key.size());
     return ref;
 }
 

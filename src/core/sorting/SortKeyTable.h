@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/text/ByteChunks.h"
+
 namespace birth {
 
 class Collation;
@@ -44,7 +46,7 @@ class SortKeyTable {
 
     struct Entry {
         Prefix prefix;
-        std::uint64_t keyRef : 46; // where the key is kept: its chunk, then its place there
+        std::uint64_t keyRef : 46; // where the key is kept in m_keys
         std::uint64_t size : 16;   // key texts are short (at most 81 characters)
         std::uint64_t complete : 1;
         // Complete, and its two sections alike: the text has no hyphen or apostrophe.
@@ -57,19 +59,12 @@ class SortKeyTable {
 
     // Keys and entries are kept in chunks rather than two blocks of tens of megabytes:
     // after a large load, the memory its pick lists freed is in pieces, and chunks fit there.
-    static constexpr unsigned kKeyChunkBits = 20;
-    static constexpr std::size_t kKeyChunkSize = std::size_t{1} << kKeyChunkBits; // the largest
-    static constexpr std::size_t kFirstKeyChunkSize = 4096;
     static constexpr unsigned kEntryChunkBits = 14;
     static constexpr std::uint32_t kEntryChunkSize = std::uint32_t{1} << kEntryChunkBits;
 
     Entry& entryAt(std::uint32_t e) { return m_entryChunks[e >> kEntryChunkBits][e & (kEntryChunkSize - 1)]; }
-    std::string_view keyOf(const Entry& entry) const
-    {
-        return {m_keyChunks[entry.keyRef >> kKeyChunkBits].get() + (entry.keyRef & (kKeyChunkSize - 1)),
-                entry.size};
-    }
-    // Keeps `key` in the last chunk, or a new one when it is full; gives its reference.
+    std::string_view keyOf(const Entry& entry) const { return {m_keys.at(entry.keyRef), entry.size}; }
+    // Keeps `key`; gives its reference.
     std::uint64_t keepKey(std::string_view key);
     // The key after its prefix; empty for a key no longer than the prefix.
     std::string_view restOf(const Entry& entry) const
@@ -93,9 +88,7 @@ class SortKeyTable {
     const Records& m_records;
     const Collation& m_collation;
     const int m_tabIndex;
-    std::vector<std::unique_ptr<char[]>> m_keyChunks; // every key, packed
-    std::size_t m_keyChunkSize = 0;                   // of the last chunk
-    std::size_t m_keyChunkUsed = 0;
+    ByteChunks<20> m_keys;        // every key, packed, in chunks of up to 1 MiB
     std::string m_collationBytes; // the collation keys made so far, packed
     std::vector<std::unique_ptr<Entry[]>> m_entryChunks;
 };

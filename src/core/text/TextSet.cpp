@@ -47,26 +47,18 @@ TextSet::Insertion TextSet::insert(std::string_view text)
 
 TextSet::TextRef TextSet::keep(std::string_view text)
 {
-    const std::size_t size = sizeof(Length) + text.size();
-    if (kChunkSize - m_used < size) {
-        if (m_chunks.size() > (kEmpty >> kOffsetBits) - 1)
-            throw std::length_error("TextSet: more texts than four gigabytes");
-        m_chunks.push_back(std::make_unique_for_overwrite<char[]>(std::max(kChunkSize, size)));
-        m_used = 0;
-    }
-    char* const at = m_chunks.back().get() + m_used;
+    const auto [ref, at] = m_texts.allocate(sizeof(Length) + text.size());
+    if (ref >= kEmpty)
+        throw std::length_error("TextSet: more texts than four gigabytes");
     const auto length = static_cast<Length>(text.size());
     std::memcpy(at, &length, sizeof length);
     std::memcpy(at + sizeof length, text.data(), text.size());
-    const auto ref = static_cast<TextRef>((m_chunks.size() - 1) << kOffsetBits | m_used);
-    // A chunk of its own is full at once.
-    m_used = size > kChunkSize ? kChunkSize : m_used + size;
-    return ref;
+    return static_cast<TextRef>(ref);
 }
 
 std::string_view TextSet::textAt(TextRef ref) const
 {
-    const char* const at = m_chunks[ref >> kOffsetBits].get() + (ref & (kChunkSize - 1));
+    const char* const at = m_texts.at(ref);
     Length length = 0;
     std::memcpy(&length, at, sizeof length);
     return {at + sizeof length, length};

@@ -7,9 +7,10 @@
 // as long as the set lives.
 
 #include <cstdint>
-#include <memory>
 #include <string_view>
 #include <vector>
+
+#include "core/text/ByteChunks.h"
 
 namespace birth {
 
@@ -24,10 +25,8 @@ class TextSet {
     std::size_t size() const { return m_count; }
 
   private:
-    // Where a text is kept: its chunk above kOffsetBits, its place in the chunk below.
+    // Where a text is kept (see ByteChunks).
     using TextRef = std::uint32_t;
-    static constexpr unsigned kOffsetBits = 18;
-    static constexpr std::size_t kChunkSize = std::size_t{1} << kOffsetBits;
     static constexpr TextRef kEmpty = UINT32_MAX;
 
     struct Slot {
@@ -40,10 +39,8 @@ class TextSet {
     void grow();
     void place(const Slot& slot, std::size_t hash);
 
-    // Each text follows its length, four bytes; a text longer than a chunk has a
-    // chunk of its own.
-    std::vector<std::unique_ptr<char[]>> m_chunks;
-    std::size_t m_used = kChunkSize; // in the last chunk
+    // Each text follows its length, four bytes.
+    ByteChunks<18> m_texts;
     std::vector<Slot> m_slots;
     std::size_t m_count = 0;
 };
