@@ -32,15 +32,18 @@ class RecordWriter {
     static constexpr std::size_t kMostBytesPerCharacter = 4;
     static constexpr std::size_t kMostBytes = [] {
         std::size_t characters = 0;
-        for (std::size_t field = 0; field < kRecordFieldCount; ++field) {
-            const std::size_t capacity = capacityOf(static_cast<RecordField>(field));
-            characters += capacity;
-            // A record holds each field's length in a byte.
-            if (kMostBytesPerCharacter * capacity > UINT8_MAX)
-                throw "a field too long for its length byte";
-        }
+        for (std::size_t field = 0; field < kRecordFieldCount; ++field)
+            characters += capacityOf(static_cast<RecordField>(field));
         return kMostBytesPerCharacter * characters;
     }();
+    // A record holds each field's length in a byte.
+    static_assert([] {
+        for (std::size_t field = 0; field < kRecordFieldCount; ++field) {
+            if (kMostBytesPerCharacter * capacityOf(static_cast<RecordField>(field)) > UINT8_MAX)
+                return false;
+        }
+        return true;
+    }());
 
     TextArena& m_arena;
     BirthRecord m_record;
