@@ -10,7 +10,7 @@
 
 namespace birth {
 
-QString fromRecordText(std::string_view bytes, TextEncoding encoding = TextEncoding::Windows1252);
+QString fromRecordText(std::string_view bytes, TextEncoding encoding);
 inline QString fromRecordText(const EncodedText& text)
 {
     return fromRecordText(text.bytes, text.encoding);

@@ -37,9 +37,9 @@ constexpr int kMotherShare = 32;
 constexpr int kFrameAllowance = 40; // the panel's margins and the list's scroll bar
 constexpr int kGapToWindow = 8;
 
-QString parentText(std::string_view parent, const QString& unknown)
+QString parentText(std::string_view parent, TextEncoding encoding, const QString& unknown)
 {
-    return isKnownParent(parent) ? fromRecordText(parent) : unknown;
+    return isKnownParent(parent) ? fromRecordText(parent, encoding) : unknown;
 }
 
 } // namespace
@@ -172,8 +172,8 @@ void FindPanel::showBirths(std::vector<const BirthRecord*> births, const BirthRe
         setHeading(tr("Both parents of the record shown are unknown."));
     } else {
         setHeading(tr("Births to %1 and %2: %3")
-                       .arg(parentText(shown.father(), tr("an unknown father")),
-                            parentText(shown.mother(), tr("an unknown mother")),
+                       .arg(parentText(shown.father(), shown.encoding(), tr("an unknown father")),
+                            parentText(shown.mother(), shown.encoding(), tr("an unknown mother")),
                             locale().toString(static_cast<qulonglong>(births.size()))));
     }
     m_model->setRecords(std::move(births), &shown);

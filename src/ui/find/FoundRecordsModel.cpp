@@ -87,21 +87,24 @@ QVariant FoundRecordsModel::headerData(int section, Qt::Orientation orientation,
 
 QString FoundRecordsModel::text(const BirthRecord& record, int column) const
 {
+    const auto fieldText = [&record](RecordField field) {
+        return fromRecordText(record.text(field), record.encoding());
+    };
     switch (column) {
     case NameColumn: {
-        const QString last = fromRecordText(record.lastName());
+        const QString last = fieldText(RecordField::LastName);
         return record.firstName().empty() ? last
-                                          : last + QStringLiteral(", ") + fromRecordText(record.firstName());
+                                          : last + QStringLiteral(", ") + fieldText(RecordField::FirstName);
     }
     case BirthDateColumn:
         return QString::fromStdU16String(formatBirthDate(record.birthDate(), m_monthNames));
     case FatherColumn:
-        return fromRecordText(record.father());
+        return fieldText(RecordField::Father);
     case MotherColumn:
-        return fromRecordText(record.mother());
+        return fieldText(RecordField::Mother);
     case PlaceInBookColumn:
-        return QStringList{fromRecordText(record.book()), fromRecordText(record.page()),
-                           fromRecordText(record.line())}
+        return QStringList{fieldText(RecordField::Book), fieldText(RecordField::Page),
+                           fieldText(RecordField::Line)}
             .join(QLatin1Char('/'));
     default:
         return {};

@@ -156,7 +156,8 @@ TEST(FindPanel, TypingFindsNamesAndEnterShowsTheChosenRecord)
     // Records are shown at their place in the current order: the birth-date order.
     QTest::keyClick(find.nameEdit, Qt::Key_Return);
     EXPECT_EQ(&recordShown(window), find.recordAt(0)) << "Enter shows the first match";
-    EXPECT_EQ(lastNameShown(window), fromRecordText(find.recordAt(0)->lastName()));
+    EXPECT_EQ(lastNameShown(window),
+              fromRecordText(find.recordAt(0)->lastName(), find.recordAt(0)->encoding()));
     EXPECT_EQ(QApplication::focusWidget(), find.nameEdit);
 
     QTest::keyClick(find.nameEdit, Qt::Key_Down);
@@ -166,7 +167,8 @@ TEST(FindPanel, TypingFindsNamesAndEnterShowsTheChosenRecord)
     EXPECT_EQ(&recordShown(window), find.recordAt(0)) << "moving in the list shows nothing yet";
     QTest::keyClick(find.list, Qt::Key_Return);
     EXPECT_EQ(&recordShown(window), find.recordAt(1));
-    EXPECT_EQ(lastNameShown(window), fromRecordText(find.recordAt(1)->lastName()));
+    EXPECT_EQ(lastNameShown(window),
+              fromRecordText(find.recordAt(1)->lastName(), find.recordAt(1)->encoding()));
     EXPECT_EQ(ui.sortTabs->currentWidget(), ui.birthDateTab);
     QTest::keyClick(find.list, Qt::Key_F, Qt::ControlModifier);
     EXPECT_EQ(QApplication::focusWidget(), find.nameEdit) << "Ctrl+F works in the panel too";
@@ -201,6 +203,29 @@ TEST(FindPanel, ListShowsNameDateOfBirthParentsAndPlaceInTheBook)
               QStringLiteral("Olsen, Bj\u00F6rn|December 31 1899|Olsen, Lars|Olsen, Kari|2/010/1"));
     EXPECT_EQ(row("brown"), QStringLiteral("Brown, <b>x</b> & Co|n/a||Brown, Ann|1/002/1"));
     EXPECT_EQ(find.list->accessibleDescription(), QStringLiteral("1 record"));
+}
+
+// A book in UTF-8 is listed and headed in its own characters, like one in Windows-1252.
+TEST(FindPanel, ABookInUtf8IsListedInItsOwnCharacters)
+{
+    // "Núñez", "Zoë", "José", "López", each accented letter in two bytes.
+    WindowFixture fixture(QByteArrayLiteral("001,1,N\xC3\xBA\xC3\xB1"
+                                            "ez,Zo\xC3\xAB,F,W,\"Jos\xC3\xA9 N\xC3\xBA\xC3\xB1"
+                                            "ez\",\"Ana L\xC3\xB3"
+                                            "pez\",Hill,\"\",May,1,1880,Hill,\"\",\"\"\n"),
+                          std::nullopt);
+    const PanelControls find(fixture.window());
+    ASSERT_TRUE(find.complete());
+    find.otherBirthsAction->trigger();
+    EXPECT_EQ(find.heading->text(),
+              QStringLiteral("Births to N\u00FA\u00F1ez, Jos\u00E9 and L\u00F3pez, Ana: 1"));
+    QStringList texts;
+    for (int column = 0; column < find.list->model()->columnCount(); ++column)
+        texts << find.list->model()->index(0, column).data().toString();
+    EXPECT_EQ(
+        texts.join(QLatin1Char('|')),
+        QStringLiteral(
+            "N\u00FA\u00F1ez, Zo\u00EB|May 01 1880|N\u00FA\u00F1ez, Jos\u00E9|L\u00F3pez, Ana|1/001/1"));
 }
 
 // Three children of one couple, one child of unknown parents and one of an unknown father.
