@@ -54,6 +54,10 @@ INSTANTIATE_TEST_SUITE_P(
                     CodeCase{"several_words_as_one", u"Van Dyke", {"763500"}},
                     CodeCase{"apostrophe_and_bracket_left_out", u"[O'Brien]", {"079600"}},
                     CodeCase{"lower_case_as_upper", u"smith", {"463000"}},
+                    CodeCase{"h_after_o_not_coded", u"Kohn", {"560000"}},
+                    CodeCase{"h_after_e_not_coded", u"Lehmann", {"866000"}},
+                    CodeCase{"h_after_a_not_coded", u"Brahms", {"796400"}},
+                    CodeCase{"h_at_the_end_not_coded", u"Noah", {"600000"}},
                     CodeCase{"no_letters_no_code", u"---", {}}, CodeCase{"empty_no_code", u"", {}}),
     [](const testing::TestParamInfo<CodeCase>& info) { return std::string(info.param.rule); });
 
@@ -111,10 +115,12 @@ INSTANTIATE_TEST_SUITE_P(
                     PairCase{"Schwartz", "Shvarts", true}, PairCase{"Clark", "Clarke", true},
                     PairCase{"Taylor", "Tyler", true}, PairCase{"Auerbach", "Orbach", true},
                     PairCase{"Lipshitz", "Lipschutz", true}, PairCase{"Catherine", "Katherine", true},
-                    PairCase{"Rosstead", "Rostead", true}, PairCase{"Weisstein", "Weistein", true},
-                    PairCase{"Glasstone", "Glastone", true}, PairCase{"Mossteller", "Masteller", true},
-                    PairCase{"Smith", "Jones", false}, PairCase{"Miller", "Mills", false},
-                    PairCase{"Moskowitz", "Moss", false}, PairCase{"Smith", "Smithson", false}),
+                    PairCase{"John", "Jon", true}, PairCase{"Kohn", "Kon", true},
+                    PairCase{"Lehmann", "Leman", true}, PairCase{"Rosstead", "Rostead", true},
+                    PairCase{"Weisstein", "Weistein", true}, PairCase{"Glasstone", "Glastone", true},
+                    PairCase{"Mossteller", "Masteller", true}, PairCase{"Smith", "Jones", false},
+                    PairCase{"Miller", "Mills", false}, PairCase{"Moskowitz", "Moss", false},
+                    PairCase{"Smith", "Smithson", false}),
     [](const testing::TestParamInfo<PairCase>& info) {
         return std::string(info.param.a) + (info.param.alike ? "_like_" : "_unlike_") + info.param.b;
     });
