@@ -6,7 +6,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-rel"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBIRTH_RECORDS_TESTS=OFF >/dev/null
-cmake --build "$build" --target load_bench sort_bench search_bench find_bench startup-probe make-books >/dev/null
+cmake --build "$build" --target load_bench sort_bench search_bench find_bench export_bench startup-probe make-books >/dev/null
 
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
@@ -23,6 +23,7 @@ medians load_bench >"$scratch/figures"
 medians sort_bench >>"$scratch/figures"
 medians search_bench >>"$scratch/figures"
 medians find_bench >>"$scratch/figures"
+medians export_bench >>"$scratch/figures"
 # The name re-sort against std::sort once more, the two run back to back: in the
 # full run minutes lie between them, and a shared machine changes speed meanwhile.
 medians sort_bench '^(FastResort/0|StdSortOfNameKeys)$' pair: >>"$scratch/figures"
@@ -33,6 +34,13 @@ figure() { awk -v name="$1" '$1 == name { print $2 }' "$scratch/figures"; }
 # What the records of the 65,535-line pair take, texts included, in MB.
 recordsMb=$("$build/bench/load_bench" --benchmark_color=false --benchmark_filter='^BM_LoadAndParse/' 2>/dev/null |
   awk '{ for (i = 1; i <= NF; ++i) if ($i ~ /^records_MB=/) { sub(/^records_MB=/, "", $i); printf "%.1f", $i } }')
+# Peak memory above the loaded million-line register while it is exported, in MB.
+exportPeak() {
+  "$build/bench/export_bench" --benchmark_color=false --benchmark_filter="^$1\$" 2>/dev/null |
+    awk '{ for (i = 1; i <= NF; ++i) if ($i ~ /^peak_above_register_MB=/) { sub(/^peak_above_register_MB=/, "", $i); printf "%.1f", $i } }'
+}
+gedcomPeak=$(exportPeak BM_ExportGedcomCityPair)
+csvPeak=$(exportPeak BM_ExportCsvCityPair)
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
 # Start-up of the whole window, offscreen: one-line book against the pair; and the
@@ -109,6 +117,13 @@ TEXT
   echo "| Start-up, million-line pair | $startCity | $(ratio "$startCity" "$citySplit") x read and split | at most 4 x |"
   echo "| Start-up growth from 262,144 to 1,000,000 lines | | $(ratio "$startCity" "$start262k") x | at most 4.5 x |"
   echo "| Peak resident memory, million-line pair (books ${cityBooksMb} MB, one-line peak ${peakOne} MB) | ${peakCity} MB | $(awk -v p="$peakCity" -v o="$peakOne" -v b="$cityBooksMb" 'BEGIN { printf "%.2f", (p - o) / b }') x the books over the one-line peak | at most 2.5 x |"
+  for format in Gedcom Csv; do
+    case $format in Gedcom) label=GEDCOM; target=4; peak=$gedcomPeak;; Csv) label=CSV; target=2; peak=$csvPeak;; esac
+    pair=$(figure "BM_Export$format"); city=$(figure "BM_Export${format}CityPair")
+    echo "| $label export of every record, the pair | $pair | $(ratio "$pair" "$split") x read and split | at most $target x |"
+    echo "| $label export of every record, million-line pair | $city | $(ratio "$city" "$citySplit") x read and split | at most $target x |"
+    echo "| Peak memory above the loaded register, million-line $label export | $peak MB | | at most 20 MB |"
+  done
   echo "| Name find, one letter: match and list reset | $(figure NameFind/OneLetter) | | at most 2 ms |"
   echo "| Name find, three letters | $(figure NameFind/ThreeLetters) | | at most 2 ms |"
   echo "| Name find, surname sounds like | $(figure NameFind/SoundsLike) | | at most 5 ms |"

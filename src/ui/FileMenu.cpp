@@ -23,6 +23,10 @@ FileMenu::FileMenu(QWidget* parent) : QMenu(tr("&File"), parent)
     connect(listPreview, &QAction::triggered, this, &FileMenu::printListPreviewRequested);
     addSeparator();
 
+    QAction* exportAction = addNamedAction(QStringLiteral("exportAction"), tr("&Export\u2026"));
+    connect(exportAction, &QAction::triggered, this, &FileMenu::exportRequested);
+    addSeparator();
+
     QAction* report = addNamedAction(QStringLiteral("bookReportAction"), tr("&Book Report\u2026"));
     connect(report, &QAction::triggered, this, &FileMenu::bookReportRequested);
     addSeparator();

@@ -1,6 +1,7 @@
 #pragma once
 // The File menu: open a folder of books, or one opened before; preview the pages
-// that Print and Print List make; the report of what the books held; quit.
+// that Print and Print List make; export records to a file; the report of what the
+// books held; quit.
 
 #include <QMenu>
 #include <QStringList>
@@ -23,6 +24,7 @@ class FileMenu : public QMenu {
     void recentFolderChosen(const QString& folder);
     void previewRequested();
     void printListPreviewRequested();
+    void exportRequested();
     void bookReportRequested();
     void quitRequested();
 

@@ -40,6 +40,8 @@
 #include "ui/common/Fonts.h"
 #include "ui/common/RecordText.h"
 #include "ui/common/RepaintBeforeWork.h"
+#include "ui/export/ExportWords.h"
+#include "ui/export/RecordExporter.h"
 #include "ui/find/FindPanel.h"
 #include "ui/report/BookReportText.h"
 #include "ui/report/BookReportWindow.h"
@@ -121,6 +123,8 @@ void MainWindow::createFileMenu()
     connect(m_fileMenu, &FileMenu::previewRequested, this, &MainWindow::previewShownRecord);
     connect(m_fileMenu, &FileMenu::printListPreviewRequested, this, &MainWindow::previewPrintList);
     connect(m_fileMenu, &FileMenu::bookReportRequested, this, &MainWindow::showBookReport);
+    m_exporter = new RecordExporter(m_dialogs, m_collation, this);
+    connect(m_fileMenu, &FileMenu::exportRequested, this, &MainWindow::exportRecords);
     connect(m_fileMenu, &FileMenu::quitRequested, this, &MainWindow::close);
 }
 
@@ -131,6 +135,9 @@ void MainWindow::createMenus()
     m_copyAction = editMenu->addAction(tr("Copy to clipboard"));
     m_copyAction->setObjectName(QStringLiteral("copyAction"));
     m_copyAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    // No key of its own: Ctrl+C and the other keys keep their meaning.
+    m_copyCitationAction = editMenu->addAction(tr("Copy Citation"));
+    m_copyCitationAction->setObjectName(QStringLiteral("copyCitationAction"));
     addFindActions(editMenu);
     m_aboutAction = menuBar()->addAction(tr("&About"));
     m_aboutAction->setObjectName(QStringLiteral("aboutAction"));
@@ -182,6 +189,7 @@ void MainWindow::connectParts()
     connect(m_printButton, &QPushButton::clicked, this, &MainWindow::printShownRecord);
     connect(m_closeButton, &QPushButton::clicked, this, &MainWindow::close);
     connect(m_copyAction, &QAction::triggered, this, &MainWindow::copyRecord);
+    connect(m_copyCitationAction, &QAction::triggered, this, &MainWindow::copyCitation);
     connect(m_aboutAction, &QAction::triggered, this, &MainWindow::showAbout);
 }
 
@@ -493,6 +501,19 @@ QString MainWindow::clipboardText() const
 void MainWindow::copyRecord()
 {
     QGuiApplication::clipboard()->setText(clipboardText());
+}
+
+void MainWindow::copyCitation()
+{
+    QGuiApplication::clipboard()->setText(citationText(*shownRecord(), m_monthNames));
+}
+
+void MainWindow::exportRecords()
+{
+    // The find panel's list counts while the panel shows it.
+    const std::vector<const BirthRecord*> none;
+    const auto& found = m_findPanel->isVisible() ? m_findPanel->listedRecords() : none;
+    m_exporter->run({shownRecord(), m_printList, found, *m_records}, m_folder);
 }
 
 void MainWindow::showAbout()

@@ -36,6 +36,7 @@ class QPushButton;
 namespace birth {
 
 class BookReportWindow;
+class RecordExporter;
 class Dialogs;
 class FindPanel;
 class FileMenu;
@@ -97,6 +98,8 @@ class MainWindow : public QMainWindow {
     void addToPrintList();
     void clearPrintList();
     void copyRecord();
+    void copyCitation();
+    void exportRecords();
     void showAbout();
     void findName(const QString& text, bool soundsLike);
     void showOtherBirths();
@@ -164,11 +167,13 @@ class MainWindow : public QMainWindow {
     SearchTabs* m_searchTabs = nullptr;
     RecordKeys* m_recordKeys = nullptr;
     QAction* m_copyAction = nullptr;
+    QAction* m_copyCitationAction = nullptr;
     QAction* m_aboutAction = nullptr;
     QAction* m_findNameAction = nullptr;
     QAction* m_otherBirthsAction = nullptr;
     FindPanel* m_findPanel = nullptr;
     std::unique_ptr<PeopleFinder> m_peopleFinder;
+    RecordExporter* m_exporter = nullptr;
 };
 
 } // namespace birth

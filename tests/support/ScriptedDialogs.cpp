@@ -74,6 +74,17 @@ std::optional<QString> ScriptedDialogs::chooseFolder(QWidget*, const QString& ca
     return answer;
 }
 
+std::optional<QString> ScriptedDialogs::chooseSaveFile(QWidget*, const QString& caption,
+                                                       const QString& startPath, const QString&)
+{
+    shown.push_back({QStringLiteral("save"), caption + QStringLiteral(" | ") + startPath, QString()});
+    if (saveFileAnswers.empty())
+        return std::nullopt;
+    const std::optional<QString> answer = saveFileAnswers.front();
+    saveFileAnswers.pop_front();
+    return answer;
+}
+
 void ScriptedDialogs::runModal(QDialog& dialog)
 {
     shown.push_back({QStringLiteral("modal"), dialog.windowTitle()});

@@ -14,7 +14,7 @@ namespace birth::testing {
 class ScriptedDialogs final : public Dialogs {
   public:
     struct Shown {
-        QString kind; // "error", "confirm", "information", "input", "print", "folder", "modal"
+        QString kind; // "error", "confirm", "information", "input", "print", "folder", "save", "modal"
         QString text; // the message, or the input box's caption
         QString informativeText = {}; // under an error box's text
     };
@@ -30,6 +30,8 @@ class ScriptedDialogs final : public Dialogs {
     std::function<void(QPrinter&)> onPrinter;
     // The folder dialog: nullopt cancels.
     std::deque<std::optional<QString>> folderAnswers;
+    // The dialog naming a file to write: nullopt cancels.
+    std::deque<std::optional<QString>> saveFileAnswers;
     // Runs while a modal dialog of ours is "open".
     std::function<void(QDialog&)> onModal;
 
@@ -45,6 +47,8 @@ class ScriptedDialogs final : public Dialogs {
     bool choosePrinter(QWidget* parent, QPrinter& printer) override;
     std::optional<QString> chooseFolder(QWidget* parent, const QString& caption,
                                         const QString& startFolder) override;
+    std::optional<QString> chooseSaveFile(QWidget* parent, const QString& caption, const QString& startPath,
+                                          const QString& filters) override;
     void runModal(QDialog& dialog) override;
 };
 

@@ -34,6 +34,10 @@ class Dialogs {
     // A folder dialog opening at `startFolder`; nullopt when cancelled.
     virtual std::optional<QString> chooseFolder(QWidget* parent, const QString& caption,
                                                 const QString& startFolder) = 0;
+    // A dialog naming a file to write, opening at `startPath`, offering `filters`
+    // ("GEDCOM (*.ged);;CSV (*.csv)"); nullopt when cancelled.
+    virtual std::optional<QString> chooseSaveFile(QWidget* parent, const QString& caption,
+                                                  const QString& startPath, const QString& filters) = 0;
     // Shows a dialog of our own modally and returns when it is closed.
     virtual void runModal(QDialog& dialog) = 0;
 };

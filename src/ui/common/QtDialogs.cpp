@@ -101,6 +101,15 @@ std::optional<QString> QtDialogs::chooseFolder(QWidget* parent, const QString& c
     return folder;
 }
 
+std::optional<QString> QtDialogs::chooseSaveFile(QWidget* parent, const QString& caption,
+                                                 const QString& startPath, const QString& filters)
+{
+    const QString file = QFileDialog::getSaveFileName(parent, caption, startPath, filters);
+    if (file.isEmpty())
+        return std::nullopt;
+    return file;
+}
+
 void QtDialogs::runModal(QDialog& dialog)
 {
     dialog.exec();

@@ -16,6 +16,8 @@ class QtDialogs final : public Dialogs {
     bool choosePrinter(QWidget* parent, QPrinter& printer) override;
     std::optional<QString> chooseFolder(QWidget* parent, const QString& caption,
                                         const QString& startFolder) override;
+    std::optional<QString> chooseSaveFile(QWidget* parent, const QString& caption, const QString& startPath,
+                                          const QString& filters) override;
     void runModal(QDialog& dialog) override;
 };
 

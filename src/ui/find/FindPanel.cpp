@@ -187,6 +187,11 @@ void FindPanel::setHeading(const QString& text)
     m_resultsView->setAccessibleDescription(text);
 }
 
+const std::vector<const BirthRecord*>& FindPanel::listedRecords() const
+{
+    return m_model->records();
+}
+
 bool FindPanel::showsBirths() const
 {
     return m_showsBirths && isVisible();

@@ -43,6 +43,8 @@ class FindPanel : public QWidget {
     void showNameMatches(std::vector<const BirthRecord*> records);
     // The births to the parents of `shown`, which is marked among them.
     void showBirths(std::vector<const BirthRecord*> births, const BirthRecord& shown);
+    // The records the list shows, top to bottom.
+    const std::vector<const BirthRecord*>& listedRecords() const;
     // Whether the panel is open on a list of births, which follows the record shown.
     bool showsBirths() const;
     // As before its first opening: hidden, nothing typed, nothing listed.

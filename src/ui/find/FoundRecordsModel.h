@@ -22,6 +22,7 @@ class FoundRecordsModel : public QAbstractTableModel {
     FoundRecordsModel(const MonthNames& monthNames, QObject* parent);
 
     void setRecords(std::vector<const BirthRecord*> records, const BirthRecord* marked = nullptr);
+    const std::vector<const BirthRecord*>& records() const { return m_records; }
     const BirthRecord* recordAt(int row) const;
     // The row of the marked record; -1 when none is marked.
     int markedRow() const;

@@ -97,13 +97,14 @@ TEST(FindPanel, EditMenuOffersTheFindsWithTheirKeys)
     const PanelControls find(fixture.window());
     ASSERT_TRUE(find.complete());
     const QList<QAction*> entries = fixture.controls().editMenu->actions();
-    ASSERT_EQ(entries.size(), 4);
+    ASSERT_EQ(entries.size(), 5);
     EXPECT_EQ(entries[0], fixture.controls().copyAction);
-    EXPECT_TRUE(entries[1]->isSeparator());
-    EXPECT_EQ(entries[2], find.findNameAction);
+    EXPECT_EQ(entries[1]->objectName(), QStringLiteral("copyCitationAction"));
+    EXPECT_TRUE(entries[2]->isSeparator());
+    EXPECT_EQ(entries[3], find.findNameAction);
     EXPECT_EQ(find.findNameAction->text(), QStringLiteral("Find Name…"));
     EXPECT_EQ(find.findNameAction->shortcut(), QKeySequence(QKeySequence::Find));
-    EXPECT_EQ(entries[3], find.otherBirthsAction);
+    EXPECT_EQ(entries[4], find.otherBirthsAction);
     EXPECT_EQ(find.otherBirthsAction->text(), QStringLiteral("Other Births to These Parents"));
     EXPECT_EQ(find.otherBirthsAction->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
     EXPECT_FALSE(find.panel->isVisible());

@@ -1,0 +1,151 @@
+// Exporting every record of a book pair, in name order, against reading and splitting
+// the same pair (LoadBench): GEDCOM should take at most 4 times as long, CSV at most
+// 2 times, on the 65,535-line pair and on the million-line pair alike. The million-line
+// exports also report their peak memory above the loaded register: at most 20 MB, as
+// the file is written while it is made.
+
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <memory>
+#include <streambuf>
+#include <string>
+
+#include "LargestPair.h"
+#include "core/export/CsvWriter.h"
+#include "core/export/GedcomWriter.h"
+#include "core/records/RecordParser.h"
+#include "core/sorting/RecordSort.h"
+#include "core/sorting/SortKeys.h"
+#include "core/text/Collation.h"
+
+namespace birth {
+namespace {
+
+const Collation& collation()
+{
+    static const Collation instance("en_US");
+    return instance;
+}
+
+// The pair's records in name order, loaded once for every benchmark that takes them.
+struct LoadedPair {
+    explicit LoadedPair(int lines)
+    {
+        const BookPairFolder folder(BookPairFolder::Encoding::Windows1252, lines);
+        std::vector<BookText> books = folder.loadBooks();
+        PickLists lists(collation());
+        parseRecords(books, records, lists);
+        sortRecords(records, static_cast<int>(SortTab::Name), collation());
+    }
+
+    RecordSequence sequence() const
+    {
+        return {records.count(), [this](std::size_t i) -> const BirthRecord& {
+                    return records.at(static_cast<std::uint32_t>(i));
+                }};
+    }
+
+    Records records;
+};
+
+const LoadedPair& largestPair()
+{
+    static const LoadedPair pair(kLargestPairLines);
+    return pair;
+}
+
+const LoadedPair& cityPair()
+{
+    static const LoadedPair pair(kCityPairLines);
+    return pair;
+}
+
+ExportTexts englishTexts()
+{
+    ExportTexts texts;
+    texts.title = "Quorvel County Birth Records - Elvandria";
+    texts.captions = {
+        "Book:",           "Page:",   "Line No:", "Last Name:", "First Name:",          "Sex:",
+        "Color:",          "Father:", "Mother:",  "Residence:", "Father's Occupation:", "Date of Birth:",
+        "Place of Birth:", "Date:",   "Notes:"};
+    texts.months = {u"January", u"February", u"March",     u"April",   u"May",      u"June",
+                    u"July",    u"August",   u"September", u"October", u"November", u"December"};
+    texts.female = "Female";
+    texts.male = "Male";
+    texts.bookTitle = "%1, Book %2";
+    texts.recordPlace = "Book %1, page %2, line %3";
+    texts.isoDateCaption = "Birth date (ISO 8601)";
+    return texts;
+}
+
+// Kibibytes of the process's resident memory: now ("VmRSS") or at its peak ("VmHWM").
+long residentKb(const std::string& field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string name;
+    long kb = 0;
+    while (status >> name >> kb) {
+        if (name == field + ":")
+            return kb;
+        status.ignore(1024, '\n');
+    }
+    return 0;
+}
+
+// The peak measures only what follows: the kernel forgets the peak so far.
+void resetPeakMemory()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+enum class Format { Gedcom, Csv };
+
+void Export(benchmark::State& state, const LoadedPair& pair, Format format)
+{
+    const ExportTexts texts = englishTexts();
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "export_bench.out";
+    long peakAboveKb = 0;
+    for (auto _ : state) {
+        resetPeakMemory();
+        const long before = residentKb("VmRSS");
+        {
+            std::ofstream out(file, std::ios::binary);
+            const ExportOutcome outcome = format == Format::Gedcom
+                                              ? writeGedcom(out, pair.sequence(), texts, collation())
+                                              : writeCsv(out, pair.sequence(), texts);
+            if (outcome != ExportOutcome::Written)
+                state.SkipWithError("the export was not written");
+        }
+        peakAboveKb = std::max(peakAboveKb, residentKb("VmHWM") - before);
+    }
+    std::filesystem::remove(file);
+    state.counters["peak_above_register_MB"] = static_cast<double>(peakAboveKb) / 1024.0;
+}
+
+void BM_ExportGedcom(benchmark::State& state)
+{
+    Export(state, largestPair(), Format::Gedcom);
+}
+BENCHMARK(BM_ExportGedcom)->Unit(benchmark::kMillisecond);
+
+void BM_ExportCsv(benchmark::State& state)
+{
+    Export(state, largestPair(), Format::Csv);
+}
+BENCHMARK(BM_ExportCsv)->Unit(benchmark::kMillisecond);
+
+void BM_ExportGedcomCityPair(benchmark::State& state)
+{
+    Export(state, cityPair(), Format::Gedcom);
+}
+BENCHMARK(BM_ExportGedcomCityPair)->Unit(benchmark::kMillisecond);
+
+void BM_ExportCsvCityPair(benchmark::State& state)
+{
+    Export(state, cityPair(), Format::Csv);
+}
+BENCHMARK(BM_ExportCsvCityPair)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace birth

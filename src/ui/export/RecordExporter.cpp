@@ -1,0 +1,112 @@
+#include "ui/export/RecordExporter.h"
+
+#include <QDir>
+#include <QProgressDialog>
+#include <QWidget>
+
+#include "core/records/Records.h"
+#include "ui/common/Dialogs.h"
+#include "ui/export/ExportDialog.h"
+#include "ui/export/ExportWords.h"
+
+namespace birth {
+
+namespace {
+
+// A list of pointers as the writers take it.
+RecordSequence sequenceOf(const std::vector<const BirthRecord*>& records)
+{
+    return {records.size(), [&records](std::size_t i) -> const BirthRecord& { return *records[i]; }};
+}
+
+} // namespace
+
+RecordExporter::RecordExporter(Dialogs& dialogs, const Collation& collation, QWidget* window)
+    : QObject(window), m_dialogs(dialogs), m_collation(collation), m_window(window)
+{
+}
+
+void RecordExporter::run(const ExportLists& lists, const QString& booksFolder)
+{
+    ExportDialog dialog(
+        {lists.shown ? 1u : 0u, lists.printList.size(), lists.found.size(), lists.all.count()}, m_window);
+    m_dialogs.runModal(dialog);
+    if (dialog.result() != QDialog::Accepted)
+        return;
+    const std::optional<QString> path = chooseFile(booksFolder);
+    if (!path)
+        return;
+    const std::optional<ExportFormat> format = exportFormatFor(*path);
+    if (!format) {
+        m_dialogs.showError(m_window, tr("\"%1\" is neither a GEDCOM file (.ged) nor a CSV file (.csv); "
+                                         "nothing was written.")
+                                          .arg(QDir::toNativeSeparators(*path)));
+        return;
+    }
+    if (isBookOf(*path, booksFolder)) {
+        m_dialogs.showError(m_window, tr("\"%1\" is one of the open books. An export never replaces a book; "
+                                         "nothing was written.")
+                                          .arg(QDir::toNativeSeparators(*path)));
+        return;
+    }
+
+    const std::vector<const BirthRecord*> shown{lists.shown};
+    const RecordSequence all{lists.all.count(), [&lists](std::size_t i) -> const BirthRecord& {
+                                 return lists.all.at(static_cast<std::uint32_t>(i));
+                             }};
+    const RecordSequence* records = &all;
+    const RecordSequence print = sequenceOf(lists.printList);
+    const RecordSequence found = sequenceOf(lists.found);
+    const RecordSequence one = sequenceOf(shown);
+    switch (dialog.choice()) {
+    case ExportChoice::ShownRecord:
+        records = &one;
+        break;
+    case ExportChoice::PrintList:
+        records = &print;
+        break;
+    case ExportChoice::FoundRecords:
+        records = &found;
+        break;
+    case ExportChoice::EveryRecord:
+        break;
+    }
+
+    const SaveResult saved = save(*path, *format, *records);
+    if (saved.outcome == ExportOutcome::Cancelled)
+        m_dialogs.showInformation(m_window, tr("The export was cancelled; nothing was written."));
+    else if (saved.outcome == ExportOutcome::WriteFailed)
+        m_dialogs.showError(m_window,
+                            tr("The export could not be written to \"%1\"; nothing was written.")
+                                .arg(QDir::toNativeSeparators(*path)),
+                            saved.error);
+}
+
+std::optional<QString> RecordExporter::chooseFile(const QString& booksFolder)
+{
+    const QString start = m_lastFile.isEmpty() ? QDir(booksFolder).filePath(tr("births.ged")) : m_lastFile;
+    const std::optional<QString> path =
+        m_dialogs.chooseSaveFile(m_window, tr("Export"), start,
+                                 tr("GEDCOM for family-tree programs (*.ged);;CSV for spreadsheets (*.csv)"));
+    if (path)
+        m_lastFile = *path;
+    return path;
+}
+
+SaveResult RecordExporter::save(const QString& path, ExportFormat format, const RecordSequence& records)
+{
+    // Shown only when the export takes longer than half a second.
+    QProgressDialog progress(tr("Exporting %n record(s)…", nullptr, static_cast<int>(records.count)),
+                             tr("Cancel"), 0, static_cast<int>(records.count), m_window);
+    progress.setObjectName(QStringLiteral("exportProgress"));
+    progress.setWindowTitle(tr("Export"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    const ExportProgress report = [&progress](std::size_t done, std::size_t total) {
+        progress.setValue(static_cast<int>(std::min(done, total)));
+        return !progress.wasCanceled();
+    };
+    return saveExport(path, format, records, exportTexts(QLocale::system()), m_collation, report);
+}
+
+} // namespace birth

@@ -1,0 +1,144 @@
+// File > Export… and Edit > Copy Citation, driven through the main window.
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include "WindowFixture.h"
+#include "ui/export/ExportDialog.h"
+
+namespace birth::testing {
+namespace {
+
+class RecordExporterTest : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_window.started());
+        ASSERT_TRUE(m_scratch.isValid());
+    }
+
+    MainWindow& window() { return m_window.window(); }
+    ScriptedDialogs& dialogs() { return m_window.dialogs; }
+    QString path(const QString& name) const { return m_scratch.filePath(name); }
+
+    // Exports `choice` to `file` as a user picks them; the dialog's choices as it offered them.
+    std::map<std::string, bool> exportTo(ExportChoice choice, const QString& file)
+    {
+        std::map<std::string, bool> offered;
+        dialogs().onModal = [&](QDialog& dialog) {
+            for (const QRadioButton* button : dialog.findChildren<QRadioButton*>())
+                offered[button->objectName().toStdString()] = button->isEnabled();
+            auto& exportDialog = dynamic_cast<ExportDialog&>(dialog);
+            exportDialog.choose(choice);
+            exportDialog.accept();
+        };
+        dialogs().saveFileAnswers.push_back(file);
+        controlNamed<QAction>(window(), "exportAction")->trigger();
+        return offered;
+    }
+
+    QByteArray contents(const QString& name) const
+    {
+        QFile file(path(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+  private:
+    WindowFixture m_window;
+    QTemporaryDir m_scratch;
+};
+
+TEST_F(RecordExporterTest, EmptyListsCannotBeChosen)
+{
+    const auto offered = exportTo(ExportChoice::EveryRecord, path(QStringLiteral("all.csv")));
+    EXPECT_EQ(offered, (std::map<std::string, bool>{{"shownRecordChoice", true},
+                                                    {"printListChoice", false},
+                                                    {"foundRecordsChoice", false},
+                                                    {"everyRecordChoice", true}}));
+    EXPECT_EQ(contents(QStringLiteral("all.csv")).count("\r\n"), 1 + window().records().count());
+}
+
+TEST_F(RecordExporterTest, EachChoiceWritesItsRecords)
+{
+    controlsOf(window()).addToListButton->click();
+    controlsOf(window()).nextButton->click();
+    controlsOf(window()).addToListButton->click();
+    exportTo(ExportChoice::PrintList, path(QStringLiteral("list.ged")));
+    exportTo(ExportChoice::ShownRecord, path(QStringLiteral("shown.csv")));
+
+    const QByteArray gedcom = contents(QStringLiteral("list.ged"));
+    EXPECT_EQ(gedcom.count("1 BIRT\r\n"), 2);
+    EXPECT_TRUE(gedcom.contains("1 NAME Anna /[Adams/\r\n")) << gedcom.toStdString();
+    const QByteArray csv = contents(QStringLiteral("shown.csv"));
+    EXPECT_EQ(csv.count("\r\n"), 2);
+    EXPECT_TRUE(csv.contains("\r\n1,002,1,Brown,")) << csv.toStdString();
+    EXPECT_TRUE(dialogs().texts(QStringLiteral("error")).isEmpty());
+}
+
+TEST_F(RecordExporterTest, RefusalsAndFailuresSayWhyAndLeaveNothingBehind)
+{
+    const QString book = QDir(window().folder()).filePath(QStringLiteral("velmoras.vlm"));
+    ASSERT_TRUE(QFile::link(book, path(QStringLiteral("book.ged"))));
+    QDir(path(QString())).mkdir(QStringLiteral("folder.csv"));
+    struct Row {
+        const char* name;
+        QString file;
+        QString error;
+    };
+    const Row rows[] = {
+        {"a file of another type", path(QStringLiteral("births.txt")),
+         QStringLiteral("\"%1\" is neither a GEDCOM file (.ged) nor a CSV file (.csv); nothing was written.")
+             .arg(path(QStringLiteral("births.txt")))},
+        {"a link to an open book", path(QStringLiteral("book.ged")),
+         QStringLiteral(
+             "\"%1\" is one of the open books. An export never replaces a book; nothing was written.")
+             .arg(path(QStringLiteral("book.ged")))},
+        {"a folder in the file's place", path(QStringLiteral("folder.csv")),
+         QStringLiteral("The export could not be written to \"%1\"; nothing was written.")
+             .arg(path(QStringLiteral("folder.csv")))},
+    };
+    QFile bookFile(book);
+    ASSERT_TRUE(bookFile.open(QIODevice::ReadOnly));
+    const QByteArray bookBytes = bookFile.readAll();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        dialogs().shown.clear();
+        exportTo(ExportChoice::EveryRecord, row.file);
+        EXPECT_EQ(dialogs().texts(QStringLiteral("error")), QStringList{row.error});
+    }
+    bookFile.seek(0);
+    EXPECT_EQ(bookFile.readAll(), bookBytes);
+    EXPECT_EQ(QDir(path(QString())).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{QStringLiteral("book.ged"), QStringLiteral("folder.csv")}));
+}
+
+TEST_F(RecordExporterTest, CopyCitationPutsOneLineOnTheClipboard)
+{
+    auto* copyCitation = controlNamed<QAction>(window(), "copyCitationAction");
+    ASSERT_NE(copyCitation, nullptr);
+    EXPECT_TRUE(copyCitation->shortcut().isEmpty());
+    EXPECT_TRUE(controlsOf(window()).editMenu->actions().contains(copyCitation));
+    copyCitation->trigger();
+    EXPECT_EQ(
+        QGuiApplication::clipboard()->text(),
+        QStringLiteral("Quorvel County Birth Records - Elvandria, Book 1, page 001, line 2: birth of Anna "
+                       "[Adams, 7 March 1871."));
+    controlsOf(window()).lastButton->click();
+    copyCitation->trigger();
+    EXPECT_EQ(
+        QGuiApplication::clipboard()->text(),
+        QStringLiteral("Quorvel County Birth Records - Elvandria, Book 2, page 003, line 1: birth of Emma "
+                       "Zeller, 29 February 1892."));
+}
+
+} // namespace
+} // namespace birth::testing
