@@ -2,8 +2,8 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
+#include <filesystem>
+#include <system_error>
 
 #include "core/records/FolderBooks.h"
 #include "ui/common/FileNames.h"
@@ -39,7 +39,7 @@ QString lastFolder(const QString& currentFolder, const QStringList& recentFolder
 } // namespace
 
 StartRequest readCommandLine(const QStringList& arguments, const QString& currentFolder,
-                             const QStringList& recentFolders)
+                             const std::function<QStringList()>& recentFolders)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -70,16 +70,18 @@ StartRequest readCommandLine(const QStringList& arguments, const QString& curren
     if (!folders.isEmpty() && parser.isSet(lastFolderOption))
         return usageError(tr("give a folder or --last-folder, not both"));
     if (parser.isSet(lastFolderOption))
-        return {std::nullopt, QString(), lastFolder(currentFolder, recentFolders)};
+        return {std::nullopt, QString(), lastFolder(currentFolder, recentFolders())};
     if (folders.isEmpty())
         return {std::nullopt, QString(), currentFolder};
 
-    const QFileInfo folder(QDir(currentFolder), folders.front());
-    if (!folder.exists())
-        return usageError(tr("no such folder: %1").arg(folders.front()));
-    if (!folder.isDir())
-        return usageError(tr("not a folder: %1").arg(folders.front()));
-    return {std::nullopt, QString(), folder.absoluteFilePath()};
+    const QString folder = absolutePath(folders.front(), currentFolder);
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(toFileName(folder), error);
+    if (!std::filesystem::exists(status))
+        return usageError(tr("no such folder: %1").arg(shownPath(folders.front())));
+    if (!std::filesystem::is_directory(status))
+        return usageError(tr("not a folder: %1").arg(shownPath(folders.front())));
+    return {std::nullopt, QString(), folder};
 }
 
 } // namespace birth

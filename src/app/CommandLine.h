@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace birth {
@@ -25,9 +26,11 @@ struct StartRequest {
     QString folder; // absolute; the folder whose books to open
 };
 
-// `arguments` as QCoreApplication::arguments() gives them, the program first;
-// `recentFolders` newest first.
+// `arguments` the program's, itself first, and `currentFolder`, each as FileNames.h
+// holds a path, so that a folder named in bytes that are no UTF-8 is found all the
+// same; `recentFolders` gives the folders opened before, newest first, asked only for
+// --last-folder.
 StartRequest readCommandLine(const QStringList& arguments, const QString& currentFolder,
-                             const QStringList& recentFolders);
+                             const std::function<QStringList()>& recentFolders);
 
 } // namespace birth

@@ -2,14 +2,28 @@
 // names (CommandLine.h) and opens the main window on them.
 
 #include <QApplication>
-#include <QDir>
 #include <cstdio>
 
 #include "app/CommandLine.h"
 #include "app/StartupHeap.h"
 #include "ui/MainWindow.h"
 #include "ui/RecentFolders.h"
+#include "ui/common/FileNames.h"
 #include "ui/common/QtDialogs.h"
+
+namespace {
+
+// The arguments Qt left, taken from their bytes: QApplication::arguments() would lose
+// those of a folder name that are no UTF-8.
+QStringList arguments(int argc, char* argv[])
+{
+    QStringList list;
+    for (int i = 0; i < argc; ++i)
+        list.append(birth::fromFileName(argv[i]));
+    return list;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -20,8 +34,8 @@ int main(int argc, char* argv[])
     // Lets the desktop match the window with its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvelcounty.BirthRecords"));
 
-    const birth::StartRequest request = birth::readCommandLine(QApplication::arguments(), QDir::currentPath(),
-                                                               birth::RecentFolders().folders());
+    const birth::StartRequest request = birth::readCommandLine(
+        arguments(argc, argv), birth::currentFolder(), [] { return birth::RecentFolders().folders(); });
     if (request.exitStatus) {
         std::fputs(request.message.toLocal8Bit().constData(), *request.exitStatus == 0 ? stdout : stderr);
         return *request.exitStatus;
