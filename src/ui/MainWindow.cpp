@@ -38,6 +38,7 @@
 #include "ui/common/FileNames.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/RecordText.h"
+#include "ui/common/RepaintBeforeWork.h"
 #include "ui/find/FindPanel.h"
 #include "ui/report/BookReportText.h"
 #include "ui/report/BookReportWindow.h"
@@ -314,7 +315,7 @@ void MainWindow::sortBy(int tab)
         const BusyCursor busy;
         m_recordPanel->showSortIndicator(tab);
         m_searchTabs->repaint();
-        QApplication::processEvents();
+        repaintBeforeWork();
         sortRecords(*m_records, tab, m_collation);
         if (tab == static_cast<int>(SortTab::Name))
             m_peopleFinder->setNameOrder(*m_records);
@@ -340,7 +341,7 @@ void MainWindow::goToLetter(std::uint32_t position)
 void MainWindow::findFirst(SearchField field, const QString& text)
 {
     const BusyCursor busy;
-    QApplication::processEvents();
+    repaintBeforeWork();
     if (const std::optional<std::uint32_t> found = birth::findFirst(*m_records, field, toSearchText(text)))
         showRecordAt(static_cast<std::int32_t>(*found));
 }
@@ -348,7 +349,7 @@ void MainWindow::findFirst(SearchField field, const QString& text)
 void MainWindow::goToPage(const QString& book, const QString& page)
 {
     const BusyCursor busy;
-    QApplication::processEvents();
+    repaintBeforeWork();
     const std::string key = pageKey(toRecordText(page));
     if (!pageKeyInRange(key, toRecordText(m_searchTabs->lastPage()))) {
         m_dialogs.showError(this, tr("Number out of page range"));
@@ -362,7 +363,7 @@ void MainWindow::goToPage(const QString& book, const QString& page)
 void MainWindow::findNextBirthDate()
 {
     const BusyCursor busy;
-    QApplication::processEvents();
+    repaintBeforeWork();
     const DateChoice choice = m_searchTabs->dateChoice();
     const std::string invalid = validateSearchDate(choice, m_minYear, m_maxYear);
     if (!invalid.empty()) {
@@ -441,7 +442,7 @@ void MainWindow::printRecords(const QString& documentName, const std::vector<con
 
     // The window repaints without its sort colour before the job takes over.
     m_recordPanel->highlightSortField(-1);
-    QApplication::processEvents();
+    repaintBeforeWork();
     const QString failure = drawRecords(printer, records);
     if (!failure.isEmpty())
         m_dialogs.showError(this, tr("Printing failed. ") + failure);
