@@ -49,12 +49,6 @@ namespace {
 // Client area of the window at design scale.
 constexpr int kClientWidth = 600;
 constexpr int kClientHeight = 533;
-
-// The title before the range of birth years is added.
-QString designTitle()
-{
-    return MainWindow::tr("Quorvel County Birth Records - Elvandria");
-}
 } // namespace
 
 MainWindow::MainWindow(Dialogs& dialogs, QWidget* parent)
@@ -62,7 +56,7 @@ MainWindow::MainWindow(Dialogs& dialogs, QWidget* parent)
       m_monthNames(localeMonthNames(m_locale)), m_collation(m_locale.name().toStdString()),
       m_records(std::make_unique<Records>())
 {
-    setWindowTitle(designTitle());
+    setWindowTitle(registerTitle());
     setWindowIcon(applicationIcon());
     installFontFallbacks();
     setFont(windowFont());
@@ -270,7 +264,7 @@ void MainWindow::applyYearRange(const PickList& years)
     const YearRange range = computeYearRange(years);
     m_minYear = range.minYear;
     m_maxYear = range.maxYear;
-    setWindowTitle(designTitle() + QString::fromLatin1(range.titleSuffix));
+    setWindowTitle(registerTitle() + QString::fromLatin1(range.titleSuffix));
 }
 
 // As at the first showing: records in name order, the letter strip indexed, record 1 shown.
