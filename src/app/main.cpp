@@ -1,5 +1,6 @@
 // Quorvel County Birth Records: reads the two books of the folder the command line
-// names (CommandLine.h) and opens the main window on them, or writes them to a file.
+// names (CommandLine.h) and opens the main window on them, writes them to a file, or
+// prints those a find asks for.
 
 #include <QApplication>
 #include <cstdio>
@@ -7,6 +8,7 @@
 
 #include "app/CommandLine.h"
 #include "app/ExportCommand.h"
+#include "app/FindCommand.h"
 #include "app/StartupHeap.h"
 #include "ui/MainWindow.h"
 #include "ui/RecentFolders.h"
@@ -25,11 +27,11 @@ QStringList arguments(int argc, char* argv[])
     return list;
 }
 
-// An export runs where no display is, from a script or over ssh: it takes no
+// An export or a find runs where no display is, from a script or over ssh: it takes no
 // graphical session, which would end the program without one.
 std::unique_ptr<QCoreApplication> createApplication(int& argc, char* argv[])
 {
-    if (birth::asksForExport(argc, argv))
+    if (birth::asksForNoWindow(argc, argv))
         return std::make_unique<QCoreApplication>(argc, argv);
     return std::make_unique<QApplication>(argc, argv);
 }
@@ -53,6 +55,8 @@ int main(int argc, char* argv[])
     }
     if (!request.exportFile.isEmpty())
         return birth::exportFolder(request.exportFile, request.folder);
+    if (request.find)
+        return birth::printMatches(*request.find, request.folder);
 
     birth::QtDialogs dialogs;
     birth::MainWindow window(dialogs);

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 struct ProgramRun {
@@ -170,6 +172,55 @@ TEST(Main, ExportsWithoutADisplay)
     ASSERT_TRUE(gedcom.open(QIODevice::ReadOnly));
     EXPECT_TRUE(gedcom.readAll().endsWith("0 TRLR\r\n"));
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("none.ged"))));
+}
+
+TEST(Main, PrintsTheRecordsAFindFitsWithoutADisplay)
+{
+    QTemporaryDir folder;
+    QFile book(folder.filePath(QStringLiteral("velmoras.vlm")));
+    ASSERT_TRUE(book.open(QIODevice::WriteOnly));
+    book.write(
+        "001,1,Smith,Wm.,M,W,\"John Smith\",\"Mary Hale\",Oak,,May,1,18--,Glenora Twp.,5/9/1890,\"\"\r\n"
+        "001,2,Smith,Ann,F,W,\"John Smith\",\"Mary Hale\",Oak,,March,7,1896,Oak,3/9/1896,\"\"\r\n"
+        "001,3,Hale,Ben,M,W,\"---\",\"---\",Oak,,May,1,1890,Glenora Twp.,5/9/1890,\"\"\r\n");
+    book.close();
+    const QByteArray header = "\xEF\xBB\xBF"
+                              "Book,Page,Line No,Last Name,First Name,";
+    struct Row {
+        const char* name;
+        QStringList arguments;
+        std::vector<const char*> lines; // the beginnings of the records' rows, in order
+    };
+    const Row rows[] = {
+        {"a name",
+         {QStringLiteral("--find"), QStringLiteral("smith")},
+         {"1,001,2,Smith,Ann,", "1,001,1,Smith,Wm.,"}},
+        {"no name, a place and years",
+         {QStringLiteral("--find"), QString(), QStringLiteral("--place"), QStringLiteral("glenora"),
+          QStringLiteral("--born"), QStringLiteral("1885-1890")},
+         {"1,001,3,Hale,Ben,", "1,001,1,Smith,Wm.,"}},
+        {"a parent and first-name variants",
+         {QStringLiteral("--find=smith william"), QStringLiteral("--parent=hale mary"),
+          QStringLiteral("--variants")},
+         {"1,001,1,Smith,Wm.,"}},
+        {"nothing fits", {QStringLiteral("--find=nobody")}, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const ProgramRun run = runProgram(row.arguments + QStringList{folder.path()}, folder.path(), false);
+        EXPECT_EQ(run.status, 0) << run.errors.toStdString();
+        EXPECT_TRUE(run.errors.isEmpty()) << run.errors.toStdString();
+        const QStringList lines = run.output.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        ASSERT_EQ(static_cast<std::size_t>(lines.size()), row.lines.size() + 1) << run.output.toStdString();
+        EXPECT_TRUE(lines[0].startsWith(QString::fromUtf8(header)));
+        for (std::size_t i = 0; i < row.lines.size(); ++i)
+            EXPECT_TRUE(lines[static_cast<qsizetype>(i) + 1].startsWith(QLatin1String(row.lines[i])))
+                << lines[static_cast<qsizetype>(i) + 1].toStdString();
+    }
+
+    const ProgramRun wrong = runProgram({QStringLiteral("--born=1890")}, folder.path(), false);
+    EXPECT_EQ(wrong.status, 2);
+    EXPECT_EQ(wrong.errors, QStringLiteral("birth-records: --born goes with --find\n"));
 }
 
 } // namespace
