@@ -4,42 +4,69 @@
 
 namespace birth {
 
-PeopleFinder::PeopleFinder(std::string locale, const Collation& collation)
-    : m_locale(std::move(locale)), m_collation(collation)
+PeopleFinder::PeopleFinder(std::string locale)
+    : m_locale(std::move(locale)), m_collation(m_locale), m_nameOrder(std::make_shared<RecordList>())
 {
 }
 
 PeopleFinder::~PeopleFinder() = default;
 
+// Each build holds the order it was started on and refers to nothing that a later
+// call changes: the locale and the collation stay as long as the finder.
+auto PeopleFinder::makeNameIndex() const
+{
+    return [order = m_nameOrder, &locale = m_locale] { return std::make_unique<NameIndex>(*order, locale); };
+}
+
+auto PeopleFinder::makeParentsIndex() const
+{
+    return [order = m_nameOrder, &collation = m_collation] {
+        return std::make_unique<ParentsIndex>(*order, collation);
+    };
+}
+
 void PeopleFinder::setNameOrder(const Records& records)
 {
-    m_nameOrder.clear();
-    m_nameOrder.reserve(records.count());
+    auto order = std::make_shared<RecordList>();
+    order->reserve(records.count());
     for (std::uint32_t i = 0; i < records.count(); ++i)
-        m_nameOrder.push_back(records.ref(i));
+        order->push_back(records.ref(i));
+    m_nameOrder = std::move(order);
     // The parents index keeps the records it grouped; only the name find lists in name order.
-    m_names.reset();
+    m_names.clear();
 }
 
 void PeopleFinder::forgetRecords()
 {
-    m_nameOrder.clear();
-    m_names.reset();
-    m_parents.reset();
+    m_names.clear();
+    m_parents.clear();
+    m_nameOrder = std::make_shared<RecordList>();
+}
+
+void PeopleFinder::prepareIndexes()
+{
+    m_names.start(makeNameIndex());
+    m_parents.start(makeParentsIndex());
+}
+
+bool PeopleFinder::namesReady() const
+{
+    return m_names.ready();
+}
+
+bool PeopleFinder::parentsReady() const
+{
+    return m_parents.ready();
 }
 
 std::vector<const BirthRecord*> PeopleFinder::findName(std::string_view typed, SurnameMatch match)
 {
-    if (!m_names)
-        m_names = std::make_unique<NameIndex>(m_nameOrder, m_locale);
-    return m_names->find(typed, match);
+    return m_names.get(makeNameIndex()).find(typed, match);
 }
 
 std::vector<const BirthRecord*> PeopleFinder::birthsToParentsOf(const BirthRecord& record)
 {
-    if (!m_parents)
-        m_parents = std::make_unique<ParentsIndex>(m_nameOrder, m_collation);
-    return m_parents->birthsToParentsOf(record);
+    return m_parents.get(makeParentsIndex()).birthsToParentsOf(record);
 }
 
 } // namespace birth
