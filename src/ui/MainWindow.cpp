@@ -535,7 +535,7 @@ void MainWindow::findName(const QString& text, bool soundsLike)
 {
     const std::optional<BusyCursor> waiting = busyUnless(m_peopleFinder->namesReady());
     m_findPanel->showNameMatches(m_peopleFinder->findName(
-        toRecordText(text), soundsLike ? SurnameMatch::SoundsLike : SurnameMatch::Beginning));
+        text.toStdU16String(), soundsLike ? SurnameMatch::SoundsLike : SurnameMatch::Beginning));
 }
 
 void MainWindow::showOtherBirths()

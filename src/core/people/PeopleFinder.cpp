@@ -59,7 +59,7 @@ bool PeopleFinder::parentsReady() const
     return m_parents.ready();
 }
 
-std::vector<const BirthRecord*> PeopleFinder::findName(std::string_view typed, SurnameMatch match)
+std::vector<const BirthRecord*> PeopleFinder::findName(std::u16string_view typed, SurnameMatch match)
 {
     return m_names.get(makeNameIndex()).find(typed, match);
 }

@@ -43,7 +43,7 @@ class PeopleFinder {
     bool namesReady() const;
     bool parentsReady() const;
 
-    std::vector<const BirthRecord*> findName(std::string_view typed, SurnameMatch match);
+    std::vector<const BirthRecord*> findName(std::u16string_view typed, SurnameMatch match);
     std::vector<const BirthRecord*> birthsToParentsOf(const BirthRecord& record);
 
   private:

@@ -23,7 +23,7 @@ TEST(PeopleFinderTest, ListsTiesAsTheLatestNameSortLeftThem)
         finder.setNameOrder(records);
         if (prepared)
             finder.prepareIndexes();
-        EXPECT_EQ(finder.findName("smith", SurnameMatch::Beginning),
+        EXPECT_EQ(finder.findName(u"smith", SurnameMatch::Beginning),
                   (std::vector<const BirthRecord*>{records.ref(0), records.ref(1)}));
 
         if (prepared)
@@ -32,7 +32,7 @@ TEST(PeopleFinderTest, ListsTiesAsTheLatestNameSortLeftThem)
         finder.setNameOrder(records);
         if (prepared)
             finder.prepareIndexes();
-        EXPECT_EQ(finder.findName("smith", SurnameMatch::Beginning),
+        EXPECT_EQ(finder.findName(u"smith", SurnameMatch::Beginning),
                   (std::vector<const BirthRecord*>{records.ref(0), records.ref(1)}));
         EXPECT_EQ(records.at(0).lastName(), "SMITH");
     }
@@ -65,13 +65,13 @@ TEST_F(PreparedFinderTest, FindsThatComeDuringTheBuildWaitAndAnswerAsOnFirstUse)
     const BirthRecord& shown = m_records.at(12345);
 
     m_finder.prepareIndexes();
-    const std::vector<const BirthRecord*> names = m_finder.findName("name12", SurnameMatch::Beginning);
+    const std::vector<const BirthRecord*> names = m_finder.findName(u"name12", SurnameMatch::Beginning);
     const std::vector<const BirthRecord*> births = m_finder.birthsToParentsOf(shown);
     EXPECT_TRUE(m_finder.namesReady());
     EXPECT_TRUE(m_finder.parentsReady());
 
     EXPECT_FALSE(names.empty());
-    EXPECT_EQ(names, onFirstUse.findName("name12", SurnameMatch::Beginning));
+    EXPECT_EQ(names, onFirstUse.findName(u"name12", SurnameMatch::Beginning));
     EXPECT_EQ(births.size(), 14u) << "every 1,511th record";
     EXPECT_EQ(births, onFirstUse.birthsToParentsOf(shown));
 }
@@ -79,7 +79,7 @@ TEST_F(PreparedFinderTest, FindsThatComeDuringTheBuildWaitAndAnswerAsOnFirstUse)
 TEST_F(PreparedFinderTest, IsReadyOnlyOnceItsIndexesAreBuilt)
 {
     EXPECT_FALSE(m_finder.namesReady()) << "nothing built yet: a find would build it";
-    m_finder.findName("name1", SurnameMatch::Beginning);
+    m_finder.findName(u"name1", SurnameMatch::Beginning);
     EXPECT_TRUE(m_finder.namesReady());
     EXPECT_FALSE(m_finder.parentsReady());
     m_finder.setNameOrder(m_records);
@@ -93,9 +93,9 @@ TEST_F(PreparedFinderTest, ForgettingTheRecordsDuringTheBuildLetsThemGoSafely)
     m_finder.prepareIndexes();
     m_finder.forgetRecords();
     m_records.clear();
-    EXPECT_TRUE(m_finder.findName("name", SurnameMatch::Beginning).empty());
+    EXPECT_TRUE(m_finder.findName(u"name", SurnameMatch::Beginning).empty());
     m_finder.prepareIndexes();
-    EXPECT_TRUE(m_finder.findName("name", SurnameMatch::SoundsLike).empty());
+    EXPECT_TRUE(m_finder.findName(u"name", SurnameMatch::SoundsLike).empty());
 }
 
 } // namespace
