@@ -5,9 +5,12 @@
 //   birth-records --last-folder   the books of the folder opened last that still holds
 //                                 a book; of the current folder when there is none
 //                                 (the desktop's menu entry starts in the sample books)
+//   birth-records --export FILE [FOLDER]   every record of the folder's books to FILE,
+//                                 GEDCOM or CSV by its type (.ged, .csv), without a window
 //   birth-records --help, --version   prints, and the program ends with status 0
-// A FOLDER that does not exist or is no folder, an unknown option, or more than one
-// folder: one line for standard error, and status 2 without a window.
+// A FOLDER that does not exist or is no folder, an unknown option, more than one
+// folder, or an export to a file of another type: one line for standard error, and
+// status 2 without a window.
 
 #include <QString>
 #include <QStringList>
@@ -22,8 +25,13 @@ struct StartRequest {
     // output for status 0, to standard error otherwise.
     std::optional<int> exitStatus;
     QString message;
-    QString folder; // absolute; the folder whose books to open
+    QString folder;     // absolute; the folder whose books to open
+    QString exportFile; // absolute; set when the books go to this file instead of a window
 };
+
+// Whether the command line asks for an export, which needs no window and no display:
+// the program then starts without a graphical session.
+bool asksForExport(int argc, const char* const* argv);
 
 // `arguments` as QCoreApplication::arguments() gives them, the program first;
 // `recentFolders` newest first.

@@ -40,6 +40,7 @@
 #include "ui/common/FileNames.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/RecordText.h"
+#include "ui/common/RepaintBeforeWork.h"
 #include "ui/find/FindPanel.h"
 #include "ui/report/BookReportText.h"
 #include "ui/report/BookReportWindow.h"
@@ -50,12 +51,6 @@ namespace {
 // Client area of the window at design scale.
 constexpr int kClientWidth = 600;
 constexpr int kClientHeight = 533;
-
-// The title before the range of birth years is added.
-QString designTitle()
-{
-    return MainWindow::tr("Quorvel County Birth Records - Elvandria");
-}
 
 // The hourglass while a find waits for the index it needs to be built.
 std::optional<BusyCursor> busyUnless(bool ready)
@@ -71,7 +66,7 @@ MainWindow::MainWindow(Dialogs& dialogs, QWidget* parent)
       m_monthNames(localeMonthNames(m_locale)), m_collation(m_locale.name().toStdString()),
       m_records(std::make_unique<Records>())
 {
-    setWindowTitle(designTitle());
+    setWindowTitle(registerTitle());
     setWindowIcon(applicationIcon());
     installFontFallbacks();
     setFont(windowFont());
@@ -280,7 +275,7 @@ void MainWindow::applyYearRange(const PickList& years)
     const YearRange range = computeYearRange(years);
     m_minYear = range.minYear;
     m_maxYear = range.maxYear;
-    setWindowTitle(designTitle() + QString::fromLatin1(range.titleSuffix));
+    setWindowTitle(registerTitle() + QString::fromLatin1(range.titleSuffix));
 }
 
 // As at the first showing: records in name order, the letter strip indexed, record 1 shown.
@@ -341,7 +336,7 @@ void MainWindow::sortBy(int tab)
         const BusyCursor busy;
         m_recordPanel->showSortIndicator(tab);
         m_searchTabs->repaint();
-        QApplication::processEvents();
+        repaintBeforeWork();
         sortRecords(*m_records, tab, m_collation);
         if (tab == static_cast<int>(SortTab::Name))
             keepNameOrder();
@@ -367,7 +362,7 @@ void MainWindow::goToLetter(std::uint32_t position)
 void MainWindow::findFirst(SearchField field, const QString& text)
 {
     const BusyCursor busy;
-    QApplication::processEvents();
+    repaintBeforeWork();
     if (const std::optional<std::uint32_t> found = birth::findFirst(*m_records, field, toSearchText(text)))
         showRecordAt(static_cast<std::int32_t>(*found));
 }
@@ -375,7 +370,7 @@ void MainWindow::findFirst(SearchField field, const QString& text)
 void MainWindow::goToPage(const QString& book, const QString& page)
 {
     const BusyCursor busy;
-    QApplication::processEvents();
+    repaintBeforeWork();
     const std::string key = pageKey(toRecordText(page));
     if (!pageKeyInRange(key, toRecordText(m_searchTabs->lastPage()))) {
         m_dialogs.showError(this, tr("Number out of page range"));
@@ -389,7 +384,7 @@ void MainWindow::goToPage(const QString& book, const QString& page)
 void MainWindow::findNextBirthDate()
 {
     const BusyCursor busy;
-    QApplication::processEvents();
+    repaintBeforeWork();
     const DateChoice choice = m_searchTabs->dateChoice();
     const std::string invalid = validateSearchDate(choice, m_minYear, m_maxYear);
     if (!invalid.empty()) {
@@ -468,7 +463,7 @@ void MainWindow::printRecords(const QString& documentName, const std::vector<con
 
     // The window repaints without its sort colour before the job takes over.
     m_recordPanel->highlightSortField(-1);
-    QApplication::processEvents();
+    repaintBeforeWork();
     const QString failure = drawRecords(printer, records);
     if (!failure.isEmpty())
         m_dialogs.showError(this, tr("Printing failed. ") + failure);

@@ -116,6 +116,18 @@ TEST_F(CommandLineTest, EndsAtOnceWithAStatusAndALine)
          {QStringLiteral("--version")},
          0,
          QStringLiteral("Quorvel County Birth Records 2.0\n")},
+        {"an export to a file of another type",
+         {QStringLiteral("--export"), QStringLiteral("births.txt")},
+         2,
+         QStringLiteral("birth-records: export to a .ged or .csv file, not births.txt\n")},
+        {"an export without its file",
+         {QStringLiteral("--export")},
+         2,
+         QStringLiteral("birth-records: Missing value after '--export'.\n")},
+        {"an export from a folder that does not exist",
+         {QStringLiteral("--export"), QStringLiteral("births.ged"), QStringLiteral("nowhere")},
+         2,
+         QStringLiteral("birth-records: no such folder: nowhere\n")},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -125,12 +137,41 @@ TEST_F(CommandLineTest, EndsAtOnceWithAStatusAndALine)
     }
 }
 
+TEST_F(CommandLineTest, AnExportNamesItsFileAndFolder)
+{
+    struct Row {
+        const char* name;
+        QStringList arguments;
+        QString file;
+        QString folder;
+    };
+    const Row rows[] = {
+        {"GEDCOM of the current folder",
+         {QStringLiteral("--export"), QStringLiteral("births.ged")},
+         path(QStringLiteral("current/births.ged")),
+         path(QStringLiteral("current"))},
+        {"CSV in capitals, of a folder named after it",
+         {QStringLiteral("--export=../Births.CSV"), QStringLiteral("registers")},
+         path(QStringLiteral("Births.CSV")),
+         path(QStringLiteral("current/registers"))},
+        {"no export: a window", {}, QString(), path(QStringLiteral("current"))},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const StartRequest request = read(row.arguments);
+        EXPECT_FALSE(request.exitStatus.has_value()) << request.message.toStdString();
+        EXPECT_EQ(request.exportFile, row.file);
+        EXPECT_EQ(request.folder, row.folder);
+    }
+}
+
 TEST_F(CommandLineTest, HelpNamesTheFolderAndEveryOption)
 {
     for (const QString& help : {QStringLiteral("--help"), QStringLiteral("-h")}) {
         const StartRequest request = read({help, QStringLiteral("nowhere")});
         EXPECT_EQ(request.exitStatus, 0) << "help wins over a folder that does not exist";
-        for (const char* part : {"Usage:", "[folder]", "--last-folder", "--help", "--version"})
+        for (const char* part :
+             {"Usage:", "[folder]", "--last-folder", "--export <file>", "--help", "--version"})
             EXPECT_TRUE(request.message.contains(QLatin1String(part))) << part;
     }
 }

@@ -13,15 +13,20 @@
 // their book's encoding, so both encodings' books answer alike. Words without a
 // letter or digit are left out; a text of none, or nothing before its comma, finds
 // nothing. Matches keep the order of the records given.
-//   "smith jo"          -> "Smith, John Henry", "Smith, Mary Josephine"   (not "Smith, Anna")
+//   "smith jo"          -> "Smith, John Henry", "Smith, Mary Josephine", "Smith-Jones, Paul"
+//                          (SMITH with first names JO..., or SMITHJO; not "Smith, Anna")
 //   "Smith, Henry John" -> "Smith, John Henry"
 //   "obrien"            -> "O'Brien, Kate"        "smith" -> "[Smith], Anna", "Smithson, Ed"
 //   "mc don"            -> "McDonald, Donald"     (not "MacDonald, Donald")
 //   "de Witt, Anna", "de witt anna", "witt anna" -> "de Witt, Anna"
-//   "van der berg", "berg", "jones" -> "van der Berg, Jan", "Smith-Jones, Paul" (each its own)
+//   "berg", "der berg", "van der berg" -> "van der Berg, Jan"
+//   "jones"             -> "Jones, Mary", "Smith-Jones, Paul"
+//   "van meter"         -> "Van Meter, Ruth", "Vance, Meterina"   (VANMETER, or VAN and a first name)
+//   "van, meter"        -> "Vance, Meterina"
 //   "nunez"             -> "Núñez, Rosa" from a UTF-8 book and from a Windows-1252 book
 //   "smyth", SoundsLike -> "Smith, Anna", "Schmidt, Karl"   (not "Smithson, Ed")
-//   "witt", SoundsLike  -> "de Witt, Anna", "Witte, Karl"
+//   "wit", SoundsLike   -> "de Witt, Anna", "Witte, Karl"
+//   "fon der burg", SoundsLike -> "van der Berg, Jan"
 //   "", " , ", "--", ", Anna" -> nothing
 
 #include <cstdint>
