@@ -1,10 +1,11 @@
 #pragma once
-// What the find panel asks of the records: the names that fit a typed text, in
-// name order, and the births to a record's parents. Both indexes are built on
-// worker threads once prepareIndexes is called (the window calls it when it shows,
-// so that start-up pays for neither), or on the spot by the first find that needs
-// one; a find that comes while its index is being built waits for it. A re-sort by
-// name hands over the new name order, whose ties may stand otherwise.
+// What the find panel asks of the records: the records that fit a query, in name
+// order, and the births to a record's parents. The name index and the parents index
+// are built on worker threads once prepareIndexes is called (the window calls it when
+// it shows, so that start-up pays for neither), or on the spot by the first find that
+// needs one; a find that comes while its index is being built waits for it. The
+// other indexes are built on their first use. A re-sort by name hands over the new
+// name order, whose ties may stand otherwise.
 //
 // The records must not change or go while a build runs: forgetRecords waits for it.
 
@@ -16,6 +17,9 @@
 #include "core/people/BackgroundBuild.h"
 #include "core/people/NameIndex.h"
 #include "core/people/ParentsIndex.h"
+#include "core/people/PeopleQuery.h"
+#include "core/people/PlaceIndex.h"
+#include "core/records/BirthYears.h"
 #include "core/text/Collation.h"
 
 namespace birth {
@@ -44,6 +48,7 @@ class PeopleFinder {
     bool parentsReady() const;
 
     std::vector<const BirthRecord*> findName(std::u16string_view typed, SurnameMatch match);
+    std::vector<const BirthRecord*> find(const PeopleQuery& query);
     std::vector<const BirthRecord*> birthsToParentsOf(const BirthRecord& record);
 
   private:
@@ -51,12 +56,24 @@ class PeopleFinder {
 
     auto makeNameIndex() const;
     auto makeParentsIndex() const;
+    const NameIndex& names();
+    const NameIndex& parents(PersonOfRecord parent);
+    const PlaceIndex& places();
+    const std::vector<std::optional<YearSpan>>& birthYears();
+    // Clears in `fit` every record whose parents both do not fit `query`.
+    void keepParents(const PeopleQuery& query, std::vector<char>& fit);
+    void keepBorn(const YearWindow& window, std::vector<char>& fit);
 
     const std::string m_locale;
     // The parents index's own, so that its build never shares a collator with the window's sorts.
     const Collation m_collation;
     // Shared with the builds under way, which may outlive a change of order.
     std::shared_ptr<const RecordList> m_nameOrder;
+    std::unique_ptr<NameIndex> m_fathers;
+    std::unique_ptr<NameIndex> m_mothers;
+    std::unique_ptr<PlaceIndex> m_places;
+    std::vector<std::optional<YearSpan>> m_birthYears;
+    // Last, so that they are the first to go: each waits for its build under way.
     BackgroundBuild<NameIndex> m_names;
     BackgroundBuild<ParentsIndex> m_parents;
 };
