@@ -9,8 +9,6 @@
 
 namespace birth {
 
-inline constexpr int kExportFailedStatus = 1;
-
 // `file` has a type exportFormatFor knows; `folder` is absolute. Returns the exit status.
 int exportFolder(const QString& file, const QString& folder);
 

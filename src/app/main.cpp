@@ -1,25 +1,37 @@
 // Quorvel County Birth Records: reads the two books of the folder the command line
-// names (CommandLine.h) and opens the main window on them, or writes them to a file.
+// names (CommandLine.h) and opens the main window on them, writes them to a file, or
+// prints those a find asks for.
 
 #include <QApplication>
-#include <QDir>
 #include <cstdio>
 #include <memory>
 
 #include "app/CommandLine.h"
 #include "app/ExportCommand.h"
+#include "app/FindCommand.h"
 #include "app/StartupHeap.h"
 #include "ui/MainWindow.h"
 #include "ui/RecentFolders.h"
+#include "ui/common/FileNames.h"
 #include "ui/common/QtDialogs.h"
 
 namespace {
 
-// An export runs where no display is, from a script or over ssh: it takes no
+// The arguments Qt left, taken from their bytes: QApplication::arguments() would lose
+// those of a folder name that are no UTF-8.
+QStringList arguments(int argc, char* argv[])
+{
+    QStringList list;
+    for (int i = 0; i < argc; ++i)
+        list.append(birth::fromFileName(argv[i]));
+    return list;
+}
+
+// An export or a find runs where no display is, from a script or over ssh: it takes no
 // graphical session, which would end the program without one.
 std::unique_ptr<QCoreApplication> createApplication(int& argc, char* argv[])
 {
-    if (birth::asksForExport(argc, argv))
+    if (birth::asksForNoWindow(argc, argv))
         return std::make_unique<QCoreApplication>(argc, argv);
     return std::make_unique<QApplication>(argc, argv);
 }
@@ -36,13 +48,15 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvelcounty.BirthRecords"));
 
     const birth::StartRequest request = birth::readCommandLine(
-        QCoreApplication::arguments(), QDir::currentPath(), birth::RecentFolders().folders());
+        arguments(argc, argv), birth::currentFolder(), [] { return birth::RecentFolders().folders(); });
     if (request.exitStatus) {
         std::fputs(request.message.toLocal8Bit().constData(), *request.exitStatus == 0 ? stdout : stderr);
         return *request.exitStatus;
     }
     if (!request.exportFile.isEmpty())
         return birth::exportFolder(request.exportFile, request.folder);
+    if (request.find)
+        return birth::printMatches(*request.find, request.folder);
 
     birth::QtDialogs dialogs;
     birth::MainWindow window(dialogs);

@@ -4,9 +4,12 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 
 #include "QtPrinters.h"
+#include "ui/common/FileNames.h"
 
 namespace birth {
 namespace {
@@ -25,14 +28,23 @@ class CommandLineTest : public testing::Test {
         ASSERT_TRUE(book.open(QIODevice::WriteOnly));
         QFile file(path(QStringLiteral("current/notes.txt")));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        // Names copied from an old disk: bytes that are no UTF-8, kept as FileNames.h holds them.
+        ASSERT_TRUE(std::filesystem::create_directory(toFileName(path(oddFolder()))));
+        std::ofstream(toFileName(path(oddFolder() + QStringLiteral("/velmoras.vlm"))))
+            << "001,1,Smith,Ann\r\n";
+        std::ofstream(toFileName(path(QStringLiteral("current/") + oddFile())));
     }
 
-    QString path(const QString& name) const { return m_scratch.filePath(name); }
+    static QString oddFolder() { return fromFileName("current/caf\xE9"); }
+    static QString oddFile() { return fromFileName("notes\xE9.txt"); }
+
+    // Joined as text: QDir would lose the bytes of an odd name.
+    QString path(const QString& name) const { return m_scratch.path() + QLatin1Char('/') + name; }
 
     StartRequest read(const QStringList& arguments, const QStringList& recent = {}) const
     {
         return readCommandLine(QStringList{QStringLiteral("birth-records")} + arguments,
-                               path(QStringLiteral("current")), recent);
+                               path(QStringLiteral("current")), [&recent] { return recent; });
     }
 
   private:
@@ -74,6 +86,11 @@ TEST_F(CommandLineTest, NamesTheFolderToOpen)
          {QStringLiteral("--last-folder")},
          {},
          path(QStringLiteral("current"))},
+        {"a folder named in bytes that are no UTF-8", {fromFileName("caf\xE9")}, {}, path(oddFolder())},
+        {"the last folder, named in bytes that are no UTF-8",
+         {QStringLiteral("--last-folder")},
+         {path(oddFolder())},
+         path(oddFolder())},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -100,6 +117,10 @@ TEST_F(CommandLineTest, EndsAtOnceWithAStatusAndALine)
          {QStringLiteral("notes.txt")},
          2,
          QStringLiteral("birth-records: not a folder: notes.txt\n")},
+        {"a file named in bytes that are no UTF-8, shown with the replacement character",
+         {oddFile()},
+         2,
+         QStringLiteral("birth-records: not a folder: notes\uFFFD.txt\n")},
         {"two folders",
          {QStringLiteral("registers"), QStringLiteral("registers")},
          2,
@@ -124,6 +145,26 @@ TEST_F(CommandLineTest, EndsAtOnceWithAStatusAndALine)
          {QStringLiteral("--export")},
          2,
          QStringLiteral("birth-records: Missing value after '--export'.\n")},
+        {"a find without any field",
+         {QStringLiteral("--find"), QString()},
+         2,
+         QStringLiteral("birth-records: --find needs a name, or --born, --place or --parent\n")},
+        {"a find's field without the find",
+         {QStringLiteral("--place"), QStringLiteral("glenora")},
+         2,
+         QStringLiteral("birth-records: --place goes with --find\n")},
+        {"years that are no years",
+         {QStringLiteral("--find=smith"), QStringLiteral("--born"), QStringLiteral("1880s")},
+         2,
+         QStringLiteral("birth-records: --born takes years such as 1880-1885, 1880- or -1885, not 1880s\n")},
+        {"years that run backwards",
+         {QStringLiteral("--find=smith"), QStringLiteral("--born=1885-1880")},
+         2,
+         QStringLiteral("birth-records: the years of --born run backwards: 1885-1880\n")},
+        {"a find and an export",
+         {QStringLiteral("--find=smith"), QStringLiteral("--export=births.csv")},
+         2,
+         QStringLiteral("birth-records: give --find or --export, not both\n")},
         {"an export from a folder that does not exist",
          {QStringLiteral("--export"), QStringLiteral("births.ged"), QStringLiteral("nowhere")},
          2,
@@ -165,13 +206,88 @@ TEST_F(CommandLineTest, AnExportNamesItsFileAndFolder)
     }
 }
 
+TEST_F(CommandLineTest, AFindNamesItsFields)
+{
+    struct Row {
+        const char* name;
+        QStringList arguments;
+        std::u16string text;
+        YearWindow born;
+        std::u16string place;
+        std::u16string parent;
+        SurnameMatch surname;
+        FirstNameMatch firstNames;
+    };
+    constexpr SurnameMatch kBeginning = SurnameMatch::Beginning;
+    constexpr FirstNameMatch kWritten = FirstNameMatch::Beginning;
+    const Row rows[] = {
+        {"a name alone",
+         {QStringLiteral("--find"), QStringLiteral("smith jo")},
+         u"smith jo",
+         {},
+         {},
+         {},
+         kBeginning,
+         kWritten},
+        {"every field",
+         {QStringLiteral("--find=hale, wm"), QStringLiteral("--born=1880-1885"),
+          QStringLiteral("--place=glen"), QStringLiteral("--parent=hale john"),
+          QStringLiteral("--sounds-like"), QStringLiteral("--variants")},
+         u"hale, wm",
+         {1880, 1885},
+         u"glen",
+         u"hale john",
+         SurnameMatch::SoundsLike,
+         FirstNameMatch::WithVariants},
+        {"no name, years open below",
+         {QStringLiteral("--find="), QStringLiteral("--born"), QStringLiteral("-1885")},
+         u"",
+         {std::nullopt, 1885},
+         {},
+         {},
+         kBeginning,
+         kWritten},
+        {"years open above",
+         {QStringLiteral("--find=x"), QStringLiteral("--born=1880-")},
+         u"x",
+         {1880, std::nullopt},
+         {},
+         {},
+         kBeginning,
+         kWritten},
+        {"one year",
+         {QStringLiteral("--find=x"), QStringLiteral("--born=1883")},
+         u"x",
+         {1883, 1883},
+         {},
+         {},
+         kBeginning,
+         kWritten},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const StartRequest request = read(row.arguments);
+        ASSERT_FALSE(request.exitStatus.has_value()) << request.message.toStdString();
+        ASSERT_TRUE(request.find.has_value());
+        EXPECT_EQ(request.find->name, row.text);
+        EXPECT_EQ(request.find->born.from, row.born.from);
+        EXPECT_EQ(request.find->born.to, row.born.to);
+        EXPECT_EQ(request.find->place, row.place);
+        EXPECT_EQ(request.find->parent, row.parent);
+        EXPECT_EQ(request.find->surnameMatch, row.surname);
+        EXPECT_EQ(request.find->firstNameMatch, row.firstNames);
+        EXPECT_EQ(request.folder, path(QStringLiteral("current")));
+    }
+}
+
 TEST_F(CommandLineTest, HelpNamesTheFolderAndEveryOption)
 {
     for (const QString& help : {QStringLiteral("--help"), QStringLiteral("-h")}) {
         const StartRequest request = read({help, QStringLiteral("nowhere")});
         EXPECT_EQ(request.exitStatus, 0) << "help wins over a folder that does not exist";
         for (const char* part :
-             {"Usage:", "[folder]", "--last-folder", "--export <file>", "--help", "--version"})
+             {"Usage:", "[folder]", "--last-folder", "--export <file>", "--find <name>", "--born <from-to>",
+              "--place <place>", "--parent <parent>", "--sounds-like", "--variants", "--help", "--version"})
             EXPECT_TRUE(request.message.contains(QLatin1String(part))) << part;
     }
 }

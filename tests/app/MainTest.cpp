@@ -6,7 +6,10 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <fstream>
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -16,8 +19,10 @@ struct ProgramRun {
     QString errors;
 };
 
-// Without a display unless `display` says so.
-ProgramRun runProgram(const QStringList& arguments, const QString& folder, bool display = true)
+// Without a display unless `display` says so; `programFile` may start the program
+// itself.
+ProgramRun runProgram(const QStringList& arguments, const QString& folder, bool display = true,
+                      const QString& programFile = QStringLiteral(BIRTH_RECORDS_PROGRAM))
 {
     QProcess program;
     program.setWorkingDirectory(folder);
@@ -27,7 +32,7 @@ ProgramRun runProgram(const QStringList& arguments, const QString& folder, bool 
             environment.remove(QLatin1String(name));
         program.setProcessEnvironment(environment);
     }
-    program.start(QStringLiteral(BIRTH_RECORDS_PROGRAM), arguments);
+    program.start(programFile, arguments);
     // A program that opened a window would wait for its user: it must end by itself.
     if (!program.waitForFinished(20'000)) {
         program.kill();
@@ -79,6 +84,20 @@ TEST(Main, EndsWithoutAWindowWhenTheCommandLineSaysSo)
         EXPECT_LE(run.errors.count(QLatin1Char('\n')), row.errors.isEmpty() ? 1 : 2)
             << "one line of its own, beside any word from the platform";
     }
+}
+
+TEST(Main, FindsAFileNamedInBytesThatAreNoUtf8)
+{
+    QTemporaryDir folder;
+    // A QProcess argument is text and would lose the byte: the shell passes it as it is.
+    std::ofstream(QFile::encodeName(folder.path()).toStdString() + "/caf\xE9");
+    const ProgramRun run =
+        runProgram({QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$(printf 'caf\\351')\""),
+                    QStringLiteral(BIRTH_RECORDS_PROGRAM)},
+                   folder.path(), true, QStringLiteral("/bin/sh"));
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.errors.endsWith(QStringLiteral("birth-records: not a folder: caf\uFFFD\n")))
+        << run.errors.toStdString() << "found, and shown with the replacement character";
 }
 
 TEST(Main, HelpPrintsTheUsage)
@@ -153,6 +172,55 @@ TEST(Main, ExportsWithoutADisplay)
     ASSERT_TRUE(gedcom.open(QIODevice::ReadOnly));
     EXPECT_TRUE(gedcom.readAll().endsWith("0 TRLR\r\n"));
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("none.ged"))));
+}
+
+TEST(Main, PrintsTheRecordsAFindFitsWithoutADisplay)
+{
+    QTemporaryDir folder;
+    QFile book(folder.filePath(QStringLiteral("velmoras.vlm")));
+    ASSERT_TRUE(book.open(QIODevice::WriteOnly));
+    book.write(
+        "001,1,Smith,Wm.,M,W,\"John Smith\",\"Mary Hale\",Oak,,May,1,18--,Glenora Twp.,5/9/1890,\"\"\r\n"
+        "001,2,Smith,Ann,F,W,\"John Smith\",\"Mary Hale\",Oak,,March,7,1896,Oak,3/9/1896,\"\"\r\n"
+        "001,3,Hale,Ben,M,W,\"---\",\"---\",Oak,,May,1,1890,Glenora Twp.,5/9/1890,\"\"\r\n");
+    book.close();
+    const QByteArray header = "\xEF\xBB\xBF"
+                              "Book,Page,Line No,Last Name,First Name,";
+    struct Row {
+        const char* name;
+        QStringList arguments;
+        std::vector<const char*> lines; // the beginnings of the records' rows, in order
+    };
+    const Row rows[] = {
+        {"a name",
+         {QStringLiteral("--find"), QStringLiteral("smith")},
+         {"1,001,2,Smith,Ann,", "1,001,1,Smith,Wm.,"}},
+        {"no name, a place and years",
+         {QStringLiteral("--find"), QString(), QStringLiteral("--place"), QStringLiteral("glenora"),
+          QStringLiteral("--born"), QStringLiteral("1885-1890")},
+         {"1,001,3,Hale,Ben,", "1,001,1,Smith,Wm.,"}},
+        {"a parent and first-name variants",
+         {QStringLiteral("--find=smith william"), QStringLiteral("--parent=hale mary"),
+          QStringLiteral("--variants")},
+         {"1,001,1,Smith,Wm.,"}},
+        {"nothing fits", {QStringLiteral("--find=nobody")}, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const ProgramRun run = runProgram(row.arguments + QStringList{folder.path()}, folder.path(), false);
+        EXPECT_EQ(run.status, 0) << run.errors.toStdString();
+        EXPECT_TRUE(run.errors.isEmpty()) << run.errors.toStdString();
+        const QStringList lines = run.output.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        ASSERT_EQ(static_cast<std::size_t>(lines.size()), row.lines.size() + 1) << run.output.toStdString();
+        EXPECT_TRUE(lines[0].startsWith(QString::fromUtf8(header)));
+        for (std::size_t i = 0; i < row.lines.size(); ++i)
+            EXPECT_TRUE(lines[static_cast<qsizetype>(i) + 1].startsWith(QLatin1String(row.lines[i])))
+                << lines[static_cast<qsizetype>(i) + 1].toStdString();
+    }
+
+    const ProgramRun wrong = runProgram({QStringLiteral("--born=1890")}, folder.path(), false);
+    EXPECT_EQ(wrong.status, 2);
+    EXPECT_EQ(wrong.errors, QStringLiteral("birth-records: --born goes with --find\n"));
 }
 
 } // namespace

@@ -19,10 +19,10 @@
 
 #include "core/people/ParentsIndex.h"
 #include "core/records/BirthRecord.h"
-#include "ui/common/AppSettings.h"
 #include "ui/common/DesignScale.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/RecordText.h"
+#include "ui/common/UserSettings.h"
 #include "ui/find/PanelPlacement.h"
 
 namespace birth {
@@ -294,7 +294,8 @@ void FindPanel::showEvent(QShowEvent* event)
 {
     if (!m_placed) {
         m_placed = true;
-        if (!restoreGeometry(appSettings().value(kGeometryKey).toByteArray()))
+        const std::unique_ptr<QSettings> settings = userSettings();
+        if (!settings || !restoreGeometry(settings->value(kGeometryKey).toByteArray()))
             placeBesideWindow();
     }
     QWidget::showEvent(event);
@@ -372,7 +373,10 @@ void FindPanel::noteColumnWidthSet(int column)
 
 void FindPanel::restoreColumnWidths()
 {
-    const QVariantList widths = appSettings().value(kColumnWidthsKey).toList();
+    const std::unique_ptr<QSettings> settings = userSettings();
+    if (!settings)
+        return;
+    const QVariantList widths = settings->value(kColumnWidthsKey).toList();
     QHeaderView* columns = m_resultsView->header();
     for (int column = 0; column + 1 < FoundRecordsModel::ColumnCount && column < widths.size(); ++column) {
         if (const int width = widths[column].toInt(); width > 0) {
@@ -384,12 +388,14 @@ void FindPanel::restoreColumnWidths()
 
 void FindPanel::saveSizeAndPlace() const
 {
+    const std::unique_ptr<QSettings> settings = userSettings();
+    if (!settings)
+        return;
     QVariantList widths;
     for (int column = 0; column + 1 < FoundRecordsModel::ColumnCount; ++column)
         widths << m_resultsView->header()->sectionSize(column);
-    QSettings settings = appSettings();
-    settings.setValue(kGeometryKey, saveGeometry());
-    settings.setValue(kColumnWidthsKey, widths);
+    settings->setValue(kGeometryKey, saveGeometry());
+    settings->setValue(kColumnWidthsKey, widths);
 }
 
 // Beside the main window, never over it while the screen has room (PanelPlacement).

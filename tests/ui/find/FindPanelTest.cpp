@@ -18,8 +18,8 @@
 
 #include "WindowFixture.h"
 #include "core/records/Records.h"
-#include "ui/common/AppSettings.h"
 #include "ui/common/RecordText.h"
+#include "ui/common/UserSettings.h"
 #include "ui/find/FindPanel.h"
 #include "ui/find/FoundRecordsModel.h"
 
@@ -423,7 +423,7 @@ TEST(FindPanel, AClickOnAColumnHeadingSortsTheList)
 // At the panel's first size, every column shows its texts whole.
 TEST(FindPanel, ColumnsAreAsWideAsTheirTexts)
 {
-    appSettings().remove(QStringLiteral("findPanel"));
+    userSettings()->remove(QStringLiteral("findPanel"));
     WindowFixture fixture(longNamesBook(), std::nullopt);
     const PanelControls find(fixture.window());
     ASSERT_TRUE(find.complete());
@@ -442,7 +442,7 @@ TEST(FindPanel, ColumnsAreAsWideAsTheirTexts)
 // Size, place and column widths come back in the next run.
 TEST(FindPanel, KeepsItsSizePlaceAndColumnWidthsBetweenRuns)
 {
-    appSettings().remove(QStringLiteral("findPanel"));
+    userSettings()->remove(QStringLiteral("findPanel"));
     QRect geometry;
     int fatherWidth = 0;
     {
