@@ -17,10 +17,12 @@
 
 #include "core/people/ParentsIndex.h"
 #include "core/records/BirthRecord.h"
+#include "ui/common/AppSettings.h"
 #include "ui/common/DesignScale.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/RecordText.h"
 #include "ui/find/FoundRecordsModel.h"
+#include "ui/find/MoreFindFields.h"
 
 namespace birth {
 
@@ -36,6 +38,8 @@ constexpr int kFatherShare = 30;
 constexpr int kMotherShare = 32;
 constexpr int kFrameAllowance = 40; // the panel's margins and the list's scroll bar
 constexpr int kGapToWindow = 8;
+
+const QString kMoreFieldsKey = QStringLiteral("findPanel/moreFieldsShown");
 
 QString parentText(std::string_view parent, TextEncoding encoding, const QString& unknown)
 {
@@ -75,6 +79,16 @@ void FindPanel::createControls(QAction* otherBirthsAction)
     m_otherBirthsButton->setDefaultAction(otherBirthsAction);
     m_otherBirthsButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
 
+    m_moreButton = new QToolButton(this);
+    m_moreButton->setObjectName(QStringLiteral("moreButton"));
+    m_moreButton->setText(tr("More"));
+    m_moreButton->setToolTip(tr("Born from and to, place, parent and first-name variants"));
+    m_moreButton->setCheckable(true);
+    m_moreButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_moreButton->setArrowType(Qt::RightArrow);
+    m_moreFields = new MoreFindFields(this);
+    m_moreFields->hide();
+
     m_heading = new QLabel(this);
     m_heading->setObjectName(QStringLiteral("findHeading"));
     m_heading->setTextFormat(Qt::PlainText);
@@ -105,6 +119,10 @@ void FindPanel::createControls(QAction* otherBirthsAction)
     connect(m_nameEdit, &QLineEdit::textChanged, this, &FindPanel::searchChanged);
     connect(m_nameEdit, &QLineEdit::returnPressed, this, &FindPanel::showFirstMatch);
     connect(m_soundsLikeBox, &QCheckBox::toggled, this, &FindPanel::searchChanged);
+    connect(m_moreFields, &MoreFindFields::changed, this, &FindPanel::searchChanged);
+    m_moreButton->setChecked(appSettings().value(kMoreFieldsKey, false).toBool());
+    showMoreFields(m_moreButton->isChecked());
+    connect(m_moreButton, &QToolButton::toggled, this, &FindPanel::showMoreFields);
     connect(m_resultsView, &QTreeView::activated, this, &FindPanel::chooseRecordAt);
     connect(m_resultsView, &QTreeView::clicked, this, &FindPanel::chooseRecordAt);
     connect(m_closeButton, &QPushButton::clicked, this, &FindPanel::close);
@@ -117,6 +135,7 @@ void FindPanel::arrangeControls(QLabel* nameLabel)
     nameRow->addWidget(m_nameEdit, 1);
     auto* optionRow = new QHBoxLayout;
     optionRow->addWidget(m_soundsLikeBox);
+    optionRow->addWidget(m_moreButton);
     optionRow->addStretch(1);
     optionRow->addWidget(m_otherBirthsButton);
     auto* closeRow = new QHBoxLayout;
@@ -126,6 +145,7 @@ void FindPanel::arrangeControls(QLabel* nameLabel)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(nameRow);
     layout->addLayout(optionRow);
+    layout->addWidget(m_moreFields);
     layout->addWidget(m_heading);
     layout->addWidget(m_resultsView, 1);
     layout->addLayout(closeRow);
@@ -157,7 +177,7 @@ void FindPanel::showNameMatches(std::vector<const BirthRecord*> records)
     m_showsBirths = false;
     const std::size_t count = records.size();
     m_model->setRecords(std::move(records));
-    if (m_nameEdit->text().isEmpty())
+    if (!isAnyFieldFilled())
         setHeading(QString());
     else if (count == 1)
         setHeading(tr("1 record"));
@@ -201,13 +221,39 @@ void FindPanel::startOver()
         const QSignalBlocker boxBlocker(m_soundsLikeBox);
         m_nameEdit->clear();
         m_soundsLikeBox->setChecked(false);
+        m_moreFields->clear();
     }
     showNameMatches({});
 }
 
 void FindPanel::searchChanged()
 {
-    emit nameSearchChanged(m_nameEdit->text(), m_soundsLikeBox->isChecked());
+    emit peopleSearchChanged(query());
+}
+
+// The fields beyond the name count only while they are shown: the simple panel finds as it always did.
+PeopleQuery FindPanel::query() const
+{
+    PeopleQuery query;
+    query.name = m_nameEdit->text().toStdU16String();
+    query.surnameMatch = m_soundsLikeBox->isChecked() ? SurnameMatch::SoundsLike : SurnameMatch::Beginning;
+    if (m_moreButton->isChecked())
+        m_moreFields->fillIn(query);
+    return query;
+}
+
+bool FindPanel::isAnyFieldFilled() const
+{
+    return !m_nameEdit->text().isEmpty() || (m_moreButton->isChecked() && m_moreFields->isFilled());
+}
+
+void FindPanel::showMoreFields(bool shown)
+{
+    m_moreButton->setArrowType(shown ? Qt::DownArrow : Qt::RightArrow);
+    m_moreFields->setVisible(shown);
+    appSettings().setValue(kMoreFieldsKey, shown);
+    if (m_moreFields->isFilled())
+        searchChanged();
 }
 
 void FindPanel::showFirstMatch()

@@ -4,13 +4,15 @@
 // typed (as the user types) or the births to the parents of the record shown, and
 // asks the window to show a record chosen from the list.
 //
-//   text field  -> nameSearchChanged(text, soundsLike)    Enter: the first match, Down: into the list
+//   text field  -> peopleSearchChanged(query)              Enter: the first match, Down: into the list
+//   More        shows the fields beyond the name (MoreFindFields), remembered between runs
 //   list        -> recordChosen(record)                   Enter or a click
 //   Escape, Close                                         closes, the main window takes the focus back
 
 #include <QWidget>
 #include <vector>
 
+#include "core/people/PeopleQuery.h"
 #include "core/records/Conversions.h"
 
 class QAction;
@@ -26,6 +28,7 @@ namespace birth {
 
 class BirthRecord;
 class FoundRecordsModel;
+class MoreFindFields;
 
 class FindPanel : public QWidget {
     Q_OBJECT
@@ -49,7 +52,7 @@ class FindPanel : public QWidget {
     void startOver();
 
   signals:
-    void nameSearchChanged(const QString& text, bool soundsLike);
+    void peopleSearchChanged(const birth::PeopleQuery& query);
     void recordChosen(const birth::BirthRecord* record);
 
   protected:
@@ -60,6 +63,7 @@ class FindPanel : public QWidget {
 
   private slots:
     void searchChanged();
+    void showMoreFields(bool shown);
     void showFirstMatch();
     void chooseRecordAt(const QModelIndex& index);
 
@@ -71,12 +75,16 @@ class FindPanel : public QWidget {
     void openWithFocusOn(QWidget* control);
     void selectRow(int row);
     void setHeading(const QString& text);
+    PeopleQuery query() const;
+    bool isAnyFieldFilled() const;
 
     const MonthNames& m_monthNames;
     FoundRecordsModel* m_model = nullptr;
     QLineEdit* m_nameEdit = nullptr;
     QCheckBox* m_soundsLikeBox = nullptr;
     QToolButton* m_otherBirthsButton = nullptr;
+    QToolButton* m_moreButton = nullptr;
+    MoreFindFields* m_moreFields = nullptr;
     QLabel* m_heading = nullptr;
     QTreeView* m_resultsView = nullptr;
     QPushButton* m_closeButton = nullptr;
