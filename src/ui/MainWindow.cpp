@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QDir>
 #include <QMenuBar>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -197,7 +196,7 @@ void MainWindow::setFocusOrder()
 
 bool MainWindow::openFolder(const QString& folder)
 {
-    const QString absolute = QDir(folder).absolutePath();
+    const QString absolute = absolutePath(folder);
     FolderBooks folderBooks = readFolderBooks(toFileName(absolute));
     showBookFailures(folderBooks);
     if (!folderBooks.anyRead())
@@ -220,9 +219,8 @@ void MainWindow::showBookFailures(const FolderBooks& folderBooks)
 {
     for (const BookOutcome& outcome : folderBooks.outcomes) {
         if (outcome.failure)
-            m_dialogs.showError(
-                this, bookLoadError(outcome.number),
-                bookFailureDetails(QDir::toNativeSeparators(fromFileName(outcome.path)), *outcome.failure));
+            m_dialogs.showError(this, bookLoadError(outcome.number),
+                                bookFailureDetails(shownPath(fromFileName(outcome.path)), *outcome.failure));
     }
 }
 
@@ -545,7 +543,7 @@ void MainWindow::openRecentFolder(const QString& folder)
         m_fileMenu->setRecentFolders(m_recentFolders.folders());
         m_dialogs.showInformation(
             this, tr("\"%1\" no longer holds a book; it has been taken off the recent folders.")
-                      .arg(QDir::toNativeSeparators(folder)));
+                      .arg(shownPath(folder)));
         return;
     }
     openFolder(folder);
