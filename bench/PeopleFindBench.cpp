@@ -32,8 +32,8 @@ constexpr const char* kLocale = "en_US";
 class PairFind {
   public:
     explicit PairFind(int lines)
-        : m_folder(BookPairFolder::Encoding::Windows1252, lines), m_collation(kLocale),
-          m_finder(kLocale, m_collation), m_panel(m_months, &m_otherBirths, nullptr)
+        : m_folder(BookPairFolder::Encoding::Windows1252, lines), m_collation(kLocale), m_finder(kLocale),
+          m_panel(m_months, m_collation, &m_otherBirths, nullptr)
     {
         {
             std::vector<BookText> books = m_folder.loadBooks();

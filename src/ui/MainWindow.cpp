@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <optional>
 
 #include "core/browse/LetterIndex.h"
 #include "core/browse/RecordScan.h"
@@ -49,6 +50,14 @@ namespace {
 // Client area of the window at design scale.
 constexpr int kClientWidth = 600;
 constexpr int kClientHeight = 533;
+
+// The hourglass while a find waits for the index it needs to be built.
+std::optional<BusyCursor> busyUnless(bool ready)
+{
+    if (ready)
+        return std::nullopt;
+    return std::optional<BusyCursor>(std::in_place);
+}
 } // namespace
 
 MainWindow::MainWindow(Dialogs& dialogs, QWidget* parent)
@@ -149,8 +158,8 @@ void MainWindow::addFindActions(QMenu* editMenu)
 // A window of its own beside this one, so that nothing here moves or changes.
 void MainWindow::createFindPanel()
 {
-    m_peopleFinder = std::make_unique<PeopleFinder>(m_locale.name().toStdString(), m_collation);
-    m_findPanel = new FindPanel(m_monthNames, m_otherBirthsAction, this);
+    m_peopleFinder = std::make_unique<PeopleFinder>(m_locale.name().toStdString());
+    m_findPanel = new FindPanel(m_monthNames, m_collation, m_otherBirthsAction, this);
     connect(m_findNameAction, &QAction::triggered, m_findPanel, &FindPanel::openForTyping);
     connect(m_otherBirthsAction, &QAction::triggered, this, &MainWindow::showOtherBirths);
     connect(m_findPanel, &FindPanel::peopleSearchChanged, this, &MainWindow::findPeople);
@@ -276,10 +285,26 @@ void MainWindow::showFirstRecord()
         m_searchTabs->setCurrentIndex(0);
     }
     sortRecords(*m_records, m_searchTabs->currentIndex(), m_collation);
-    m_peopleFinder->setNameOrder(*m_records);
+    keepNameOrder();
     m_searchTabs->setLetterTargets(indexLetters(*m_records));
     m_recordPanel->highlightSortField(m_searchTabs->currentIndex());
     showRecordAt(0);
+}
+
+// The find's indexes are built while the user looks at the window, so that the first
+// find need not wait; before it shows, start-up has the machine to itself.
+void MainWindow::keepNameOrder()
+{
+    m_peopleFinder->setNameOrder(*m_records);
+    if (isVisible())
+        m_peopleFinder->prepareIndexes();
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (m_booksOpen)
+        m_peopleFinder->prepareIndexes();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -312,7 +337,7 @@ void MainWindow::sortBy(int tab)
         repaintBeforeWork();
         sortRecords(*m_records, tab, m_collation);
         if (tab == static_cast<int>(SortTab::Name))
-            m_peopleFinder->setNameOrder(*m_records);
+            keepNameOrder();
         showRecordAt(0);
         m_recordPanel->highlightSortField(tab);
     }
@@ -501,6 +526,7 @@ void MainWindow::showAbout()
 
 void MainWindow::findPeople(const PeopleQuery& query)
 {
+    const std::optional<BusyCursor> waiting = busyUnless(m_peopleFinder->namesReady());
     m_findPanel->showNameMatches(m_peopleFinder->find(query));
 }
 
@@ -527,6 +553,7 @@ void MainWindow::followShownRecord()
 void MainWindow::listBirthsToShownParents()
 {
     const BirthRecord& shown = *shownRecord();
+    const std::optional<BusyCursor> waiting = busyUnless(m_peopleFinder->parentsReady());
     m_findPanel->showBirths(m_peopleFinder->birthsToParentsOf(shown), shown);
 }
 
