@@ -60,7 +60,7 @@ class FindBench {
         LoadLargestPair(m_records);
         sortRecords(m_records, 0, m_collation);
         m_finder.setNameOrder(m_records);
-        m_finder.findName("a", SurnameMatch::Beginning);
+        m_finder.findName(u"a", SurnameMatch::Beginning);
         std::size_t largest = 0;
         for (std::uint32_t i = 0; i < m_records.count(); ++i) {
             const std::size_t births = m_finder.birthsToParentsOf(m_records.at(i)).size();
@@ -85,7 +85,7 @@ class FindBench {
     static inline std::unique_ptr<FindBench> s_instance;
 };
 
-void NameFind(benchmark::State& state, const char* typed, SurnameMatch match)
+void NameFind(benchmark::State& state, const char16_t* typed, SurnameMatch match)
 {
     FindBench& bench = FindBench::Get();
     std::size_t found = 0;
@@ -98,9 +98,9 @@ void NameFind(benchmark::State& state, const char* typed, SurnameMatch match)
     if (found == 0)
         state.SkipWithError("the name find found nothing");
 }
-BENCHMARK_CAPTURE(NameFind, OneLetter, "s", SurnameMatch::Beginning)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(NameFind, ThreeLetters, "smi", SurnameMatch::Beginning)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(NameFind, SoundsLike, "smyth", SurnameMatch::SoundsLike)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(NameFind, OneLetter, u"s", SurnameMatch::Beginning)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(NameFind, ThreeLetters, u"smi", SurnameMatch::Beginning)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(NameFind, SoundsLike, u"smyth", SurnameMatch::SoundsLike)->Unit(benchmark::kMillisecond);
 
 void BirthsToTheSameParents(benchmark::State& state)
 {

@@ -560,7 +560,7 @@ void MainWindow::showAbout()
 void MainWindow::findName(const QString& text, bool soundsLike)
 {
     m_findPanel->showNameMatches(m_peopleFinder->findName(
-        toRecordText(text), soundsLike ? SurnameMatch::SoundsLike : SurnameMatch::Beginning));
+        text.toStdU16String(), soundsLike ? SurnameMatch::SoundsLike : SurnameMatch::Beginning));
 }
 
 void MainWindow::showOtherBirths()

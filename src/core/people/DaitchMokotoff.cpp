@@ -1,7 +1,11 @@
 #include "core/people/DaitchMokotoff.h"
 
 #include <algorithm>
+#include <memory>
+#include <stdexcept>
 #include <string>
+
+#include <unicode/translit.h>
 
 #include "core/people/DaitchMokotoffChart.h"
 
@@ -11,47 +15,45 @@ namespace {
 
 constexpr std::size_t kCodeLength = 6;
 
-// Windows-1252 letters from 0xC0 on, as the chart's letters.
-constexpr std::string_view kAccentedLetters[64] = {
-    "A", "A", "A", "A", "A", "A", "AE", "C", "E", "E", "E", "E", "I", "I", "I",  "I",  // À .. Ï
-    "D", "N", "O", "O", "O", "O", "O",  "",  "O", "U", "U", "U", "U", "Y", "TH", "SS", // Ð .. ß
-    "A", "A", "A", "A", "A", "A", "AE", "C", "E", "E", "E", "E", "I", "I", "I",  "I",  // à .. ï
-    "D", "N", "O", "O", "O", "O", "O",  "",  "O", "U", "U", "U", "U", "Y", "TH", "Y",  // ð .. ÿ
-};
-
-std::string_view chartLettersOf(unsigned char c)
+// Letters with a diacritic or a stroke become their base letters, ligatures and
+// thorn their pairs; only Latin letters are touched, so no symbol turns into one.
+icu::UnicodeString inPlainLetters(std::u16string_view name)
 {
-    static constexpr std::string_view kUpper = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-    if (c >= 'A' && c <= 'Z')
-        return kUpper.substr(c - 'A', 1);
-    if (c >= 'a' && c <= 'z')
-        return kUpper.substr(c - 'a', 1);
-    if (c >= 0xC0)
-        return kAccentedLetters[c - 0xC0];
-    switch (c) {
-    case 0x83: // ƒ
-        return "F";
-    case 0x8A: // Š
-    case 0x9A: // š
-        return "S";
-    case 0x8C: // Œ
-    case 0x9C: // œ
-        return "OE";
-    case 0x8E: // Ž
-    case 0x9E: // ž
-        return "Z";
-    case 0x9F: // Ÿ
-        return "Y";
-    default:
-        return {};
-    }
+    // A transform is not to be shared between threads: the index may be built on one
+    // while the typed text is coded on another.
+    thread_local const std::unique_ptr<icu::Transliterator> transform = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::Transliterator> created(
+            icu::Transliterator::createInstance("[:Latin:] Latin-ASCII", UTRANS_FORWARD, status));
+        if (U_FAILURE(status))
+            throw std::runtime_error(std::string("cannot open the Latin-ASCII transform: ") +
+                                     u_errorName(status));
+        return created;
+    }();
+    icu::UnicodeString text(name.data(), static_cast<int32_t>(name.size()));
+    transform->transliterate(text);
+    return text;
 }
 
-std::string chartLetters(std::string_view name)
+void appendChartLetter(char16_t c, std::string& letters)
+{
+    if (c >= u'A' && c <= u'Z')
+        letters.push_back(static_cast<char>(c));
+    else if (c >= u'a' && c <= u'z')
+        letters.push_back(static_cast<char>(c - u'a' + 'A'));
+}
+
+std::string lettersOf(std::u16string_view name)
 {
     std::string letters;
-    for (const char c : name)
-        letters.append(chartLettersOf(static_cast<unsigned char>(c)));
+    if (std::all_of(name.begin(), name.end(), [](char16_t c) { return c < 0x80; })) {
+        for (const char16_t c : name)
+            appendChartLetter(c, letters);
+    } else {
+        const icu::UnicodeString plain = inPlainLetters(name);
+        for (int32_t i = 0; i < plain.length(); ++i)
+            appendChartLetter(plain.charAt(i), letters);
+    }
     return letters;
 }
 
@@ -95,6 +97,27 @@ const Spelling& spellingAt(std::string_view rest)
                          [rest](const Spelling& spelling) { return rest.starts_with(spelling.letters); });
 }
 
+// A letter written twice in a row is one sound, also where the second of the pair
+// begins a longer spelling (SST as ST); only the chart's own spellings of a doubled
+// letter (TTS, TTSCH, ...) keep both.
+std::string withoutDoubledLetters(std::string_view letters)
+{
+    std::string kept;
+    kept.reserve(letters.size());
+    for (std::size_t at = 0; at < letters.size(); ++at) {
+        const bool doubled = at + 1 < letters.size() && letters[at + 1] == letters[at];
+        if (doubled && !spellingAt(letters.substr(at)).letters.starts_with(letters.substr(at, 2)))
+            continue;
+        kept.push_back(letters[at]);
+    }
+    return kept;
+}
+
+std::string chartLetters(std::u16string_view name)
+{
+    return withoutDoubledLetters(lettersOf(name));
+}
+
 // One way of reading the name so far.
 struct Branch {
     std::string code;
@@ -127,7 +150,7 @@ void codeSound(std::vector<Branch>& branches, std::string_view alternatives)
 
 } // namespace
 
-std::vector<std::uint32_t> daitchMokotoffCodes(std::string_view name)
+std::vector<std::uint32_t> daitchMokotoffCodes(std::u16string_view name)
 {
     const std::string letters = chartLetters(name);
     if (letters.empty())

@@ -1,18 +1,22 @@
 #pragma once
 // Daitch–Mokotoff Soundex: the codes genealogists use to find a surname under its
 // other spellings. A name is coded by the chart (DaitchMokotoffChart.h) from left to
-// right, always with the longest spelling that matches; two sounds in a row with the
-// same code count once, unless a vowel stands between them; a sound with two
-// alternative codes gives the name two codes. Each code is six digits, cut or filled
-// with zeros. Accented letters count as their base letters ("Müller" as MULLER),
+// right, always with the longest spelling that matches; a letter written twice in a
+// row is one letter, unless the chart spells the pair itself (TTS, TTSCH); two
+// sounds in a row with the same code count once, unless a vowel stands between
+// them; a sound with two alternative codes gives the name two codes. Each code is
+// six digits, cut or filled with zeros. A letter with a diacritic or a stroke counts
+// as its base letter, and æ, ß, þ as AE, SS, TH (ICU's Latin-ASCII transform);
 // anything but a letter is left out, and a name of several words is coded as one
 // ("Van Dyke" as VANDYKE).
 //
-// Codes are numbers, smallest first (097500 is 97500). Texts are Windows-1252.
+// Codes are numbers, smallest first (097500 is 97500).
 //   "Smith", "Smyth", "Schmidt" -> {463000}
 //   "Schwartz", "Shvarts"       -> {479400}
 //   "Auerbach", "Orbach"        -> {97400, 97500}     (CH as in Bach or as in church)
 //   "Kleinman"                  -> {586660}           (MN and NM are coded as two sounds)
+//   "Rosstead", "Rostead"       -> {943300}           (SST as ST)
+//   "Żukowski", "Zukowski"      -> {457450}           (Ż as Z)
 //   "", "---"                   -> {}
 
 #include <cstdint>
@@ -21,7 +25,7 @@
 
 namespace birth {
 
-std::vector<std::uint32_t> daitchMokotoffCodes(std::string_view name);
+std::vector<std::uint32_t> daitchMokotoffCodes(std::u16string_view name);
 
 // Whether two names share a code: they sound alike. Both code lists sorted.
 bool shareCode(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b);

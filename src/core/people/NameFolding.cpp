@@ -4,8 +4,6 @@
 
 #include <unicode/ucol.h>
 
-#include "core/text/Windows1252.h"
-
 namespace birth {
 
 NameFolding::NameFolding(const std::string& locale)
@@ -25,10 +23,8 @@ NameFolding::~NameFolding()
     ucol_close(m_collator);
 }
 
-std::string NameFolding::fold(std::string_view windows1252) const
+std::string NameFolding::fold(std::u16string_view text) const
 {
-    thread_local std::u16string text;
-    text = decodeWindows1252(windows1252);
     const auto length = static_cast<int32_t>(text.size());
     // At primary strength the key is the primary weights and a closing 0 byte; the
     // weights of a text's beginning begin the weights of the text.

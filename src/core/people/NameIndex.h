@@ -1,18 +1,33 @@
 #pragma once
-// The name find: every record whose name fits the text typed so far. The text is
-// split into words at blanks and commas. The first word matches the beginning of
-// the last name; each further word matches the beginning of some word of the first
-// name (its words split at blanks, commas and hyphens), in any order. Names compare
-// as NameFolding folds them: letter case, accents, blanks and punctuation do not
-// count. With SurnameMatch::SoundsLike the first word matches every last name that
-// shares a Daitch–Mokotoff code with it instead. Words without a letter or digit are
-// left out; a text of none finds nothing. Matches keep the order of the records given.
-//   "smith jo"          -> "Smith, John Henry", "Smith, Mary Josephine"   (not "Smith, Anna")
+// The name find: every record whose name fits the text typed so far. Words before
+// a comma are the whole last name, the words after it begin words of the first
+// name. Without a comma the last name is the first word or the first several
+// words, whichever lets the rest fit the first name: a record fits when any such
+// reading does. The typed last name matches the beginning of the last name or of
+// any of its later words (split at blanks, commas and hyphens); each first-name word
+// matches the beginning of some word of the first name (split likewise), in any
+// order. Names compare as NameFolding folds them: letter case, accents, blanks and
+// punctuation do not count. With SurnameMatch::SoundsLike the typed last name is
+// coded as one (Daitch–Mokotoff) and matches every last name that shares a code
+// with it or with the name from one of its later words on. Records are read in
+// their book's encoding, so both encodings' books answer alike. Words without a
+// letter or digit are left out; a text of none, or nothing before its comma, finds
+// nothing. Matches keep the order of the records given.
+//   "smith jo"          -> "Smith, John Henry", "Smith, Mary Josephine", "Smith-Jones, Paul"
+//                          (SMITH with first names JO..., or SMITHJO; not "Smith, Anna")
 //   "Smith, Henry John" -> "Smith, John Henry"
 //   "obrien"            -> "O'Brien, Kate"        "smith" -> "[Smith], Anna", "Smithson, Ed"
 //   "mc don"            -> "McDonald, Donald"     (not "MacDonald, Donald")
+//   "de Witt, Anna", "de witt anna", "witt anna" -> "de Witt, Anna"
+//   "berg", "der berg", "van der berg" -> "van der Berg, Jan"
+//   "jones"             -> "Jones, Mary", "Smith-Jones, Paul"
+//   "van meter"         -> "Van Meter, Ruth", "Vance, Meterina"   (VANMETER, or VAN and a first name)
+//   "van, meter"        -> "Vance, Meterina"
+//   "nunez"             -> "Núñez, Rosa" from a UTF-8 book and from a Windows-1252 book
 //   "smyth", SoundsLike -> "Smith, Anna", "Schmidt, Karl"   (not "Smithson, Ed")
-//   "", " , ", "--"     -> nothing
+//   "wit", SoundsLike   -> "de Witt, Anna", "Witte, Karl"
+//   "fon der burg", SoundsLike -> "van der Berg, Jan"
+//   "", " , ", "--", ", Anna" -> nothing
 
 #include <cstdint>
 #include <string>
@@ -32,12 +47,14 @@ class NameIndex {
     // `records` in the order the matches are to come in: the Name tab's.
     NameIndex(std::vector<const BirthRecord*> records, const std::string& locale);
 
-    std::vector<const BirthRecord*> find(std::string_view typed, SurnameMatch match) const;
+    std::vector<const BirthRecord*> find(std::u16string_view typed, SurnameMatch match) const;
 
   private:
     // Each spelling of a name once: the register repeats most names many times.
     struct LastName {
-        std::string folded;
+        // The whole name folded, then the name from each later word on.
+        std::vector<std::string> foldedFromWords;
+        // The codes of all of those, sorted.
         std::vector<std::uint32_t> codes;
     };
     struct FirstName {
@@ -48,9 +65,17 @@ class NameIndex {
         std::uint32_t lastName;
         std::uint32_t firstName;
     };
+    // One way of reading the typed text: which spellings fit as last and first name.
+    struct Reading {
+        std::vector<char> lastNames;
+        std::vector<char> firstNames;
+    };
 
-    std::vector<char> lastNamesMatching(std::string_view word, const std::string& folded,
-                                        SurnameMatch match) const;
+    LastName lastNameOf(std::u16string_view name) const;
+    std::vector<Reading> readingsOf(std::u16string_view typed, SurnameMatch match) const;
+    Reading reading(std::u16string_view lastName, const std::vector<std::string>& firstNameWords,
+                    SurnameMatch match) const;
+    std::vector<char> lastNamesMatching(std::u16string_view typed, SurnameMatch match) const;
     std::vector<char> firstNamesMatching(const std::vector<std::string>& foldedWords) const;
 
     NameFolding m_folding;

@@ -28,7 +28,7 @@ void PeopleFinder::forgetRecords()
     m_parents.reset();
 }
 
-std::vector<const BirthRecord*> PeopleFinder::findName(std::string_view typed, SurnameMatch match)
+std::vector<const BirthRecord*> PeopleFinder::findName(std::u16string_view typed, SurnameMatch match)
 {
     if (!m_names)
         m_names = std::make_unique<NameIndex>(m_nameOrder, m_locale);

@@ -29,7 +29,7 @@ class PeopleFinder {
     // Lets go of every record, before they go: the next records are others.
     void forgetRecords();
 
-    std::vector<const BirthRecord*> findName(std::string_view typed, SurnameMatch match);
+    std::vector<const BirthRecord*> findName(std::u16string_view typed, SurnameMatch match);
     std::vector<const BirthRecord*> birthsToParentsOf(const BirthRecord& record);
 
   private:

@@ -3,40 +3,65 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "RecordMaking.h"
 #include "core/records/Records.h"
+#include "core/text/TextEncoding.h"
+#include "core/text/Utf8.h"
 
 namespace birth {
 namespace {
 
-// The register as the Name tab would list it; names as the book writes them.
+// The register as the Name tab would list it; names as the book writes them, in the
+// words of this file (UTF-8), each test run once with a book in either encoding.
 const std::vector<std::pair<const char*, const char*>> kNames = {
-    {"Jones", "Mary Smith"}, {"MacDonald", "Donald"}, {"McDonald", "Donald"},  {"M\xFCller", "Anna-Lena"},
+    {"Jones", "Mary Smith"}, {"MacDonald", "Donald"}, {"McDonald", "Donald"},  {"Müller", "Anna-Lena"},
     {"O'Brien", "Kate"},     {"Schmidt", "Karl"},     {"Smith", "John Henry"}, {"Smith", "Mary Josephine"},
     {"Smith", "Anna"},       {"[Smith]", "Walter"},   {"Smith-Jones", "Paul"}, {"Smithson", "Ed"},
+    {"de Witt", "Anna"},     {"Witte", "Karl"},       {"van der Berg", "Jan"}, {"Van Meter", "Ruth"},
+    {"Vance", "Meterina"},   {"Núñez", "Rosa"},       {"Nunez", "Juan"},       {"Peña", "Luis"},
+    {"Pena", "Ana"},         {"Zukowski", "Jan"},     {"Dvorák", "Antonín"},   {"Dvorak", "Emil"},
 };
 
-class NameIndexTest : public testing::Test {
+std::string inEncoding(std::string_view utf8, TextEncoding encoding)
+{
+    return encode(decode(utf8, TextEncoding::Utf8), encoding);
+}
+
+struct FindCase {
+    const char* rule;
+    const char16_t* typed;
+    SurnameMatch match;
+    const char* found;
+};
+
+class NameFindTest : public testing::TestWithParam<std::tuple<FindCase, TextEncoding>> {
   protected:
-    NameIndexTest()
+    NameFindTest()
     {
+        const TextEncoding encoding = std::get<TextEncoding>(GetParam());
         std::vector<const BirthRecord*> order;
         for (const auto& [last, first] : kNames) {
+            const std::string lastName = inEncoding(last, encoding);
+            const std::string firstName = inEncoding(first, encoding);
             order.push_back(&testrecords::addRecord(
-                m_records, {{RecordField::LastName, last}, {RecordField::FirstName, first}}));
+                m_records, {{RecordField::LastName, lastName}, {RecordField::FirstName, firstName}},
+                encoding));
         }
         m_index = std::make_unique<NameIndex>(order, "en_US");
     }
 
-    // "Last, First" of every match, joined by "; ".
-    std::string find(const char* typed, SurnameMatch match = SurnameMatch::Beginning) const
+    // "Last, First" of every match in UTF-8, joined by "; ".
+    std::string find(std::u16string_view typed, SurnameMatch match) const
     {
         std::string names;
         for (const BirthRecord* record : m_index->find(typed, match)) {
-            names.append(names.empty() ? "" : "; ").append(record->lastName());
-            names.append(", ").append(record->firstName());
+            names.append(names.empty() ? "" : "; ");
+            names.append(encodeUtf8(decode(record->lastName(), record->encoding())));
+            names.append(", ").append(encodeUtf8(decode(record->firstName(), record->encoding())));
         }
         return names;
     }
@@ -45,18 +70,10 @@ class NameIndexTest : public testing::Test {
     std::unique_ptr<NameIndex> m_index;
 };
 
-struct FindCase {
-    const char* rule;
-    const char* typed;
-    SurnameMatch match;
-    const char* found;
-};
-
-class NameFindTest : public NameIndexTest, public testing::WithParamInterface<FindCase> {};
-
 TEST_P(NameFindTest, FindsTheNamesThatFit)
 {
-    EXPECT_EQ(find(GetParam().typed, GetParam().match), GetParam().found);
+    const FindCase& find = std::get<FindCase>(GetParam());
+    EXPECT_EQ(this->find(find.typed, find.match), find.found);
 }
 
 constexpr SurnameMatch kBeginning = SurnameMatch::Beginning;
@@ -64,33 +81,70 @@ constexpr SurnameMatch kSoundsLike = SurnameMatch::SoundsLike;
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, NameFindTest,
-    testing::Values(
-        FindCase{"first_word_begins_last_name", "smith", kBeginning,
-                 "Smith, John Henry; Smith, Mary Josephine; Smith, Anna; [Smith], Walter; Smith-Jones, Paul; "
-                 "Smithson, Ed"},
-        FindCase{"further_word_begins_a_first_name", "smith jo", kBeginning,
-                 "Smith, John Henry; Smith, Mary Josephine"},
-        FindCase{"first_names_in_any_order", "smith henry john", kBeginning, "Smith, John Henry"},
-        FindCase{"comma_separates_words", "Smith,Jo", kBeginning, "Smith, John Henry; Smith, Mary Josephine"},
-        FindCase{"every_word_must_fit", "smith jo x", kBeginning, ""},
-        FindCase{"letter_case_ignored", "SMITH JOHN", kBeginning, "Smith, John Henry"},
-        FindCase{"accents_ignored", "muller", kBeginning, "M\xFCller, Anna-Lena"},
-        FindCase{"accent_typed_for_plain_letter", "\xD3'BRI\xC9N", kBeginning, "O'Brien, Kate"},
-        FindCase{"apostrophe_ignored", "obrien", kBeginning, "O'Brien, Kate"},
-        FindCase{"hyphen_ignored", "smithjones", kBeginning, "Smith-Jones, Paul"},
-        FindCase{"hyphen_starts_a_first_name_word", "muller lena", kBeginning, "M\xFCller, Anna-Lena"},
-        FindCase{"bracket_ignored", "smith walter", kBeginning, "[Smith], Walter"},
-        FindCase{"only_the_beginning_of_the_last_name", "mith", kBeginning, ""},
-        FindCase{"first_word_never_a_first_name", "donald", kBeginning, ""},
-        FindCase{"mc_is_not_mac", "mc don", kBeginning, "McDonald, Donald"},
-        FindCase{"empty_finds_nothing", "", kBeginning, ""},
-        FindCase{"blanks_and_commas_find_nothing", " , ", kBeginning, ""},
-        FindCase{"punctuation_finds_nothing", "--", kBeginning, ""},
-        FindCase{"surname_sounds_like", "smyth", kSoundsLike,
-                 "Schmidt, Karl; Smith, John Henry; Smith, Mary Josephine; Smith, Anna; [Smith], Walter"},
-        FindCase{"sounds_like_keeps_first_name_rule", "smyth ann", kSoundsLike, "Smith, Anna"},
-        FindCase{"sounds_like_compares_whole_sounds", "smi", kSoundsLike, ""}),
-    [](const testing::TestParamInfo<FindCase>& info) { return std::string(info.param.rule); });
+    testing::Combine(
+        testing::Values(
+            FindCase{
+                "first_word_begins_last_name", u"smith", kBeginning,
+                "Smith, John Henry; Smith, Mary Josephine; Smith, Anna; [Smith], Walter; Smith-Jones, Paul; "
+                "Smithson, Ed"},
+            // "smithjo", both words as the last name, begins "Smith-Jones".
+            FindCase{"further_word_begins_a_first_name", u"smith jo", kBeginning,
+                     "Smith, John Henry; Smith, Mary Josephine; Smith-Jones, Paul"},
+            FindCase{"first_names_in_any_order", u"smith henry john", kBeginning, "Smith, John Henry"},
+            FindCase{"comma_separates_words", u"Smith,Jo", kBeginning,
+                     "Smith, John Henry; Smith, Mary Josephine"},
+            FindCase{"every_word_must_fit", u"smith jo x", kBeginning, ""},
+            FindCase{"letter_case_ignored", u"SMITH JOHN", kBeginning, "Smith, John Henry"},
+            FindCase{"accents_ignored", u"muller", kBeginning, "Müller, Anna-Lena"},
+            FindCase{"accent_typed_for_plain_letter", u"Ó'BRIÉN", kBeginning, "O'Brien, Kate"},
+            FindCase{"apostrophe_ignored", u"obrien", kBeginning, "O'Brien, Kate"},
+            FindCase{"hyphen_ignored", u"smithjones", kBeginning, "Smith-Jones, Paul"},
+            FindCase{"hyphen_starts_a_first_name_word", u"muller lena", kBeginning, "Müller, Anna-Lena"},
+            FindCase{"bracket_ignored", u"smith walter", kBeginning, "[Smith], Walter"},
+            FindCase{"only_the_beginning_of_the_last_name", u"mith", kBeginning, ""},
+            FindCase{"first_word_never_a_first_name", u"donald", kBeginning, ""},
+            FindCase{"mc_is_not_mac", u"mc don", kBeginning, "McDonald, Donald"},
+            FindCase{"empty_finds_nothing", u"", kBeginning, ""},
+            FindCase{"blanks_and_commas_find_nothing", u" , ", kBeginning, ""},
+            FindCase{"punctuation_finds_nothing", u"--", kBeginning, ""},
+            FindCase{"nothing_before_the_comma_finds_nothing", u", Anna", kBeginning, ""},
+            FindCase{"surname_sounds_like", u"smyth", kSoundsLike,
+                     "Schmidt, Karl; Smith, John Henry; Smith, Mary Josephine; Smith, Anna; [Smith], Walter"},
+            FindCase{"sounds_like_keeps_first_name_rule", u"smyth ann", kSoundsLike, "Smith, Anna"},
+            FindCase{"sounds_like_compares_whole_sounds", u"smi", kSoundsLike, ""},
+
+            FindCase{"words_before_the_comma_are_the_last_name", u"de Witt, Anna", kBeginning,
+                     "de Witt, Anna"},
+            FindCase{"words_after_the_comma_are_first_names", u"van, meter", kBeginning, "Vance, Meterina"},
+            FindCase{"first_words_as_the_last_name", u"de witt anna", kBeginning, "de Witt, Anna"},
+            FindCase{"every_reading_of_the_words_counts", u"van meter", kBeginning,
+                     "Van Meter, Ruth; Vance, Meterina"},
+            FindCase{"later_word_begins_the_last_name", u"witt", kBeginning, "de Witt, Anna; Witte, Karl"},
+            FindCase{"word_after_a_hyphen_begins_the_last_name", u"jones", kBeginning,
+                     "Jones, Mary Smith; Smith-Jones, Paul"},
+            FindCase{"third_word_begins_the_last_name", u"berg", kBeginning, "van der Berg, Jan"},
+            FindCase{"last_name_from_a_later_word_on", u"der berg jan", kBeginning, "van der Berg, Jan"},
+            FindCase{"sounds_like_codes_the_words_as_one", u"fon der burg", kSoundsLike, "van der Berg, Jan"},
+            FindCase{"sounds_like_a_later_word", u"wit", kSoundsLike, "de Witt, Anna; Witte, Karl"},
+            FindCase{"sounds_like_from_a_later_word_on", u"der burg", kSoundsLike, "van der Berg, Jan"},
+
+            FindCase{"plain_letters_find_accented_ones", u"nunez", kBeginning, "Núñez, Rosa; Nunez, Juan"},
+            FindCase{"tilde_typed", u"Nuñez", kBeginning, "Núñez, Rosa; Nunez, Juan"},
+            FindCase{"umlaut_typed", u"Müller", kBeginning, "Müller, Anna-Lena"},
+            FindCase{"tilde_typed_in_the_middle", u"Peña", kBeginning, "Peña, Luis; Pena, Ana"},
+            FindCase{"letter_beyond_windows_1252_typed", u"Żukowski", kBeginning, "Zukowski, Jan"},
+            FindCase{"caron_typed", u"Dvořák", kBeginning, "Dvorák, Antonín; Dvorak, Emil"},
+            FindCase{"sounds_like_plain_letters", u"nunez", kSoundsLike, "Núñez, Rosa; Nunez, Juan"},
+            FindCase{"sounds_like_tilde_typed", u"Peña", kSoundsLike, "Peña, Luis; Pena, Ana"},
+            FindCase{"sounds_like_umlaut_typed", u"Müller", kSoundsLike, "Müller, Anna-Lena"},
+            FindCase{"sounds_like_letter_beyond_windows_1252", u"Żukowski", kSoundsLike, "Zukowski, Jan"},
+            FindCase{"sounds_like_caron_typed", u"Dvořák", kSoundsLike, "Dvorák, Antonín; Dvorak, Emil"}),
+        testing::Values(TextEncoding::Windows1252, TextEncoding::Utf8)),
+    [](const testing::TestParamInfo<std::tuple<FindCase, TextEncoding>>& info) {
+        const char* encoding =
+            std::get<TextEncoding>(info.param) == TextEncoding::Utf8 ? "_utf8" : "_windows1252";
+        return std::string(std::get<FindCase>(info.param).rule) + encoding;
+    });
 
 } // namespace
 } // namespace birth

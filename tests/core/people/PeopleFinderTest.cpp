@@ -19,12 +19,12 @@ TEST(PeopleFinderTest, ListsTiesAsTheLatestNameSortLeftThem)
     const Collation collation("en_US");
     PeopleFinder finder("en_US", collation);
     finder.setNameOrder(records);
-    EXPECT_EQ(finder.findName("smith", SurnameMatch::Beginning),
+    EXPECT_EQ(finder.findName(u"smith", SurnameMatch::Beginning),
               (std::vector<const BirthRecord*>{records.ref(0), records.ref(1)}));
 
     records.swap(0, 1);
     finder.setNameOrder(records);
-    EXPECT_EQ(finder.findName("smith", SurnameMatch::Beginning),
+    EXPECT_EQ(finder.findName(u"smith", SurnameMatch::Beginning),
               (std::vector<const BirthRecord*>{records.ref(0), records.ref(1)}));
     EXPECT_EQ(records.at(0).lastName(), "SMITH");
 }

@@ -2,11 +2,16 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace birth {
@@ -22,6 +27,30 @@ void writeFile(const std::string& path, const std::string& bytes)
 Lines copied(const std::vector<std::string_view>& views)
 {
     return Lines(views.begin(), views.end());
+}
+
+// Root reads any file whatever its permission bits, so as root `check` runs in a child
+// process that has become the user "nobody" first. Gives what `check` says, or nothing
+// when root cannot become nobody.
+std::optional<bool> withoutRoot(const std::function<bool()>& check)
+{
+    if (geteuid() != 0)
+        return check();
+    const passwd* nobody = getpwnam("nobody");
+    if (nobody == nullptr)
+        return std::nullopt;
+    const uid_t uid = nobody->pw_uid;
+    const gid_t gid = nobody->pw_gid;
+    const pid_t child = fork();
+    if (child == 0) {
+        if (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0)
+            _exit(2);
+        _exit(check() ? 1 : 0);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) > 1)
+        return std::nullopt;
+    return WEXITSTATUS(status) == 1;
 }
 
 bool linesLieInBytes(const BookText& book)
@@ -124,12 +153,13 @@ TEST(LoadBookTest, UnreadablePathsDoNotLoad)
 
 TEST(LoadBookTest, FileWithoutReadPermissionDoesNotLoad)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "permission checks do not apply to root";
     writeFile("locked.vlm", "a\n");
     ASSERT_EQ(chmod("locked.vlm", 0), 0);
-    EXPECT_FALSE(loadBook("locked.vlm", '1').has_value());
+    const std::optional<bool> loaded = withoutRoot([] { return loadBook("locked.vlm", '1').has_value(); });
     chmod("locked.vlm", S_IRUSR | S_IWUSR);
+    if (!loaded)
+        GTEST_SKIP() << "running as root, which reads any file, and could not become the user nobody";
+    EXPECT_FALSE(*loaded);
 }
 
 TEST(LoadBookTest, SeveralMegabyteLineIsOneLine)
@@ -260,12 +290,14 @@ TEST(ReadBookTest, SaysWhyABookCannotBeRead)
 
 TEST(ReadBookTest, FileWithoutReadPermissionSaysSo)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "permission checks do not apply to root";
     writeFile("locked.vlm", "a\n");
     ASSERT_EQ(chmod("locked.vlm", 0), 0);
-    EXPECT_EQ(readBook("locked.vlm", '1').fault.failure, BookFailure::PermissionDenied);
+    const std::optional<bool> denied =
+        withoutRoot([] { return readBook("locked.vlm", '1').fault.failure == BookFailure::PermissionDenied; });
     chmod("locked.vlm", S_IRUSR | S_IWUSR);
+    if (!denied)
+        GTEST_SKIP() << "running as root, which reads any file, and could not become the user nobody";
+    EXPECT_TRUE(*denied);
 }
 
 TEST(ReadBookTest, ReadsOnlyTheBytesTheFileHeldWhenItWasOpened)

@@ -62,7 +62,18 @@ TEST(ConvertDate, GivesStoredDateAndRecordsFourDigitYears)
         std::vector<std::string> years;
     };
     const std::vector<DateCase> cases = {
-        {"full month name", "March-7-1896", "18960307", {"1896"}},
+        {"January", "January-7-1896", "18960107", {"1896"}},
+        {"February", "February-7-1896", "18960207", {"1896"}},
+        {"March", "March-7-1896", "18960307", {"1896"}},
+        {"April", "April-7-1896", "18960407", {"1896"}},
+        {"May", "May-7-1896", "18960507", {"1896"}},
+        {"June", "June-7-1896", "18960607", {"1896"}},
+        {"July", "July-7-1896", "18960707", {"1896"}},
+        {"August", "August-7-1896", "18960807", {"1896"}},
+        {"September", "September-7-1896", "18960907", {"1896"}},
+        {"October", "October-7-1896", "18961007", {"1896"}},
+        {"November", "November-7-1896", "18961107", {"1896"}},
+        {"December", "December-7-1896", "18961207", {"1896"}},
         {"short month and star", "Mar-07-1896*", "18960307*", {"1896"}},
         {"lower case and circa year", "march-14-c1896", "18960314", {"1896"}},
         {"upper case month", "MARCH-7-1896", "18960307", {"1896"}},

@@ -75,14 +75,47 @@ TEST_F(RecordParserTest, FullLineFillsEveryFieldInTableOrder)
     EXPECT_EQ(lists.years.entries(), Texts{"1896"});
 }
 
+// A line writing every text field one character past its capacity, each character `c`,
+// and the record that keeps each at exactly its capacity.
+struct PastCapacity {
+    std::string line;
+    Texts record;
+};
+
+PastCapacity onePastCapacity(const std::string& c)
+{
+    const auto times = [&c](std::size_t count) {
+        std::string text;
+        for (std::size_t i = 0; i < count; ++i)
+            text += c;
+        return text;
+    };
+    PastCapacity past{"", {"1"}};
+    const auto addField = [&](std::size_t capacity) {
+        past.line += times(capacity + 1) + ",";
+        past.record.push_back(times(capacity));
+    };
+    for (const std::size_t capacity : {3, 3, 40, 40, 10, 10, 50, 50, 50, 50}) // page to occupation
+        addField(capacity);
+    // A birth date holding "Unknown" is kept as written, with a blank after it: 21 characters.
+    past.line += "Unknown,Unknown," + times(4) + ",";
+    past.record.push_back("Unknown-Unknown-" + times(4));
+    for (const std::size_t capacity : {50, 20, 50}) // birth place, record date, notes
+        addField(capacity);
+    return past;
+}
+
 TEST_F(RecordParserTest, FieldTreatments)
 {
     const std::string name45(45, 'L');
     const std::string residence60(60, 'R');
+    const PastCapacity windows1252 = onePastCapacity("\xE9");
+    const PastCapacity utf8 = onePastCapacity("\xC3\xA9");
     struct Row {
         const char* name;
         std::string line;
         Texts record;
+        TextEncoding encoding = TextEncoding::Windows1252;
     };
     const Row rows[] = {
         {"ten fields fill Book to Occupation",
@@ -118,11 +151,13 @@ TEST_F(RecordParserTest, FieldTreatments)
         {"record date and notes kept as read",
          "1,2,a,b,c,d,e,f,g,h,Mar,7,1896,Elm,\"  May 1 \",\"  note \"",
          {"1", "1", "2", "a", "b", "c", "d", "e", "f", "g", "h", "18960307", "Elm", "  May 1 ", "  note "}},
+        {"every text field one past its capacity, Windows-1252", windows1252.line, windows1252.record},
+        {"every text field one past its capacity, UTF-8", utf8.line, utf8.record, TextEncoding::Utf8},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         Records rowRecords;
-        parseBooks({bookOf('1', row.line)}, rowRecords, lists);
+        parseBooks({bookOf('1', row.line, row.encoding)}, rowRecords, lists);
         ASSERT_EQ(rowRecords.count(), 1u);
         EXPECT_EQ(fieldsOf(rowRecords.at(0)), row.record);
     }

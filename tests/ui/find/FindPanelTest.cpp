@@ -228,6 +228,40 @@ TEST(FindPanel, ABookInUtf8IsListedInItsOwnCharacters)
             "N\u00FA\u00F1ez, Zo\u00EB|May 01 1880|N\u00FA\u00F1ez, Jos\u00E9|L\u00F3pez, Ana|1/001/1"));
 }
 
+// Typed letters reach the find whole, beyond Windows-1252 too, and meet a UTF-8
+// book's names in the same form.
+TEST(FindPanel, TypedLettersMeetAUtf8BooksNames)
+{
+    // "Żukowski, Jan" and "Dvořák, Emil".
+    WindowFixture fixture(
+        QByteArrayLiteral("001,1,\xC5\xBBukowski,Jan,M,W,---,---,Hill,\"\",May,1,1880,Hill,\"\",\"\"\n"
+                          "001,2,Dvo\xC5\x99\xC3\xA1k,Emil,M,W,---,---,Hill,\"\",May,2,1880,Hill,"
+                          "\"\",\"\"\n"),
+        std::nullopt);
+    const PanelControls find(fixture.window());
+    ASSERT_TRUE(find.complete());
+    find.findNameAction->trigger();
+    const QString zukowski = QStringLiteral("\u017Bukowski, Jan");
+    const QString dvorak = QStringLiteral("Dvo\u0159\u00E1k, Emil");
+    const struct {
+        QString typed;
+        bool soundsLike;
+        QString found;
+    } finds[] = {
+        {QStringLiteral("zukowski"), false, zukowski},
+        {QStringLiteral("\u017Bukowski"), false, zukowski},
+        {QStringLiteral("\u017Bukowski"), true, zukowski},
+        {QStringLiteral("Dvo\u0159\u00E1k"), false, dvorak},
+        {QStringLiteral("dvorak"), true, dvorak},
+    };
+    for (const auto& typed : finds) {
+        find.soundsLikeBox->setChecked(typed.soundsLike);
+        find.nameEdit->setText(typed.typed);
+        EXPECT_EQ(find.names(), QStringList{typed.found})
+            << typed.typed.toStdString() << " " << typed.soundsLike;
+    }
+}
+
 // Three children of one couple, one child of unknown parents and one of an unknown father.
 QByteArray familyBook()
 {
