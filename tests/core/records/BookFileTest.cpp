@@ -292,8 +292,8 @@ TEST(ReadBookTest, FileWithoutReadPermissionSaysSo)
 {
     writeFile("locked.vlm", "a\n");
     ASSERT_EQ(chmod("locked.vlm", 0), 0);
-    const std::optional<bool> denied =
-        withoutRoot([] { return readBook("locked.vlm", '1').fault.failure == BookFailure::PermissionDenied; });
+    const std::optional<bool> denied = withoutRoot(
+        [] { return readBook("locked.vlm", '1').fault.failure == BookFailure::PermissionDenied; });
     chmod("locked.vlm", S_IRUSR | S_IWUSR);
     if (!denied)
         GTEST_SKIP() << "running as root, which reads any file, and could not become the user nobody";
