@@ -11,6 +11,7 @@ packages=(
   fonts-liberation fonts-dejavu-core
   poppler-utils locales
   lintian # tests/packaging
+  gramps libgedcom-perl # tests/app/check_gedcom.sh: real readers of the exported GEDCOM
   dpkg-dev
   clang-14 libclang-rt-14-dev llvm-14 # fuzz.sh: libFuzzer, and llvm-symbolizer for its reports
   clang-format-14 # check-format.sh

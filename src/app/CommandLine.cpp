@@ -4,9 +4,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include "core/records/FolderBooks.h"
 #include "ui/common/FileNames.h"
+#include "ui/export/ExportFile.h"
 
 namespace birth {
 
@@ -19,7 +21,10 @@ QString tr(const char* text)
 
 StartRequest ending(int status, const QString& message)
 {
-    return {status, message, QString()};
+    StartRequest request;
+    request.exitStatus = status;
+    request.message = message;
+    return request;
 }
 
 StartRequest usageError(const QString& problem)
@@ -36,7 +41,42 @@ QString lastFolder(const QString& currentFolder, const QStringList& recentFolder
     return currentFolder;
 }
 
+// "1880-1885", "1880-", "-1885" or "1883"; nothing when the text is none of these.
+std::optional<YearWindow> yearWindowOf(const QString& text)
+{
+    const QRegularExpression pattern(QStringLiteral("^(\\d{1,4})?(-)?(\\d{1,4})?$"));
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch() || (match.captured(1).isEmpty() && match.captured(3).isEmpty()))
+        return std::nullopt;
+    const auto year = [&match](int part) {
+        return match.captured(part).isEmpty() ? std::nullopt
+                                              : std::optional<int>(match.captured(part).toInt());
+    };
+    if (match.captured(2).isEmpty())
+        return YearWindow{year(1), year(1)};
+    return YearWindow{year(1), year(3)};
+}
+
+bool isGiven(const QString& field)
+{
+    return !field.trimmed().isEmpty();
+}
+
 } // namespace
+
+bool asksForNoWindow(int argc, const char* const* argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        for (const std::string_view option :
+             {"--export", "--find", "--born", "--place", "--parent", "--sounds-like", "--variants"}) {
+            if (argument == option ||
+                (argument.starts_with(option) && argument.substr(option.size()).starts_with('=')))
+                return true;
+        }
+    }
+    return false;
+}
 
 StartRequest readCommandLine(const QStringList& arguments, const QString& currentFolder,
                              const QStringList& recentFolders)
@@ -51,6 +91,34 @@ StartRequest readCommandLine(const QStringList& arguments, const QString& curren
         QStringLiteral("last-folder"),
         tr("Open the folder opened last, or the current folder the first time."));
     parser.addOption(lastFolderOption);
+    const QCommandLineOption exportOption(
+        QStringLiteral("export"),
+        tr("Write every record of the folder, in name order, to <file> and end: GEDCOM for a .ged "
+           "file, CSV for a .csv file. No window is shown."),
+        QStringLiteral("file"));
+    parser.addOption(exportOption);
+    const QCommandLineOption findOption(
+        QStringLiteral("find"),
+        tr("Print the records whose name fits <name> (last name, then first names), in name order, as "
+           "CSV to standard output and end. No window is shown."),
+        QStringLiteral("name"));
+    const QCommandLineOption bornOption(
+        QStringLiteral("born"), tr("With --find: born in these years, such as 1880-1885, 1880- or -1885."),
+        QStringLiteral("from-to"));
+    const QCommandLineOption placeOption(QStringLiteral("place"),
+                                         tr("With --find: a word of the birth place or residence begins so."),
+                                         QStringLiteral("place"));
+    const QCommandLineOption parentOption(
+        QStringLiteral("parent"), tr("With --find: the father or the mother fits <parent> as a name does."),
+        QStringLiteral("parent"));
+    const QCommandLineOption soundsLikeOption(QStringLiteral("sounds-like"),
+                                              tr("With --find: last names that sound like the one given."));
+    const QCommandLineOption variantsOption(
+        QStringLiteral("variants"),
+        tr("With --find: first names also match their abbreviations and familiar forms (Wm, Bill)."));
+    for (const QCommandLineOption& option :
+         {findOption, bornOption, placeOption, parentOption, soundsLikeOption, variantsOption})
+        parser.addOption(option);
     parser.addPositionalArgument(QStringLiteral("folder"),
                                  tr("The folder of the books; the current folder "
                                     "when none is given."),
@@ -69,17 +137,61 @@ StartRequest readCommandLine(const QStringList& arguments, const QString& curren
         return usageError(tr("give one folder only"));
     if (!folders.isEmpty() && parser.isSet(lastFolderOption))
         return usageError(tr("give a folder or --last-folder, not both"));
-    if (parser.isSet(lastFolderOption))
-        return {std::nullopt, QString(), lastFolder(currentFolder, recentFolders)};
-    if (folders.isEmpty())
-        return {std::nullopt, QString(), currentFolder};
+    QString exportFile;
+    if (parser.isSet(exportOption)) {
+        const QString file = parser.value(exportOption);
+        if (!exportFormatFor(file))
+            return usageError(tr("export to a .ged or .csv file, not %1").arg(file));
+        exportFile = QFileInfo(QDir(currentFolder), file).absoluteFilePath();
+    }
+    StartRequest request;
+    request.exportFile = exportFile;
+    for (const QCommandLineOption& option :
+         {bornOption, placeOption, parentOption, soundsLikeOption, variantsOption}) {
+        if (parser.isSet(option) && !parser.isSet(findOption))
+            return usageError(tr("--%1 goes with --find").arg(option.names().constFirst()));
+    }
+    if (parser.isSet(findOption)) {
+        if (parser.isSet(exportOption))
+            return usageError(tr("give --find or --export, not both"));
+        PeopleQuery query;
+        query.name = parser.value(findOption).toStdU16String();
+        query.place = parser.value(placeOption).toStdU16String();
+        query.parent = parser.value(parentOption).toStdU16String();
+        query.surnameMatch =
+            parser.isSet(soundsLikeOption) ? SurnameMatch::SoundsLike : SurnameMatch::Beginning;
+        query.firstNameMatch =
+            parser.isSet(variantsOption) ? FirstNameMatch::WithVariants : FirstNameMatch::Beginning;
+        if (parser.isSet(bornOption)) {
+            const std::optional<YearWindow> born = yearWindowOf(parser.value(bornOption));
+            if (!born)
+                return usageError(tr("--born takes years such as 1880-1885, 1880- or -1885, not %1")
+                                      .arg(parser.value(bornOption)));
+            if (born->from && born->to && *born->from > *born->to)
+                return usageError(tr("the years of --born run backwards: %1").arg(parser.value(bornOption)));
+            query.born = *born;
+        }
+        if (!isGiven(parser.value(findOption)) && !isGiven(parser.value(placeOption)) &&
+            !isGiven(parser.value(parentOption)) && query.born.isOpen())
+            return usageError(tr("--find needs a name, or --born, --place or --parent"));
+        request.find = std::move(query);
+    }
 
+    if (parser.isSet(lastFolderOption)) {
+        request.folder = lastFolder(currentFolder, recentFolders);
+        return request;
+    }
+    if (folders.isEmpty()) {
+        request.folder = currentFolder;
+        return request;
+    }
     const QFileInfo folder(QDir(currentFolder), folders.front());
     if (!folder.exists())
         return usageError(tr("no such folder: %1").arg(folders.front()));
     if (!folder.isDir())
         return usageError(tr("not a folder: %1").arg(folders.front()));
-    return {std::nullopt, QString(), folder.absoluteFilePath()};
+    request.folder = folder.absoluteFilePath();
+    return request;
 }
 
 } // namespace birth

@@ -5,13 +5,25 @@
 //   birth-records --last-folder   the books of the folder opened last that still holds
 //                                 a book; of the current folder when there is none
 //                                 (the desktop's menu entry starts in the sample books)
+//   birth-records --export FILE [FOLDER]   every record of the folder's books to FILE,
+//                                 GEDCOM or CSV by its type (.ged, .csv), without a window
+//   birth-records --find TEXT [--born FROM-TO] [--place TEXT] [--parent TEXT]
+//                 [--sounds-like] [--variants] [FOLDER]   the records that fit, as CSV
+//                                 on standard output, without a window; TEXT may be
+//                                 empty when another field is given
+//                 --born 1880-1885, 1880-, -1885, 1883 (that year alone)
 //   birth-records --help, --version   prints, and the program ends with status 0
-// A FOLDER that does not exist or is no folder, an unknown option, or more than one
-// folder: one line for standard error, and status 2 without a window.
+// A FOLDER that does not exist or is no folder, an unknown option, more than one
+// folder, an export to a file of another type, a find without any field, years that
+// are no years or run backwards, a find's field without --find, or --find with
+// --export: one line for standard error, and
+// status 2 without a window.
 
 #include <QString>
 #include <QStringList>
 #include <optional>
+
+#include "core/people/PeopleQuery.h"
 
 namespace birth {
 
@@ -22,8 +34,15 @@ struct StartRequest {
     // output for status 0, to standard error otherwise.
     std::optional<int> exitStatus;
     QString message;
-    QString folder; // absolute; the folder whose books to open
+    QString folder;                  // absolute; the folder whose books to open
+    QString exportFile;              // absolute; set when the books go to this file instead of a window
+    std::optional<PeopleQuery> find; // set when the records that fit go to standard output
 };
+
+// Whether the command line asks for an export or a find (or names a find's field),
+// which need no window and no display: the program then starts without a graphical
+// session.
+bool asksForNoWindow(int argc, const char* const* argv);
 
 // `arguments` as QCoreApplication::arguments() gives them, the program first;
 // `recentFolders` newest first.

@@ -1,31 +1,52 @@
 // Quorvel County Birth Records: reads the two books of the folder the command line
-// names (CommandLine.h) and opens the main window on them.
+// names (CommandLine.h) and opens the main window on them, writes them to a file, or
+// prints those a find asks for.
 
 #include <QApplication>
 #include <QDir>
 #include <cstdio>
+#include <memory>
 
 #include "app/CommandLine.h"
+#include "app/ExportCommand.h"
+#include "app/FindCommand.h"
 #include "app/StartupHeap.h"
 #include "ui/MainWindow.h"
 #include "ui/RecentFolders.h"
 #include "ui/common/QtDialogs.h"
 
+namespace {
+
+// An export or a find runs where no display is, from a script or over ssh: it takes no
+// graphical session, which would end the program without one.
+std::unique_ptr<QCoreApplication> createApplication(int& argc, char* argv[])
+{
+    if (birth::asksForNoWindow(argc, argv))
+        return std::make_unique<QCoreApplication>(argc, argv);
+    return std::make_unique<QApplication>(argc, argv);
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
     birth::PrepareStartupHeap();
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Quorvel County Birth Records"));
-    QApplication::setApplicationVersion(QStringLiteral("2.0"));
+    const std::unique_ptr<QCoreApplication> application = createApplication(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Quorvel County Birth Records"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("2.0"));
     // Lets the desktop match the window with its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvelcounty.BirthRecords"));
 
-    const birth::StartRequest request = birth::readCommandLine(QApplication::arguments(), QDir::currentPath(),
-                                                               birth::RecentFolders().folders());
+    const birth::StartRequest request = birth::readCommandLine(
+        QCoreApplication::arguments(), QDir::currentPath(), birth::RecentFolders().folders());
     if (request.exitStatus) {
         std::fputs(request.message.toLocal8Bit().constData(), *request.exitStatus == 0 ? stdout : stderr);
         return *request.exitStatus;
     }
+    if (!request.exportFile.isEmpty())
+        return birth::exportFolder(request.exportFile, request.folder);
+    if (request.find)
+        return birth::printMatches(*request.find, request.folder);
 
     birth::QtDialogs dialogs;
     birth::MainWindow window(dialogs);

@@ -7,6 +7,17 @@
 
 namespace birth {
 
+namespace {
+
+QString letterHint(QChar letter, bool leadsToARecord)
+{
+    return leadsToARecord
+               ? LetterStrip::tr("Jumps to first name beginning with the letter \"%1\" ").arg(letter)
+               : LetterStrip::tr("No names begin with the letter \"%1\"  ").arg(letter);
+}
+
+} // namespace
+
 LetterStrip::LetterStrip(int sheetWidth, QWidget* parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("letterStrip"));
@@ -27,7 +38,7 @@ LetterStrip::LetterStrip(int sheetWidth, QWidget* parent) : QFrame(parent)
         button->setFocusPolicy(Qt::NoFocus);
         button->setGeometry(x, 3, buttonWidth, scaled(20));
         button->setEnabled(false);
-        button->setToolTip(tr("Jumps to first name beginning with the letter \"%1\" ").arg(letter));
+        button->setToolTip(letterHint(letter, true));
         connect(button, &QToolButton::clicked, this, [this, i] {
             if (const auto& target = m_targets.target[static_cast<std::size_t>(i)])
                 emit letterChosen(*target);
@@ -44,9 +55,10 @@ void LetterStrip::setTargets(const LetterTargets& targets)
     m_targets = targets;
     for (std::size_t i = 0; i < m_buttons.size(); ++i) {
         QToolButton* button = m_buttons[i];
-        button->setEnabled(targets.target[i].has_value());
-        if (!targets.target[i])
-            button->setToolTip(tr("No names begin with the letter \"%1\"  ").arg(button->text()));
+        // Every hint anew: the books opened before may have had other letters.
+        const bool leadsToARecord = targets.target[i].has_value();
+        button->setEnabled(leadsToARecord);
+        button->setToolTip(letterHint(button->text().front(), leadsToARecord));
     }
 }
 

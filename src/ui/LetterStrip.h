@@ -19,7 +19,7 @@ class LetterStrip : public QFrame {
     // Fills `sheetWidth`, the width of the tab page it sits on, less a margin.
     LetterStrip(int sheetWidth, QWidget* parent);
 
-    // Enables the letters that have a record and disables the others.
+    // Enables the letters that have a record and disables the others; each hint says which.
     void setTargets(const LetterTargets& targets);
 
   signals:

@@ -41,6 +41,7 @@
 #include "ui/common/FileNames.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/RecordText.h"
+#include "ui/common/RepaintBeforeWork.h"
 #include "ui/find/FindPanel.h"
 #include "ui/report/BookReportText.h"
 #include "ui/report/BookReportWindow.h"
@@ -51,12 +52,6 @@ namespace {
 // Client area of the window at design scale.
 constexpr int kClientWidth = 600;
 constexpr int kClientHeight = 533;
-
-// The title before the range of birth years is added.
-QString designTitle()
-{
-    return MainWindow::tr("Quorvel County Birth Records - Elvandria");
-}
 
 std::uint64_t fileSizeOf(const FolderBooks& folderBooks, char bookNumber)
 {
@@ -73,7 +68,7 @@ MainWindow::MainWindow(Dialogs& dialogs, QWidget* parent)
       m_monthNames(localeMonthNames(m_locale)), m_collation(m_locale.name().toStdString()),
       m_records(std::make_unique<Records>())
 {
-    setWindowTitle(designTitle());
+    setWindowTitle(registerTitle());
     setWindowIcon(applicationIcon());
     installFontFallbacks();
     setFont(windowFont());
@@ -322,7 +317,7 @@ void MainWindow::applyYearRange(const PickList& years)
     const YearRange range = computeYearRange(years);
     m_minYear = range.minYear;
     m_maxYear = range.maxYear;
-    setWindowTitle(designTitle() + QString::fromLatin1(range.titleSuffix));
+    setWindowTitle(registerTitle() + QString::fromLatin1(range.titleSuffix));
 }
 
 // As at the first showing: records in name order, the letter strip indexed, record 1 shown.
@@ -367,7 +362,7 @@ void MainWindow::sortBy(int tab)
         const BusyCursor busy;
         m_recordPanel->showSortIndicator(tab);
         m_searchTabs->repaint();
-        QApplication::processEvents();
+        repaintBeforeWork();
         sortRecords(*m_records, tab, m_collation);
         if (tab == static_cast<int>(SortTab::Name))
             m_peopleFinder->setNameOrder(*m_records);
@@ -393,7 +388,7 @@ void MainWindow::goToLetter(std::uint32_t position)
 void MainWindow::findFirst(SearchField field, const QString& text)
 {
     const BusyCursor busy;
-    QApplication::processEvents();
+    repaintBeforeWork();
     if (const std::optional<std::uint32_t> found = birth::findFirst(*m_records, field, toSearchText(text)))
         showRecordAt(static_cast<std::int32_t>(*found));
 }
@@ -401,7 +396,7 @@ void MainWindow::findFirst(SearchField field, const QString& text)
 void MainWindow::goToPage(const QString& book, const QString& page)
 {
     const BusyCursor busy;
-    QApplication::processEvents();
+    repaintBeforeWork();
     const std::string key = pageKey(toRecordText(page));
     if (!pageKeyInRange(key, toRecordText(m_searchTabs->lastPage()))) {
         m_dialogs.showError(this, tr("Number out of page range"));
@@ -415,7 +410,7 @@ void MainWindow::goToPage(const QString& book, const QString& page)
 void MainWindow::findNextBirthDate()
 {
     const BusyCursor busy;
-    QApplication::processEvents();
+    repaintBeforeWork();
     const DateChoice choice = m_searchTabs->dateChoice();
     const std::string invalid = validateSearchDate(choice, m_minYear, m_maxYear);
     if (!invalid.empty()) {
@@ -494,7 +489,7 @@ void MainWindow::printRecords(const QString& documentName, const std::vector<con
 
     // The window repaints without its sort colour before the job takes over.
     m_recordPanel->highlightSortField(-1);
-    QApplication::processEvents();
+    repaintBeforeWork();
     const QString failure = drawRecords(printer, records);
     if (!failure.isEmpty())
         m_dialogs.showError(this, tr("Printing failed. ") + failure);

@@ -11,6 +11,7 @@
 #include "ui/common/DisplayText.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/RecordText.h"
+#include "ui/common/RowCaptions.h"
 
 namespace birth {
 
@@ -25,27 +26,26 @@ const QColor kPanelColor(206, 224, 255);
 
 struct RowLook {
     const char* name; // object names: <name>Caption, <name>Value
-    const char* caption;
     int top;
 };
 
 // By rowIndex.
 constexpr std::array<RowLook, kRecordRowCount> kRowLooks{{
-    {"book", QT_TRANSLATE_NOOP("birth::RecordPanel", "Book:"), 11},
-    {"page", QT_TRANSLATE_NOOP("birth::RecordPanel", "Page:"), 28},
-    {"line", QT_TRANSLATE_NOOP("birth::RecordPanel", "Line No:"), 45},
-    {"lastName", QT_TRANSLATE_NOOP("birth::RecordPanel", "Last Name:"), 68},
-    {"firstName", QT_TRANSLATE_NOOP("birth::RecordPanel", "First Name:"), 85},
-    {"sex", QT_TRANSLATE_NOOP("birth::RecordPanel", "Sex:"), 108},
-    {"color", QT_TRANSLATE_NOOP("birth::RecordPanel", "Color:"), 125},
-    {"father", QT_TRANSLATE_NOOP("birth::RecordPanel", "Father:"), 149},
-    {"mother", QT_TRANSLATE_NOOP("birth::RecordPanel", "Mother:"), 167},
-    {"residence", QT_TRANSLATE_NOOP("birth::RecordPanel", "Residence:"), 192},
-    {"occupation", QT_TRANSLATE_NOOP("birth::RecordPanel", "Father's Occupation:"), 210},
-    {"birthDate", QT_TRANSLATE_NOOP("birth::RecordPanel", "Date of Birth:"), 236},
-    {"birthPlace", QT_TRANSLATE_NOOP("birth::RecordPanel", "Place of Birth:"), 254},
-    {"recordDate", QT_TRANSLATE_NOOP("birth::RecordPanel", "Date:"), 283},
-    {"notes", QT_TRANSLATE_NOOP("birth::RecordPanel", "Notes:"), 301},
+    {"book", 11},
+    {"page", 28},
+    {"line", 45},
+    {"lastName", 68},
+    {"firstName", 85},
+    {"sex", 108},
+    {"color", 125},
+    {"father", 149},
+    {"mother", 167},
+    {"residence", 192},
+    {"occupation", 210},
+    {"birthDate", 236},
+    {"birthPlace", 254},
+    {"recordDate", 283},
+    {"notes", 301},
 }};
 
 // The rows each sort tab orders by, the first one where the sort indicator points.
@@ -102,7 +102,7 @@ void RecordPanel::createRows()
     for (std::size_t row = 0; row < kRecordRowCount; ++row) {
         const RowLook& look = kRowLooks[row];
         const QString name = QLatin1String(look.name);
-        const QString caption = tr(look.caption);
+        const QString caption = rowCaption(static_cast<RecordRow>(row));
         m_captions[row] = makeLabel(
             this, name + QStringLiteral("Caption"), caption,
             scaledWithin(kDesignOrigin, kCaptionLeft, look.top, kCaptionRight - kCaptionLeft, kRowHeight),

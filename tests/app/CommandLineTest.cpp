@@ -116,6 +116,38 @@ TEST_F(CommandLineTest, EndsAtOnceWithAStatusAndALine)
          {QStringLiteral("--version")},
          0,
          QStringLiteral("Quorvel County Birth Records 2.0\n")},
+        {"an export to a file of another type",
+         {QStringLiteral("--export"), QStringLiteral("births.txt")},
+         2,
+         QStringLiteral("birth-records: export to a .ged or .csv file, not births.txt\n")},
+        {"an export without its file",
+         {QStringLiteral("--export")},
+         2,
+         QStringLiteral("birth-records: Missing value after '--export'.\n")},
+        {"a find without any field",
+         {QStringLiteral("--find"), QString()},
+         2,
+         QStringLiteral("birth-records: --find needs a name, or --born, --place or --parent\n")},
+        {"a find's field without the find",
+         {QStringLiteral("--place"), QStringLiteral("glenora")},
+         2,
+         QStringLiteral("birth-records: --place goes with --find\n")},
+        {"years that are no years",
+         {QStringLiteral("--find=smith"), QStringLiteral("--born"), QStringLiteral("1880s")},
+         2,
+         QStringLiteral("birth-records: --born takes years such as 1880-1885, 1880- or -1885, not 1880s\n")},
+        {"years that run backwards",
+         {QStringLiteral("--find=smith"), QStringLiteral("--born=1885-1880")},
+         2,
+         QStringLiteral("birth-records: the years of --born run backwards: 1885-1880\n")},
+        {"a find and an export",
+         {QStringLiteral("--find=smith"), QStringLiteral("--export=births.csv")},
+         2,
+         QStringLiteral("birth-records: give --find or --export, not both\n")},
+        {"an export from a folder that does not exist",
+         {QStringLiteral("--export"), QStringLiteral("births.ged"), QStringLiteral("nowhere")},
+         2,
+         QStringLiteral("birth-records: no such folder: nowhere\n")},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -125,12 +157,116 @@ TEST_F(CommandLineTest, EndsAtOnceWithAStatusAndALine)
     }
 }
 
+TEST_F(CommandLineTest, AnExportNamesItsFileAndFolder)
+{
+    struct Row {
+        const char* name;
+        QStringList arguments;
+        QString file;
+        QString folder;
+    };
+    const Row rows[] = {
+        {"GEDCOM of the current folder",
+         {QStringLiteral("--export"), QStringLiteral("births.ged")},
+         path(QStringLiteral("current/births.ged")),
+         path(QStringLiteral("current"))},
+        {"CSV in capitals, of a folder named after it",
+         {QStringLiteral("--export=../Births.CSV"), QStringLiteral("registers")},
+         path(QStringLiteral("Births.CSV")),
+         path(QStringLiteral("current/registers"))},
+        {"no export: a window", {}, QString(), path(QStringLiteral("current"))},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const StartRequest request = read(row.arguments);
+        EXPECT_FALSE(request.exitStatus.has_value()) << request.message.toStdString();
+        EXPECT_EQ(request.exportFile, row.file);
+        EXPECT_EQ(request.folder, row.folder);
+    }
+}
+
+TEST_F(CommandLineTest, AFindNamesItsFields)
+{
+    struct Row {
+        const char* name;
+        QStringList arguments;
+        std::u16string text;
+        YearWindow born;
+        std::u16string place;
+        std::u16string parent;
+        SurnameMatch surname;
+        FirstNameMatch firstNames;
+    };
+    constexpr SurnameMatch kBeginning = SurnameMatch::Beginning;
+    constexpr FirstNameMatch kWritten = FirstNameMatch::Beginning;
+    const Row rows[] = {
+        {"a name alone",
+         {QStringLiteral("--find"), QStringLiteral("smith jo")},
+         u"smith jo",
+         {},
+         {},
+         {},
+         kBeginning,
+         kWritten},
+        {"every field",
+         {QStringLiteral("--find=hale, wm"), QStringLiteral("--born=1880-1885"),
+          QStringLiteral("--place=glen"), QStringLiteral("--parent=hale john"),
+          QStringLiteral("--sounds-like"), QStringLiteral("--variants")},
+         u"hale, wm",
+         {1880, 1885},
+         u"glen",
+         u"hale john",
+         SurnameMatch::SoundsLike,
+         FirstNameMatch::WithVariants},
+        {"no name, years open below",
+         {QStringLiteral("--find="), QStringLiteral("--born"), QStringLiteral("-1885")},
+         u"",
+         {std::nullopt, 1885},
+         {},
+         {},
+         kBeginning,
+         kWritten},
+        {"years open above",
+         {QStringLiteral("--find=x"), QStringLiteral("--born=1880-")},
+         u"x",
+         {1880, std::nullopt},
+         {},
+         {},
+         kBeginning,
+         kWritten},
+        {"one year",
+         {QStringLiteral("--find=x"), QStringLiteral("--born=1883")},
+         u"x",
+         {1883, 1883},
+         {},
+         {},
+         kBeginning,
+         kWritten},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const StartRequest request = read(row.arguments);
+        ASSERT_FALSE(request.exitStatus.has_value()) << request.message.toStdString();
+        ASSERT_TRUE(request.find.has_value());
+        EXPECT_EQ(request.find->name, row.text);
+        EXPECT_EQ(request.find->born.from, row.born.from);
+        EXPECT_EQ(request.find->born.to, row.born.to);
+        EXPECT_EQ(request.find->place, row.place);
+        EXPECT_EQ(request.find->parent, row.parent);
+        EXPECT_EQ(request.find->surnameMatch, row.surname);
+        EXPECT_EQ(request.find->firstNameMatch, row.firstNames);
+        EXPECT_EQ(request.folder, path(QStringLiteral("current")));
+    }
+}
+
 TEST_F(CommandLineTest, HelpNamesTheFolderAndEveryOption)
 {
     for (const QString& help : {QStringLiteral("--help"), QStringLiteral("-h")}) {
         const StartRequest request = read({help, QStringLiteral("nowhere")});
         EXPECT_EQ(request.exitStatus, 0) << "help wins over a folder that does not exist";
-        for (const char* part : {"Usage:", "[folder]", "--last-folder", "--help", "--version"})
+        for (const char* part :
+             {"Usage:", "[folder]", "--last-folder", "--export <file>", "--find <name>", "--born <from-to>",
+              "--place <place>", "--parent <parent>", "--sounds-like", "--variants", "--help", "--version"})
             EXPECT_TRUE(request.message.contains(QLatin1String(part))) << part;
     }
 }

@@ -1,10 +1,14 @@
 // The program itself, started as a user starts it from a terminal, for the cases in
-// which it ends without a window: help, version, and a folder that is no folder.
+// which it ends without a window: help, version, a folder that is no folder, and an
+// export.
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -14,10 +18,17 @@ struct ProgramRun {
     QString errors;
 };
 
-ProgramRun runProgram(const QStringList& arguments, const QString& folder)
+// Without a display unless `display` says so.
+ProgramRun runProgram(const QStringList& arguments, const QString& folder, bool display = true)
 {
     QProcess program;
     program.setWorkingDirectory(folder);
+    if (!display) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(QLatin1String(name));
+        program.setProcessEnvironment(environment);
+    }
     program.start(QStringLiteral(BIRTH_RECORDS_PROGRAM), arguments);
     // A program that opened a window would wait for its user: it must end by itself.
     if (!program.waitForFinished(20'000)) {
@@ -80,6 +91,119 @@ TEST(Main, HelpPrintsTheUsage)
     EXPECT_TRUE(run.output.contains(QStringLiteral("birth-records [options] [folder]")))
         << run.output.toStdString();
     EXPECT_TRUE(run.output.contains(QStringLiteral("--last-folder")));
+}
+
+TEST(Main, ExportsWithoutADisplay)
+{
+    QTemporaryDir folder;
+    QDir(folder.path()).mkdir(QStringLiteral("books"));
+    QDir(folder.path()).mkdir(QStringLiteral("empty"));
+    QFile book(folder.filePath(QStringLiteral("books/velmoras.vlm")));
+    ASSERT_TRUE(book.open(QIODevice::WriteOnly));
+    book.write(
+        "001,2,Smith,Ann,F,W,\"John Smith\",\"Mary Smith\",Oak,Farmer,March,7,1896,Oak,3/9/1896,\"\"\r\n"
+        "001,1,Hale,Ben,M,W,\"---\",\"---\",Oak,,May,1,1890,Oak,5/9/1890,\"\"\r\n");
+    book.close();
+    ASSERT_TRUE(QFile::link(book.fileName(), folder.filePath(QStringLiteral("books/link.ged"))));
+    struct Row {
+        const char* name;
+        QStringList arguments;
+        int status;
+        QString errors; // a line that standard error ends with
+    };
+    const Row rows[] = {
+        {"every record to CSV",
+         {QStringLiteral("--export"), QStringLiteral("births.csv"), QStringLiteral("books")},
+         0,
+         QString()},
+        {"every record to GEDCOM",
+         {QStringLiteral("--export=births.ged"), QStringLiteral("books")},
+         0,
+         QString()},
+        {"a folder without books",
+         {QStringLiteral("--export"), QStringLiteral("none.ged"), QStringLiteral("empty")},
+         1,
+         QStringLiteral("There is no such file.\n")},
+        {"a file that cannot be written",
+         {QStringLiteral("--export"), QStringLiteral("missing/births.ged"), QStringLiteral("books")},
+         1,
+         QStringLiteral("\n")},
+        {"a link to a book",
+         {QStringLiteral("--export"), QStringLiteral("books/link.ged"), QStringLiteral("books")},
+         1,
+         QStringLiteral(" is a book of the folder; choose another file\n")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const ProgramRun run = runProgram(row.arguments, folder.path(), false);
+        EXPECT_EQ(run.status, row.status);
+        EXPECT_TRUE(run.errors.startsWith(QStringLiteral("birth-records: ")) || row.status == 0)
+            << run.errors.toStdString();
+        EXPECT_TRUE(run.errors.endsWith(row.errors)) << run.errors.toStdString();
+        EXPECT_LE(run.errors.count(QLatin1Char('\n')), 1);
+    }
+
+    QFile csv(folder.filePath(QStringLiteral("births.csv")));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = csv.readAll().split('\n');
+    ASSERT_EQ(lines.size(), 4) << "a header and a row for each record, in name order";
+    EXPECT_TRUE(lines[0].startsWith("\xEF\xBB\xBF"
+                                    "Book,Page,Line No,Last Name,First Name,"));
+    EXPECT_TRUE(lines[1].startsWith("1,001,1,Hale,Ben,Male,")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].endsWith(",March 07 1896,Oak,3/9/1896,,1896-03-07\r")) << lines[2].toStdString();
+    QFile gedcom(folder.filePath(QStringLiteral("births.ged")));
+    ASSERT_TRUE(gedcom.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(gedcom.readAll().endsWith("0 TRLR\r\n"));
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("none.ged"))));
+}
+
+TEST(Main, PrintsTheRecordsAFindFitsWithoutADisplay)
+{
+    QTemporaryDir folder;
+    QFile book(folder.filePath(QStringLiteral("velmoras.vlm")));
+    ASSERT_TRUE(book.open(QIODevice::WriteOnly));
+    book.write(
+        "001,1,Smith,Wm.,M,W,\"John Smith\",\"Mary Hale\",Oak,,May,1,18--,Glenora Twp.,5/9/1890,\"\"\r\n"
+        "001,2,Smith,Ann,F,W,\"John Smith\",\"Mary Hale\",Oak,,March,7,1896,Oak,3/9/1896,\"\"\r\n"
+        "001,3,Hale,Ben,M,W,\"---\",\"---\",Oak,,May,1,1890,Glenora Twp.,5/9/1890,\"\"\r\n");
+    book.close();
+    const QByteArray header = "\xEF\xBB\xBF"
+                              "Book,Page,Line No,Last Name,First Name,";
+    struct Row {
+        const char* name;
+        QStringList arguments;
+        std::vector<const char*> lines; // the beginnings of the records' rows, in order
+    };
+    const Row rows[] = {
+        {"a name",
+         {QStringLiteral("--find"), QStringLiteral("smith")},
+         {"1,001,2,Smith,Ann,", "1,001,1,Smith,Wm.,"}},
+        {"no name, a place and years",
+         {QStringLiteral("--find"), QString(), QStringLiteral("--place"), QStringLiteral("glenora"),
+          QStringLiteral("--born"), QStringLiteral("1885-1890")},
+         {"1,001,3,Hale,Ben,", "1,001,1,Smith,Wm.,"}},
+        {"a parent and first-name variants",
+         {QStringLiteral("--find=smith william"), QStringLiteral("--parent=hale mary"),
+          QStringLiteral("--variants")},
+         {"1,001,1,Smith,Wm.,"}},
+        {"nothing fits", {QStringLiteral("--find=nobody")}, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const ProgramRun run = runProgram(row.arguments + QStringList{folder.path()}, folder.path(), false);
+        EXPECT_EQ(run.status, 0) << run.errors.toStdString();
+        EXPECT_TRUE(run.errors.isEmpty()) << run.errors.toStdString();
+        const QStringList lines = run.output.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        ASSERT_EQ(static_cast<std::size_t>(lines.size()), row.lines.size() + 1) << run.output.toStdString();
+        EXPECT_TRUE(lines[0].startsWith(QString::fromUtf8(header)));
+        for (std::size_t i = 0; i < row.lines.size(); ++i)
+            EXPECT_TRUE(lines[static_cast<qsizetype>(i) + 1].startsWith(QLatin1String(row.lines[i])))
+                << lines[static_cast<qsizetype>(i) + 1].toStdString();
+    }
+
+    const ProgramRun wrong = runProgram({QStringLiteral("--born=1890")}, folder.path(), false);
+    EXPECT_EQ(wrong.status, 2);
+    EXPECT_EQ(wrong.errors, QStringLiteral("birth-records: --born goes with --find\n"));
 }
 
 } // namespace

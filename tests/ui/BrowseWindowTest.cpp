@@ -1,16 +1,21 @@
 // The navigation and search handlers seen through the main window: keys, buttons,
-// the jump-count dialog, the letter strip, the field searches and the date search.
+// the jump-count dialog, the letter strip, the field searches and the date search,
+// and input that comes while a sort or a search works.
 
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -568,6 +573,74 @@ TEST(BrowseWindow, TabsFieldSearchesAndCopyingLeaveTheDateSearchAlone)
 
     QTest::mouseClick(ui.newSearchButton, Qt::LeftButton);
     EXPECT_EQ(dateSearchOf(window), kFreshDateSearch) << "New search";
+}
+
+// Input that is already waiting when a handler starts, as a click or a key the user
+// gives while the hourglass shows: posted to the window, Next either way.
+void postNext(MainWindow& window, bool byKey)
+{
+    QWindow* handle = window.windowHandle();
+    if (byKey) {
+        QCoreApplication::postEvent(handle, new QKeyEvent(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier));
+        QCoreApplication::postEvent(handle, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier));
+        return;
+    }
+    const QToolButton* next = controlsOf(window).nextButton;
+    const QPoint global = next->mapToGlobal(next->rect().center());
+    const QPointF local = handle->mapFromGlobal(global);
+    QCoreApplication::postEvent(handle, new QMouseEvent(QEvent::MouseButtonPress, local, local, global,
+                                                        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(handle, new QMouseEvent(QEvent::MouseButtonRelease, local, local, global,
+                                                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+}
+
+TEST(BrowseWindow, AClickOrKeyDuringASortOrSearchWaitsUntilItIsDone)
+{
+    struct WorkCase {
+        const char* name;
+        std::function<void(MainWindow&, const WindowControls&)> work;
+        QString shown; // the last name the work shows
+    };
+    const WorkCase works[] = {
+        {"a sort",
+         [](MainWindow&, const WindowControls& ui) { ui.sortTabs->setCurrentWidget(ui.birthDateTab); },
+         QStringLiteral("Brown")},
+        {"a field search",
+         [](MainWindow&, const WindowControls& ui) {
+             ui.residenceBox->setEditText(QStringLiteral("Riverside"));
+             ui.findResidenceButton->click();
+         },
+         QStringLiteral("de Witt")},
+        {"a page search",
+         [](MainWindow&, const WindowControls& ui) {
+             choose(ui.bookBox, QStringLiteral("2"));
+             ui.pageBox->setEditText(QStringLiteral("3"));
+             ui.goButton->click();
+         },
+         QStringLiteral("smith")},
+        {"a date search",
+         [](MainWindow& window, const WindowControls& ui) {
+             chooseDate(window, QStringLiteral("Any"), QStringLiteral("Any"), QStringLiteral("1899"));
+             ui.findDateButton->click();
+         },
+         QStringLiteral("Olsen")},
+    };
+    for (const WorkCase& row : works) {
+        for (const bool byKey : {false, true}) {
+            const std::string name = std::string(row.name) + (byKey ? ", Right key" : ", Next clicked");
+            WindowFixture fixture;
+            MainWindow& window = fixture.window();
+            const WindowControls& ui = controlsOf(window);
+            postNext(window, byKey);
+            row.work(window, ui);
+            EXPECT_EQ(ui.lastNameValue->text(), row.shown) << name << ": the work is done undisturbed";
+            const int shown = window.currentIndex();
+
+            QApplication::processEvents();
+            EXPECT_EQ(window.currentIndex(), shown + 1) << name << ": the waiting input moves on from there";
+            EXPECT_EQ(QApplication::overrideCursor(), nullptr) << name;
+        }
+    }
 }
 
 } // namespace

@@ -49,7 +49,7 @@ QStringList entriesOf(const QComboBox* box)
 
 // Everything a user sees of the window's state, one line each: the title, the record
 // and its counter, every choice box with its entries, the tab, the print list, the
-// date search's button and the letters that lead somewhere.
+// date search's button, the letters that lead somewhere and every letter's hint.
 QStringList shownState(const MainWindow& window)
 {
     const WindowControls& ui = controlsOf(window);
@@ -68,8 +68,10 @@ QStringList shownState(const MainWindow& window)
     controls.sort();
     state += controls;
     QString letters;
-    for (const QToolButton* letter : ui.letterButtons)
+    for (const QToolButton* letter : ui.letterButtons) {
         letters += letter->isEnabled() ? letter->text() : QStringLiteral("-");
+        state.append(letter->toolTip());
+    }
     state.append(letters);
     return state;
 }

@@ -1,17 +1,26 @@
 // The editable boxes of the search tabs as a user types into them: the typed text
-// stays as typed, suggestions come in a list under the box, and Enter runs the tab's
-// search once that list is closed.
+// stays as typed, suggestions come in a list under the box, Enter runs the tab's
+// search once that list is closed, and a click outside the list does what it does
+// with the list closed.
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 #include <QWindow>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
 
 #include "WindowFixture.h"
 
@@ -62,7 +71,29 @@ class SearchBoxWindow {
             QTest::keyClick(fixture.window().windowHandle(), c.toLatin1());
     }
 
+    // A click as the window system delivers it: to the window under the pointer, which
+    // hands it to the open suggestion list first, if there is one.
+    void click(QWidget* control, QPoint at)
+    {
+        QWindow* handle = fixture.window().windowHandle();
+        QTest::mouseClick(handle, Qt::LeftButton, {}, handle->mapFromGlobal(control->mapToGlobal(at)));
+    }
+
     QString shownLastName() const { return ui.lastNameValue->text(); }
+
+    // After a click: the last name shown, the error boxes, the print list's count, the
+    // tab and the menu open.
+    std::string outcome() const
+    {
+        const QWidget* menu = QApplication::activePopupWidget();
+        const QStringList errors = fixture.dialogs.texts(QStringLiteral("error"));
+        return QStringList{
+            shownLastName(), errors.isEmpty() ? QStringLiteral("no error") : errors.join(QLatin1Char(',')),
+            QStringLiteral("list ") + ui.printListCount->text(), ui.sortTabs->currentWidget()->objectName(),
+            menu ? menu->objectName() : QStringLiteral("no menu")}
+            .join(QStringLiteral(" | "))
+            .toStdString();
+    }
 
     WindowFixture fixture;
     const WindowControls& ui = controlsOf(fixture.window());
@@ -273,6 +304,117 @@ TEST(SearchBox, NavigationKeysMoveInAnOpenListAndThroughTheRecordsOtherwise)
         EXPECT_EQ(highlighted(), step.highlighted) << step.name;
         EXPECT_EQ(window.shownLastName(), step.shown) << step.name;
         EXPECT_EQ(window.ui.fatherBox->currentText(), QStringLiteral("Coo")) << step.name;
+    }
+}
+
+// Counts the presses that reach a control.
+class PressCounter : public QObject {
+  public:
+    explicit PressCounter(QWidget* control) { control->installEventFilter(this); }
+    int presses = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        presses += event->type() == QEvent::MouseButtonPress ? 1 : 0;
+        return false;
+    }
+};
+
+// The text a screen reader has of `object`: its value, or else its name.
+QString accessibleText(QObject* object)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
+    if (!face)
+        return QStringLiteral("<none>");
+    const QString value = face->text(QAccessible::Value);
+    return value.isEmpty() ? face->text(QAccessible::Name) : value;
+}
+
+TEST(SearchBox, AClickOutsideTheOpenSuggestionsDoesWhatItDoesWithThemClosed)
+{
+    // Where the click goes: a control, and a point in it.
+    using Target = std::function<std::pair<QWidget*, QPoint>(const MainWindow&, const WindowControls&)>;
+    const auto centreOf = []<typename Control>(Control* WindowControls::*control) -> Target {
+        return [control](const MainWindow&, const WindowControls& ui) {
+            QWidget* widget = ui.*control;
+            return std::pair{widget, widget->rect().center()};
+        };
+    };
+    const Target nameTab = [](const MainWindow&, const WindowControls& ui) {
+        QTabBar* bar = ui.sortTabs->tabBar();
+        return std::pair<QWidget*, QPoint>{bar, bar->tabRect(0).center()};
+    };
+    const Target editMenu = [](const MainWindow& window, const WindowControls& ui) {
+        QMenuBar* bar = window.menuBar();
+        return std::pair<QWidget*, QPoint>{bar, bar->actionGeometry(ui.editMenu->menuAction()).center()};
+    };
+    struct ClickCase {
+        const char* name;
+        QWidget* WindowControls::*tab;
+        QComboBox* WindowControls::*box;
+        QString typed;
+        Target target;
+        const char* outcome; // as SearchBoxWindow::outcome tells it
+    };
+    const auto father = &WindowControls::fatherTab;
+    const auto fatherBox = &WindowControls::fatherBox;
+    const QString coo = QStringLiteral("Coo");
+    const ClickCase cases[] = {
+        {"Find finds the father", father, fatherBox, QStringLiteral("Coo, Tom"),
+         centreOf(&WindowControls::findFatherButton), "Baker | no error | list 0 | fatherTab | no menu"},
+        {"Go with page 0 says the page is out of range", &WindowControls::bookPageTab,
+         &WindowControls::pageBox, QStringLiteral("0"), centreOf(&WindowControls::goButton),
+         "Carter | Number out of page range | list 0 | bookPageTab | no menu"},
+        {"Find on the birth date tab finds the month", &WindowControls::birthDateTab,
+         &WindowControls::monthBox, QStringLiteral("January"), centreOf(&WindowControls::findDateButton),
+         "Baker | no error | list 0 | birthDateTab | no menu"},
+        {"a tab sorts by its field", father, fatherBox, coo, nameTab,
+         "Able | no error | list 0 | nameTab | no menu"},
+        {"a move button moves", father, fatherBox, coo, centreOf(&WindowControls::previousButton),
+         "Able | no error | list 0 | fatherTab | no menu"},
+        {"Add to List adds the record", father, fatherBox, coo, centreOf(&WindowControls::addToListButton),
+         "Carter | no error | list 1 | fatherTab | no menu"},
+        {"a menu opens", father, fatherBox, coo, editMenu,
+         "Carter | no error | list 0 | fatherTab | editMenu"},
+    };
+    for (const ClickCase& row : cases) {
+        SearchBoxWindow window(row.tab);
+        window.typeInto(window.ui.*row.box, row.typed);
+        ASSERT_NE(suggestionList(), nullptr) << row.name;
+        const auto [control, at] = row.target(window.fixture.window(), window.ui);
+        const PressCounter counter(control);
+        window.click(control, at);
+
+        EXPECT_EQ(counter.presses, 1) << row.name;
+        EXPECT_EQ(window.outcome(), row.outcome) << row.name;
+        if (QWidget* menu = QApplication::activePopupWidget())
+            menu->close();
+    }
+}
+
+TEST(SearchBox, WithTheSuggestionsOpenAScreenReaderHasWhatWasTyped)
+{
+    struct TypedCase {
+        const char* name;
+        QWidget* WindowControls::*tab;
+        QComboBox* WindowControls::*box;
+        QString typed;
+    };
+    const TypedCase cases[] = {
+        {"page", &WindowControls::bookPageTab, &WindowControls::pageBox, QStringLiteral("0")},
+        {"father", &WindowControls::fatherTab, &WindowControls::fatherBox, QStringLiteral("Coo")},
+        {"month", &WindowControls::birthDateTab, &WindowControls::monthBox, QStringLiteral("Ja")},
+    };
+    for (const TypedCase& row : cases) {
+        SearchBoxWindow window(row.tab);
+        QComboBox* box = window.ui.*row.box;
+        window.typeInto(box, row.typed);
+        ASSERT_NE(suggestionList(), nullptr) << row.name;
+        EXPECT_EQ(accessibleText(box), row.typed) << row.name << ": the box";
+        EXPECT_EQ(accessibleText(box->lineEdit()), row.typed) << row.name << ": its text field";
+        EXPECT_EQ(accessibleText(QGuiApplication::focusObject()), row.typed)
+            << row.name << ": what holds the focus";
     }
 }
 

@@ -1,39 +1,17 @@
 #include "core/people/NameIndex.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "core/people/DaitchMokotoff.h"
+#include "core/people/Spellings.h"
 #include "core/records/BirthRecord.h"
-#include "core/text/TextEncoding.h"
 
 namespace birth {
 
 namespace {
 
-// Blanks (characters 1 to 32) separate words everywhere; these besides.
+// A typed text's words are split at blanks and commas only: "Smith-Jones" typed is one name.
 constexpr std::u16string_view kTypedSeparators = u",";
-constexpr std::u16string_view kNameSeparators = u",-";
-
-bool separates(char16_t c, std::u16string_view separators)
-{
-    return (c >= 1 && c <= 32) || separators.find(c) != std::u16string_view::npos;
-}
-
-// The runs of `text` between blanks and the `separators`.
-std::vector<std::u16string_view> wordsOf(std::u16string_view text, std::u16string_view separators)
-{
-    std::vector<std::u16string_view> words;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i <= text.size(); ++i) {
-        if (i < text.size() && !separates(text[i], separators))
-            continue;
-        if (i > start)
-            words.push_back(text.substr(start, i - start));
-        start = i + 1;
-    }
-    return words;
-}
 
 // The words of `text` folded, those without a letter or digit left out.
 std::vector<std::string> foldedWordsOf(std::u16string_view text, std::u16string_view separators,
@@ -47,76 +25,63 @@ std::vector<std::string> foldedWordsOf(std::u16string_view text, std::u16string_
     return folded;
 }
 
-// The text from the first of `words` to the end of the last, blanks between them kept.
-std::u16string_view spanOf(std::u16string_view first, std::u16string_view last)
+// A parent is stored "Last, First[, Suffix][ (note)]": the last name ends at the first comma.
+std::string_view parentLastName(std::string_view stored)
 {
-    return {first.data(), static_cast<std::size_t>(last.data() + last.size() - first.data())};
+    return stored.substr(0, stored.find(','));
 }
 
-struct SpellingKey {
-    std::string_view bytes;
-    TextEncoding encoding;
-
-    bool operator==(const SpellingKey&) const = default;
-};
-
-struct SpellingHash {
-    std::size_t operator()(const SpellingKey& key) const
-    {
-        return std::hash<std::string_view>()(key.bytes) ^ static_cast<std::size_t>(key.encoding);
-    }
-};
-
-// The spellings of a field in the order first met, decoded, and each record's
-// spelling. The same bytes are another spelling in the other encoding.
-template <typename Field>
-std::vector<std::uint32_t> spellingsOf(const std::vector<const BirthRecord*>& records, Field field,
-                                       std::vector<std::u16string>& spellings)
+std::string_view parentFirstName(std::string_view stored)
 {
-    std::unordered_map<SpellingKey, std::uint32_t, SpellingHash> known;
-    known.reserve(records.size());
-    std::vector<std::uint32_t> ids;
-    ids.reserve(records.size());
-    for (const BirthRecord* record : records) {
-        const SpellingKey key{field(*record), record->encoding()};
-        const auto [entry, added] = known.try_emplace(key, static_cast<std::uint32_t>(spellings.size()));
-        if (added)
-            spellings.push_back(decode(key.bytes, key.encoding));
-        ids.push_back(entry->second);
-    }
-    return ids;
+    const std::size_t comma = stored.find(',');
+    return comma == std::string_view::npos ? std::string_view{} : stored.substr(comma + 1);
+}
+
+std::string_view personOf(const BirthRecord& record, PersonOfRecord person)
+{
+    return person == PersonOfRecord::Father ? record.father() : record.mother();
+}
+
+FieldOfRecord lastNameField(PersonOfRecord person)
+{
+    if (person == PersonOfRecord::Child)
+        return [](const BirthRecord& r) { return r.lastName(); };
+    return [person](const BirthRecord& r) { return parentLastName(personOf(r, person)); };
+}
+
+FieldOfRecord firstNameField(PersonOfRecord person)
+{
+    if (person == PersonOfRecord::Child)
+        return [](const BirthRecord& r) { return r.firstName(); };
+    return [person](const BirthRecord& r) { return parentFirstName(personOf(r, person)); };
 }
 
 } // namespace
 
-NameIndex::NameIndex(std::vector<const BirthRecord*> records, const std::string& locale) : m_folding(locale)
+NameIndex::NameIndex(std::vector<const BirthRecord*> records, const std::string& locale,
+                     PersonOfRecord person)
+    : m_folding(locale), m_variants(m_folding)
 {
-    std::vector<std::u16string> lastSpellings;
-    std::vector<std::u16string> firstSpellings;
-    const std::vector<std::uint32_t> lastIds = spellingsOf(
-        records, [](const BirthRecord& r) { return r.lastName(); }, lastSpellings);
-    const std::vector<std::uint32_t> firstIds = spellingsOf(
-        records, [](const BirthRecord& r) { return r.firstName(); }, firstSpellings);
+    const Spellings lastNames = spellingsOf(records, lastNameField(person));
+    const Spellings firstNames = spellingsOf(records, firstNameField(person));
 
-    m_lastNames.reserve(lastSpellings.size());
-    for (const std::u16string& spelling : lastSpellings)
+    m_lastNames.reserve(lastNames.texts.size());
+    for (const std::u16string& spelling : lastNames.texts)
         m_lastNames.push_back(lastNameOf(spelling));
-    m_firstNames.reserve(firstSpellings.size());
-    for (const std::u16string& spelling : firstSpellings)
-        m_firstNames.push_back({foldedWordsOf(spelling, kNameSeparators, m_folding)});
+    m_firstNames.reserve(firstNames.texts.size());
+    for (const std::u16string& spelling : firstNames.texts)
+        m_firstNames.push_back({foldedWordsOf(spelling, kFieldWordSeparators, m_folding)});
     m_entries.reserve(records.size());
     for (std::size_t i = 0; i < records.size(); ++i)
-        m_entries.push_back({records[i], lastIds[i], firstIds[i]});
+        m_entries.push_back({records[i], lastNames.ofRecord[i], firstNames.ofRecord[i]});
 }
 
 NameIndex::LastName NameIndex::lastNameOf(std::u16string_view name) const
 {
-    LastName last{{m_folding.fold(name)}, daitchMokotoffCodes(name)};
-    const std::vector<std::u16string_view> words = wordsOf(name, kNameSeparators);
+    LastName last{foldedFromEachWord(name, m_folding), daitchMokotoffCodes(name)};
+    const std::vector<std::u16string_view> words = wordsOf(name, kFieldWordSeparators);
     for (std::size_t i = 1; i < words.size(); ++i) {
-        const std::u16string_view rest = spanOf(words[i], words.back());
-        last.foldedFromWords.push_back(m_folding.fold(rest));
-        const std::vector<std::uint32_t> codes = daitchMokotoffCodes(rest);
+        const std::vector<std::uint32_t> codes = daitchMokotoffCodes(spanOf(words[i], words.back()));
         last.codes.insert(last.codes.end(), codes.begin(), codes.end());
     }
     std::sort(last.codes.begin(), last.codes.end());
@@ -124,20 +89,32 @@ NameIndex::LastName NameIndex::lastNameOf(std::u16string_view name) const
     return last;
 }
 
-std::vector<const BirthRecord*> NameIndex::find(std::u16string_view typed, SurnameMatch match) const
+std::vector<const BirthRecord*> NameIndex::find(std::u16string_view typed, SurnameMatch match,
+                                                FirstNameMatch firstNames) const
 {
-    const std::vector<Reading> readings = readingsOf(typed, match);
+    const std::vector<char> fit = fits(typed, match, firstNames);
     std::vector<const BirthRecord*> found;
-    for (const Entry& entry : m_entries) {
-        if (std::any_of(readings.begin(), readings.end(), [&entry](const Reading& reading) {
-                return reading.lastNames[entry.lastName] && reading.firstNames[entry.firstName];
-            }))
-            found.push_back(entry.record);
+    for (std::size_t i = 0; i < m_entries.size(); ++i) {
+        if (fit[i])
+            found.push_back(m_entries[i].record);
     }
     return found;
 }
 
-std::vector<NameIndex::Reading> NameIndex::readingsOf(std::u16string_view typed, SurnameMatch match) const
+std::vector<char> NameIndex::fits(std::u16string_view typed, SurnameMatch match,
+                                  FirstNameMatch firstNames) const
+{
+    const std::vector<Reading> readings = readingsOf(typed, {match, firstNames});
+    std::vector<char> fit(m_entries.size());
+    std::transform(m_entries.begin(), m_entries.end(), fit.begin(), [&readings](const Entry& entry) {
+        return std::any_of(readings.begin(), readings.end(), [&entry](const Reading& reading) {
+            return reading.lastNames[entry.lastName] && reading.firstNames[entry.firstName];
+        });
+    });
+    return fit;
+}
+
+std::vector<NameIndex::Reading> NameIndex::readingsOf(std::u16string_view typed, Match match) const
 {
     if (const std::size_t comma = typed.find(u','); comma != std::u16string_view::npos) {
         const std::u16string_view lastName = typed.substr(0, comma);
@@ -165,10 +142,10 @@ std::vector<NameIndex::Reading> NameIndex::readingsOf(std::u16string_view typed,
 }
 
 NameIndex::Reading NameIndex::reading(std::u16string_view lastName,
-                                      const std::vector<std::string>& firstNameWords,
-                                      SurnameMatch match) const
+                                      const std::vector<std::string>& firstNameWords, Match match) const
 {
-    return {lastNamesMatching(lastName, match), firstNamesMatching(firstNameWords)};
+    return {lastNamesMatching(lastName, match.lastName),
+            firstNamesMatching(firstNameWords, match.firstNames)};
 }
 
 std::vector<char> NameIndex::lastNamesMatching(std::u16string_view typed, SurnameMatch match) const
@@ -189,14 +166,27 @@ std::vector<char> NameIndex::lastNamesMatching(std::u16string_view typed, Surnam
     return matches;
 }
 
-std::vector<char> NameIndex::firstNamesMatching(const std::vector<std::string>& foldedWords) const
+std::vector<char> NameIndex::firstNamesMatching(const std::vector<std::string>& foldedWords,
+                                                FirstNameMatch match) const
 {
+    // Each typed word with the other forms it stands for, which match only whole words.
+    std::vector<std::vector<std::string>> variants(foldedWords.size());
+    if (match == FirstNameMatch::WithVariants)
+        std::transform(foldedWords.begin(), foldedWords.end(), variants.begin(),
+                       [this](const std::string& typed) { return m_variants.formsOf(typed); });
+
     std::vector<char> matches(m_firstNames.size());
     std::transform(m_firstNames.begin(), m_firstNames.end(), matches.begin(), [&](const FirstName& name) {
-        return std::all_of(foldedWords.begin(), foldedWords.end(), [&name](const std::string& typed) {
-            return std::any_of(name.foldedWords.begin(), name.foldedWords.end(),
-                               [&typed](const std::string& word) { return word.starts_with(typed); });
-        });
+        for (std::size_t i = 0; i < foldedWords.size(); ++i) {
+            const bool found =
+                std::any_of(name.foldedWords.begin(), name.foldedWords.end(), [&](const std::string& word) {
+                    return word.starts_with(foldedWords[i]) ||
+                           std::find(variants[i].begin(), variants[i].end(), word) != variants[i].end();
+                });
+            if (!found)
+                return false;
+        }
+        return true;
     });
     return matches;
 }

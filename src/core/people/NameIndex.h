@@ -28,12 +28,17 @@
 //   "wit", SoundsLike   -> "de Witt, Anna", "Witte, Karl"
 //   "fon der burg", SoundsLike -> "van der Berg, Jan"
 //   "", " , ", "--", ", Anna" -> nothing
+// With first-name variants each typed first-name word also matches, whole, every
+// other form of the names the variant table gives it:
+//   "smith wm" -> "Smith, William"      "smith william" -> "Smith, Wm.", "Smith, Bill"
+// An index of a parent reads the stored "Last, First" of the father or the mother.
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/people/FirstNameVariants.h"
 #include "core/people/NameFolding.h"
 
 namespace birth {
@@ -41,13 +46,21 @@ namespace birth {
 class BirthRecord;
 
 enum class SurnameMatch { Beginning, SoundsLike };
+enum class FirstNameMatch { Beginning, WithVariants };
+
+// Whose name of a record an index reads.
+enum class PersonOfRecord { Child, Father, Mother };
 
 class NameIndex {
   public:
     // `records` in the order the matches are to come in: the Name tab's.
-    NameIndex(std::vector<const BirthRecord*> records, const std::string& locale);
+    NameIndex(std::vector<const BirthRecord*> records, const std::string& locale,
+              PersonOfRecord person = PersonOfRecord::Child);
 
-    std::vector<const BirthRecord*> find(std::u16string_view typed, SurnameMatch match) const;
+    std::vector<const BirthRecord*> find(std::u16string_view typed, SurnameMatch match,
+                                         FirstNameMatch firstNames = FirstNameMatch::Beginning) const;
+    // A flag per record, in the order given: whether its name fits `typed`.
+    std::vector<char> fits(std::u16string_view typed, SurnameMatch match, FirstNameMatch firstNames) const;
 
   private:
     // Each spelling of a name once: the register repeats most names many times.
@@ -71,14 +84,21 @@ class NameIndex {
         std::vector<char> firstNames;
     };
 
+    struct Match {
+        SurnameMatch lastName;
+        FirstNameMatch firstNames;
+    };
+
     LastName lastNameOf(std::u16string_view name) const;
-    std::vector<Reading> readingsOf(std::u16string_view typed, SurnameMatch match) const;
+    std::vector<Reading> readingsOf(std::u16string_view typed, Match match) const;
     Reading reading(std::u16string_view lastName, const std::vector<std::string>& firstNameWords,
-                    SurnameMatch match) const;
+                    Match match) const;
     std::vector<char> lastNamesMatching(std::u16string_view typed, SurnameMatch match) const;
-    std::vector<char> firstNamesMatching(const std::vector<std::string>& foldedWords) const;
+    std::vector<char> firstNamesMatching(const std::vector<std::string>& foldedWords,
+                                         FirstNameMatch match) const;
 
     NameFolding m_folding;
+    FirstNameVariants m_variants;
     std::vector<LastName> m_lastNames;
     std::vector<FirstName> m_firstNames;
     std::vector<Entry> m_entries;

@@ -1,8 +1,22 @@
 #include "core/people/PeopleFinder.h"
 
+#include <algorithm>
+
+#include "core/people/NameFolding.h"
 #include "core/records/Records.h"
 
 namespace birth {
+
+namespace {
+
+// ANDs `more` into `fit`.
+void keepOnly(std::vector<char>& fit, const std::vector<char>& more)
+{
+    std::transform(fit.begin(), fit.end(), more.begin(), fit.begin(),
+                   [](char kept, char fits) { return static_cast<char>(kept && fits); });
+}
+
+} // namespace
 
 PeopleFinder::PeopleFinder(std::string locale, const Collation& collation)
     : m_locale(std::move(locale)), m_collation(collation)
@@ -17,22 +31,75 @@ void PeopleFinder::setNameOrder(const Records& records)
     m_nameOrder.reserve(records.count());
     for (std::uint32_t i = 0; i < records.count(); ++i)
         m_nameOrder.push_back(records.ref(i));
-    // The parents index keeps the records it grouped; only the name find lists in name order.
+    // The parents index keeps the records it grouped; the finds list in name order.
     m_names.reset();
+    m_fathers.reset();
+    m_mothers.reset();
+    m_places.reset();
+    m_birthYears.clear();
 }
 
 void PeopleFinder::forgetRecords()
 {
     m_nameOrder.clear();
     m_names.reset();
+    m_fathers.reset();
+    m_mothers.reset();
+    m_places.reset();
+    m_birthYears.clear();
     m_parents.reset();
 }
 
 std::vector<const BirthRecord*> PeopleFinder::findName(std::u16string_view typed, SurnameMatch match)
 {
-    if (!m_names)
-        m_names = std::make_unique<NameIndex>(m_nameOrder, m_locale);
-    return m_names->find(typed, match);
+    return names().find(typed, match);
+}
+
+std::vector<const BirthRecord*> PeopleFinder::find(const PeopleQuery& query)
+{
+    const NameFolding folding(m_locale);
+    const auto given = [&folding](const std::u16string& text) { return !folding.fold(text).empty(); };
+    const bool nameGiven = given(query.name);
+    const bool placeGiven = given(query.place);
+    const bool parentGiven = given(query.parent);
+    if (!nameGiven && !placeGiven && !parentGiven && query.born.isOpen())
+        return {};
+
+    std::vector<char> fit(m_nameOrder.size(), 1);
+    if (nameGiven)
+        keepOnly(fit, names().fits(query.name, query.surnameMatch, query.firstNameMatch));
+    if (placeGiven)
+        keepOnly(fit, places().fits(query.place));
+    if (parentGiven)
+        keepParents(query, fit);
+    keepBorn(query.born, fit);
+
+    std::vector<const BirthRecord*> found;
+    for (std::size_t i = 0; i < fit.size(); ++i) {
+        if (fit[i])
+            found.push_back(m_nameOrder[i]);
+    }
+    return found;
+}
+
+void PeopleFinder::keepParents(const PeopleQuery& query, std::vector<char>& fit)
+{
+    std::vector<char> parentFits =
+        parents(PersonOfRecord::Father).fits(query.parent, query.surnameMatch, query.firstNameMatch);
+    const std::vector<char> motherFits =
+        parents(PersonOfRecord::Mother).fits(query.parent, query.surnameMatch, query.firstNameMatch);
+    std::transform(parentFits.begin(), parentFits.end(), motherFits.begin(), parentFits.begin(),
+                   [](char father, char mother) { return static_cast<char>(father || mother); });
+    keepOnly(fit, parentFits);
+}
+
+void PeopleFinder::keepBorn(const YearWindow& window, std::vector<char>& fit)
+{
+    if (window.isOpen())
+        return;
+    const std::vector<std::optional<YearSpan>>& years = birthYears();
+    for (std::size_t i = 0; i < fit.size(); ++i)
+        fit[i] = static_cast<char>(fit[i] && window.admits(years[i]));
 }
 
 std::vector<const BirthRecord*> PeopleFinder::birthsToParentsOf(const BirthRecord& record)
@@ -40,6 +107,38 @@ std::vector<const BirthRecord*> PeopleFinder::birthsToParentsOf(const BirthRecor
     if (!m_parents)
         m_parents = std::make_unique<ParentsIndex>(m_nameOrder, m_collation);
     return m_parents->birthsToParentsOf(record);
+}
+
+const NameIndex& PeopleFinder::names()
+{
+    if (!m_names)
+        m_names = std::make_unique<NameIndex>(m_nameOrder, m_locale);
+    return *m_names;
+}
+
+const NameIndex& PeopleFinder::parents(PersonOfRecord parent)
+{
+    std::unique_ptr<NameIndex>& index = parent == PersonOfRecord::Father ? m_fathers : m_mothers;
+    if (!index)
+        index = std::make_unique<NameIndex>(m_nameOrder, m_locale, parent);
+    return *index;
+}
+
+const PlaceIndex& PeopleFinder::places()
+{
+    if (!m_places)
+        m_places = std::make_unique<PlaceIndex>(m_nameOrder, m_locale);
+    return *m_places;
+}
+
+const std::vector<std::optional<YearSpan>>& PeopleFinder::birthYears()
+{
+    if (m_birthYears.empty()) {
+        m_birthYears.reserve(m_nameOrder.size());
+        for (const BirthRecord* record : m_nameOrder)
+            m_birthYears.push_back(birthYearsOf(record->birthDate()));
+    }
+    return m_birthYears;
 }
 
 } // namespace birth

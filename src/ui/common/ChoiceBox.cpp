@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QListView>
 
+#include "ui/common/PopupClickThrough.h"
+
 namespace birth {
 
 ChoiceBox::ChoiceBox(QWidget* parent) : QComboBox(parent), m_suggestions(new QCompleter(model(), this))
@@ -27,6 +29,7 @@ ChoiceBox::ChoiceBox(QWidget* parent) : QComboBox(parent), m_suggestions(new QCo
     list->setUniformItemSizes(true);
     m_suggestions->setPopup(list);
     m_suggestions->setWidget(this);
+    PopupClickThrough::install(list);
 
     connect(lineEdit(), &QLineEdit::textEdited, this, &ChoiceBox::suggest);
     connect(m_suggestions, qOverload<const QModelIndex&>(&QCompleter::activated), this,
@@ -64,6 +67,8 @@ void ChoiceBox::suggest(const QString& typed)
         return;
     }
     m_suggestions->setCompletionPrefix(typed);
+    // The open list holds the focus a screen reader follows: it reads what was typed.
+    m_suggestions->popup()->setAccessibleName(typed);
     m_suggestions->complete(); // opens the list, or closes it when nothing begins so
 }
 

@@ -18,6 +18,11 @@ QString counterNumber(const QLocale& locale, std::int64_t value)
 
 } // namespace
 
+QString registerTitle()
+{
+    return QCoreApplication::translate("birth::MainWindow", "Quorvel County Birth Records - Elvandria");
+}
+
 MonthNames localeMonthNames(const QLocale& locale)
 {
     MonthNames names;

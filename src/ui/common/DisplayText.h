@@ -9,6 +9,10 @@
 
 namespace birth {
 
+// "Quorvel County Birth Records - Elvandria": the window's title before the range of
+// years, and the title of what is exported from it.
+QString registerTitle();
+
 // "Record # %1 of %2": both numbers grouped by the locale, right-aligned in six.
 //   (0, 3456) -> "Record #      1 of  3,456"   (0, 12345) -> "Record #      1 of 12,345"
 QString recordCounterText(const QLocale& locale, std::int64_t index, std::int64_t count);

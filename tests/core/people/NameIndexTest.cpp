@@ -148,3 +148,81 @@ INSTANTIATE_TEST_SUITE_P(
 
 } // namespace
 } // namespace birth
+
+namespace birth {
+namespace {
+
+struct VariantCase {
+    const char* rule;
+    PersonOfRecord person;
+    const char16_t* typed;
+    FirstNameMatch match;
+    const char* found; // the records' Line numbers that fit, in order
+};
+
+class FirstNameVariantTest : public testing::TestWithParam<VariantCase> {
+  protected:
+    FirstNameVariantTest()
+    {
+        // Line, the child's first name (last name Smith) and the father, stored "Last, First".
+        const std::vector<std::tuple<const char*, const char*, const char*>> names = {
+            {"1", "William", "Jones, Wm."},   {"2", "Wm.", "Jones, William Henry"},
+            {"3", "Bill", "Brown, Jno."},     {"4", "Wilma", "Brown, Jack"},
+            {"5", "Mary Ann", "Dale, Chas."}, {"6", "Polly", "Dale, Charles, Jr."},
+            {"7", "Molly", "Fry, Thos"},      {"8", "Margt.", ""},
+            {"9", "Peggy", "de Witt, Hy"},    {"10", "Willa", "Jones, Willard"},
+        };
+        for (const auto& [line, first, father] : names)
+            testrecords::addRecord(m_records, {{RecordField::Line, line},
+                                               {RecordField::LastName, "Smith"},
+                                               {RecordField::FirstName, first},
+                                               {RecordField::Father, father}});
+    }
+
+    std::string find(const VariantCase& c) const
+    {
+        std::vector<const BirthRecord*> order;
+        for (std::uint32_t i = 0; i < m_records.count(); ++i)
+            order.push_back(m_records.ref(i));
+        std::string lines;
+        for (const BirthRecord* record :
+             NameIndex(order, "en_US", c.person).find(c.typed, kBeginning, c.match))
+            lines.append(lines.empty() ? "" : " ").append(record->line());
+        return lines;
+    }
+
+    Records m_records;
+};
+
+TEST_P(FirstNameVariantTest, TypedFirstNamesFindTheirOtherForms)
+{
+    EXPECT_EQ(find(GetParam()), GetParam().found);
+}
+
+constexpr PersonOfRecord kChild = PersonOfRecord::Child;
+constexpr PersonOfRecord kFather = PersonOfRecord::Father;
+constexpr FirstNameMatch kVariants = FirstNameMatch::WithVariants;
+constexpr FirstNameMatch kWritten = FirstNameMatch::Beginning;
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, FirstNameVariantTest,
+    testing::Values(VariantCase{"abbreviation_finds_the_full_name", kChild, u"smith wm", kVariants, "1 2 3"},
+                    VariantCase{"full_name_finds_abbreviation_and_familiar_form", kChild, u"smith william",
+                                kVariants, "1 2 3"},
+                    VariantCase{"familiar_form_finds_the_others", kChild, u"smith bill", kVariants, "1 2 3"},
+                    VariantCase{"mary_finds_polly_and_molly", kChild, u"smith mary", kVariants, "5 6 7"},
+                    VariantCase{"peggy_finds_margaret_abbreviated", kChild, u"smith, peggy", kVariants,
+                                "8 9"},
+                    VariantCase{"will_is_not_wilma", kChild, u"smith will", kVariants, "1 2 3 10"},
+                    VariantCase{"a_variant_matches_only_whole_words", kChild, u"smith wilm", kVariants, "4"},
+                    VariantCase{"without_variants_only_the_writing", kChild, u"smith wm", kWritten, "2"},
+                    VariantCase{"father_by_last_then_first_name", kFather, u"jones william", kWritten, "2"},
+                    VariantCase{"father_with_variants", kFather, u"jones william", kVariants, "1 2"},
+                    VariantCase{"father_jno_is_jack", kFather, u"brown john", kVariants, "3 4"},
+                    VariantCase{"father_suffix_is_no_last_name", kFather, u"jr", kWritten, ""},
+                    VariantCase{"father_several_word_last_name", kFather, u"witt henry", kVariants, "9"},
+                    VariantCase{"unknown_father_matches_nothing", kFather, u"margt", kWritten, ""}),
+    [](const testing::TestParamInfo<VariantCase>& info) { return info.param.rule; });
+
+} // namespace
+} // namespace birth

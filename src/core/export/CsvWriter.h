@@ -1,0 +1,20 @@
+#pragma once
+// Records as a CSV file for spreadsheets (RFC 4180): UTF-8 behind a byte-order mark,
+// so that spreadsheets read it as UTF-8, and CR LF after every row. A header row of
+// the window's captions without their colons, then a row per record with its values
+// as the window shows them, and last the birth date in ISO 8601.
+//   Book,Page,Line No,Last Name,…,Notes,Birth date (ISO 8601)
+//   2,001,14,de Witt,Anna,Female,…,"Born at home, twins",1898-06-08
+// A value holding a comma, a double quote or a line break goes in double quotes,
+// its double quotes doubled.
+
+#include <ostream>
+
+#include "core/export/ExportTexts.h"
+
+namespace birth {
+
+ExportOutcome writeCsv(std::ostream& out, const RecordSequence& records, const ExportTexts& texts,
+                       const ExportProgress& progress = {});
+
+} // namespace birth

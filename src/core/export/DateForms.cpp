@@ -1,0 +1,139 @@
+#include "core/export/DateForms.h"
+
+#include <array>
+#include <charconv>
+#include <optional>
+
+namespace birth {
+
+namespace {
+
+constexpr std::array<std::string_view, 12> kGedcomMonths = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                                            "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+
+struct DateParts {
+    int year = 0;  // as stored: 1896, or 18 for "18--", 189 for "189-"
+    int month = 0; // 1 to 12, or 0
+    int day = 0;   // 1 to 31, or 0
+};
+
+std::optional<int> number(std::string_view digits)
+{
+    int value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error != std::errc() || end != digits.data() + digits.size())
+        return std::nullopt;
+    return value;
+}
+
+// The parts of a stored date; nothing for an empty one or "Unknown".
+std::optional<DateParts> partsOf(std::string_view stored)
+{
+    if (stored.size() < 8)
+        return std::nullopt;
+    const auto year = number(stored.substr(0, 4));
+    const auto month = number(stored.substr(4, 2));
+    const auto day = number(stored.substr(6, 2));
+    if (!year || !month || !day)
+        return std::nullopt;
+    return DateParts{*year, *month >= 1 && *month <= 12 ? *month : 0, *day >= 1 && *day <= 31 ? *day : 0};
+}
+
+bool isWholeYear(int year)
+{
+    return year >= 1000 && year <= 9999;
+}
+
+std::string exactDate(int year, int month, int day)
+{
+    std::string date;
+    if (month != 0) {
+        if (day != 0)
+            date.append(std::to_string(day)).push_back(' ');
+        date.append(kGedcomMonths[static_cast<std::size_t>(month - 1)]).push_back(' ');
+    }
+    return date.append(std::to_string(year));
+}
+
+std::string between(int first, int last)
+{
+    return "BET " + std::to_string(first) + " AND " + std::to_string(last);
+}
+
+std::string twoDigits(int value)
+{
+    return value < 10 ? "0" + std::to_string(value) : std::to_string(value);
+}
+
+} // namespace
+
+std::string gedcomBirthDate(std::string_view stored)
+{
+    const std::optional<DateParts> parts = partsOf(stored);
+    if (!parts)
+        return {};
+    const int year = parts->year;
+    if (isWholeYear(year))
+        return exactDate(year, parts->month, parts->day);
+    // Three digits were a decade with its last digit illegible ("189-"); two that
+    // begin a century of the registers' time ("18--") were its hundreds.
+    if (year >= 100)
+        return between(year * 10, year * 10 + 9);
+    if (year >= 10 && year <= 20)
+        return between(year * 100, year * 100 + 99);
+    return {};
+}
+
+std::string gedcomRecordDate(std::string_view written)
+{
+    const std::size_t firstSlash = written.find('/');
+    const std::size_t secondSlash = written.find('/', firstSlash + 1);
+    if (firstSlash == std::string_view::npos || secondSlash == std::string_view::npos)
+        return {};
+    const auto month = number(written.substr(0, firstSlash));
+    const auto day = number(written.substr(firstSlash + 1, secondSlash - firstSlash - 1));
+    const auto year = number(written.substr(secondSlash + 1));
+    if (!month || !day || !year || *month < 1 || *month > 12 || *day < 1 || *day > 31 || !isWholeYear(*year))
+        return {};
+    return exactDate(*year, *month, *day);
+}
+
+std::string isoBirthDate(std::string_view stored)
+{
+    const std::optional<DateParts> parts = partsOf(stored);
+    if (!parts || !isWholeYear(parts->year))
+        return {};
+    std::string date = std::to_string(parts->year);
+    if (parts->month != 0) {
+        date.append("-").append(twoDigits(parts->month));
+        if (parts->day != 0)
+            date.append("-").append(twoDigits(parts->day));
+    }
+    return date;
+}
+
+std::u16string citationDate(std::string_view stored, const MonthNames& months)
+{
+    const std::optional<DateParts> parts = partsOf(stored);
+    if (!parts)
+        return {};
+    std::u16string date;
+    const auto append = [&date](std::u16string_view part) {
+        if (!date.empty())
+            date.push_back(u' ');
+        date.append(part);
+    };
+    const auto digits = [](int value) {
+        const std::string text = std::to_string(value);
+        return std::u16string(text.begin(), text.end());
+    };
+    if (parts->day != 0 && parts->month != 0)
+        append(digits(parts->day));
+    if (parts->month != 0)
+        append(months[static_cast<std::size_t>(parts->month - 1)]);
+    if (isWholeYear(parts->year))
+        append(digits(parts->year));
+    return date;
+}
+
+} // namespace birth

@@ -1,0 +1,31 @@
+#pragma once
+// A record's dates in the forms other programs read. A stored birth date is eight
+// digits YYYYMMDD with zeros for what is not given (see convertDate); a year written
+// in part is stored with the digits that were written.
+//
+//   gedcomBirthDate("18980608") == "8 JUN 1898"       isoBirthDate("18980608") == "1898-06-08"
+//   gedcomBirthDate("18960300") == "MAR 1896"         isoBirthDate("18960300") == "1896-03"
+//   gedcomBirthDate("18960000*") == "1896"            isoBirthDate("18960000") == "1896"
+//   gedcomBirthDate("00180307") == "BET 1800 AND 1899"   ("18--": a century)
+//   gedcomBirthDate("01890307") == "BET 1890 AND 1899"   ("189-": a decade)
+//   gedcomBirthDate("00000914"), ("Unknown"), ("") == ""  (no year to give)
+//   gedcomRecordDate("1/17/1871") == "17 JAN 1871"    gedcomRecordDate("1871?") == ""
+//   citationDate("18980608", months) == u"8 June 1898"   citationDate("18960300") == u"March 1896"
+
+#include <string>
+#include <string_view>
+
+#include "core/records/Conversions.h"
+
+namespace birth {
+
+// GEDCOM's date grammar; empty when the stored date gives no year to put in it.
+std::string gedcomBirthDate(std::string_view stored);
+// A record date written "month/day/year"; empty when it cannot be read so.
+std::string gedcomRecordDate(std::string_view written);
+// ISO 8601 with as much as is known: "YYYY-MM-DD", "YYYY-MM", "YYYY"; empty without a whole year.
+std::string isoBirthDate(std::string_view stored);
+// Day, long month name and year, each when known: "8 June 1898", "March 1896", "1896".
+std::u16string citationDate(std::string_view stored, const MonthNames& months);
+
+} // namespace birth

@@ -1,0 +1,49 @@
+#pragma once
+// What an export takes besides the records: the words a reader sees, chosen by the
+// window in the user's language, and a way to go through the records in order.
+
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <string>
+
+#include "core/output/RecordRows.h"
+#include "core/records/Conversions.h"
+
+namespace birth {
+
+class BirthRecord;
+
+// Every text UTF-8, except the month names.
+struct ExportTexts {
+    // "Quorvel County Birth Records - Elvandria", without the range of years.
+    std::string title;
+    // The window's captions, colons included, by rowIndex: "Book:", "Page:", …
+    std::array<std::string, kRecordRowCount> captions;
+    // The long month names the window shows birth dates with.
+    MonthNames months;
+    // The words the window shows for a sex beginning with "F" and with "M".
+    std::string female;
+    std::string male;
+    // "%1, Book %2": a book's title from the title and the book.
+    std::string bookTitle;
+    // "Book %1, page %2, line %3": where a record stands.
+    std::string recordPlace;
+    // The caption of the column of birth dates in ISO 8601: "Birth date (ISO 8601)".
+    std::string isoDateCaption;
+};
+
+// The records to write, in their order: `at(i)` for i below `count`. A list of any
+// kind fits, without a copy of its pointers.
+struct RecordSequence {
+    std::size_t count = 0;
+    std::function<const BirthRecord&(std::size_t)> at;
+};
+
+// Told how many records are written, of how many, now and then; false stops the
+// export. May be empty.
+using ExportProgress = std::function<bool(std::size_t done, std::size_t total)>;
+
+enum class ExportOutcome { Written, Cancelled, WriteFailed };
+
+} // namespace birth

@@ -1,0 +1,39 @@
+#pragma once
+// Writes GEDCOM lines: "level [@xref@ ]TAG[ value]", each ending in CR LF and at most
+// 255 bytes long. A longer value goes on in CONC lines, split between two
+// characters (never inside a UTF-8 character, and off a blank where it can, since
+// readers may drop a blank at either end of a line); a value of several lines goes
+// on in CONT lines. An "@" in a value is written twice, as the grammar asks.
+//   line(1, "NAME", "Anna /de Witt/")          -> "1 NAME Anna /de Witt/"
+//   line(4, "TEXT", "Book: 2\nPage: 001")      -> "4 TEXT Book: 2", "5 CONT Page: 001"
+//   line(1, "NOTE", <300 letters>)             -> "1 NOTE <248 letters>", "2 CONC <52 letters>"
+//   pointer(1, "FAMC", "F3")                   -> "1 FAMC @F3@"
+
+#include <cstddef>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+namespace birth {
+
+inline constexpr std::size_t kGedcomLineLimit = 255;
+
+class GedcomLines {
+  public:
+    explicit GedcomLines(std::ostream& out) : m_out(out) {}
+
+    void line(int level, std::string_view tag, std::string_view value = {});
+    // A record's first line: "0 @xref@ TAG".
+    void record(std::string_view xref, std::string_view tag);
+    // A line pointing at a record: "level TAG @xref@".
+    void pointer(int level, std::string_view tag, std::string_view xref);
+
+  private:
+    // One physical line of the value, split by CONC where it is too long.
+    void physicalLine(int level, std::string_view tag, std::string_view value);
+
+    std::ostream& m_out;
+    std::string m_escaped;
+};
+
+} // namespace birth

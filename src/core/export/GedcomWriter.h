@@ -1,0 +1,27 @@
+#pragma once
+// Records as GEDCOM 5.5.1, the file family-tree programs read: UTF-8, lineage-linked.
+// Each record becomes its child (name, sex, birth with date, place and a citation of
+// the book's page and line, the notes); the parents of each family (FamilyGroups)
+// become a husband with his occupations, a wife with her birth surname when the
+// register gives it, and the family with its children and residences. One source
+// stands for each book.
+//
+//   "Ashwell, Sarah  (Penhale)" -> 1 NAME Sarah /Penhale/
+//                                  1 NAME Sarah /Ashwell/
+//                                  2 TYPE married
+//   birth date "00180307"       -> 2 DATE BET 1800 AND 1899
+
+#include <ostream>
+
+#include "core/export/ExportTexts.h"
+
+namespace birth {
+
+class Collation;
+
+// Writes `records` to `out` as they come; the families, the parents and the sources
+// follow the children.
+ExportOutcome writeGedcom(std::ostream& out, const RecordSequence& records, const ExportTexts& texts,
+                          const Collation& collation, const ExportProgress& progress = {});
+
+} // namespace birth

@@ -1,0 +1,104 @@
+#include "core/export/CsvWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "EnglishTexts.h"
+#include "RecordMaking.h"
+#include "core/records/Records.h"
+
+namespace birth {
+namespace {
+
+using testrecords::FieldTexts;
+
+constexpr std::string_view kHeader =
+    "Book,Page,Line No,Last Name,First Name,Sex,Color,Father,Mother,Residence,"
+    "Father's Occupation,Date of Birth,Place of Birth,Date,Notes,"
+    "Birth date (ISO 8601)\r\n";
+
+class CsvWriterTest : public testing::Test {
+  protected:
+    std::string written()
+    {
+        std::ostringstream out;
+        EXPECT_EQ(writeCsv(out, testexport::sequenceOf(m_records), testexport::englishTexts()),
+                  ExportOutcome::Written);
+        return out.str();
+    }
+
+    Records m_records;
+};
+
+TEST_F(CsvWriterTest, ByteOrderMarkHeaderAndARowPerRecord)
+{
+    testrecords::addRecord(m_records, {{RecordField::Book, "2"},
+                                       {RecordField::Page, "001"},
+                                       {RecordField::Line, "14"},
+                                       {RecordField::LastName, "de Witt"},
+                                       {RecordField::FirstName, "Anna"},
+                                       {RecordField::Sex, "F"},
+                                       {RecordField::Father, "de Witt, Jan"},
+                                       {RecordField::BirthDate, "18980608"}});
+    testrecords::addRecord(m_records, {{RecordField::Sex, "M"}, {RecordField::BirthDate, "Unknown"}});
+    EXPECT_EQ(written(),
+              "\xEF\xBB\xBF" + std::string(kHeader) +
+                  "2,001,14,de Witt,Anna,Female,,\"de Witt, Jan\",,,,June 08 1898,,,,1898-06-08\r\n"
+                  ",,,,,Male,,,,,,Unknown,,,,\r\n");
+}
+
+// Python's csv module, where it is installed, reads the file back value for value.
+TEST_F(CsvWriterTest, RoundTripThroughACsvReader)
+{
+    if (std::system("python3 -c 'import csv' >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "python3 is not installed: no CSV reader to check with";
+    const std::vector<FieldTexts> records = {
+        {{RecordField::LastName, "Nu\xF1"
+                                 "ez"},
+         {RecordField::BirthDate, "18960300"}},
+        {{RecordField::Notes, "said \"twins\", both"}, {RecordField::Residence, " Oak Hill "}},
+        {{RecordField::Mother, "Ashwell, Sarah  (Penhale)"}, {RecordField::BirthDate, "18960000*"}},
+    };
+    for (const FieldTexts& fields : records)
+        testrecords::addRecord(m_records, fields);
+    const std::filesystem::path folder = testing::TempDir();
+    const std::filesystem::path csv = folder / "round-trip.csv";
+    const std::filesystem::path read = folder / "round-trip.txt";
+    std::ofstream(csv, std::ios::binary) << written();
+    // Each value on a line of its own, a row ended by a line "--".
+    const std::string command = "python3 -c 'import csv, sys\n"
+                                "with open(sys.argv[1], newline=\"\", encoding=\"utf-8-sig\") as f:\n"
+                                "    for row in csv.reader(f, strict=True):\n"
+                                "        print(\"\\n\".join(row)); print(\"--\")' " +
+                                csv.string() + " > " + read.string();
+    ASSERT_EQ(std::system(command.c_str()), 0);
+
+    std::ifstream in(read, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string expected;
+    const auto row = [&expected](const std::vector<std::string>& values) {
+        for (const std::string& value : values)
+            expected += value + "\n";
+        expected += "--\n";
+    };
+    row({"Book", "Page", "Line No", "Last Name", "First Name", "Sex", "Color", "Father", "Mother",
+         "Residence", "Father's Occupation", "Date of Birth", "Place of Birth", "Date", "Notes",
+         "Birth date (ISO 8601)"});
+    row({"", "", "",
+         "Nu\xC3\xB1"
+         "ez",
+         "", "", "", "", "", "", "", "March 1896", "", "", "", "1896-03"});
+    row({"", "", "", "", "", "", "", "", "", " Oak Hill ", "", "n/a", "", "", "said \"twins\", both", ""});
+    row({"", "", "", "", "", "", "", "", "Ashwell, Sarah  (Penhale)", "", "", "1896 *", "", "", "", "1896"});
+    EXPECT_EQ(text.str(), expected);
+}
+
+} // namespace
+} // namespace birth

@@ -1,0 +1,85 @@
+#include "core/export/GedcomLines.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <vector>
+
+namespace birth {
+namespace {
+
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end = text.find("\r\n"); end != std::string::npos; end = text.find("\r\n", start)) {
+        lines.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    EXPECT_EQ(start, text.size()) << "every line ends in CR LF";
+    return lines;
+}
+
+std::vector<std::string> written(int level, std::string_view tag, std::string_view value)
+{
+    std::ostringstream out;
+    GedcomLines(out).line(level, tag, value);
+    return linesOf(out.str());
+}
+
+// The value back from its first line and the CONC lines after it.
+std::string joined(const std::vector<std::string>& lines, std::string_view firstPrefix)
+{
+    std::string value = lines.front().substr(firstPrefix.size());
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i].substr(0, 7), "2 CONC ");
+        value += lines[i].substr(7);
+    }
+    return value;
+}
+
+TEST(GedcomLines, ShortValuesAndMultiLineValues)
+{
+    EXPECT_EQ(written(1, "NAME", "Anna /de Witt/"), std::vector<std::string>{"1 NAME Anna /de Witt/"});
+    EXPECT_EQ(written(1, "BIRT", ""), std::vector<std::string>{"1 BIRT"});
+    EXPECT_EQ(written(4, "TEXT", "Book: 2\nPage: 001"),
+              (std::vector<std::string>{"4 TEXT Book: 2", "5 CONT Page: 001"}));
+    EXPECT_EQ(written(1, "NOTE", "mail@home"), std::vector<std::string>{"1 NOTE mail@@home"});
+}
+
+TEST(GedcomLines, LongValuesGoOnInConcLinesOfAtMost255Bytes)
+{
+    const auto repeated = [](std::string_view text, int count) {
+        std::string value;
+        for (int i = 0; i < count; ++i)
+            value += text;
+        return value;
+    };
+    struct Row {
+        const char* name;
+        std::string value;
+    };
+    const Row rows[] = {
+        {"letters without blanks", std::string(600, 'x')},
+        {"words: no part begins or ends with a blank", repeated("born at home ", 50) + "end"},
+        {"two-byte characters stay whole", repeated("\xC3\xA9", 300)},
+        {"four-byte characters stay whole", std::string(150, 'a') + repeated("\xF0\x9F\x98\x80", 60)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::vector<std::string> lines = written(1, "NOTE", row.value);
+        ASSERT_GT(lines.size(), 1u);
+        for (const std::string& line : lines) {
+            EXPECT_LE(line.size(), kGedcomLineLimit);
+            EXPECT_NE(line.back(), ' ');
+            EXPECT_NE(static_cast<unsigned char>(line.back()) & 0xC0, 0xC0) << "a character cut at its end";
+            const auto first = static_cast<unsigned char>(line[line.find(' ', 2) + 1]);
+            EXPECT_NE(first & 0xC0, 0x80) << "a character cut at its start";
+            EXPECT_NE(first, ' ');
+        }
+        EXPECT_EQ(joined(lines, "1 NOTE "), row.value);
+    }
+}
+
+} // namespace
+} // namespace birth

@@ -1,0 +1,266 @@
+#include "core/export/GedcomWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "EnglishTexts.h"
+#include "RecordMaking.h"
+#include "core/records/Records.h"
+#include "core/text/Collation.h"
+
+namespace birth {
+namespace {
+
+using testrecords::FieldTexts;
+
+class GedcomWriterTest : public testing::Test {
+  protected:
+    void add(FieldTexts texts, TextEncoding encoding = TextEncoding::Windows1252)
+    {
+        testrecords::addRecord(m_records, std::move(texts), encoding);
+    }
+
+    std::vector<std::string> lines(const ExportProgress& progress = {},
+                                   ExportOutcome expected = ExportOutcome::Written)
+    {
+        std::ostringstream out;
+        EXPECT_EQ(writeGedcom(out, testexport::sequenceOf(m_records), testexport::englishTexts(), m_collation,
+                              progress),
+                  expected);
+        std::vector<std::string> lines;
+        const std::string text = out.str();
+        for (std::size_t start = 0, end; (end = text.find("\r\n", start)) != std::string::npos;
+             start = end + 2)
+            lines.push_back(text.substr(start, end - start));
+        return lines;
+    }
+
+    // The lines of the record that begins "0 @xref@ …", up to the next record.
+    std::vector<std::string> recordLines(const std::string& xref)
+    {
+        const std::vector<std::string> all = lines();
+        std::vector<std::string> record;
+        bool inside = false;
+        for (const std::string& line : all) {
+            if (line.starts_with("0 "))
+                inside = line.starts_with("0 @" + xref + "@ ");
+            if (inside)
+                record.push_back(line);
+        }
+        return record;
+    }
+
+    Records m_records;
+    Collation m_collation{"en_US"};
+};
+
+// Whether `wanted` stand in `lines` in this order, others allowed between them.
+testing::AssertionResult holdsInOrder(const std::vector<std::string>& lines,
+                                      const std::vector<std::string>& wanted)
+{
+    auto at = lines.begin();
+    for (const std::string& line : wanted) {
+        at = std::find(at, lines.end(), line);
+        if (at == lines.end())
+            return testing::AssertionFailure() << "no \"" << line << "\" in order";
+        ++at;
+    }
+    return testing::AssertionSuccess();
+}
+
+bool holdsLineStarting(const std::vector<std::string>& lines, const std::string& start)
+{
+    return std::ranges::any_of(lines, [&](const std::string& line) { return line.starts_with(start); });
+}
+
+TEST_F(GedcomWriterTest, EachRecordToItsChild)
+{
+    struct Row {
+        const char* name;
+        FieldTexts fields;
+        TextEncoding encoding;
+        std::vector<std::string> wanted;
+        std::vector<std::string> absent; // no line begins so
+    };
+    const Row rows[] = {
+        {"name, sex, birth with date, place and citation",
+         {{RecordField::Book, "2"},
+          {RecordField::Page, "001"},
+          {RecordField::Line, "14"},
+          {RecordField::LastName, "de Witt"},
+          {RecordField::FirstName, "Anna"},
+          {RecordField::Sex, "F"},
+          {RecordField::BirthDate, "18980608"},
+          {RecordField::BirthPlace, "Harmony"},
+          {RecordField::RecordDate, "6/20/1898"}},
+         TextEncoding::Windows1252,
+         {"0 @I1@ INDI", "1 NAME Anna /de Witt/", "1 SEX F", "1 BIRT", "2 DATE 8 JUN 1898", "2 PLAC Harmony",
+          "2 SOUR @S1@", "3 PAGE Book 2, page 001, line 14", "3 DATA", "4 DATE 20 JUN 1898", "4 TEXT Book: 2",
+          "5 CONT Page: 001", "5 CONT Sex: Female", "5 CONT Date of Birth: June 08 1898", "5 CONT Notes:"},
+         {"1 FAMC", "1 NOTE", "2 NOTE"}},
+        {"male, month and year",
+         {{RecordField::Sex, "Male"}, {RecordField::BirthDate, "18960300"}},
+         TextEncoding::Windows1252,
+         {"1 SEX M", "2 DATE MAR 1896"},
+         {}},
+        {"sex not given",
+         {{RecordField::Sex, "?"}, {RecordField::BirthDate, "18960000"}},
+         TextEncoding::Windows1252,
+         {"1 SEX U", "2 DATE 1896"},
+         {}},
+        {"century written in part",
+         {{RecordField::BirthDate, "00180307"}},
+         TextEncoding::Windows1252,
+         {"2 DATE BET 1800 AND 1899"},
+         {"2 NOTE"}},
+        {"decade written in part",
+         {{RecordField::BirthDate, "01890307"}},
+         TextEncoding::Windows1252,
+         {"2 DATE BET 1890 AND 1899"},
+         {}},
+        {"a date no program reads stays as a note",
+         {{RecordField::BirthDate, "Unknown-Unknown-Unknown"}},
+         TextEncoding::Windows1252,
+         {"1 BIRT", "2 NOTE Unknown"},
+         {"2 DATE"}},
+        {"no date at all: neither date nor note",
+         {{RecordField::BirthDate, ""}},
+         TextEncoding::Windows1252,
+         {"1 BIRT"},
+         {"2 DATE", "2 NOTE"}},
+        {"notes on the child",
+         {{RecordField::Notes, "twin of Mary"}},
+         TextEncoding::Windows1252,
+         {"5 CONT Notes: twin of Mary", "1 NOTE twin of Mary"},
+         {}},
+        {"Windows-1252 name in UTF-8",
+         {{RecordField::LastName, "Nu\xF1"
+                                  "ez"},
+          {RecordField::FirstName, "Ren\xE9"}},
+         TextEncoding::Windows1252,
+         {"1 NAME Ren\xC3\xA9 /Nu\xC3\xB1"
+          "ez/"},
+         {}},
+        {"UTF-8 name as written",
+         {{RecordField::LastName, "N\xC3\xBA\xC3\xB1"
+                                  "ez"}},
+         TextEncoding::Utf8,
+         {"1 NAME /N\xC3\xBA\xC3\xB1"
+          "ez/"},
+         {}},
+        {"a parent known: a family",
+         {{RecordField::Father, "Smith, John"}},
+         TextEncoding::Windows1252,
+         {"1 FAMC @F1@"},
+         {}},
+        {"parents unknown: no family",
+         {{RecordField::Father, "Unknown"}, {RecordField::Mother, "---"}},
+         TextEncoding::Windows1252,
+         {},
+         {"1 FAMC"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        m_records.clear();
+        add(row.fields, row.encoding);
+        const std::vector<std::string> child = recordLines("I1");
+        EXPECT_TRUE(holdsInOrder(child, row.wanted));
+        for (const std::string& start : row.absent)
+            EXPECT_FALSE(holdsLineStarting(child, start)) << start;
+    }
+}
+
+TEST_F(GedcomWriterTest, FileHasHeadSourcesSubmitterAndTrailer)
+{
+    add({{RecordField::Book, "1"}});
+    add({{RecordField::Book, "2"}});
+    add({{RecordField::Book, "1"}});
+    const std::vector<std::string> all = lines();
+    EXPECT_TRUE(
+        holdsInOrder(all, {"0 HEAD", "1 SOUR QUORVEL_BIRTH_RECORDS", "1 SUBM @U1@", "1 GEDC", "2 VERS 5.5.1",
+                           "2 FORM LINEAGE-LINKED", "1 CHAR UTF-8", "0 @S1@ SOUR",
+                           "1 TITL Quorvel County Birth Records - Elvandria, Book 1", "0 @S2@ SOUR",
+                           "1 TITL Quorvel County Birth Records - Elvandria, Book 2", "0 @U1@ SUBM"}));
+    EXPECT_EQ(all.back(), "0 TRLR");
+    EXPECT_TRUE(holdsInOrder(recordLines("I3"), {"2 SOUR @S1@"}));
+}
+
+TEST_F(GedcomWriterTest, FamilyOfSeveralChildrenInBirthOrder)
+{
+    const auto child = [this](const char* first, const char* father, const char* mother, const char* born,
+                              const char* occupation, const char* residence) {
+        add({{RecordField::FirstName, first},
+             {RecordField::LastName, "Ashwell"},
+             {RecordField::Father, father},
+             {RecordField::Mother, mother},
+             {RecordField::BirthDate, born},
+             {RecordField::Occupation, occupation},
+             {RecordField::Residence, residence}});
+    };
+    // The names as the first birth spells them.
+    child("Anna", "ASHWELL, JOHN, JR.", "ashwell, sarah  (penhale)", "18980608", "Farmer", "Oak Hill");
+    child("Ben", "Ashwell, John, Jr.", "Ashwell, Sarah  (Penhale)", "18920101", "Farmer", "Oak Hill");
+    child("Carl", "Ashwell, John, Jr.", "Ashwell, Sarah  (Penhale)", "18950305", "Miller", "Elk Township");
+    // The same father with another mother: another family, and another man.
+    child("Dora", "Ashwell, John, Jr.", "Ashwell, Mary", "19000101", "Farmer", "Oak Hill");
+
+    const std::vector<std::string> all = lines();
+    const auto familyOf = [&](const std::string& xref) {
+        const std::vector<std::string> record = recordLines(xref);
+        const auto famc =
+            std::ranges::find_if(record, [](const std::string& l) { return l.starts_with("1 FAMC "); });
+        return famc == record.end() ? std::string() : famc->substr(8, famc->size() - 9);
+    };
+    const std::string sarahs = familyOf("I1");
+    ASSERT_FALSE(sarahs.empty());
+    EXPECT_EQ(familyOf("I2"), sarahs);
+    EXPECT_EQ(familyOf("I3"), sarahs);
+    const std::string marys = familyOf("I4");
+    EXPECT_NE(marys, sarahs);
+
+    const std::string husband = "H" + sarahs.substr(1);
+    const std::string wife = "W" + sarahs.substr(1);
+    EXPECT_EQ(recordLines(sarahs),
+              (std::vector<std::string>{"0 @" + sarahs + "@ FAM", "1 HUSB @" + husband + "@",
+                                        "1 WIFE @" + wife + "@", "1 CHIL @I2@", "1 CHIL @I3@", "1 CHIL @I1@",
+                                        "1 RESI", "2 PLAC Oak Hill", "1 RESI", "2 PLAC Elk Township"}));
+    EXPECT_EQ(recordLines(husband),
+              (std::vector<std::string>{"0 @" + husband + "@ INDI", "1 NAME John /Ashwell/ Jr.", "1 SEX M",
+                                        "1 OCCU Farmer", "1 OCCU Miller", "1 FAMS @" + sarahs + "@"}));
+    EXPECT_EQ(recordLines(wife), (std::vector<std::string>{"0 @" + wife + "@ INDI", "1 NAME Sarah /Penhale/",
+                                                           "1 NAME Sarah /Ashwell/", "2 TYPE married",
+                                                           "1 SEX F", "1 FAMS @" + sarahs + "@"}));
+    EXPECT_TRUE(holdsInOrder(recordLines("W" + marys.substr(1)), {"1 NAME Mary /Ashwell/", "1 SEX F"}));
+    EXPECT_TRUE(holdsInOrder(recordLines("H" + marys.substr(1)),
+                             {"1 NAME John /Ashwell/ Jr.", "1 FAMS @" + marys + "@"}));
+}
+
+TEST_F(GedcomWriterTest, OneKnownParentMakesAFamilyWithoutTheOther)
+{
+    add({{RecordField::Father, "---"}, {RecordField::Mother, "Hale, Ruth"}});
+    EXPECT_TRUE(holdsInOrder(recordLines("F1"), {"0 @F1@ FAM", "1 WIFE @W1@", "1 CHIL @I1@"}));
+    EXPECT_FALSE(holdsLineStarting(lines(), "1 HUSB"));
+    EXPECT_TRUE(recordLines("H1").empty());
+}
+
+TEST_F(GedcomWriterTest, CancelStopsTheWriting)
+{
+    for (int i = 0; i < 3000; ++i)
+        add({{RecordField::FirstName, "Anna"}});
+    std::vector<std::size_t> told;
+    const std::vector<std::string> written = lines(
+        [&](std::size_t done, std::size_t total) {
+            told.push_back(done);
+            EXPECT_EQ(total, 3000u);
+            return done < 2000;
+        },
+        ExportOutcome::Cancelled);
+    EXPECT_EQ(told, (std::vector<std::size_t>{0, 1024, 2048}));
+    EXPECT_NE(written.back(), "0 TRLR");
+}
+
+} // namespace
+} // namespace birth
