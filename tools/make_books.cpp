@@ -2,6 +2,7 @@
 // "velmora2.vlm" (book 2), for trying out and measuring the browser.
 //
 //   make-books <output-dir> [--lines N] [--utf8]
+//   make-books --help
 
 #include "LineFormat.h"
 #include "PageLayout.h"
@@ -26,10 +27,13 @@ constexpr int kMaxLines = 1'000'000;
 constexpr std::uint64_t kSeed = 0x5EED'1871'1899'0001ULL;
 constexpr int kBook1Percent = 55;
 
+constexpr std::string_view kUsage = "usage: make-books <output-dir> [--lines N] [--utf8]\n";
+
 struct Options {
     std::filesystem::path outputDir;
     int lines = kSampleLines;
     bool utf8 = false; // the same entries, accented names and all, written in UTF-8
+    bool help = false;
 };
 
 std::optional<int> parseCount(std::string_view text)
@@ -54,6 +58,8 @@ std::optional<Options> parseOptions(int argc, char** argv)
             options.lines = *count;
         } else if (arg == "--utf8") {
             options.utf8 = true;
+        } else if (arg == "--help" || arg == "-h") {
+            options.help = true;
         } else if (!haveDir && !arg.starts_with("-")) {
             options.outputDir = arg;
             haveDir = true;
@@ -61,7 +67,20 @@ std::optional<Options> parseOptions(int argc, char** argv)
             return std::nullopt;
         }
     }
-    return haveDir ? std::optional(options) : std::nullopt;
+    return haveDir || options.help ? std::optional(options) : std::nullopt;
+}
+
+void printHelp()
+{
+    std::cout << kUsage << "\n"
+              << "Writes a deterministic pair of sample books, velmoras.vlm (book 1) and velmora2.vlm\n"
+              << "(book 2), into <output-dir>; the same arguments give the same bytes on every machine.\n\n"
+              << "  --lines N   N lines in all, from 2 to " << kMaxLines << ", " << kBook1Percent
+              << "% of them in book 1 (default " << kSampleLines << ")\n"
+              << "  --utf8      the same entries in UTF-8 instead of Windows-1252\n"
+              << "  --help      this text\n\n"
+              << "Page and line numbers keep to the three digits of their fields for any N: a large\n"
+              << "book gets more lines a page, about one 960th of its lines, and never a page 1000.\n";
 }
 
 // The pools' accented letters all lie in Latin-1, where Windows-1252 and Unicode agree,
@@ -101,9 +120,12 @@ int main(int argc, char** argv)
 {
     const auto options = parseOptions(argc, argv);
     if (!options) {
-        std::cerr << "usage: make-books <output-dir> [--lines N] [--utf8]   (N from 2 to " << kMaxLines
-                  << ", default " << kSampleLines << ")\n";
+        std::cerr << kUsage << "make-books --help tells more.\n";
         return 2;
+    }
+    if (options->help) {
+        printHelp();
+        return 0;
     }
     std::error_code error;
     std::filesystem::create_directories(options->outputDir, error);

@@ -2,9 +2,9 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QRegularExpression>
+#include <filesystem>
+#include <system_error>
 
 #include "core/records/FolderBooks.h"
 #include "ui/common/FileNames.h"
@@ -79,7 +79,7 @@ bool asksForNoWindow(int argc, const char* const* argv)
 }
 
 StartRequest readCommandLine(const QStringList& arguments, const QString& currentFolder,
-                             const QStringList& recentFolders)
+                             const std::function<QStringList()>& recentFolders)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -142,7 +142,7 @@ StartRequest readCommandLine(const QStringList& arguments, const QString& curren
         const QString file = parser.value(exportOption);
         if (!exportFormatFor(file))
             return usageError(tr("export to a .ged or .csv file, not %1").arg(file));
-        exportFile = QFileInfo(QDir(currentFolder), file).absoluteFilePath();
+        exportFile = absolutePath(file, currentFolder);
     }
     StartRequest request;
     request.exportFile = exportFile;
@@ -178,19 +178,21 @@ StartRequest readCommandLine(const QStringList& arguments, const QString& curren
     }
 
     if (parser.isSet(lastFolderOption)) {
-        request.folder = lastFolder(currentFolder, recentFolders);
+        request.folder = lastFolder(currentFolder, recentFolders());
         return request;
     }
     if (folders.isEmpty()) {
         request.folder = currentFolder;
         return request;
     }
-    const QFileInfo folder(QDir(currentFolder), folders.front());
-    if (!folder.exists())
-        return usageError(tr("no such folder: %1").arg(folders.front()));
-    if (!folder.isDir())
-        return usageError(tr("not a folder: %1").arg(folders.front()));
-    request.folder = folder.absoluteFilePath();
+    const QString folder = absolutePath(folders.front(), currentFolder);
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(toFileName(folder), error);
+    if (!std::filesystem::exists(status))
+        return usageError(tr("no such folder: %1").arg(shownPath(folders.front())));
+    if (!std::filesystem::is_directory(status))
+        return usageError(tr("not a folder: %1").arg(shownPath(folders.front())));
+    request.folder = folder;
     return request;
 }
 

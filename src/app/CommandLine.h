@@ -21,6 +21,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 #include "core/people/PeopleQuery.h"
@@ -44,9 +45,11 @@ struct StartRequest {
 // session.
 bool asksForNoWindow(int argc, const char* const* argv);
 
-// `arguments` as QCoreApplication::arguments() gives them, the program first;
-// `recentFolders` newest first.
+// `arguments` the program's, itself first, and `currentFolder`, each as FileNames.h
+// holds a path, so that a folder named in bytes that are no UTF-8 is found all the
+// same; `recentFolders` gives the folders opened before, newest first, asked only for
+// --last-folder.
 StartRequest readCommandLine(const QStringList& arguments, const QString& currentFolder,
-                             const QStringList& recentFolders);
+                             const std::function<QStringList()>& recentFolders);
 
 } // namespace birth

@@ -3,7 +3,6 @@
 // prints those a find asks for.
 
 #include <QApplication>
-#include <QDir>
 #include <cstdio>
 #include <memory>
 
@@ -13,9 +12,20 @@
 #include "app/StartupHeap.h"
 #include "ui/MainWindow.h"
 #include "ui/RecentFolders.h"
+#include "ui/common/FileNames.h"
 #include "ui/common/QtDialogs.h"
 
 namespace {
+
+// The arguments Qt left, taken from their bytes: QApplication::arguments() would lose
+// those of a folder name that are no UTF-8.
+QStringList arguments(int argc, char* argv[])
+{
+    QStringList list;
+    for (int i = 0; i < argc; ++i)
+        list.append(birth::fromFileName(argv[i]));
+    return list;
+}
 
 // An export or a find runs where no display is, from a script or over ssh: it takes no
 // graphical session, which would end the program without one.
@@ -38,7 +48,7 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvelcounty.BirthRecords"));
 
     const birth::StartRequest request = birth::readCommandLine(
-        QCoreApplication::arguments(), QDir::currentPath(), birth::RecentFolders().folders());
+        arguments(argc, argv), birth::currentFolder(), [] { return birth::RecentFolders().folders(); });
     if (request.exitStatus) {
         std::fputs(request.message.toLocal8Bit().constData(), *request.exitStatus == 0 ? stdout : stderr);
         return *request.exitStatus;

@@ -2,6 +2,8 @@
 
 #include <QAction>
 
+#include "ui/common/FileNames.h"
+
 namespace birth {
 
 FileMenu::FileMenu(QWidget* parent) : QMenu(tr("&File"), parent)
@@ -47,7 +49,7 @@ void FileMenu::setRecentFolders(const QStringList& folders)
     m_recentMenu->clear();
     for (qsizetype i = 0; i < folders.size(); ++i) {
         // "&1 /home/ann/registers": the number is the mnemonic; an "&" in the path stays one.
-        QString shown = folders[i];
+        QString shown = shownPath(folders[i]);
         shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
         QAction* action =
             m_recentMenu->addAction(QStringLiteral("&%1 %2").arg(QString::number(i + 1), shown));

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QDir>
 #include <QMenuBar>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -208,7 +207,7 @@ void MainWindow::setFocusOrder()
 
 bool MainWindow::openFolder(const QString& folder)
 {
-    const QString absolute = QDir(folder).absolutePath();
+    const QString absolute = absolutePath(folder);
     FolderBooks folderBooks = readFolderBooks(toFileName(absolute));
     showBookFailures(folderBooks);
     if (!folderBooks.anyRead() || !acceptBooksUnlikeRegisters(folderBooks))
@@ -242,7 +241,7 @@ void MainWindow::showBookFailures(const FolderBooks& folderBooks)
 void MainWindow::showBookFailure(char bookNumber, const std::string& path, const BookFault& fault)
 {
     m_dialogs.showError(this, bookLoadError(bookNumber),
-                        bookFailureDetails(QDir::toNativeSeparators(fromFileName(path)), fault, m_locale));
+                        bookFailureDetails(shownPath(fromFileName(path)), fault, m_locale));
 }
 
 // A book that is mostly not records is named before it is shown; in place of books
@@ -597,7 +596,7 @@ void MainWindow::openRecentFolder(const QString& folder)
         m_fileMenu->setRecentFolders(m_recentFolders.folders());
         m_dialogs.showInformation(
             this, tr("\"%1\" no longer holds a book; it has been taken off the recent folders.")
-                      .arg(QDir::toNativeSeparators(folder)));
+                      .arg(shownPath(folder)));
         return;
     }
     openFolder(folder);

@@ -58,7 +58,8 @@ class MainWindow : public QMainWindow {
     // order, record 1, empty print list, a new birth-date search. When neither book
     // can be read, the error boxes say why and the books open before stay open; so
     // too when a book is mostly not records and the user chooses to keep them.
-    // True when the folder's books are open.
+    // True when the folder's books are open. `folder` is its exact file name as
+    // FileNames.h holds it, relative to the current folder or absolute.
     bool openFolder(const QString& folder);
 
     // False until a folder's books are open: without any the program ends without

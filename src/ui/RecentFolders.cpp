@@ -1,6 +1,9 @@
 #include "ui/RecentFolders.h"
 
-#include <QSettings>
+#include <QVariantList>
+
+#include "ui/common/FileNames.h"
+#include "ui/common/UserSettings.h"
 
 namespace birth {
 
@@ -8,18 +11,52 @@ namespace {
 
 const QString kKey = QStringLiteral("recentFolders");
 
-// Named here rather than by the application's names, so that every program of
-// ours that opens books shares the one list.
-QSettings settings()
+// A folder whose name is text is kept as text, readable in the file; one whose name
+// holds bytes that are no UTF-8 is kept as those bytes, which text there would lose.
+QVariant stored(const QString& folder)
 {
-    return QSettings(QStringLiteral("quorvel-birth-records"), QStringLiteral("birth-records"));
+    if (folder.isValidUtf16())
+        return folder;
+    return QByteArray::fromStdString(toFileName(folder));
+}
+
+QString restored(const QVariant& folder)
+{
+    if (folder.typeId() == QMetaType::QByteArray)
+        return fromFileName(folder.toByteArray().toStdString());
+    return folder.toString();
+}
+
+// Qt keeps a list of one text as that text alone.
+QVariantList entries(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::QString)
+        return {value};
+    return value.toList();
+}
+
+void store(const QStringList& folders)
+{
+    const std::unique_ptr<QSettings> settings = userSettings();
+    if (!settings)
+        return;
+    QVariantList values;
+    for (const QString& folder : folders.mid(0, RecentFolders::kMaximum))
+        values.append(stored(folder));
+    settings->setValue(kKey, values);
 }
 
 } // namespace
 
 QStringList RecentFolders::folders() const
 {
-    return settings().value(kKey).toStringList().mid(0, kMaximum);
+    const std::unique_ptr<QSettings> settings = userSettings();
+    if (!settings)
+        return {};
+    QStringList folders;
+    for (const QVariant& folder : entries(settings->value(kKey)).mid(0, kMaximum))
+        folders.append(restored(folder));
+    return folders;
 }
 
 void RecentFolders::add(const QString& folder)
@@ -27,14 +64,14 @@ void RecentFolders::add(const QString& folder)
     QStringList list = folders();
     list.removeAll(folder);
     list.prepend(folder);
-    settings().setValue(kKey, list.mid(0, kMaximum));
+    store(list);
 }
 
 void RecentFolders::remove(const QString& folder)
 {
     QStringList list = folders();
     list.removeAll(folder);
-    settings().setValue(kKey, list);
+    store(list);
 }
 
 } // namespace birth

@@ -1,7 +1,8 @@
 #pragma once
 // The folders whose books were opened last, newest first, kept from run to run in
 // the user's settings: the File menu's Open Recent, and the folder that the menu
-// entry of the desktop opens again.
+// entry of the desktop opens again. Each folder is its exact file name (FileNames.h).
+// While the settings may not be used (UserSettings.h) the list is empty and stays so.
 
 #include <QString>
 #include <QStringList>

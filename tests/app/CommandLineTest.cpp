@@ -4,9 +4,12 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 
 #include "QtPrinters.h"
+#include "ui/common/FileNames.h"
 
 namespace birth {
 namespace {
@@ -25,14 +28,23 @@ class CommandLineTest : public testing::Test {
         ASSERT_TRUE(book.open(QIODevice::WriteOnly));
         QFile file(path(QStringLiteral("current/notes.txt")));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        // Names copied from an old disk: bytes that are no UTF-8, kept as FileNames.h holds them.
+        ASSERT_TRUE(std::filesystem::create_directory(toFileName(path(oddFolder()))));
+        std::ofstream(toFileName(path(oddFolder() + QStringLiteral("/velmoras.vlm"))))
+            << "001,1,Smith,Ann\r\n";
+        std::ofstream(toFileName(path(QStringLiteral("current/") + oddFile())));
     }
 
-    QString path(const QString& name) const { return m_scratch.filePath(name); }
+    static QString oddFolder() { return fromFileName("current/caf\xE9"); }
+    static QString oddFile() { return fromFileName("notes\xE9.txt"); }
+
+    // Joined as text: QDir would lose the bytes of an odd name.
+    QString path(const QString& name) const { return m_scratch.path() + QLatin1Char('/') + name; }
 
     StartRequest read(const QStringList& arguments, const QStringList& recent = {}) const
     {
         return readCommandLine(QStringList{QStringLiteral("birth-records")} + arguments,
-                               path(QStringLiteral("current")), recent);
+                               path(QStringLiteral("current")), [&recent] { return recent; });
     }
 
   private:
@@ -74,6 +86,11 @@ TEST_F(CommandLineTest, NamesTheFolderToOpen)
          {QStringLiteral("--last-folder")},
          {},
          path(QStringLiteral("current"))},
+        {"a folder named in bytes that are no UTF-8", {fromFileName("caf\xE9")}, {}, path(oddFolder())},
+        {"the last folder, named in bytes that are no UTF-8",
+         {QStringLiteral("--last-folder")},
+         {path(oddFolder())},
+         path(oddFolder())},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -100,6 +117,10 @@ TEST_F(CommandLineTest, EndsAtOnceWithAStatusAndALine)
          {QStringLiteral("notes.txt")},
          2,
          QStringLiteral("birth-records: not a folder: notes.txt\n")},
+        {"a file named in bytes that are no UTF-8, shown with the replacement character",
+         {oddFile()},
+         2,
+         QStringLiteral("birth-records: not a folder: notes\uFFFD.txt\n")},
         {"two folders",
          {QStringLiteral("registers"), QStringLiteral("registers")},
          2,

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <fstream>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -18,8 +19,10 @@ struct ProgramRun {
     QString errors;
 };
 
-// Without a display unless `display` says so.
-ProgramRun runProgram(const QStringList& arguments, const QString& folder, bool display = true)
+// Without a display unless `display` says so; `programFile` may start the program
+// itself.
+ProgramRun runProgram(const QStringList& arguments, const QString& folder, bool display = true,
+                      const QString& programFile = QStringLiteral(BIRTH_RECORDS_PROGRAM))
 {
     QProcess program;
     program.setWorkingDirectory(folder);
@@ -29,7 +32,7 @@ ProgramRun runProgram(const QStringList& arguments, const QString& folder, bool 
             environment.remove(QLatin1String(name));
         program.setProcessEnvironment(environment);
     }
-    program.start(QStringLiteral(BIRTH_RECORDS_PROGRAM), arguments);
+    program.start(programFile, arguments);
     // A program that opened a window would wait for its user: it must end by itself.
     if (!program.waitForFinished(20'000)) {
         program.kill();
@@ -81,6 +84,20 @@ TEST(Main, EndsWithoutAWindowWhenTheCommandLineSaysSo)
         EXPECT_LE(run.errors.count(QLatin1Char('\n')), row.errors.isEmpty() ? 1 : 2)
             << "one line of its own, beside any word from the platform";
     }
+}
+
+TEST(Main, FindsAFileNamedInBytesThatAreNoUtf8)
+{
+    QTemporaryDir folder;
+    // A QProcess argument is text and would lose the byte: the shell passes it as it is.
+    std::ofstream(QFile::encodeName(folder.path()).toStdString() + "/caf\xE9");
+    const ProgramRun run =
+        runProgram({QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$(printf 'caf\\351')\""),
+                    QStringLiteral(BIRTH_RECORDS_PROGRAM)},
+                   folder.path(), true, QStringLiteral("/bin/sh"));
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.errors.endsWith(QStringLiteral("birth-records: not a folder: caf\uFFFD\n")))
+        << run.errors.toStdString() << "found, and shown with the replacement character";
 }
 
 TEST(Main, HelpPrintsTheUsage)

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <sys/stat.h>
@@ -25,6 +26,7 @@
 #include "core/records/LoadLimits.h"
 #include "core/records/Records.h"
 #include "ui/RecentFolders.h"
+#include "ui/common/FileNames.h"
 #include "ui/report/BookReportWindow.h"
 
 namespace birth::testing {
@@ -492,6 +494,34 @@ TEST(FolderWindow, OpenRecentListsTheLastEightFoldersNewestFirst)
     // Each folder made itself the current one in turn: they give it back newest first.
     while (!folders.empty())
         folders.pop_back();
+}
+
+// A folder whose name was copied from an old disk: bytes that are no UTF-8.
+TEST(FolderWindow, AFolderNamedInBytesThatAreNoUtf8OpensFromTheMenuAndTheRecentList)
+{
+    WindowFixture fixture;
+    MainWindow& window = fixture.window();
+    const QString firstFolder = window.folder();
+    const BookFolder parent(std::nullopt);
+    const std::string oddBytes = toFileName(parent.path()) + "/caf\xE9";
+    ASSERT_EQ(::mkdir(oddBytes.c_str(), 0700), 0);
+    std::ofstream(oddBytes + "/velmoras.vlm", std::ios::binary) << otherBook().toStdString();
+    const QString odd = fromFileName(oddBytes);
+
+    openThroughMenu(window, fixture.dialogs, odd);
+    EXPECT_EQ(fixture.dialogs.texts(QStringLiteral("error")), QStringList());
+    EXPECT_EQ(window.folder(), odd);
+    EXPECT_EQ(window.records().count(), 3u);
+
+    auto* recent = controlNamed<QMenu>(window, "recentMenu");
+    ASSERT_FALSE(recent->actions().isEmpty());
+    EXPECT_EQ(recent->actions().front()->text(),
+              QStringLiteral("&1 ") + parent.path() + QStringLiteral("/caf\uFFFD"))
+        << "shown with the replacement character";
+    ASSERT_TRUE(window.openFolder(firstFolder));
+    recent->actions()[1]->trigger();
+    EXPECT_EQ(window.folder(), odd);
+    EXPECT_EQ(window.records().count(), 3u);
 }
 
 TEST(FolderWindow, TheFileMenuComesFirstWithItsEntriesAndKeys)

@@ -7,6 +7,9 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QUrl>
+
+#include "ui/common/FileNames.h"
 
 namespace birth {
 
@@ -104,10 +107,16 @@ bool QtDialogs::choosePrinter(QWidget* parent, QPrinter& printer)
 std::optional<QString> QtDialogs::chooseFolder(QWidget* parent, const QString& caption,
                                                const QString& startFolder)
 {
-    const QString folder = QFileDialog::getExistingDirectory(parent, caption, startFolder);
-    if (folder.isEmpty())
+    // As a URL the answer keeps the bytes of a name that is no UTF-8, which a path in
+    // text would lose; the same goes for the folder it starts in.
+    const QUrl start =
+        QUrl::fromEncoded(QByteArrayLiteral("file://") +
+                          QByteArray::fromStdString(toFileName(startFolder)).toPercentEncoding("/"));
+    const QUrl folder = QFileDialog::getExistingDirectoryUrl(parent, caption, start);
+    if (!folder.isLocalFile())
         return std::nullopt;
-    return folder;
+    return fromFileName(
+        QByteArray::fromPercentEncoding(folder.path(QUrl::FullyEncoded).toLatin1()).toStdString());
 }
 
 void QtDialogs::runModal(QDialog& dialog)

@@ -1,7 +1,6 @@
 #include "ui/report/BookReportText.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QStringList>
 #include <array>
 
@@ -116,8 +115,7 @@ void appendIssue(QStringList& lines, const IssueHeading& kind, const BookSummary
 
 void appendBook(QStringList& lines, const BookSummary& book, const QLocale& locale)
 {
-    lines.append(tr("Book %1: %2")
-                     .arg(QChar::fromLatin1(book.number), QDir::toNativeSeparators(fromFileName(book.path))));
+    lines.append(tr("Book %1: %2").arg(QChar::fromLatin1(book.number), shownPath(fromFileName(book.path))));
     if (book.failure) {
         lines.append(tr("Not read. %1").arg(bookFailureReason(*book.failure, locale)));
         return;
@@ -139,8 +137,7 @@ void appendBook(QStringList& lines, const BookSummary& book, const QLocale& loca
 
 QString bookReportText(const BookReport& report, const QLocale& locale)
 {
-    QStringList lines{tr("Books read from %1").arg(QDir::toNativeSeparators(fromFileName(report.folder))),
-                      QString()};
+    QStringList lines{tr("Books read from %1").arg(shownPath(fromFileName(report.folder))), QString()};
     bool book2Found = false;
     for (const BookSummary& book : report.books) {
         appendBook(lines, book, locale);
