@@ -1,7 +1,8 @@
 // The find panel on the largest book pair: one keystroke of the name find (the match
 // and the reset of the list's model, in a panel shown offscreen), the same with
 // "Surname sounds like", and the births to the same parents for the largest family;
-// what start-up does for the find; and the two indexes, which are built on first use.
+// what start-up does for the find; and the two indexes, which worker threads build
+// once the window shows.
 
 #include <QAction>
 #include <QApplication>
@@ -55,7 +56,7 @@ class FindBench {
 
   private:
     FindBench()
-        : m_collation(kLocale), m_finder(kLocale, m_collation), m_panel(m_months, &m_otherBirths, nullptr)
+        : m_collation(kLocale), m_finder(kLocale), m_panel(m_months, m_collation, &m_otherBirths, nullptr)
     {
         LoadLargestPair(m_records);
         sortRecords(m_records, 0, m_collation);
@@ -121,10 +122,10 @@ void FindAtStartup(benchmark::State& state)
 {
     FindBench& bench = FindBench::Get();
     for (auto _ : state) {
-        PeopleFinder finder(kLocale, bench.collation());
+        PeopleFinder finder(kLocale);
         finder.setNameOrder(bench.records());
         QAction otherBirths(QStringLiteral("Other Births to These Parents"));
-        FindPanel panel(bench.months(), &otherBirths, nullptr);
+        FindPanel panel(bench.months(), bench.collation(), &otherBirths, nullptr);
         benchmark::DoNotOptimize(&panel);
     }
 }

@@ -1,10 +1,11 @@
 // Measures one start of the program in the folder given: from the creation of the
 // main window to the first record on screen (offscreen), and the peak resident
 // memory of the process once it is shown. Prints "startup_ms <n>" and "peak_rss_mb <n>".
-// Then, in the same run, the first use of the find panel, which builds its indexes:
-// Ctrl+F, one letter typed, and the births to the parents of the first record that
-// has a known parent. Prints "find_first_use_ms <n>", "find_peak_rss_mb <n>" and
-// "find_rss_growth_mb <n>", the growth of the resident memory over that first use.
+// Then, in the same run, the find panel as a user first meets it: the window left
+// alone for two seconds, while the find's indexes are built; Ctrl+F and one letter
+// typed, "find_keystroke_ms <n>"; the births to the parents of the first record that
+// has a known parent, "other_births_ms <n>"; "find_peak_rss_mb <n>" and
+// "find_rss_growth_mb <n>", the growth of the resident memory since the window showed.
 // Last, the same folder opened again from the File menu, from the choice in the
 // folder dialog to the first record on screen: "reopen_ms <n>".
 
@@ -12,7 +13,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLineEdit>
+#include <QTimer>
 #include <cstdio>
 #include <fstream>
 #include <sys/resource.h>
@@ -45,7 +48,16 @@ double milliseconds(const QElapsedTimer& timer)
     return static_cast<double>(timer.nsecsElapsed()) / 1e6;
 }
 
-// The find panel's first use; false when the window lacks a control it needs.
+// The window left alone for `duration` milliseconds, its events handled.
+void leaveAlone(int duration)
+{
+    QEventLoop idle;
+    QTimer::singleShot(duration, &idle, &QEventLoop::quit);
+    idle.exec();
+}
+
+// The find panel's first use, each answer timed up to its list on screen; false when
+// the window lacks a control it needs.
 bool useFindPanel(birth::MainWindow& window)
 {
     auto* findName = window.findChild<QAction*>(QStringLiteral("findNameAction"));
@@ -53,13 +65,21 @@ bool useFindPanel(birth::MainWindow& window)
     auto* otherBirths = window.findChild<QAction*>(QStringLiteral("otherBirthsAction"));
     if (!findName || !nameEdit || !otherBirths)
         return false;
+    QElapsedTimer timer;
+    timer.start();
     findName->trigger();
     nameEdit->setText(QStringLiteral("s"));
+    QApplication::processEvents();
+    std::printf("find_keystroke_ms %.1f\n", milliseconds(timer));
+
     for (std::int32_t i = 0;
          !otherBirths->isEnabled() && i + 1 < static_cast<std::int32_t>(window.records().count()); ++i)
         window.showRecordAt(i + 1);
+    QApplication::processEvents();
+    timer.restart();
     otherBirths->trigger();
     QApplication::processEvents();
+    std::printf("other_births_ms %.1f\n", milliseconds(timer));
     return true;
 }
 
@@ -88,12 +108,11 @@ int main(int argc, char* argv[])
     std::printf("startup_ms %.1f\npeak_rss_mb %.1f\n", elapsed, peakMegabytes());
 
     const double residentBefore = residentMegabytes();
-    timer.restart();
+    leaveAlone(2000);
     if (!useFindPanel(window))
         return 1;
-    const double firstUse = milliseconds(timer);
-    std::printf("find_first_use_ms %.1f\nfind_peak_rss_mb %.1f\nfind_rss_growth_mb %.1f\n", firstUse,
-                peakMegabytes(), residentMegabytes() - residentBefore);
+    std::printf("find_peak_rss_mb %.1f\nfind_rss_growth_mb %.1f\n", peakMegabytes(),
+                residentMegabytes() - residentBefore);
 
     dialogs.folderAnswers = {QDir::currentPath()};
     timer.restart();

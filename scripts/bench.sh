@@ -60,12 +60,14 @@ startCity=$(median "$scratch/probe-1000000" startup_ms)
 peakCity=$(median "$scratch/probe-1000000" peak_rss_mb)
 peakOne=$(median "$scratch/probe-one" peak_rss_mb)
 cityBooksMb=$(cat "$scratch/pair-1000000"/*.vlm | wc -c | awk '{ printf "%.1f", $1 / 1048576 }')
-# The find panel's first use (its indexes built), each set of figures from one run:
-# start-up, first use, and the peak memory before and after it.
-for _ in 1 2 3 4 5; do "$build/bench/startup-probe" "$scratch/pair" 2>/dev/null | awk '{ v[$1] = $2 }
-  END { print v["startup_ms"], v["find_first_use_ms"], v["find_peak_rss_mb"] - v["peak_rss_mb"], v["find_rss_growth_mb"] }'
-done | sort -n -k2 | sed -n 3p >"$scratch/find-run"
-read -r findStart findFirstUse findPeakGrowth findResidentGrowth <"$scratch/find-run"
+# The find panel as a user first meets it, two seconds after the window shows (its
+# indexes built meanwhile), from the million-line pair's start-ups above; and the
+# memory its indexes add, on the pair.
+findKeystroke=$(median "$scratch/probe-1000000" find_keystroke_ms)
+otherBirths=$(median "$scratch/probe-1000000" other_births_ms)
+findPeakGrowth=$(awk '$1 == "peak_rss_mb" { p = $2 } $1 == "find_peak_rss_mb" { print $2 - p }' "$scratch/probe-pair" |
+  sort -n | sed -n 3p)
+findResidentGrowth=$(median "$scratch/probe-pair" find_rss_growth_mb)
 
 {
   cat <<'TEXT'
@@ -115,9 +117,10 @@ TEXT
   echo "| Births to the same parents, largest family | $(figure BirthsToTheSameParents) | | at most 1 ms |"
   atStartup=$(figure FindAtStartup)
   echo "| Find at start-up: panel built, name order kept | $atStartup | $(awk -v a="$atStartup" -v b="$startPair" 'BEGIN { printf "%.1f", 100 * a / b }') % of start-up | at most 10 % |"
-  echo "| Name index, built on the first keystroke | $(figure BuildNameIndex) | | |"
-  echo "| Parents index, built on the first Other Births | $(figure BuildParentsIndex) | | |"
-  echo "| First use of the find (Ctrl+F, a letter, the births) after a start-up of $findStart, same run | $findFirstUse | $(ratio "$findFirstUse" "$findStart") x start-up | built on first use, not at start-up |"
-  echo "| Peak resident memory added by that first use, same run | $findPeakGrowth MB | resident +$findResidentGrowth MB | at most 15 MB |"
+  echo "| Name index, built on a worker thread once the window shows | $(figure BuildNameIndex) | | |"
+  echo "| Parents index, built beside it | $(figure BuildParentsIndex) | | |"
+  echo "| Million-line pair: Ctrl+F and a letter, 2 s after the window shows | $findKeystroke | | at most 50 ms |"
+  echo "| Million-line pair: Other Births then | $otherBirths | | at most 50 ms |"
+  echo "| Peak resident memory added by the find's indexes, the pair | $findPeakGrowth MB | resident +$findResidentGrowth MB | at most 15 MB |"
 } >"$root/bench/README.md"
 cat "$root/bench/README.md"

@@ -21,7 +21,7 @@ int printMatches(const PeopleQuery& query, const QString& folder)
     if (const std::optional<QString> problem = loadInNameOrder(folder, collation, records))
         return reportFailure(*problem);
 
-    PeopleFinder finder(localeName, collation);
+    PeopleFinder finder(localeName);
     finder.setNameOrder(records);
     const std::vector<const BirthRecord*> found = finder.find(query);
     const RecordSequence sequence{found.size(),

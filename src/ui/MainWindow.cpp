@@ -12,6 +12,7 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <new>
+#include <optional>
 #include <utility>
 
 #include "core/browse/LetterIndex.h"
@@ -59,6 +60,14 @@ std::uint64_t fileSizeOf(const FolderBooks& folderBooks, char bookNumber)
             return book.fileSize;
     }
     return 0;
+}
+
+// The hourglass while a find waits for the index it needs to be built.
+std::optional<BusyCursor> busyUnless(bool ready)
+{
+    if (ready)
+        return std::nullopt;
+    return std::optional<BusyCursor>(std::in_place);
 }
 } // namespace
 
@@ -160,8 +169,8 @@ void MainWindow::addFindActions(QMenu* editMenu)
 // A window of its own beside this one, so that nothing here moves or changes.
 void MainWindow::createFindPanel()
 {
-    m_peopleFinder = std::make_unique<PeopleFinder>(m_locale.name().toStdString(), m_collation);
-    m_findPanel = new FindPanel(m_monthNames, m_otherBirthsAction, this);
+    m_peopleFinder = std::make_unique<PeopleFinder>(m_locale.name().toStdString());
+    m_findPanel = new FindPanel(m_monthNames, m_collation, m_otherBirthsAction, this);
     connect(m_findNameAction, &QAction::triggered, m_findPanel, &FindPanel::openForTyping);
     connect(m_otherBirthsAction, &QAction::triggered, this, &MainWindow::showOtherBirths);
     connect(m_findPanel, &FindPanel::nameSearchChanged, this, &MainWindow::findName);
@@ -328,10 +337,26 @@ void MainWindow::showFirstRecord()
         m_searchTabs->setCurrentIndex(0);
     }
     sortRecords(*m_records, m_searchTabs->currentIndex(), m_collation);
-    m_peopleFinder->setNameOrder(*m_records);
+    keepNameOrder();
     m_searchTabs->setLetterTargets(indexLetters(*m_records));
     m_recordPanel->highlightSortField(m_searchTabs->currentIndex());
     showRecordAt(0);
+}
+
+// The find's indexes are built while the user looks at the window, so that the first
+// find need not wait; before it shows, start-up has the machine to itself.
+void MainWindow::keepNameOrder()
+{
+    m_peopleFinder->setNameOrder(*m_records);
+    if (isVisible())
+        m_peopleFinder->prepareIndexes();
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (m_booksOpen)
+        m_peopleFinder->prepareIndexes();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -364,7 +389,7 @@ void MainWindow::sortBy(int tab)
         repaintBeforeWork();
         sortRecords(*m_records, tab, m_collation);
         if (tab == static_cast<int>(SortTab::Name))
-            m_peopleFinder->setNameOrder(*m_records);
+            keepNameOrder();
         showRecordAt(0);
         m_recordPanel->highlightSortField(tab);
     }
@@ -553,6 +578,7 @@ void MainWindow::showAbout()
 
 void MainWindow::findName(const QString& text, bool soundsLike)
 {
+    const std::optional<BusyCursor> waiting = busyUnless(m_peopleFinder->namesReady());
     m_findPanel->showNameMatches(m_peopleFinder->findName(
         text.toStdU16String(), soundsLike ? SurnameMatch::SoundsLike : SurnameMatch::Beginning));
 }
@@ -580,6 +606,7 @@ void MainWindow::followShownRecord()
 void MainWindow::listBirthsToShownParents()
 {
     const BirthRecord& shown = *shownRecord();
+    const std::optional<BusyCursor> waiting = busyUnless(m_peopleFinder->parentsReady());
     m_findPanel->showBirths(m_peopleFinder->birthsToParentsOf(shown), shown);
 }
 

@@ -84,6 +84,7 @@ class MainWindow : public QMainWindow {
     void showRecordAt(std::int32_t index);
 
   protected:
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private slots:
@@ -132,6 +133,8 @@ class MainWindow : public QMainWindow {
     void rememberFolder(const QString& folder);
     void applyYearRange(const PickList& years);
     void showFirstRecord();
+    // Hands the Name tab's order to the find, which rebuilds its name index.
+    void keepNameOrder();
     QString shownRecordDocumentName() const;
     QString printListDocumentName() const;
     // Prints `records` two to a page, or the shown record when `records` is empty.

@@ -18,21 +18,36 @@ void keepOnly(std::vector<char>& fit, const std::vector<char>& more)
 
 } // namespace
 
-PeopleFinder::PeopleFinder(std::string locale, const Collation& collation)
-    : m_locale(std::move(locale)), m_collation(collation)
+PeopleFinder::PeopleFinder(std::string locale)
+    : m_locale(std::move(locale)), m_collation(m_locale), m_nameOrder(std::make_shared<RecordList>())
 {
 }
 
 PeopleFinder::~PeopleFinder() = default;
 
+// Each build holds the order it was started on and refers to nothing that a later
+// call changes: the locale and the collation stay as long as the finder.
+auto PeopleFinder::makeNameIndex() const
+{
+    return [order = m_nameOrder, &locale = m_locale] { return std::make_unique<NameIndex>(*order, locale); };
+}
+
+auto PeopleFinder::makeParentsIndex() const
+{
+    return [order = m_nameOrder, &collation = m_collation] {
+        return std::make_unique<ParentsIndex>(*order, collation);
+    };
+}
+
 void PeopleFinder::setNameOrder(const Records& records)
 {
-    m_nameOrder.clear();
-    m_nameOrder.reserve(records.count());
+    auto order = std::make_shared<RecordList>();
+    order->reserve(records.count());
     for (std::uint32_t i = 0; i < records.count(); ++i)
-        m_nameOrder.push_back(records.ref(i));
+        order->push_back(records.ref(i));
     // The parents index keeps the records it grouped; the finds list in name order.
-    m_names.reset();
+    m_names.clear();
+    m_nameOrder = std::move(order);
     m_fathers.reset();
     m_mothers.reset();
     m_places.reset();
@@ -41,13 +56,29 @@ void PeopleFinder::setNameOrder(const Records& records)
 
 void PeopleFinder::forgetRecords()
 {
-    m_nameOrder.clear();
-    m_names.reset();
+    m_names.clear();
+    m_parents.clear();
+    m_nameOrder = std::make_shared<RecordList>();
     m_fathers.reset();
     m_mothers.reset();
     m_places.reset();
     m_birthYears.clear();
-    m_parents.reset();
+}
+
+void PeopleFinder::prepareIndexes()
+{
+    m_names.start(makeNameIndex());
+    m_parents.start(makeParentsIndex());
+}
+
+bool PeopleFinder::namesReady() const
+{
+    return m_names.ready();
+}
+
+bool PeopleFinder::parentsReady() const
+{
+    return m_parents.ready();
 }
 
 std::vector<const BirthRecord*> PeopleFinder::findName(std::u16string_view typed, SurnameMatch match)
@@ -65,7 +96,8 @@ std::vector<const BirthRecord*> PeopleFinder::find(const PeopleQuery& query)
     if (!nameGiven && !placeGiven && !parentGiven && query.born.isOpen())
         return {};
 
-    std::vector<char> fit(m_nameOrder.size(), 1);
+    const RecordList& order = *m_nameOrder;
+    std::vector<char> fit(order.size(), 1);
     if (nameGiven)
         keepOnly(fit, names().fits(query.name, query.surnameMatch, query.firstNameMatch));
     if (placeGiven)
@@ -77,7 +109,7 @@ std::vector<const BirthRecord*> PeopleFinder::find(const PeopleQuery& query)
     std::vector<const BirthRecord*> found;
     for (std::size_t i = 0; i < fit.size(); ++i) {
         if (fit[i])
-            found.push_back(m_nameOrder[i]);
+            found.push_back(order[i]);
     }
     return found;
 }
@@ -104,38 +136,34 @@ void PeopleFinder::keepBorn(const YearWindow& window, std::vector<char>& fit)
 
 std::vector<const BirthRecord*> PeopleFinder::birthsToParentsOf(const BirthRecord& record)
 {
-    if (!m_parents)
-        m_parents = std::make_unique<ParentsIndex>(m_nameOrder, m_collation);
-    return m_parents->birthsToParentsOf(record);
+    return m_parents.get(makeParentsIndex()).birthsToParentsOf(record);
 }
 
 const NameIndex& PeopleFinder::names()
 {
-    if (!m_names)
-        m_names = std::make_unique<NameIndex>(m_nameOrder, m_locale);
-    return *m_names;
+    return m_names.get(makeNameIndex());
 }
 
 const NameIndex& PeopleFinder::parents(PersonOfRecord parent)
 {
     std::unique_ptr<NameIndex>& index = parent == PersonOfRecord::Father ? m_fathers : m_mothers;
     if (!index)
-        index = std::make_unique<NameIndex>(m_nameOrder, m_locale, parent);
+        index = std::make_unique<NameIndex>(*m_nameOrder, m_locale, parent);
     return *index;
 }
 
 const PlaceIndex& PeopleFinder::places()
 {
     if (!m_places)
-        m_places = std::make_unique<PlaceIndex>(m_nameOrder, m_locale);
+        m_places = std::make_unique<PlaceIndex>(*m_nameOrder, m_locale);
     return *m_places;
 }
 
 const std::vector<std::optional<YearSpan>>& PeopleFinder::birthYears()
 {
     if (m_birthYears.empty()) {
-        m_birthYears.reserve(m_nameOrder.size());
-        for (const BirthRecord* record : m_nameOrder)
+        m_birthYears.reserve(m_nameOrder->size());
+        for (const BirthRecord* record : *m_nameOrder)
             m_birthYears.push_back(birthYearsOf(record->birthDate()));
     }
     return m_birthYears;

@@ -1,42 +1,61 @@
 #pragma once
 // What the find panel asks of the records: the records that fit a query, in name
-// order, and the births to a record's parents. Each index is built on its first
-// use, so that start-up pays for none; a re-sort by name hands over the new name
-// order, whose ties may stand otherwise.
+// order, and the births to a record's parents. The name index and the parents index
+// are built on worker threads once prepareIndexes is called (the window calls it when
+// it shows, so that start-up pays for neither), or on the spot by the first find that
+// needs one; a find that comes while its index is being built waits for it. The
+// other indexes are built on their first use. A re-sort by name hands over the new
+// name order, whose ties may stand otherwise.
+//
+// The records must not change or go while a build runs: forgetRecords waits for it.
 
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/people/BackgroundBuild.h"
 #include "core/people/NameIndex.h"
 #include "core/people/ParentsIndex.h"
 #include "core/people/PeopleQuery.h"
 #include "core/people/PlaceIndex.h"
 #include "core/records/BirthYears.h"
+#include "core/text/Collation.h"
 
 namespace birth {
 
-class Collation;
 class Records;
 
 class PeopleFinder {
   public:
-    // `collation` is the pick lists' and must outlive the finder; `locale` names the
-    // user's locale for the name find.
-    PeopleFinder(std::string locale, const Collation& collation);
+    // `locale` names the user's locale: the name find folds names in it, and the
+    // births to the same parents compare parents in its collation, as the pick lists do.
+    explicit PeopleFinder(std::string locale);
     ~PeopleFinder();
+    PeopleFinder(const PeopleFinder&) = delete;
+    PeopleFinder& operator=(const PeopleFinder&) = delete;
 
     // `records` in the order of the Name tab; the records themselves must stay.
     void setNameOrder(const Records& records);
-    // Lets go of every record, before they go: the next records are others.
+    // Lets go of every record, before they go, once any build under way has ended:
+    // the next records are others.
     void forgetRecords();
+
+    // Starts building, each on a worker thread, the indexes not built or being built.
+    void prepareIndexes();
+    // Whether findName, and birthsToParentsOf, would answer without waiting for a build.
+    bool namesReady() const;
+    bool parentsReady() const;
 
     std::vector<const BirthRecord*> findName(std::u16string_view typed, SurnameMatch match);
     std::vector<const BirthRecord*> find(const PeopleQuery& query);
     std::vector<const BirthRecord*> birthsToParentsOf(const BirthRecord& record);
 
   private:
+    using RecordList = std::vector<const BirthRecord*>;
+
+    auto makeNameIndex() const;
+    auto makeParentsIndex() const;
     const NameIndex& names();
     const NameIndex& parents(PersonOfRecord parent);
     const PlaceIndex& places();
@@ -46,14 +65,17 @@ class PeopleFinder {
     void keepBorn(const YearWindow& window, std::vector<char>& fit);
 
     const std::string m_locale;
-    const Collation& m_collation;
-    std::vector<const BirthRecord*> m_nameOrder;
-    std::unique_ptr<NameIndex> m_names;
+    // The parents index's own, so that its build never shares a collator with the window's sorts.
+    const Collation m_collation;
+    // Shared with the builds under way, which may outlive a change of order.
+    std::shared_ptr<const RecordList> m_nameOrder;
     std::unique_ptr<NameIndex> m_fathers;
     std::unique_ptr<NameIndex> m_mothers;
     std::unique_ptr<PlaceIndex> m_places;
     std::vector<std::optional<YearSpan>> m_birthYears;
-    std::unique_ptr<ParentsIndex> m_parents;
+    // Last, so that they are the first to go: each waits for its build under way.
+    BackgroundBuild<NameIndex> m_names;
+    BackgroundBuild<ParentsIndex> m_parents;
 };
 
 } // namespace birth

@@ -8,7 +8,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
+#include <QSettings>
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QTreeView>
@@ -20,22 +22,35 @@
 #include "ui/common/DesignScale.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/RecordText.h"
-#include "ui/find/FoundRecordsModel.h"
+#include "ui/common/UserSettings.h"
+#include "ui/find/PanelPlacement.h"
 
 namespace birth {
 
 namespace {
 
-// At design scale: the panel, its columns and its distance from the main window.
-constexpr int kDesignWidth = 780;
+// At design scale: the panel and its distance from the main window.
 constexpr int kNarrowestWidth = 520;
 constexpr int kDesignHeight = 440;
-// Shares of the father and mother columns in what the date and the place in the book
-// leave; the name column takes the rest and grows with the panel.
-constexpr int kFatherShare = 30;
-constexpr int kMotherShare = 32;
 constexpr int kFrameAllowance = 40; // the panel's margins and the list's scroll bar
 constexpr int kGapToWindow = 8;
+// In average characters: the name and parent columns' width before anything is
+// listed, which most names fit, and the widest a column grows to by itself.
+constexpr int kStartingNameWidth = 26;
+constexpr int kWidestColumn = 40;
+// The rows whose texts a column is widened to: about as many as the list shows.
+constexpr int kMeasuredRows = 40;
+
+const QString kGeometryKey = QStringLiteral("findPanel/geometry");
+const QString kColumnWidthsKey = QStringLiteral("findPanel/columnWidths");
+
+// The list's texts as the marked row shows them, in bold, which is the wider.
+QFontMetrics valueMetrics(const QWidget& list)
+{
+    QFont bold = list.font();
+    bold.setBold(true);
+    return QFontMetrics(bold);
+}
 
 QString parentText(std::string_view parent, TextEncoding encoding, const QString& unknown)
 {
@@ -44,15 +59,17 @@ QString parentText(std::string_view parent, TextEncoding encoding, const QString
 
 } // namespace
 
-FindPanel::FindPanel(const MonthNames& monthNames, QAction* otherBirthsAction, QWidget* parent)
-    : QWidget(parent, Qt::Tool), m_monthNames(monthNames), m_model(new FoundRecordsModel(monthNames, this))
+FindPanel::FindPanel(const MonthNames& monthNames, const Collation& collation, QAction* otherBirthsAction,
+                     QWidget* parent)
+    : QWidget(parent, Qt::Tool), m_monthNames(monthNames),
+      m_model(new FoundRecordsModel(monthNames, collation, this))
 {
     setObjectName(QStringLiteral("findPanel"));
     setWindowTitle(tr("Find Name"));
     setFont(windowFont());
     createControls(otherBirthsAction);
-    resize(scaled(kDesignWidth), scaled(kDesignHeight));
-    fitColumns();
+    setStartingColumnWidths();
+    restoreColumnWidths();
 }
 
 void FindPanel::createControls(QAction* otherBirthsAction)
@@ -91,8 +108,9 @@ void FindPanel::createControls(QAction* otherBirthsAction)
     m_resultsView->setSelectionMode(QAbstractItemView::SingleSelection);
     m_resultsView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_resultsView->header()->setSectionsMovable(false);
-    m_resultsView->header()->setStretchLastSection(false);
-    m_resultsView->header()->setSectionResizeMode(FoundRecordsModel::NameColumn, QHeaderView::Stretch);
+    m_resultsView->header()->setStretchLastSection(true);
+    m_resultsView->header()->setSortIndicator(FoundRecordsModel::NameColumn, Qt::AscendingOrder);
+    m_resultsView->setSortingEnabled(true);
 
     m_closeButton = new QPushButton(tr("Close"), this);
     m_closeButton->setObjectName(QStringLiteral("findCloseButton"));
@@ -108,6 +126,8 @@ void FindPanel::createControls(QAction* otherBirthsAction)
     connect(m_resultsView, &QTreeView::activated, this, &FindPanel::chooseRecordAt);
     connect(m_resultsView, &QTreeView::clicked, this, &FindPanel::chooseRecordAt);
     connect(m_closeButton, &QPushButton::clicked, this, &FindPanel::close);
+    connect(m_resultsView->header(), &QHeaderView::sectionResized, this, &FindPanel::noteColumnWidthSet);
+    connect(m_resultsView->header(), &QHeaderView::sortIndicatorChanged, this, &FindPanel::selectMarkedRow);
 }
 
 void FindPanel::arrangeControls(QLabel* nameLabel)
@@ -156,7 +176,9 @@ void FindPanel::showNameMatches(std::vector<const BirthRecord*> records)
 {
     m_showsBirths = false;
     const std::size_t count = records.size();
-    m_model->setRecords(std::move(records));
+    m_model->setRecords(std::move(records), FoundColumn::Name);
+    showSortOrder();
+    widenColumnsToRows();
     if (m_nameEdit->text().isEmpty())
         setHeading(QString());
     else if (count == 1)
@@ -176,7 +198,21 @@ void FindPanel::showBirths(std::vector<const BirthRecord*> births, const BirthRe
                             parentText(shown.mother(), shown.encoding(), tr("an unknown mother")),
                             locale().toString(static_cast<qulonglong>(births.size()))));
     }
-    m_model->setRecords(std::move(births), &shown);
+    m_model->setRecords(std::move(births), FoundColumn::BirthDate, &shown);
+    showSortOrder();
+    widenColumnsToRows();
+    selectMarkedRow();
+}
+
+// The heading marks the order the list came in when it is another kind of list.
+void FindPanel::showSortOrder()
+{
+    const QSignalBlocker blocker(m_resultsView->header());
+    m_resultsView->header()->setSortIndicator(m_model->sortColumn(), m_model->sortOrder());
+}
+
+void FindPanel::selectMarkedRow()
+{
     selectRow(m_model->markedRow());
 }
 
@@ -258,9 +294,17 @@ void FindPanel::showEvent(QShowEvent* event)
 {
     if (!m_placed) {
         m_placed = true;
-        placeBesideWindow();
+        const std::unique_ptr<QSettings> settings = userSettings();
+        if (!settings || !restoreGeometry(settings->value(kGeometryKey).toByteArray()))
+            placeBesideWindow();
     }
     QWidget::showEvent(event);
+}
+
+void FindPanel::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    saveSizeAndPlace();
 }
 
 void FindPanel::closeEvent(QCloseEvent* event)
@@ -270,13 +314,11 @@ void FindPanel::closeEvent(QCloseEvent* event)
         window->activateWindow();
 }
 
-// The date and the place in the book get the width of their longest text, in bold
-// as the marked row shows it; the parents share the rest with the name.
-void FindPanel::fitColumns()
+// Before anything is listed: the date and the place in the book as wide as their
+// longest texts, the names as most names need; the panel as wide as its columns.
+void FindPanel::setStartingColumnWidths()
 {
-    QFont bold = m_resultsView->font();
-    bold.setBold(true);
-    const QFontMetrics values(bold);
+    const QFontMetrics values = valueMetrics(*m_resultsView);
     const QFontMetrics header(m_resultsView->header()->font());
     const int padding = 2 * values.averageCharWidth();
     int dateWidth = 0;
@@ -287,35 +329,91 @@ void FindPanel::fitColumns()
         m_model->headerData(FoundRecordsModel::PlaceInBookColumn, Qt::Horizontal, Qt::DisplayRole).toString();
     const int placeWidth = std::max(values.horizontalAdvance(QStringLiteral("2/999/999")),
                                     header.horizontalAdvance(placeCaption));
-    const int names = std::max(0, width() - scaled(kFrameAllowance) - dateWidth - placeWidth - 2 * padding);
+    const int nameWidth = kStartingNameWidth * values.averageCharWidth();
+    const QScopedValueRollback fitting(m_fittingColumns, true);
     QHeaderView* columns = m_resultsView->header();
+    columns->resizeSection(FoundRecordsModel::NameColumn, nameWidth + padding);
     columns->resizeSection(FoundRecordsModel::BirthDateColumn, dateWidth + padding);
-    columns->resizeSection(FoundRecordsModel::FatherColumn, names * kFatherShare / 100);
-    columns->resizeSection(FoundRecordsModel::MotherColumn, names * kMotherShare / 100);
+    columns->resizeSection(FoundRecordsModel::FatherColumn, nameWidth + padding);
+    columns->resizeSection(FoundRecordsModel::MotherColumn, nameWidth + padding);
     columns->resizeSection(FoundRecordsModel::PlaceInBookColumn, placeWidth + padding);
+    resize(3 * nameWidth + dateWidth + placeWidth + 5 * padding + scaled(kFrameAllowance),
+           scaled(kDesignHeight));
 }
 
-// Beside the main window, on the side with more room, and narrowed to that room when
-// the screen is small; only a screen too small for that makes it overlap the window.
+// Each column the user left alone grows to the longest text of the first rows, up
+// to a limit; none narrows, so that the columns stand still while the user types.
+// The last column takes what room is left.
+void FindPanel::widenColumnsToRows()
+{
+    const QFontMetrics values = valueMetrics(*m_resultsView);
+    const int padding = 2 * values.averageCharWidth();
+    const int widest = kWidestColumn * values.averageCharWidth();
+    const int rows = std::min(m_model->rowCount(), kMeasuredRows);
+    const QScopedValueRollback fitting(m_fittingColumns, true);
+    QHeaderView* columns = m_resultsView->header();
+    for (int column = 0; column + 1 < FoundRecordsModel::ColumnCount; ++column) {
+        if (m_widthSet[static_cast<std::size_t>(column)])
+            continue;
+        int needed = 0;
+        for (int row = 0; row < rows; ++row)
+            needed =
+                std::max(needed, values.horizontalAdvance(m_model->index(row, column).data().toString()));
+        needed = std::min(needed + padding, widest);
+        if (needed > columns->sectionSize(column))
+            columns->resizeSection(column, needed);
+    }
+}
+
+void FindPanel::noteColumnWidthSet(int column)
+{
+    if (!m_fittingColumns && column >= 0 && column < FoundRecordsModel::ColumnCount)
+        m_widthSet[static_cast<std::size_t>(column)] = true;
+}
+
+void FindPanel::restoreColumnWidths()
+{
+    const std::unique_ptr<QSettings> settings = userSettings();
+    if (!settings)
+        return;
+    const QVariantList widths = settings->value(kColumnWidthsKey).toList();
+    QHeaderView* columns = m_resultsView->header();
+    for (int column = 0; column + 1 < FoundRecordsModel::ColumnCount && column < widths.size(); ++column) {
+        if (const int width = widths[column].toInt(); width > 0) {
+            columns->resizeSection(column, width);
+            m_widthSet[static_cast<std::size_t>(column)] = true;
+        }
+    }
+}
+
+void FindPanel::saveSizeAndPlace() const
+{
+    const std::unique_ptr<QSettings> settings = userSettings();
+    if (!settings)
+        return;
+    QVariantList widths;
+    for (int column = 0; column + 1 < FoundRecordsModel::ColumnCount; ++column)
+        widths << m_resultsView->header()->sectionSize(column);
+    settings->setValue(kGeometryKey, saveGeometry());
+    settings->setValue(kColumnWidthsKey, widths);
+}
+
+// Beside the main window, never over it while the screen has room (PanelPlacement).
 void FindPanel::placeBesideWindow()
 {
     const QWidget* window = parentWidget();
     const QScreen* screen = window ? window->screen() : nullptr;
     if (!screen)
         return;
-    const QRect beside = window->frameGeometry();
-    const QRect room = screen->availableGeometry();
-    const int gap = scaled(kGapToWindow);
-    const int roomRight = room.right() - beside.right() - gap;
-    const int roomLeft = beside.left() - room.left() - gap;
-    const int panelWidth =
-        std::clamp(std::max(roomLeft, roomRight), scaled(kNarrowestWidth), scaled(kDesignWidth));
-    resize(panelWidth, height());
-    fitColumns();
-    const int x = roomRight >= roomLeft ? std::min(beside.right() + 1 + gap, room.right() + 1 - panelWidth)
-                                        : std::max(beside.left() - gap - panelWidth, room.left());
-    const int y = std::clamp(beside.top(), room.top(), std::max(room.top(), room.bottom() + 1 - height()));
-    move(x, y);
+    // The panel's frame is not known before it first shows; the window's is of the same kind.
+    const QRect windowFrame = window->frameGeometry();
+    const QRect inside = window->geometry();
+    const QMargins frame(inside.left() - windowFrame.left(), inside.top() - windowFrame.top(),
+                         windowFrame.right() - inside.right(), windowFrame.bottom() - inside.bottom());
+    const QRect placed = panelBesideWindow(windowFrame, screen->availableGeometry(), size().grownBy(frame),
+                                           scaled(kNarrowestWidth), scaled(kGapToWindow));
+    resize(placed.size().shrunkBy(frame));
+    move(placed.topLeft());
 }
 
 } // namespace birth

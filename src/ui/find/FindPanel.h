@@ -2,16 +2,20 @@
 // The find panel: a tool window of its own beside the main window, so that nothing
 // of the main window moves. It lists either the records whose names fit the text
 // typed (as the user types) or the births to the parents of the record shown, and
-// asks the window to show a record chosen from the list.
+// asks the window to show a record chosen from the list. A click on a column's
+// heading sorts the list by it, a second click the other way. The panel remembers its
+// size, its place and the widths of its columns from one run to the next.
 //
 //   text field  -> nameSearchChanged(text, soundsLike)    Enter: the first match, Down: into the list
 //   list        -> recordChosen(record)                   Enter or a click
 //   Escape, Close                                         closes, the main window takes the focus back
 
 #include <QWidget>
+#include <array>
 #include <vector>
 
 #include "core/records/Conversions.h"
+#include "ui/find/FoundRecordsModel.h"
 
 class QAction;
 class QCheckBox;
@@ -25,14 +29,16 @@ class QTreeView;
 namespace birth {
 
 class BirthRecord;
-class FoundRecordsModel;
+class Collation;
 
 class FindPanel : public QWidget {
     Q_OBJECT
 
   public:
-    // `otherBirthsAction` is the window's command, offered here as a button too.
-    FindPanel(const MonthNames& monthNames, QAction* otherBirthsAction, QWidget* parent);
+    // `otherBirthsAction` is the window's command, offered here as a button too;
+    // `collation` is the pick lists', by which the list sorts its names.
+    FindPanel(const MonthNames& monthNames, const Collation& collation, QAction* otherBirthsAction,
+              QWidget* parent);
 
     // Shows the panel with the focus in the text field, its text selected; a list of
     // births gives way to the names that fit the text.
@@ -56,21 +62,28 @@ class FindPanel : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private slots:
     void searchChanged();
     void showFirstMatch();
     void chooseRecordAt(const QModelIndex& index);
+    void noteColumnWidthSet(int column);
+    void selectMarkedRow();
 
   private:
     void createControls(QAction* otherBirthsAction);
     void arrangeControls(QLabel* nameLabel);
     void placeBesideWindow();
-    void fitColumns();
+    void setStartingColumnWidths();
+    void widenColumnsToRows();
+    void restoreColumnWidths();
+    void saveSizeAndPlace() const;
     void openWithFocusOn(QWidget* control);
     void selectRow(int row);
     void setHeading(const QString& text);
+    void showSortOrder();
 
     const MonthNames& m_monthNames;
     FoundRecordsModel* m_model = nullptr;
@@ -82,6 +95,9 @@ class FindPanel : public QWidget {
     QPushButton* m_closeButton = nullptr;
     bool m_showsBirths = false;
     bool m_placed = false;
+    // Columns whose width the user set, or brought from the last run: they keep it.
+    std::array<bool, FoundRecordsModel::ColumnCount> m_widthSet{};
+    bool m_fittingColumns = false;
 };
 
 } // namespace birth

@@ -4,21 +4,56 @@
 #include <algorithm>
 
 #include "core/records/BirthRecord.h"
+#include "ui/common/BusyCursor.h"
 #include "ui/common/RecordText.h"
 
 namespace birth {
 
-FoundRecordsModel::FoundRecordsModel(const MonthNames& monthNames, QObject* parent)
-    : QAbstractTableModel(parent), m_monthNames(monthNames)
+static_assert(static_cast<int>(FoundColumn::Name) == FoundRecordsModel::NameColumn &&
+              static_cast<int>(FoundColumn::PlaceInBook) == FoundRecordsModel::PlaceInBookColumn);
+
+FoundRecordsModel::FoundRecordsModel(const MonthNames& monthNames, const Collation& collation,
+                                     QObject* parent)
+    : QAbstractTableModel(parent), m_monthNames(monthNames), m_collation(collation)
 {
 }
 
-void FoundRecordsModel::setRecords(std::vector<const BirthRecord*> records, const BirthRecord* marked)
+void FoundRecordsModel::setRecords(std::vector<const BirthRecord*> records, FoundColumn givenOrder,
+                                   const BirthRecord* marked)
 {
     beginResetModel();
-    m_records = std::move(records);
+    m_given = std::move(records);
+    if (givenOrder != m_givenOrder) {
+        m_givenOrder = givenOrder;
+        m_sortColumn = givenOrder;
+        m_direction = SortDirection::Ascending;
+    }
     m_marked = marked;
+    applyOrder();
     endResetModel();
+}
+
+void FoundRecordsModel::sort(int column, Qt::SortOrder order)
+{
+    if (column < 0 || column >= ColumnCount)
+        return;
+    // A list of many thousands takes a moment when each row needs a key.
+    const BusyCursor busy;
+    beginResetModel();
+    m_sortColumn = static_cast<FoundColumn>(column);
+    m_direction = order == Qt::AscendingOrder ? SortDirection::Ascending : SortDirection::Descending;
+    applyOrder();
+    endResetModel();
+}
+
+Qt::SortOrder FoundRecordsModel::sortOrder() const
+{
+    return m_direction == SortDirection::Ascending ? Qt::AscendingOrder : Qt::DescendingOrder;
+}
+
+void FoundRecordsModel::applyOrder()
+{
+    m_records = sortFound(m_given, m_givenOrder, m_sortColumn, m_direction, m_collation);
 }
 
 const BirthRecord* FoundRecordsModel::recordAt(int row) const
@@ -67,6 +102,8 @@ QVariant FoundRecordsModel::data(const QModelIndex& index, int role) const
 
 QVariant FoundRecordsModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
+    if (orientation == Qt::Horizontal && role == Qt::InitialSortOrderRole)
+        return Qt::AscendingOrder; // a click on another column sorts it from its smallest
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
     switch (section) {

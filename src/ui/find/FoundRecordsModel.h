@@ -2,16 +2,20 @@
 // The records a find lists, one row each: the name "Last, First", the date of
 // birth as the record panel shows it, father, mother, and book/page/line. A row's
 // texts are made only when a view asks for them, so a list of thousands of records
-// is replaced at once. One record may be marked (in bold): the record shown.
+// is replaced at once. One record may be marked (in bold): the record shown. A view
+// sorts the rows by a column (FoundOrder); a list keeps the order last chosen while
+// the lists given come in the same order, and another kind of list starts in its own.
 
 #include <QAbstractTableModel>
 #include <vector>
 
+#include "core/people/FoundOrder.h"
 #include "core/records/Conversions.h"
 
 namespace birth {
 
 class BirthRecord;
+class Collation;
 
 class FoundRecordsModel : public QAbstractTableModel {
     Q_OBJECT
@@ -19,10 +23,15 @@ class FoundRecordsModel : public QAbstractTableModel {
   public:
     enum Column { NameColumn, BirthDateColumn, FatherColumn, MotherColumn, PlaceInBookColumn, ColumnCount };
 
-    FoundRecordsModel(const MonthNames& monthNames, QObject* parent);
+    // `collation` is the pick lists' and must outlive the model.
+    FoundRecordsModel(const MonthNames& monthNames, const Collation& collation, QObject* parent);
 
-    void setRecords(std::vector<const BirthRecord*> records, const BirthRecord* marked = nullptr);
+    // `records` come in the order of `givenOrder`.
+    void setRecords(std::vector<const BirthRecord*> records, FoundColumn givenOrder,
+                    const BirthRecord* marked = nullptr);
     const BirthRecord* recordAt(int row) const;
+    int sortColumn() const { return static_cast<int>(m_sortColumn); }
+    Qt::SortOrder sortOrder() const;
     // The row of the marked record; -1 when none is marked.
     int markedRow() const;
 
@@ -30,12 +39,19 @@ class FoundRecordsModel : public QAbstractTableModel {
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    void sort(int column, Qt::SortOrder order) override;
 
   private:
     QString text(const BirthRecord& record, int column) const;
+    void applyOrder();
 
     const MonthNames& m_monthNames;
-    std::vector<const BirthRecord*> m_records;
+    const Collation& m_collation;
+    std::vector<const BirthRecord*> m_given;
+    FoundColumn m_givenOrder = FoundColumn::Name;
+    FoundColumn m_sortColumn = FoundColumn::Name;
+    SortDirection m_direction = SortDirection::Ascending;
+    std::vector<const BirthRecord*> m_records; // in the order shown
     const BirthRecord* m_marked = nullptr;
 };
 

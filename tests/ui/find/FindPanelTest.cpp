@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -18,6 +19,7 @@
 #include "WindowFixture.h"
 #include "core/records/Records.h"
 #include "ui/common/RecordText.h"
+#include "ui/common/UserSettings.h"
 #include "ui/find/FindPanel.h"
 #include "ui/find/FoundRecordsModel.h"
 
@@ -361,6 +363,108 @@ TEST(FindPanel, BirthsToTheSameParentsFollowTheRecordShown)
     EXPECT_EQ(find.names(), (QStringList{QStringLiteral("Abbott, Anna"), QStringLiteral("Abbott, Emma"),
                                          QStringLiteral("Abbott, Sophia")}))
         << "names in name order";
+}
+
+// Three households whose long names are what the panel's columns must show whole.
+QByteArray longNamesBook()
+{
+    return QByteArrayLiteral(
+        "001,3,Richardson-Whitfield,\"Mary Elizabeth Josephine\",F,W,\"William Henry Richardson-Whitfield\","
+        "\"Margaret Anne Richardson-Whitfield\",Hill,\"\",May,1,1880,Hill,\"\",\"\"\n"
+        "001,1,Abbott,Anna,F,W,\"Moses Zane\",\"Cora Carter\",Hill,\"\",Nov,21,1875,Hill,\"\",\"\"\n"
+        "001,2,Abbott,Emma,F,W,\"John Baker\",\"Ruth Adams\",Hill,\"\",Oct,15,1879,Hill,\"\",\"\"\n");
+}
+
+void clickHeading(const PanelControls& find, int column)
+{
+    QHeaderView* header = find.list->header();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                             header->height() / 2));
+}
+
+// Name order first; a click on a heading sorts by that column, a second click the
+// other way; the list keeps its order while the user types.
+TEST(FindPanel, AClickOnAColumnHeadingSortsTheList)
+{
+    WindowFixture fixture(longNamesBook(), std::nullopt);
+    const PanelControls find(fixture.window());
+    ASSERT_TRUE(find.complete());
+    find.findNameAction->trigger();
+    find.panel->resize(1600, find.panel->height()); // every heading in view
+    QTest::keyClicks(find.nameEdit, QStringLiteral("a"));
+    ASSERT_EQ(find.names(), (QStringList{QStringLiteral("Abbott, Anna"), QStringLiteral("Abbott, Emma")}));
+    EXPECT_EQ(find.list->header()->sortIndicatorSection(), FoundRecordsModel::NameColumn);
+
+    clickHeading(find, FoundRecordsModel::NameColumn);
+    EXPECT_EQ(find.names(), (QStringList{QStringLiteral("Abbott, Emma"), QStringLiteral("Abbott, Anna")}))
+        << "a second click on Name reverses the name order";
+    clickHeading(find, FoundRecordsModel::FatherColumn);
+    EXPECT_EQ(find.names(), (QStringList{QStringLiteral("Abbott, Emma"), QStringLiteral("Abbott, Anna")}))
+        << "Baker before Zane";
+    clickHeading(find, FoundRecordsModel::MotherColumn);
+    EXPECT_EQ(find.names(), (QStringList{QStringLiteral("Abbott, Emma"), QStringLiteral("Abbott, Anna")}))
+        << "Adams before Carter";
+    clickHeading(find, FoundRecordsModel::MotherColumn);
+    EXPECT_EQ(find.names(), (QStringList{QStringLiteral("Abbott, Anna"), QStringLiteral("Abbott, Emma")}));
+
+    clickHeading(find, FoundRecordsModel::FatherColumn);
+    QTest::keyClick(find.nameEdit, Qt::Key_Backspace);
+    QTest::keyClicks(find.nameEdit, QStringLiteral("abbott"));
+    EXPECT_EQ(find.names(), (QStringList{QStringLiteral("Abbott, Emma"), QStringLiteral("Abbott, Anna")}))
+        << "a new list comes in the order chosen";
+    EXPECT_EQ(find.list->header()->sortIndicatorOrder(), Qt::AscendingOrder);
+
+    find.otherBirthsAction->trigger();
+    EXPECT_EQ(find.list->header()->sortIndicatorSection(), FoundRecordsModel::BirthDateColumn)
+        << "the births come in birth-date order";
+}
+
+// At the panel's first size, every column shows its texts whole.
+TEST(FindPanel, ColumnsAreAsWideAsTheirTexts)
+{
+    userSettings()->remove(QStringLiteral("findPanel"));
+    WindowFixture fixture(longNamesBook(), std::nullopt);
+    const PanelControls find(fixture.window());
+    ASSERT_TRUE(find.complete());
+    find.findNameAction->trigger();
+    QTest::keyClicks(find.nameEdit, QStringLiteral("r"));
+    ASSERT_EQ(find.names().size(), 1);
+    QFont bold = find.list->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    for (int column = 0; column < FoundRecordsModel::ColumnCount; ++column) {
+        const QString text = find.list->model()->index(0, column).data().toString();
+        EXPECT_GT(find.list->columnWidth(column), metrics.horizontalAdvance(text)) << text.toStdString();
+    }
+}
+
+// Size, place and column widths come back in the next run.
+TEST(FindPanel, KeepsItsSizePlaceAndColumnWidthsBetweenRuns)
+{
+    userSettings()->remove(QStringLiteral("findPanel"));
+    QRect geometry;
+    int fatherWidth = 0;
+    {
+        WindowFixture fixture(longNamesBook(), std::nullopt);
+        const PanelControls find(fixture.window());
+        ASSERT_TRUE(find.complete());
+        find.findNameAction->trigger();
+        find.panel->setGeometry(find.panel->geometry().adjusted(-30, 20, -10, 60));
+        geometry = find.panel->geometry();
+        find.list->header()->resizeSection(FoundRecordsModel::FatherColumn, 123);
+        fatherWidth = find.list->columnWidth(FoundRecordsModel::FatherColumn);
+        fixture.window().close();
+    }
+    WindowFixture fixture(longNamesBook(), std::nullopt);
+    const PanelControls find(fixture.window());
+    ASSERT_TRUE(find.complete());
+    EXPECT_EQ(find.list->columnWidth(FoundRecordsModel::FatherColumn), fatherWidth);
+    find.findNameAction->trigger();
+    EXPECT_EQ(find.panel->geometry(), geometry);
+    QTest::keyClicks(find.nameEdit, QStringLiteral("r"));
+    EXPECT_EQ(find.list->columnWidth(FoundRecordsModel::FatherColumn), fatherWidth)
+        << "a width the user chose stays, long names or not";
 }
 
 } // namespace
