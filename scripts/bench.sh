@@ -6,7 +6,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-rel"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBIRTH_RECORDS_TESTS=OFF >/dev/null
-cmake --build "$build" --target load_bench sort_bench search_bench find_bench startup-probe make-books >/dev/null
+cmake --build "$build" --target load_bench sort_bench search_bench find_bench people_find_bench startup-probe make-books >/dev/null
 
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
@@ -23,6 +23,7 @@ medians load_bench >"$scratch/figures"
 medians sort_bench >>"$scratch/figures"
 medians search_bench >>"$scratch/figures"
 medians find_bench >>"$scratch/figures"
+medians people_find_bench >>"$scratch/figures"
 # The name re-sort against std::sort once more, the two run back to back: in the
 # full run minutes lie between them, and a shared machine changes speed meanwhile.
 medians sort_bench '^(FastResort/0|StdSortOfNameKeys)$' pair: >>"$scratch/figures"
@@ -122,5 +123,12 @@ TEXT
   echo "| Million-line pair: Ctrl+F and a letter, 2 s after the window shows | $findKeystroke | | at most 50 ms |"
   echo "| Million-line pair: Other Births then | $otherBirths | | at most 50 ms |"
   echo "| Peak resident memory added by the find's indexes, the pair | $findPeakGrowth MB | resident +$findResidentGrowth MB | at most 15 MB |"
+  fields=("Born from / to" "Place" "Parent" "First-name variants" "Every field at once")
+  for i in 0 1 2 3 4; do
+    echo "| Find field changed: ${fields[$i]}, match and list reset | $(figure "FieldChange/65535/$i") | | at most 5 ms |"
+    echo "| The same, million-line pair | $(figure "FieldChange/1000000/$i") | | at most 50 ms |"
+  done
+  cliFind=$(figure CommandLineFind); cliLoad=$(figure LoadOfThePair)
+  echo "| Command-line find (born 1880-1885) beside a load of $cliLoad (read, split, records and lists), same run | $cliFind | $(ratio "$cliFind" "$cliLoad") x the load | at most 2 x |"
 } >"$root/bench/README.md"
 cat "$root/bench/README.md"

@@ -1,7 +1,6 @@
 #include "app/FindCommand.h"
 
 #include <QLocale>
-#include <iostream>
 
 #include "app/FolderLoad.h"
 #include "core/export/CsvWriter.h"
@@ -12,7 +11,7 @@
 
 namespace birth {
 
-int printMatches(const PeopleQuery& query, const QString& folder)
+int printMatches(const PeopleQuery& query, const QString& folder, std::ostream& out)
 {
     const QLocale locale = QLocale::system();
     const std::string localeName = locale.name().toStdString();
@@ -26,8 +25,8 @@ int printMatches(const PeopleQuery& query, const QString& folder)
     const std::vector<const BirthRecord*> found = finder.find(query);
     const RecordSequence sequence{found.size(),
                                   [&found](std::size_t i) -> const BirthRecord& { return *found[i]; }};
-    writeCsv(std::cout, sequence, exportTexts(locale));
-    std::cout.flush();
+    writeCsv(out, sequence, exportTexts(locale));
+    out.flush();
     return 0;
 }
 

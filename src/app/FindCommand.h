@@ -7,12 +7,13 @@
 //   1  a book could not be read; one line on standard error says which
 
 #include <QString>
+#include <ostream>
 
 #include "core/people/PeopleQuery.h"
 
 namespace birth {
 
-// `folder` is absolute. Returns the exit status.
-int printMatches(const PeopleQuery& query, const QString& folder);
+// `folder` is absolute; the CSV goes to `out`. Returns the exit status.
+int printMatches(const PeopleQuery& query, const QString& folder, std::ostream& out);
 
 } // namespace birth

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <iostream>
 #include <memory>
 
 #include "app/CommandLine.h"
@@ -56,7 +57,7 @@ int main(int argc, char* argv[])
     if (!request.exportFile.isEmpty())
         return birth::exportFolder(request.exportFile, request.folder);
     if (request.find)
-        return birth::printMatches(*request.find, request.folder);
+        return birth::printMatches(*request.find, request.folder, std::cout);
 
     birth::QtDialogs dialogs;
     birth::MainWindow window(dialogs);

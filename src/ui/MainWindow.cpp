@@ -173,7 +173,7 @@ void MainWindow::createFindPanel()
     m_findPanel = new FindPanel(m_monthNames, m_collation, m_otherBirthsAction, this);
     connect(m_findNameAction, &QAction::triggered, m_findPanel, &FindPanel::openForTyping);
     connect(m_otherBirthsAction, &QAction::triggered, this, &MainWindow::showOtherBirths);
-    connect(m_findPanel, &FindPanel::nameSearchChanged, this, &MainWindow::findName);
+    connect(m_findPanel, &FindPanel::peopleSearchChanged, this, &MainWindow::findPeople);
     connect(m_findPanel, &FindPanel::recordChosen, this, &MainWindow::showFoundRecord);
 }
 
@@ -576,11 +576,10 @@ void MainWindow::showAbout()
     m_dialogs.runModal(dialog);
 }
 
-void MainWindow::findName(const QString& text, bool soundsLike)
+void MainWindow::findPeople(const PeopleQuery& query)
 {
     const std::optional<BusyCursor> waiting = busyUnless(m_peopleFinder->namesReady());
-    m_findPanel->showNameMatches(m_peopleFinder->findName(
-        text.toStdU16String(), soundsLike ? SurnameMatch::SoundsLike : SurnameMatch::Beginning));
+    m_findPanel->showNameMatches(m_peopleFinder->find(query));
 }
 
 void MainWindow::showOtherBirths()

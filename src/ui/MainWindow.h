@@ -10,7 +10,7 @@
 //   SearchTabs      sort tabs, letter strip and searches -> currentChanged, letterChosen, find…
 //   PrintListPanel  the print list                       -> clear/print/addRequested
 //   RecordKeys      arrow keys, Home, End and Ctrl+C     -> moveRequested, copyRequested
-//   FindPanel       name find, births to the same parents -> nameSearchChanged, recordChosen
+//   FindPanel       people find, births to the same parents -> peopleSearchChanged, recordChosen
 
 #include <QLocale>
 #include <QMainWindow>
@@ -38,6 +38,7 @@ namespace birth {
 class BookReportWindow;
 class Dialogs;
 class FindPanel;
+struct PeopleQuery;
 class FileMenu;
 class NavigationBar;
 class PeopleFinder;
@@ -101,7 +102,7 @@ class MainWindow : public QMainWindow {
     void clearPrintList();
     void copyRecord();
     void showAbout();
-    void findName(const QString& text, bool soundsLike);
+    void findPeople(const birth::PeopleQuery& query);
     void showOtherBirths();
     void showFoundRecord(const birth::BirthRecord* record);
     void chooseFolder();

@@ -23,6 +23,7 @@
 #include "ui/common/Fonts.h"
 #include "ui/common/RecordText.h"
 #include "ui/common/UserSettings.h"
+#include "ui/find/MoreFindFields.h"
 #include "ui/find/PanelPlacement.h"
 
 namespace birth {
@@ -51,6 +52,8 @@ QFontMetrics valueMetrics(const QWidget& list)
     bold.setBold(true);
     return QFontMetrics(bold);
 }
+
+const QString kMoreFieldsKey = QStringLiteral("findPanel/moreFieldsShown");
 
 QString parentText(std::string_view parent, TextEncoding encoding, const QString& unknown)
 {
@@ -92,6 +95,16 @@ void FindPanel::createControls(QAction* otherBirthsAction)
     m_otherBirthsButton->setDefaultAction(otherBirthsAction);
     m_otherBirthsButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
 
+    m_moreButton = new QToolButton(this);
+    m_moreButton->setObjectName(QStringLiteral("moreButton"));
+    m_moreButton->setText(tr("More"));
+    m_moreButton->setToolTip(tr("Born from and to, place, parent and first-name variants"));
+    m_moreButton->setCheckable(true);
+    m_moreButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_moreButton->setArrowType(Qt::RightArrow);
+    m_moreFields = new MoreFindFields(this);
+    m_moreFields->hide();
+
     m_heading = new QLabel(this);
     m_heading->setObjectName(QStringLiteral("findHeading"));
     m_heading->setTextFormat(Qt::PlainText);
@@ -123,6 +136,11 @@ void FindPanel::createControls(QAction* otherBirthsAction)
     connect(m_nameEdit, &QLineEdit::textChanged, this, &FindPanel::searchChanged);
     connect(m_nameEdit, &QLineEdit::returnPressed, this, &FindPanel::showFirstMatch);
     connect(m_soundsLikeBox, &QCheckBox::toggled, this, &FindPanel::searchChanged);
+    connect(m_moreFields, &MoreFindFields::changed, this, &FindPanel::searchChanged);
+    if (const std::unique_ptr<QSettings> settings = userSettings())
+        m_moreButton->setChecked(settings->value(kMoreFieldsKey, false).toBool());
+    showMoreFields(m_moreButton->isChecked());
+    connect(m_moreButton, &QToolButton::toggled, this, &FindPanel::showMoreFields);
     connect(m_resultsView, &QTreeView::activated, this, &FindPanel::chooseRecordAt);
     connect(m_resultsView, &QTreeView::clicked, this, &FindPanel::chooseRecordAt);
     connect(m_closeButton, &QPushButton::clicked, this, &FindPanel::close);
@@ -137,6 +155,7 @@ void FindPanel::arrangeControls(QLabel* nameLabel)
     nameRow->addWidget(m_nameEdit, 1);
     auto* optionRow = new QHBoxLayout;
     optionRow->addWidget(m_soundsLikeBox);
+    optionRow->addWidget(m_moreButton);
     optionRow->addStretch(1);
     optionRow->addWidget(m_otherBirthsButton);
     auto* closeRow = new QHBoxLayout;
@@ -146,6 +165,7 @@ void FindPanel::arrangeControls(QLabel* nameLabel)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(nameRow);
     layout->addLayout(optionRow);
+    layout->addWidget(m_moreFields);
     layout->addWidget(m_heading);
     layout->addWidget(m_resultsView, 1);
     layout->addLayout(closeRow);
@@ -179,7 +199,7 @@ void FindPanel::showNameMatches(std::vector<const BirthRecord*> records)
     m_model->setRecords(std::move(records), FoundColumn::Name);
     showSortOrder();
     widenColumnsToRows();
-    if (m_nameEdit->text().isEmpty())
+    if (!isAnyFieldFilled())
         setHeading(QString());
     else if (count == 1)
         setHeading(tr("1 record"));
@@ -237,13 +257,40 @@ void FindPanel::startOver()
         const QSignalBlocker boxBlocker(m_soundsLikeBox);
         m_nameEdit->clear();
         m_soundsLikeBox->setChecked(false);
+        m_moreFields->clear();
     }
     showNameMatches({});
 }
 
 void FindPanel::searchChanged()
 {
-    emit nameSearchChanged(m_nameEdit->text(), m_soundsLikeBox->isChecked());
+    emit peopleSearchChanged(query());
+}
+
+// The fields beyond the name count only while they are shown: the simple panel finds as it always did.
+PeopleQuery FindPanel::query() const
+{
+    PeopleQuery query;
+    query.name = m_nameEdit->text().toStdU16String();
+    query.surnameMatch = m_soundsLikeBox->isChecked() ? SurnameMatch::SoundsLike : SurnameMatch::Beginning;
+    if (m_moreButton->isChecked())
+        m_moreFields->fillIn(query);
+    return query;
+}
+
+bool FindPanel::isAnyFieldFilled() const
+{
+    return !m_nameEdit->text().isEmpty() || (m_moreButton->isChecked() && m_moreFields->isFilled());
+}
+
+void FindPanel::showMoreFields(bool shown)
+{
+    m_moreButton->setArrowType(shown ? Qt::DownArrow : Qt::RightArrow);
+    m_moreFields->setVisible(shown);
+    if (const std::unique_ptr<QSettings> settings = userSettings())
+        settings->setValue(kMoreFieldsKey, shown);
+    if (m_moreFields->isFilled())
+        searchChanged();
 }
 
 void FindPanel::showFirstMatch()

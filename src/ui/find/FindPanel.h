@@ -6,7 +6,8 @@
 // heading sorts the list by it, a second click the other way. The panel remembers its
 // size, its place and the widths of its columns from one run to the next.
 //
-//   text field  -> nameSearchChanged(text, soundsLike)    Enter: the first match, Down: into the list
+//   text field  -> peopleSearchChanged(query)              Enter: the first match, Down: into the list
+//   More        shows the fields beyond the name (MoreFindFields), remembered between runs
 //   list        -> recordChosen(record)                   Enter or a click
 //   Escape, Close                                         closes, the main window takes the focus back
 
@@ -14,6 +15,7 @@
 #include <array>
 #include <vector>
 
+#include "core/people/PeopleQuery.h"
 #include "core/records/Conversions.h"
 #include "ui/find/FoundRecordsModel.h"
 
@@ -29,6 +31,7 @@ class QTreeView;
 namespace birth {
 
 class BirthRecord;
+class MoreFindFields;
 class Collation;
 
 class FindPanel : public QWidget {
@@ -55,7 +58,7 @@ class FindPanel : public QWidget {
     void startOver();
 
   signals:
-    void nameSearchChanged(const QString& text, bool soundsLike);
+    void peopleSearchChanged(const birth::PeopleQuery& query);
     void recordChosen(const birth::BirthRecord* record);
 
   protected:
@@ -67,6 +70,7 @@ class FindPanel : public QWidget {
 
   private slots:
     void searchChanged();
+    void showMoreFields(bool shown);
     void showFirstMatch();
     void chooseRecordAt(const QModelIndex& index);
     void noteColumnWidthSet(int column);
@@ -83,6 +87,8 @@ class FindPanel : public QWidget {
     void openWithFocusOn(QWidget* control);
     void selectRow(int row);
     void setHeading(const QString& text);
+    PeopleQuery query() const;
+    bool isAnyFieldFilled() const;
     void showSortOrder();
 
     const MonthNames& m_monthNames;
@@ -90,6 +96,8 @@ class FindPanel : public QWidget {
     QLineEdit* m_nameEdit = nullptr;
     QCheckBox* m_soundsLikeBox = nullptr;
     QToolButton* m_otherBirthsButton = nullptr;
+    QToolButton* m_moreButton = nullptr;
+    MoreFindFields* m_moreFields = nullptr;
     QLabel* m_heading = nullptr;
     QTreeView* m_resultsView = nullptr;
     QPushButton* m_closeButton = nullptr;

@@ -365,6 +365,53 @@ TEST(FindPanel, BirthsToTheSameParentsFollowTheRecordShown)
         << "names in name order";
 }
 
+// The fields beyond the name: hidden behind More, which the panel remembers; they
+// combine with the name, which may then be empty, and count only while shown.
+TEST(FindPanel, MoreFieldsNarrowTheFindAndAreRemembered)
+{
+    {
+        WindowFixture fixture;
+        const PanelControls find(fixture.window());
+        ASSERT_TRUE(find.complete());
+        auto* more = fixture.window().findChild<QToolButton*>(QStringLiteral("moreButton"));
+        auto* bornFrom = fixture.window().findChild<QLineEdit*>(QStringLiteral("bornFromEdit"));
+        auto* bornTo = fixture.window().findChild<QLineEdit*>(QStringLiteral("bornToEdit"));
+        auto* place = fixture.window().findChild<QLineEdit*>(QStringLiteral("placeEdit"));
+        auto* parent = fixture.window().findChild<QLineEdit*>(QStringLiteral("parentEdit"));
+        auto* variants = fixture.window().findChild<QCheckBox*>(QStringLiteral("variantsBox"));
+        ASSERT_TRUE(more && bornFrom && bornTo && place && parent && variants);
+        find.findNameAction->trigger();
+        EXPECT_FALSE(place->isVisible()) << "the simple panel stays as it was";
+
+        QTest::mouseClick(more, Qt::LeftButton);
+        ASSERT_TRUE(place->isVisible());
+        QTest::keyClicks(place, QStringLiteral("mill"));
+        EXPECT_EQ(find.heading->text(), QStringLiteral("3 records")) << "no name needed";
+        QTest::keyClicks(bornFrom, QStringLiteral("1890"));
+        QTest::keyClicks(bornTo, QStringLiteral("1895"));
+        EXPECT_EQ(find.names(), QStringList{QStringLiteral("Zeller, Emma")});
+        bornFrom->clear();
+        bornTo->clear();
+        QTest::keyClicks(parent, QStringLiteral("smith henry"));
+        EXPECT_EQ(find.names().size(), 2);
+        QTest::keyClicks(find.nameEdit, QStringLiteral("smith jack"));
+        EXPECT_TRUE(find.names().isEmpty());
+        QTest::keyClick(variants, Qt::Key_Space);
+        ASSERT_TRUE(variants->isChecked());
+        EXPECT_EQ(find.names().size(), 2) << "Jack is a form of John";
+
+        QTest::mouseClick(more, Qt::LeftButton);
+        EXPECT_FALSE(place->isVisible());
+        EXPECT_TRUE(find.names().isEmpty()) << "hidden fields do not count";
+        QTest::mouseClick(more, Qt::LeftButton);
+    }
+    WindowFixture later;
+    auto* more = later.window().findChild<QToolButton*>(QStringLiteral("moreButton"));
+    ASSERT_NE(more, nullptr);
+    EXPECT_TRUE(more->isChecked()) << "More is remembered";
+    more->setChecked(false);
+}
+
 // Three households whose long names are what the panel's columns must show whole.
 QByteArray longNamesBook()
 {

@@ -1,0 +1,179 @@
+// The find panel's fields beyond the name: each change of a field answered (the
+// match and the reset of the list's model, in a panel shown offscreen) on the
+// 65,535-line pair and on the million-line pair; and the command-line find on the
+// 65,535-line pair beside the load it starts with, in the same run.
+
+#include <QAction>
+#include <QApplication>
+#include <QString>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <ostream>
+#include <streambuf>
+#include <vector>
+
+#include "LargestPair.h"
+#include "app/FindCommand.h"
+#include "core/people/PeopleFinder.h"
+#include "core/records/Conversions.h"
+#include "core/records/RecordParser.h"
+#include "core/sorting/RecordSort.h"
+#include "core/text/Collation.h"
+#include "ui/common/FileNames.h"
+#include "ui/find/FindPanel.h"
+
+namespace birth {
+namespace {
+
+constexpr const char* kLocale = "en_US";
+
+// A pair's records in name order, a finder whose indexes are built, and a panel shown.
+class PairFind {
+  public:
+    explicit PairFind(int lines)
+        : m_folder(BookPairFolder::Encoding::Windows1252, lines), m_collation(kLocale), m_finder(kLocale),
+          m_panel(m_months, m_collation, &m_otherBirths, nullptr)
+    {
+        {
+            std::vector<BookText> books = m_folder.loadBooks();
+            PickLists lists(m_collation);
+            parseRecords(books, m_records, lists);
+        }
+        sortRecords(m_records, 0, m_collation);
+        m_finder.setNameOrder(m_records);
+        m_panel.show();
+        QApplication::processEvents();
+    }
+
+    std::size_t answer(const PeopleQuery& query)
+    {
+        std::vector<const BirthRecord*> found = m_finder.find(query);
+        const std::size_t count = found.size();
+        m_panel.showNameMatches(std::move(found));
+        return count;
+    }
+
+  private:
+    BookPairFolder m_folder;
+    Records m_records;
+    Collation m_collation;
+    PeopleFinder m_finder;
+    MonthNames m_months{u"January", u"February", u"March",     u"April",   u"May",      u"June",
+                        u"July",    u"August",   u"September", u"October", u"November", u"December"};
+    QAction m_otherBirths{QStringLiteral("Other Births to These Parents")};
+    FindPanel m_panel;
+};
+
+// Built once per pair, let go before the application goes: the panel is a widget.
+std::unique_ptr<PairFind> g_pairs[2];
+
+PairFind& pairOf(int lines)
+{
+    std::unique_ptr<PairFind>& pair = g_pairs[lines == kCityPairLines ? 1 : 0];
+    if (!pair)
+        pair = std::make_unique<PairFind>(lines);
+    return *pair;
+}
+
+PeopleQuery fieldChange(int field)
+{
+    PeopleQuery query;
+    switch (field) {
+    case 0:
+        query.born = {1880, 1885};
+        break;
+    case 1:
+        query.place = u"s";
+        break;
+    case 2:
+        query.parent = u"smith";
+        break;
+    case 3:
+        query.name = u"smith william";
+        query.firstNameMatch = FirstNameMatch::WithVariants;
+        break;
+    default:
+        query.name = u"s";
+        query.place = u"s";
+        query.parent = u"s";
+        query.born = {1880, 1885};
+        query.firstNameMatch = FirstNameMatch::WithVariants;
+        break;
+    }
+    return query;
+}
+
+// Arguments: the pair's lines, then the field: 0 born from/to, 1 place, 2 parent,
+// 3 first-name variants, 4 every field at once.
+void FieldChange(benchmark::State& state)
+{
+    PairFind& pair = pairOf(static_cast<int>(state.range(0)));
+    const PeopleQuery query = fieldChange(static_cast<int>(state.range(1)));
+    pair.answer(query); // the indexes the field needs
+    std::size_t found = 0;
+    for (auto _ : state)
+        found = pair.answer(query);
+    state.counters["found"] = static_cast<double>(found);
+    if (found == 0)
+        state.SkipWithError("the find found nothing");
+}
+BENCHMARK(FieldChange)
+    ->ArgsProduct({{kLargestPairLines, kCityPairLines}, {0, 1, 2, 3, 4}})
+    ->Unit(benchmark::kMillisecond);
+
+class NullBuffer : public std::streambuf {
+  protected:
+    int_type overflow(int_type c) override { return c; }
+    std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
+};
+
+const BookPairFolder& commandLineFolder()
+{
+    static const BookPairFolder folder;
+    return folder;
+}
+
+// birth-records --find "" --born 1880-1885: the load, the find and the CSV written.
+void CommandLineFind(benchmark::State& state)
+{
+    const QString folder = fromFileName(commandLineFolder().path().string());
+    PeopleQuery query;
+    query.born = {1880, 1885};
+    NullBuffer nothing;
+    std::ostream out(&nothing);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(printMatches(query, folder, out));
+}
+BENCHMARK(CommandLineFind)->Unit(benchmark::kMillisecond);
+
+// What the command-line find is held against: read, split, records and lists.
+void LoadOfThePair(benchmark::State& state)
+{
+    const Collation collation(kLocale);
+    for (auto _ : state) {
+        std::vector<BookText> books = commandLineFolder().loadBooks();
+        Records records;
+        PickLists lists(collation);
+        parseRecords(books, records, lists);
+        benchmark::DoNotOptimize(records.count());
+    }
+}
+BENCHMARK(LoadOfThePair)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace birth
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    for (auto& pair : birth::g_pairs)
+        pair.reset();
+    return 0;
+}
