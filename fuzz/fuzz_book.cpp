@@ -3,13 +3,16 @@
 // lists, the year range, a sort by every tab, the letter index and the display texts.
 // The first byte chooses where the bytes are cut into book 1 and book 2, so that a
 // corpus file stays a plain book file; a part without a line is a book that fails to
-// load, as a missing or blank file does.
+// load, as a missing or blank file does. A part that starts with a UTF-16 byte-order
+// mark (0xFF 0xFE as the first bytes leaves all to book 1) is read as UTF-16; and every
+// book, written out again in UTF-16 either way round, must read as the same text.
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,6 +26,7 @@
 #include "core/sorting/SortKeys.h"
 #include "core/text/Collation.h"
 #include "core/text/TextEncoding.h"
+#include "core/text/Utf16.h"
 #include "core/text/Utf8.h"
 
 namespace {
@@ -45,23 +49,49 @@ const Collation& englishCollation()
 const MonthNames kEnglishMonths{u"January", u"February", u"March",     u"April",   u"May",      u"June",
                                 u"July",    u"August",   u"September", u"October", u"November", u"December"};
 
-// What loadBook makes of a file holding `bytes`, in the encoding it would read it in;
-// nullopt where the book fails to load.
+// Far above any input's needs, yet small enough that the limits' sums are taken.
+const LoadLimits kLimits = loadLimitsFor(std::uint64_t{1} << 30);
+
+std::string utf16Bytes(std::u16string_view text, ByteOrder order)
+{
+    std::string bytes(order == ByteOrder::LittleEndian ? kUtf16LeByteOrderMark : kUtf16BeByteOrderMark);
+    for (const char16_t unit : text) {
+        const auto high = static_cast<char>(unit >> 8);
+        const auto low = static_cast<char>(unit & 0xFF);
+        bytes += order == ByteOrder::LittleEndian ? std::string{low, high} : std::string{high, low};
+    }
+    return bytes;
+}
+
+// The book's text written in UTF-16 reads as that text in UTF-8, line for line.
+void requireSameInUtf16(const BookText& book)
+{
+    const std::size_t markSize = book.byteOrderMark == ByteOrderMark::Utf8 ? kUtf8ByteOrderMark.size() : 0;
+    const std::u16string text = decode(std::string_view(book.bytes).substr(markSize), book.encoding);
+    const std::string utf8 = encodeUtf8(text);
+    for (const ByteOrder order : {ByteOrder::LittleEndian, ByteOrder::BigEndian}) {
+        const BookReading reading = bookFromBytes(utf16Bytes(text, order), book.number, kLimits);
+        require(reading.book.has_value());
+        require(reading.book->bytes == utf8);
+        require(reading.book->encoding == TextEncoding::Utf8);
+        require(reading.book->lineCount == splitLines(utf8).size());
+        require(reading.book->recordCount == reading.book->lines.size());
+    }
+}
+
+// What readBook makes of a file holding `bytes`; nullopt where the book fails to load.
 std::optional<BookText> bookOf(std::string_view bytes, char number)
 {
-    BookText book;
-    book.number = number;
-    book.bytes.assign(bytes);
-    book.encoding = detectEncoding(book.bytes);
-    book.byteOrderMark = bytes.starts_with(kUtf8ByteOrderMark);
-    book.lines =
-        splitLines(std::string_view(book.bytes).substr(book.byteOrderMark ? kUtf8ByteOrderMark.size() : 0));
-    dropTrailingBlankLines(book.lines);
-    if (book.lines.empty())
+    BookReading reading = bookFromBytes(std::string(bytes), number, kLimits);
+    if (!reading.book) {
+        require(reading.fault.failure == BookFailure::NoLines);
         return std::nullopt;
-    for (std::string_view line : book.lines)
-        require(line.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos);
-    return book;
+    }
+    for (std::string_view line : reading.book->lines)
+        require(line.find_first_of("\r\n") == std::string_view::npos);
+    require(reading.book->fileSize == bytes.size());
+    requireSameInUtf16(*reading.book);
+    return std::move(reading.book);
 }
 
 void readPickLists(const PickLists& lists)

@@ -1,6 +1,7 @@
 #include "app/FolderLoad.h"
 
 #include <QDir>
+#include <QLocale>
 #include <cstdio>
 
 #include "core/records/FolderBooks.h"
@@ -26,7 +27,8 @@ std::optional<QString> loadInNameOrder(const QString& folder, const Collation& c
     for (const BookOutcome& outcome : folderBooks.outcomes) {
         if (outcome.failure)
             return bookLoadError(outcome.number) + QStringLiteral(": ") +
-                   bookFailureDetails(QDir::toNativeSeparators(fromFileName(outcome.path)), *outcome.failure)
+                   bookFailureDetails(QDir::toNativeSeparators(fromFileName(outcome.path)), *outcome.failure,
+                                      QLocale())
                        .replace(QLatin1Char('\n'), QLatin1Char(' '));
     }
     {

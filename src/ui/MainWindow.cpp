@@ -11,7 +11,9 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <new>
 #include <optional>
+#include <utility>
 
 #include "core/browse/LetterIndex.h"
 #include "core/browse/RecordScan.h"
@@ -52,6 +54,15 @@ namespace {
 // Client area of the window at design scale.
 constexpr int kClientWidth = 600;
 constexpr int kClientHeight = 533;
+
+std::uint64_t fileSizeOf(const FolderBooks& folderBooks, char bookNumber)
+{
+    for (const BookText& book : folderBooks.books) {
+        if (book.number == bookNumber)
+            return book.fileSize;
+    }
+    return 0;
+}
 
 // The hourglass while a find waits for the index it needs to be built.
 std::optional<BusyCursor> busyUnless(bool ready)
@@ -216,16 +227,20 @@ bool MainWindow::openFolder(const QString& folder)
     const QString absolute = absolutePath(folder);
     FolderBooks folderBooks = readFolderBooks(toFileName(absolute));
     showBookFailures(folderBooks);
-    if (!folderBooks.anyRead())
+    if (!folderBooks.anyRead() || !acceptBooksUnlikeRegisters(folderBooks))
         return false;
     const BusyCursor busy;
     // Every line of a book read gives a record, so the folder's books will open: the
     // records open before go first, and the two never take memory at once.
     releaseRecords();
-    m_booksOpen = true;
-    loadRecords(folderBooks, absolute);
+    try {
+        loadRecords(folderBooks, absolute);
+        m_booksOpen = true;
+        startOver();
+    } catch (const std::bad_alloc&) {
+        return recoverFromLackOfMemory(folderBooks);
+    }
     m_folder = absolute;
-    startOver();
     rememberFolder(absolute);
     if (m_bookReportWindow)
         m_bookReportWindow->setReport(bookReportText(m_bookReport, m_locale));
@@ -236,9 +251,46 @@ void MainWindow::showBookFailures(const FolderBooks& folderBooks)
 {
     for (const BookOutcome& outcome : folderBooks.outcomes) {
         if (outcome.failure)
-            m_dialogs.showError(this, bookLoadError(outcome.number),
-                                bookFailureDetails(shownPath(fromFileName(outcome.path)), *outcome.failure));
+            showBookFailure(outcome.number, outcome.path, *outcome.failure);
     }
+}
+
+void MainWindow::showBookFailure(char bookNumber, const std::string& path, const BookFault& fault)
+{
+    m_dialogs.showError(this, bookLoadError(bookNumber),
+                        bookFailureDetails(shownPath(fromFileName(path)), fault, m_locale));
+}
+
+// A book that is mostly not records is named before it is shown; in place of books
+// already open, only when the user says so.
+bool MainWindow::acceptBooksUnlikeRegisters(const FolderBooks& folderBooks)
+{
+    const QStringList unlike = notARegisterTexts(folderBooks, m_locale);
+    if (unlike.isEmpty())
+        return true;
+    if (!m_booksOpen) {
+        m_dialogs.showInformation(this, unlike.join(QLatin1Char('\n')));
+        return true;
+    }
+    return m_dialogs.askToGoOn(this, unlike.join(QLatin1Char('\n')),
+                               unlike.size() == 1 ? tr("Open it anyway?") : tr("Open them anyway?"));
+}
+
+// Memory ran out once the books open before had gone: the new books are named as too
+// large, and the folder open before is opened again; with none, the window closes.
+bool MainWindow::recoverFromLackOfMemory(const FolderBooks& folderBooks)
+{
+    releaseRecords();
+    m_booksOpen = false;
+    for (const BookOutcome& outcome : folderBooks.outcomes) {
+        if (!outcome.failure)
+            showBookFailure(outcome.number, outcome.path,
+                            {BookFailure::TooLarge, fileSizeOf(folderBooks, outcome.number)});
+    }
+    const QString previous = std::exchange(m_folder, QString());
+    if (previous.isEmpty() || !openFolder(previous))
+        close();
+    return false;
 }
 
 void MainWindow::releaseRecords()

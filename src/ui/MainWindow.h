@@ -58,7 +58,8 @@ class MainWindow : public QMainWindow {
 
     // Reads the books of `folder` and shows them as a fresh start there does: name
     // order, record 1, empty print list, a new birth-date search. When neither book
-    // can be read, the error boxes say why and the books open before stay open.
+    // can be read, the error boxes say why and the books open before stay open; so
+    // too when a book is mostly not records and the user chooses to keep them.
     // True when the folder's books are open. `folder` is its exact file name as
     // FileNames.h holds it, relative to the current folder or absolute.
     bool openFolder(const QString& folder);
@@ -127,6 +128,9 @@ class MainWindow : public QMainWindow {
     void listBirthsToShownParents();
 
     void showBookFailures(const FolderBooks& folderBooks);
+    void showBookFailure(char bookNumber, const std::string& path, const BookFault& fault);
+    bool acceptBooksUnlikeRegisters(const FolderBooks& folderBooks);
+    bool recoverFromLackOfMemory(const FolderBooks& folderBooks);
     void releaseRecords();
     void loadRecords(FolderBooks& folderBooks, const QString& folder);
     void startOver();

@@ -18,14 +18,25 @@ void ScriptedDialogs::showError(QWidget*, const QString& text, const QString& in
     shown.push_back({QStringLiteral("error"), text, informativeText});
 }
 
-bool ScriptedDialogs::confirmError(QWidget*, const QString& text)
+bool ScriptedDialogs::nextConfirmAnswer()
 {
-    shown.push_back({QStringLiteral("confirm"), text});
     if (confirmAnswers.empty())
         return false;
     const bool answer = confirmAnswers.front();
     confirmAnswers.pop_front();
     return answer;
+}
+
+bool ScriptedDialogs::confirmError(QWidget*, const QString& text)
+{
+    shown.push_back({QStringLiteral("confirm"), text});
+    return nextConfirmAnswer();
+}
+
+bool ScriptedDialogs::askToGoOn(QWidget*, const QString& text, const QString& question)
+{
+    shown.push_back({QStringLiteral("question"), text, question});
+    return nextConfirmAnswer();
 }
 
 void ScriptedDialogs::showInformation(QWidget*, const QString& text)

@@ -14,12 +14,13 @@ namespace birth::testing {
 class ScriptedDialogs final : public Dialogs {
   public:
     struct Shown {
-        QString kind; // "error", "confirm", "information", "input", "print", "folder", "save", "modal"
+        QString kind; // "error", "confirm", "question", "information", "input", "print", "folder", "save", "modal"
         QString text; // the message, or the input box's caption
         QString informativeText = {}; // under an error box's text
     };
 
     // Answers, consumed in order; a box without a scripted answer takes OK/the default.
+    // The error box with OK and Cancel (true: OK) and the question (true: Yes; else No).
     std::deque<bool> confirmAnswers;
     // The input box: a null QString() is Cancel.
     std::deque<QString> inputAnswers;
@@ -41,6 +42,7 @@ class ScriptedDialogs final : public Dialogs {
     using Dialogs::showError;
     void showError(QWidget* parent, const QString& text, const QString& informativeText) override;
     bool confirmError(QWidget* parent, const QString& text) override;
+    bool askToGoOn(QWidget* parent, const QString& text, const QString& question) override;
     void showInformation(QWidget* parent, const QString& text) override;
     std::optional<QString> inputText(QWidget* parent, const QString& caption, const QString& prompt,
                                      const QString& value) override;
@@ -50,6 +52,9 @@ class ScriptedDialogs final : public Dialogs {
     std::optional<QString> chooseSaveFile(QWidget* parent, const QString& caption, const QString& startPath,
                                           const QString& filters) override;
     void runModal(QDialog& dialog) override;
+
+  private:
+    bool nextConfirmAnswer();
 };
 
 } // namespace birth::testing

@@ -52,8 +52,8 @@ QByteArray entries(int count, const QByteArray& lineBreak)
     return bytes;
 }
 
-// One line per byte value, the byte inside the last name. NUL ends the text, so its
-// line comes last; LF and CR each break their line in two.
+// One line per byte value, the byte inside the last name; LF and CR each break their
+// line in two.
 QByteArray everyByteValue()
 {
     QByteArray bytes;
@@ -224,9 +224,9 @@ TEST(BadInput, EveryBookLoadsAllItsLinesOrShowsItsErrorBox)
     const BookCase cases[] = {
         {"an empty file", bytes(QByteArray()), true, 0},
         {"only blank lines", bytes("\r\n\n\r \r\n\t\r\n"), true, 0},
-        {"a NUL first", bytes(QByteArray(1, '\0') + entries(3, "\r\n")), true, 0},
-        {"a NUL mid-line ends the text",
-         bytes(entry(1) + "\r\n001,2,Cut" + QByteArray(1, '\0') + "off\r\n" + entry(3)), false, 2},
+        {"a NUL first", bytes(QByteArray(1, '\0') + entries(3, "\r\n")), false, 3},
+        {"a NUL mid-line is data",
+         bytes(entry(1) + "\r\n001,2,Cut" + QByteArray(1, '\0') + "off\r\n" + entry(3)), false, 3},
         {"CR-only breaks", bytes(entries(3, "\r")), false, 3},
         {"LF CR pairs leave an empty line between", bytes(entries(3, "\n\r")), false, 5},
         {"a 20 MB single line", book1Bytes(twentyMegabyteLine), false, 1},

@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include "WindowFixture.h"
+#include "core/records/LoadLimits.h"
 #include "core/records/Records.h"
 #include "ui/RecentFolders.h"
 #include "ui/common/FileNames.h"
@@ -215,6 +217,211 @@ TEST(FolderWindow, ErrorBoxesTellWhereTheyLookedAndWhy)
     }
 }
 
+// Lines of bytes from a fixed sequence, none of them a line break: what a file of
+// random bytes saved under a book's name holds: a blank or a comma every eighth byte
+// or so makes some hundred fields a line. Each line starts with a letter, so that
+// none is dropped as a blank line at the end.
+QByteArray randomLines(int count)
+{
+    QByteArray bytes;
+    std::uint32_t state = 2463534242u;
+    for (int line = 0; line < count; ++line) {
+        bytes += 'x';
+        for (int i = 0; i < 1000; ++i) {
+            state ^= state << 13;
+            state ^= state >> 17;
+            state ^= state << 5;
+            const char byte = static_cast<char>(state & 0xFF);
+            bytes += byte == '\r' || byte == '\n' ? 'y' : byte;
+        }
+        bytes += '\n';
+    }
+    return bytes;
+}
+
+QString boxesOf(const ScriptedDialogs& dialogs)
+{
+    QStringList boxes;
+    for (const ScriptedDialogs::Shown& box : dialogs.shown)
+        boxes.append(
+            box.kind + QStringLiteral(": ") + box.text +
+            (box.informativeText.isEmpty() ? QString() : QStringLiteral(" | ") + box.informativeText));
+    return boxes.join(QLatin1Char('\n'));
+}
+
+// Books that are not what they seem, each opened from the File menu over the books
+// open: either they open, or the books open before stay with their print list.
+TEST(FolderWindow, BooksThatAreNotWhatTheySeemOpenOnlyAsTheBoxesSay)
+{
+    constexpr qint64 kHundredGigabytes = qint64{100} << 30;
+    const QByteArray nulLine = "001,2,Cut" + QByteArray(1, '\0') +
+                               "off,Ann,F,W,\"Amos Quincy\",\"Ida Kerr\",Harbor,"
+                               "Sailor,June,3,1905,Harbor,\"\",\"\"\r\n";
+    struct Row {
+        const char* name;
+        std::function<void(const QString& folder)> makeBook1;
+        std::deque<bool> answers;
+        QString boxes;         // one a line, "kind: text | informative text", the folder as %1
+        std::uint32_t records; // 0: the books open before stay
+    };
+    const auto writeBook1 = [](QByteArray bytes) {
+        return [bytes](const QString& folder) {
+            QFile file(folder + QStringLiteral("/velmoras.vlm"));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        };
+    };
+    const QString notARegister = QStringLiteral(
+        "question: velmoras.vlm does not look like a birth register: 11 of its 11 lines are not records.");
+    const Row rows[] = {
+        {"a sparse book of 100 GB",
+         [](const QString& folder) {
+             QFile file(folder + QStringLiteral("/velmoras.vlm"));
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             ASSERT_TRUE(file.resize(kHundredGigabytes));
+         },
+         {},
+         QStringLiteral("error: Unable to load Book 1, \"Velmoras.vlm\" | %1/velmoras.vlm\n"
+                        "It is 100 GB, more than this program can read."),
+         0},
+        {"a NUL byte in a line", writeBook1(otherBook() + nulLine), {}, QString(), 4},
+        {"random bytes, kept out",
+         writeBook1(randomLines(11)),
+         {false},
+         notARegister + QStringLiteral(" | Open it anyway?"),
+         0},
+        {"random bytes, opened anyway",
+         writeBook1(randomLines(11)),
+         {true},
+         notARegister + QStringLiteral(" | Open it anyway?"),
+         11},
+    };
+    ASSERT_LT(machineLoadLimits().largestFile, static_cast<std::uint64_t>(kHundredGigabytes))
+        << "a machine of 300 GB reads the sparse book";
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        WindowFixture fixture;
+        MainWindow& window = fixture.window();
+        controlsOf(window).addToListButton->click();
+        const QStringList before = shownState(window);
+        const QString firstFolder = window.folder();
+        const BookFolder folder(std::nullopt);
+        row.makeBook1(folder.path());
+
+        fixture.dialogs.confirmAnswers = row.answers;
+        fixture.dialogs.folderAnswers = {folder.path()};
+        fixture.dialogs.shown.clear();
+        action(window, "openFolderAction")->trigger();
+        fixture.dialogs.shown.erase(fixture.dialogs.shown.begin()); // the folder dialog
+        EXPECT_EQ(boxesOf(fixture.dialogs), QString(row.boxes).replace(QStringLiteral("%1"), folder.path()));
+        if (row.records == 0) {
+            EXPECT_EQ(shownState(window), before);
+            EXPECT_EQ(window.printList().size(), 1u);
+            EXPECT_EQ(window.folder(), firstFolder);
+            continue;
+        }
+        EXPECT_EQ(window.folder(), folder.path());
+        EXPECT_EQ(window.records().count(), row.records);
+    }
+}
+
+TEST(FolderWindow, ANulByteShowsAsTheReplacementCharacterAndTheBookReportListsItsLine)
+{
+    const BookFolder folder(
+        otherBook() + "006,1,Cut" + QByteArray(1, '\0') +
+        "off,Ann,F,W,\"Amos Quincy\",\"Ida Kerr\",Harbor,Sailor,June,3,1905,Harbor,\"\",\"\"\r\n" +
+        otherBook());
+    ScriptedDialogs dialogs;
+    MainWindow window(dialogs);
+    ASSERT_TRUE(window.openFolder(folder.path()));
+    EXPECT_EQ(window.records().count(), 7u) << "nothing after the NUL byte is lost";
+    const WindowControls& ui = controlsOf(window);
+    const QString shown = QStringLiteral("Cut\uFFFDoff");
+    for (std::int32_t i = 0; ui.lastNameValue->text() != shown && i < 7; ++i)
+        window.showRecordAt(i);
+    EXPECT_EQ(ui.lastNameValue->text(), shown);
+    EXPECT_TRUE(window.clipboardText().contains(shown)) << "the copy shows what the window shows";
+    action(window, "bookReportAction")->trigger();
+    const QString report = window.findChild<BookReportWindow*>()->report();
+    EXPECT_TRUE(report.contains(QStringLiteral("\nLines: 7\n"))) << report.toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral("\nLines with NUL bytes: 1\n  Line 4: 006,1,Cut\uFFFDoff,")))
+        << report.toStdString();
+}
+
+// The same book, in UTF-8 and in UTF-16 either way round: the window shows, sorts,
+// lists and copies the same, and the book report names the encoding.
+TEST(FolderWindow, AUtf16BookBehavesAsTheSameBookInUtf8)
+{
+    const QByteArray utf8 =
+        otherBook() + QByteArrayLiteral("006,1,N\xC3\xBA\xC3\xB1"
+                                        "ez,Zo\xC3\xAB,F,W,\"Jos\xC3\xA9 N\xC3\xBA\xC3\xB1"
+                                        "ez\",\"\xC3\x89"
+                                        "lise Roux\","
+                                        "Montr\xC3\xA9"
+                                        "al,Tanneur,May,1,1906,Montr\xC3\xA9"
+                                        "al,\"\",\"\"\r\n");
+    const auto utf16 = [&utf8](bool littleEndian) {
+        QByteArray bytes = littleEndian ? QByteArray("\xFF\xFE", 2) : QByteArray("\xFE\xFF", 2);
+        for (const QChar unit : QString::fromUtf8(utf8)) {
+            const char high = static_cast<char>(unit.unicode() >> 8);
+            const char low = static_cast<char>(unit.unicode() & 0xFF);
+            bytes += littleEndian ? QByteArray(1, low) + high : QByteArray(1, high) + low;
+        }
+        return bytes;
+    };
+    // Every tab's first record and its copy, with every choice box, in order.
+    const auto everyTab = [](MainWindow& window) {
+        const WindowControls& ui = controlsOf(window);
+        QStringList seen;
+        for (int tab = ui.sortTabs->count() - 1; tab >= 0; --tab) {
+            ui.sortTabs->setCurrentIndex(tab);
+            seen += shownState(window);
+            seen.append(window.clipboardText());
+        }
+        return seen;
+    };
+    const BookFolder inUtf8(utf8);
+    ScriptedDialogs utf8Dialogs;
+    MainWindow utf8Window(utf8Dialogs);
+    ASSERT_TRUE(utf8Window.openFolder(inUtf8.path()));
+    const QStringList expected = everyTab(utf8Window);
+    ASSERT_TRUE(expected.join(QString()).contains(QStringLiteral("N\u00FA\u00F1ez")));
+
+    struct Row {
+        const char* name;
+        bool littleEndian;
+        QString encoding;
+    };
+    const Row rows[] = {
+        {"little-endian", true, QStringLiteral("UTF-16LE")},
+        {"big-endian", false, QStringLiteral("UTF-16BE")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const BookFolder inUtf16(utf16(row.littleEndian));
+        ScriptedDialogs dialogs;
+        MainWindow window(dialogs);
+        ASSERT_TRUE(window.openFolder(inUtf16.path()));
+        EXPECT_EQ(everyTab(window), expected);
+        action(window, "bookReportAction")->trigger();
+        EXPECT_TRUE(window.findChild<BookReportWindow*>()->report().contains(
+            QStringLiteral("\nEncoding: ") + row.encoding + QLatin1Char('\n')));
+        EXPECT_TRUE(dialogs.shown.empty());
+    }
+}
+
+TEST(FolderWindow, AtStartUpABookUnlikeARegisterIsNamedAndOpens)
+{
+    const BookFolder folder(randomLines(11));
+    ScriptedDialogs dialogs;
+    MainWindow window(dialogs);
+    ASSERT_TRUE(window.openFolder(folder.path()));
+    EXPECT_EQ(boxesOf(dialogs),
+              QStringLiteral("information: velmoras.vlm does not look like a birth register: "
+                             "11 of its 11 lines are not records."));
+    EXPECT_EQ(window.records().count(), 11u);
+}
+
 TEST(FolderWindow, BookNamesAreFoundInAnyLetterCaseAndAllLowerCaseWins)
 {
     const auto writeBook = [](const QString& path, const QByteArray& bytes) {
@@ -244,8 +451,9 @@ TEST(FolderWindow, OpenRecentListsTheLastEightFoldersNewestFirst)
     std::vector<std::unique_ptr<BookFolder>> folders;
     QStringList opened;
     for (int i = 0; i < 9; ++i) {
-        folders.push_back(
-            std::make_unique<BookFolder>(QByteArray("001,1,Name" + QByteArray::number(i) + ",Ann\r\n")));
+        folders.push_back(std::make_unique<BookFolder>(
+            QByteArray("001,1,Name" + QByteArray::number(i) +
+                       ",Ann,F,W,---,---,Here,Farmer,May,1,1890,Here,\"\",\"\"\r\n")));
         ASSERT_TRUE(window.openFolder(folders.back()->path()));
         opened.prepend(folders.back()->path());
     }

@@ -5,10 +5,12 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <new>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/text/TextRoutines.h"
+#include "core/text/Utf16.h"
 #include "core/text/Utf8.h"
 
 namespace birth {
@@ -23,74 +25,50 @@ void rebaseLines(std::vector<std::string_view>& lines, const char* oldBase, cons
         line = {bytes.data() + (line.data() - oldBase), line.size()};
 }
 
-class FileDescriptor {
-  public:
-    // Non-blocking, so that opening a pipe nobody writes to returns at once instead of waiting.
-    explicit FileDescriptor(const std::string& path)
-        : m_fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK))
-    {
-    }
-    ~FileDescriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return m_fd; }
-
-  private:
-    int m_fd;
-};
-
-BookFailure failureOf(int error)
+BookFault faultOf(int error)
 {
     switch (error) {
     case ENOENT:
     case ENOTDIR:
-        return BookFailure::NoSuchFile;
+        return {BookFailure::NoSuchFile};
     case EACCES:
     case EPERM:
-        return BookFailure::PermissionDenied;
+        return {BookFailure::PermissionDenied};
     case EISDIR:
-        return BookFailure::Folder;
+        return {BookFailure::Folder};
+    case ENAMETOOLONG:
+        return {BookFailure::NameTooLong};
+    case ELOOP:
+        return {BookFailure::LinkLoop};
+    case EIO:
+        return {BookFailure::DiskError};
+    case EMFILE:
+    case ENFILE:
+        return {BookFailure::TooManyOpenFiles};
     default:
-        return BookFailure::Unreadable;
+        return {BookFailure::Unreadable, 0, error};
     }
 }
 
-// The whole file in one piece, or why it cannot be had: a directory, a pipe or a
-// device (which may never end) is no book.
-std::optional<std::string> readWholeFile(const std::string& path, BookFailure& failure)
+BookFault tooLarge(std::uint64_t fileSize)
 {
-    const FileDescriptor file(path);
-    if (file.get() < 0) {
-        failure = failureOf(errno);
-        return std::nullopt;
-    }
-    struct stat status {};
-    if (::fstat(file.get(), &status) != 0) {
-        failure = failureOf(errno);
-        return std::nullopt;
-    }
-    if (!S_ISREG(status.st_mode)) {
-        failure = S_ISDIR(status.st_mode) ? BookFailure::Folder : BookFailure::NotRegularFile;
-        return std::nullopt;
-    }
-    // One byte more than the size, so that a file of the stated size is read whole
-    // by the first read and the second one reports its end.
-    std::string bytes(static_cast<std::size_t>(status.st_size) + 1, '\0');
+    return {BookFailure::TooLarge, fileSize};
+}
+
+// The file's bytes up to the size it had when it was opened: what another program
+// appends since is not read.
+std::optional<std::string> readOpenedBytes(const OpenBookFile& file, BookFault& fault)
+{
+    std::string bytes(static_cast<std::size_t>(file.size()), '\0');
     std::size_t used = 0;
-    for (;;) {
-        if (used == bytes.size())
-            bytes.resize(2 * bytes.size());
-        const ssize_t got = ::read(file.get(), bytes.data() + used, bytes.size() - used);
+    while (used < bytes.size()) {
+        const ssize_t got = ::read(file.descriptor(), bytes.data() + used, bytes.size() - used);
         if (got == 0)
-            break;
+            break; // cut short since it was opened
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            failure = failureOf(errno);
+            fault = faultOf(errno);
             return std::nullopt;
         }
         used += static_cast<std::size_t>(got);
@@ -99,9 +77,35 @@ std::optional<std::string> readWholeFile(const std::string& path, BookFailure& f
     return bytes;
 }
 
-bool startsWithByteOrderMark(std::string_view bytes)
+ByteOrderMark byteOrderMarkOf(std::string_view bytes)
 {
-    return bytes.starts_with(kUtf8ByteOrderMark);
+    if (bytes.starts_with(kUtf8ByteOrderMark))
+        return ByteOrderMark::Utf8;
+    if (bytes.starts_with(kUtf16LeByteOrderMark))
+        return ByteOrderMark::Utf16Le;
+    if (bytes.starts_with(kUtf16BeByteOrderMark))
+        return ByteOrderMark::Utf16Be;
+    return ByteOrderMark::None;
+}
+
+// The book's text as it will be split into lines, and its encoding.
+void takeText(std::string bytes, BookText& book)
+{
+    switch (book.byteOrderMark) {
+    case ByteOrderMark::Utf16Le:
+    case ByteOrderMark::Utf16Be: {
+        const ByteOrder order =
+            book.byteOrderMark == ByteOrderMark::Utf16Le ? ByteOrder::LittleEndian : ByteOrder::BigEndian;
+        book.bytes = utf8FromUtf16(std::string_view(bytes).substr(kUtf16LeByteOrderMark.size()), order);
+        book.encoding = TextEncoding::Utf8;
+        return;
+    }
+    case ByteOrderMark::Utf8:
+    case ByteOrderMark::None:
+        book.bytes = std::move(bytes);
+        book.encoding = detectEncoding(book.bytes);
+        return;
+    }
 }
 
 char lowerAscii(char c)
@@ -120,7 +124,7 @@ bool equalIgnoringAsciiCase(std::string_view a, std::string_view b)
 BookText::BookText(const BookText& other)
     : number(other.number), bytes(other.bytes), lines(other.lines), encoding(other.encoding),
       byteOrderMark(other.byteOrderMark), lineCount(other.lineCount), fileSize(other.fileSize),
-      recordCount(other.recordCount)
+      recordCount(other.recordCount), shape(other.shape)
 {
     rebaseLines(lines, other.bytes.data(), bytes);
 }
@@ -148,6 +152,7 @@ BookText& BookText::operator=(BookText&& other) noexcept
     lineCount = other.lineCount;
     fileSize = other.fileSize;
     recordCount = other.recordCount;
+    shape = other.shape;
     rebaseLines(lines, oldBase, bytes);
     return *this;
 }
@@ -158,9 +163,8 @@ void BookText::releaseText()
     std::vector<std::string_view>().swap(lines);
 }
 
-std::vector<std::string_view> splitLines(std::string_view text)
+std::vector<std::string_view> splitLines(std::string_view text, std::size_t mostLines)
 {
-    text = text.substr(0, text.find('\0'));
     std::vector<std::string_view> lines;
     // The next CR and the next LF, each found by a vectorised search; whichever
     // comes first ends the line.
@@ -171,7 +175,7 @@ std::vector<std::string_view> splitLines(std::string_view text)
     std::size_t nextCr = nextOf('\r', 0);
     std::size_t nextLf = nextOf('\n', 0);
     std::size_t start = 0;
-    while (start < text.size()) {
+    while (start < text.size() && lines.size() <= mostLines) {
         const std::size_t end = std::min(nextCr, nextLf);
         lines.push_back(text.substr(start, end - start));
         if (end == text.size())
@@ -195,33 +199,86 @@ void dropTrailingBlankLines(std::vector<std::string_view>& lines)
 
 TextEncoding detectEncoding(std::string_view bytes)
 {
-    if (startsWithByteOrderMark(bytes))
+    if (bytes.starts_with(kUtf8ByteOrderMark))
         return TextEncoding::Utf8;
-    const std::string_view text = bytes.substr(0, bytes.find('\0'));
-    return isUtf8WithMultibyteCharacters(text) ? TextEncoding::Utf8 : TextEncoding::Windows1252;
+    return isUtf8WithMultibyteCharacters(bytes) ? TextEncoding::Utf8 : TextEncoding::Windows1252;
 }
 
-BookReading readBook(const std::string& path, char bookNumber)
+OpenBookFile::OpenBookFile(const std::string& path)
+    // Non-blocking, so that opening a pipe nobody writes to returns at once instead of waiting.
+    : m_fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK))
+{
+    struct stat status {};
+    if (m_fd < 0 || ::fstat(m_fd, &status) != 0)
+        m_fault = faultOf(errno);
+    else if (S_ISDIR(status.st_mode))
+        m_fault = BookFault{BookFailure::Folder};
+    else if (!S_ISREG(status.st_mode)) // a pipe or a device may never end
+        m_fault = BookFault{BookFailure::NotRegularFile};
+    else
+        m_size = static_cast<std::uint64_t>(status.st_size);
+}
+
+OpenBookFile::~OpenBookFile()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+BookReading readBook(const std::string& path, char bookNumber, const LoadLimits& limits)
+{
+    OpenBookFile file(path);
+    return readBook(file, bookNumber, limits);
+}
+
+BookReading readBook(OpenBookFile& file, char bookNumber, const LoadLimits& limits)
 {
     BookReading reading;
-    std::optional<std::string> bytes = readWholeFile(path, reading.failure);
-    if (!bytes)
+    if (file.fault()) {
+        reading.fault = *file.fault();
         return reading;
+    }
+    if (file.size() > limits.largestFile) {
+        reading.fault = tooLarge(file.size());
+        return reading;
+    }
+    try {
+        std::optional<std::string> bytes = readOpenedBytes(file, reading.fault);
+        if (bytes)
+            reading = bookFromBytes(std::move(*bytes), bookNumber, limits);
+    } catch (const std::bad_alloc&) {
+        reading.book.reset();
+        reading.fault = tooLarge(file.size());
+    }
+    return reading;
+}
+
+BookReading bookFromBytes(std::string bytes, char bookNumber, const LoadLimits& limits)
+{
+    BookReading reading;
     BookText& book = reading.book.emplace();
     book.number = bookNumber;
-    book.bytes = std::move(*bytes);
-    book.encoding = detectEncoding(book.bytes);
-    book.byteOrderMark = startsWithByteOrderMark(book.bytes);
-    book.lines =
-        splitLines(std::string_view(book.bytes).substr(book.byteOrderMark ? kUtf8ByteOrderMark.size() : 0));
+    book.fileSize = bytes.size();
+    book.byteOrderMark = byteOrderMarkOf(bytes);
+    takeText(std::move(bytes), book);
+    const std::size_t markSize = book.byteOrderMark == ByteOrderMark::Utf8 ? kUtf8ByteOrderMark.size() : 0;
+    const std::uint64_t lineLimit = mostLines(limits, book.bytes.size());
+    book.lines = splitLines(std::string_view(book.bytes).substr(markSize),
+                            static_cast<std::size_t>(std::min<std::uint64_t>(lineLimit, SIZE_MAX - 1)));
+    if (book.lines.size() > lineLimit) {
+        reading.fault = tooLarge(book.fileSize);
+        reading.book.reset();
+        return reading;
+    }
     book.lineCount = book.lines.size();
     dropTrailingBlankLines(book.lines);
-    book.fileSize = book.bytes.size();
     book.recordCount = book.lines.size();
     if (book.lines.empty()) {
         reading.book.reset();
-        reading.failure = BookFailure::NoLines;
+        reading.fault = {BookFailure::NoLines};
+        return reading;
     }
+    book.shape = registerShapeOf(book.lines);
     return reading;
 }
 

@@ -18,9 +18,9 @@ class Records;
 struct BookSummary {
     char number = '1';
     std::string path;
-    std::optional<BookFailure> failure; // set: the book was not read, and nothing below applies
+    std::optional<BookFault> failure; // set: the book was not read, and nothing below applies
     TextEncoding encoding = TextEncoding::Windows1252;
-    bool byteOrderMark = false;
+    ByteOrderMark byteOrderMark = ByteOrderMark::None;
     std::uint64_t size = 0; // bytes
     std::size_t lineCount = 0;
     std::size_t recordCount = 0;

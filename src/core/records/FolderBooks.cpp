@@ -13,7 +13,7 @@ void addBook(const std::string& path, char number, FolderBooks& folderBooks)
     if (reading.book)
         folderBooks.books.push_back(std::move(*reading.book));
     else
-        outcome.failure = reading.failure;
+        outcome.failure = reading.fault;
 }
 
 } // namespace

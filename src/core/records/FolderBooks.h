@@ -23,7 +23,7 @@ inline constexpr std::string_view kBook2FileName = "velmora2.vlm";
 struct BookOutcome {
     char number = '1';
     std::string path;
-    std::optional<BookFailure> failure;
+    std::optional<BookFault> failure;
 };
 
 struct FolderBooks {

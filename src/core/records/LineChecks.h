@@ -1,7 +1,7 @@
 #pragma once
 // The lines of one book that a transcriber will want to look at again, by kind: a
 // line of fewer or more than 16 fields, a birth date that could not be read, a
-// field cut at its capacity, a quote never closed. Of each kind the first
+// field cut at its capacity, a quote never closed, NUL bytes. Of each kind the first
 // kListedLines lines are kept, with their number in the file and their text, and
 // all of them are counted.
 //
@@ -9,6 +9,7 @@
 //   "...,Mrch,7,1896,..."               -> BirthDate
 //   a last name of 45 characters        -> FieldCut, detail bit 3 (the last name is field 3)
 //   "001,3,\"Smith,Anna"                -> UnclosedQuote, and FieldCount for its 3 fields
+//   "001,4,Sm\0ith,..."                 -> NulBytes
 
 #include <array>
 #include <cstddef>
@@ -21,8 +22,8 @@
 
 namespace birth {
 
-enum class LineIssue : std::uint8_t { FieldCount, BirthDate, FieldCut, UnclosedQuote };
-inline constexpr std::size_t kLineIssueKinds = 4;
+enum class LineIssue : std::uint8_t { FieldCount, BirthDate, FieldCut, UnclosedQuote, NulBytes };
+inline constexpr std::size_t kLineIssueKinds = 5;
 inline constexpr std::size_t kListedLines = 100;
 // A longer line is listed with its first characters only.
 inline constexpr std::size_t kListedLineCharacters = 300;

@@ -166,6 +166,8 @@ void noteFindings(LineChecks& checks, std::uint32_t lineNumber, std::string_view
         checks.note(LineIssue::FieldCut, lineNumber, text, found.cutFields);
     if (line.unclosedQuote)
         checks.note(LineIssue::UnclosedQuote, lineNumber, text);
+    if (text.find('\0') != std::string_view::npos)
+        checks.note(LineIssue::NulBytes, lineNumber, text);
 }
 
 } // namespace

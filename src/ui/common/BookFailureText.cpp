@@ -1,6 +1,9 @@
 #include "ui/common/BookFailureText.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
+
+#include "ui/common/FileNames.h"
 
 namespace birth {
 
@@ -11,6 +14,14 @@ QString tr(const char* text)
     return QCoreApplication::translate("BookFailureText", text);
 }
 
+// "100 GB", "4.5 GB", "812 MB": in the units of 1,024 that file managers show as GB.
+QString sizeText(std::uint64_t bytes, const QLocale& locale)
+{
+    const int precision = bytes >= (std::uint64_t{10} << 30) ? 0 : 1;
+    return locale.formattedDataSize(static_cast<qint64>(bytes), precision,
+                                    QLocale::DataSizeTraditionalFormat);
+}
+
 } // namespace
 
 QString bookLoadError(char bookNumber)
@@ -19,9 +30,9 @@ QString bookLoadError(char bookNumber)
                              : tr("Unable to load Book 2, \"Velmora2.vlm\"");
 }
 
-QString bookFailureReason(BookFailure failure)
+QString bookFailureReason(const BookFault& fault, const QLocale& locale)
 {
-    switch (failure) {
+    switch (fault.failure) {
     case BookFailure::NoSuchFile:
         return tr("There is no such file.");
     case BookFailure::PermissionDenied:
@@ -30,17 +41,46 @@ QString bookFailureReason(BookFailure failure)
         return tr("It is a folder, not a file.");
     case BookFailure::NotRegularFile:
         return tr("It is not a regular file.");
+    case BookFailure::NameTooLong:
+        return tr("The name is too long.");
+    case BookFailure::LinkLoop:
+        return tr("Its path has too many symbolic links, or links that lead round in a circle.");
+    case BookFailure::DiskError:
+        return tr("The disk could not be read.");
+    case BookFailure::TooManyOpenFiles:
+        return tr("Too many files are open.");
+    case BookFailure::TooLarge:
+        return tr("It is %1, more than this program can read.").arg(sizeText(fault.fileSize, locale));
     case BookFailure::NoLines:
         return tr("It holds no lines.");
     case BookFailure::Unreadable:
         break;
     }
+    if (fault.systemError != 0)
+        return tr("It could not be read: %1.").arg(qt_error_string(fault.systemError));
     return tr("It could not be read.");
 }
 
-QString bookFailureDetails(const QString& path, BookFailure failure)
+QString bookFailureDetails(const QString& path, const BookFault& fault, const QLocale& locale)
 {
-    return path + QLatin1Char('\n') + bookFailureReason(failure);
+    return path + QLatin1Char('\n') + bookFailureReason(fault, locale);
+}
+
+QStringList notARegisterTexts(const FolderBooks& folderBooks, const QLocale& locale)
+{
+    QStringList texts;
+    auto book = folderBooks.books.begin();
+    for (const BookOutcome& outcome : folderBooks.outcomes) {
+        if (outcome.failure)
+            continue; // only the books read are among folderBooks.books, in the same order
+        if (!book->shape.looksLikeRegister)
+            texts.append(tr("%1 does not look like a birth register: %2 of its %3 lines are not records.")
+                             .arg(QFileInfo(fromFileName(outcome.path)).fileName(),
+                                  locale.toString(static_cast<qulonglong>(book->shape.linesNotRecords)),
+                                  locale.toString(static_cast<qulonglong>(book->recordCount))));
+        ++book;
+    }
+    return texts;
 }
 
 } // namespace birth

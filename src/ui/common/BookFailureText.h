@@ -1,18 +1,25 @@
 #pragma once
 // What the window says about a book it could not read: the error box's text, and
 // why, under the full path it looked at.
-//   book 1 missing -> "Unable to load Book 1, \"Velmoras.vlm\"",
-//                     "/home/ann/registers/velmoras.vlm\nThere is no such file."
+//   book 1 missing   -> "Unable to load Book 1, \"Velmoras.vlm\"",
+//                       "/home/ann/registers/velmoras.vlm\nThere is no such file."
+//   a 100 GB book    -> "…\nIt is 100 GB, more than this program can read."
+// And what it says about a book that does not look like a register:
+//   "velmoras.vlm does not look like a birth register: 11 of its 11 lines are not records."
 
+#include <QLocale>
 #include <QString>
+#include <QStringList>
 
-#include "core/records/BookFile.h"
+#include "core/records/FolderBooks.h"
 
 namespace birth {
 
 QString bookLoadError(char bookNumber);
-QString bookFailureReason(BookFailure failure);
+QString bookFailureReason(const BookFault& fault, const QLocale& locale);
 // The path, then the reason on a line of its own.
-QString bookFailureDetails(const QString& path, BookFailure failure);
+QString bookFailureDetails(const QString& path, const BookFault& fault, const QLocale& locale);
+// One text for each book read that does not look like a register.
+QStringList notARegisterTexts(const FolderBooks& folderBooks, const QLocale& locale);
 
 } // namespace birth

@@ -24,6 +24,8 @@ class Dialogs {
     virtual void showError(QWidget* parent, const QString& text, const QString& informativeText) = 0;
     // Caption "Error", error icon, OK and Cancel; true for OK.
     virtual bool confirmError(QWidget* parent, const QString& text) = 0;
+    // Caption "Warning", warning icon, `text` with `question` under it, Yes and No; true for Yes.
+    virtual bool askToGoOn(QWidget* parent, const QString& text, const QString& question) = 0;
     // Caption "Information", information icon, OK.
     virtual void showInformation(QWidget* parent, const QString& text) = 0;
     // A one-line input box holding `value`, fully selected; nullopt unless left by OK.

@@ -28,9 +28,12 @@ QMessageBox::StandardButton messageBox(QWidget* parent, QMessageBox::Icon icon, 
     if (!informativeText.isEmpty())
         box.setInformativeText(
             informativeText.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")));
-    box.setDefaultButton(QMessageBox::Ok);
+    // Where there is a No, it is the answer that changes nothing.
+    box.setDefaultButton(buttons & QMessageBox::No ? QMessageBox::No : QMessageBox::Ok);
     if (buttons & QMessageBox::Cancel)
         box.setEscapeButton(QMessageBox::Cancel);
+    if (buttons & QMessageBox::No)
+        box.setEscapeButton(QMessageBox::No);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
@@ -58,6 +61,12 @@ bool QtDialogs::confirmError(QWidget* parent, const QString& text)
 {
     return messageBox(parent, QMessageBox::Critical, QCoreApplication::translate("QtDialogs", "Error"),
                       withoutMnemonics(text), QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+}
+
+bool QtDialogs::askToGoOn(QWidget* parent, const QString& text, const QString& question)
+{
+    return messageBox(parent, QMessageBox::Warning, QCoreApplication::translate("QtDialogs", "Warning"), text,
+                      QMessageBox::Yes | QMessageBox::No, question) == QMessageBox::Yes;
 }
 
 void QtDialogs::showInformation(QWidget* parent, const QString& text)

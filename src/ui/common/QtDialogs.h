@@ -10,6 +10,7 @@ class QtDialogs final : public Dialogs {
     using Dialogs::showError;
     void showError(QWidget* parent, const QString& text, const QString& informativeText) override;
     bool confirmError(QWidget* parent, const QString& text) override;
+    bool askToGoOn(QWidget* parent, const QString& text, const QString& question) override;
     void showInformation(QWidget* parent, const QString& text) override;
     std::optional<QString> inputText(QWidget* parent, const QString& caption, const QString& prompt,
                                      const QString& value) override;

@@ -48,13 +48,22 @@ constexpr std::array<IssueHeading, kLineIssueKinds> kIssueHeadings{{
     {LineIssue::BirthDate, QT_TRANSLATE_NOOP("BookReportText", "Birth dates that could not be read")},
     {LineIssue::FieldCut, QT_TRANSLATE_NOOP("BookReportText", "Fields cut at their capacity")},
     {LineIssue::UnclosedQuote, QT_TRANSLATE_NOOP("BookReportText", "Quotes never closed")},
+    {LineIssue::NulBytes, QT_TRANSLATE_NOOP("BookReportText", "Lines with NUL bytes")},
 }};
 
 QString encodingName(const BookSummary& book)
 {
-    if (book.encoding == TextEncoding::Windows1252)
-        return tr("Windows-1252");
-    return book.byteOrderMark ? tr("UTF-8 with byte-order mark") : tr("UTF-8");
+    switch (book.byteOrderMark) {
+    case ByteOrderMark::Utf8:
+        return tr("UTF-8 with byte-order mark");
+    case ByteOrderMark::Utf16Le:
+        return tr("UTF-16LE");
+    case ByteOrderMark::Utf16Be:
+        return tr("UTF-16BE");
+    case ByteOrderMark::None:
+        break;
+    }
+    return book.encoding == TextEncoding::Windows1252 ? tr("Windows-1252") : tr("UTF-8");
 }
 
 QString cutFieldNames(std::uint32_t fields)
@@ -76,6 +85,7 @@ QString lineDetail(LineIssue issue, const CheckedLine& line)
         return QStringLiteral(" (") + cutFieldNames(line.detail) + QLatin1Char(')');
     case LineIssue::BirthDate:
     case LineIssue::UnclosedQuote:
+    case LineIssue::NulBytes:
         break;
     }
     return {};
@@ -107,7 +117,7 @@ void appendBook(QStringList& lines, const BookSummary& book, const QLocale& loca
 {
     lines.append(tr("Book %1: %2").arg(QChar::fromLatin1(book.number), shownPath(fromFileName(book.path))));
     if (book.failure) {
-        lines.append(tr("Not read. %1").arg(bookFailureReason(*book.failure)));
+        lines.append(tr("Not read. %1").arg(bookFailureReason(*book.failure, locale)));
         return;
     }
     lines.append(tr("Encoding: %1").arg(encodingName(book)));

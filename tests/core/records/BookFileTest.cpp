@@ -82,8 +82,8 @@ TEST(SplitLinesTest, LineBreaks)
         {"break at the end adds no empty line", "a\n", {"a"}},
         {"empty text has no line", "", {}},
         {"lone break is one empty line", "\n", {""}},
-        {"NUL mid-line ends the text", std::string("a\nb\0c\nd", 7), {"a", "b"}},
-        {"NUL first leaves nothing", std::string("\0a\nb", 4), {}},
+        {"NUL mid-line is data", std::string("a\nb\0c\nd", 7), {"a", std::string("b\0c", 3), "d"}},
+        {"NUL first is data", std::string("\0a\nb", 4), {std::string("\0a", 2), "b"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -107,7 +107,9 @@ TEST(LoadBookTest, ReadsLinesAndDropsTrailingBlankLines)
         {"trailing line of two blanks kept", "a\n  \n", {"a", "  "}},
         {"trailing blank then text kept", "a\n b", {"a", " b"}},
         {"blank lines mid-file kept", "a\n\n \nb", {"a", "", " ", "b"}},
-        {"NUL mid-line ends the file", std::string("a\nb\0c\nd\n", 8), {"a", "b"}},
+        {"NUL mid-line keeps the rest of the file",
+         std::string("a\nb\0c\nd\n", 8),
+         {"a", std::string("b\0c", 3), "d"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -130,7 +132,7 @@ TEST(LoadBookTest, FilesWithoutLinesDoNotLoad)
         {"empty file", ""},
         {"only empty lines", "\n\r\n\r"},
         {"only lines of at most one blank", " \n\n \r\n"},
-        {"NUL first", std::string("\0a\nb\n", 5)},
+        {"only NUL bytes, a last line below a blank", std::string(3, '\0')},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -227,11 +229,11 @@ TEST(DetectEncodingTest, EachBookIsReadInTheEncodingItWasWrittenIn)
          "1,1,Nu\xC3\xB1"
          "ez\r\n1,2,Zo\xEB\r\n",
          TextEncoding::Windows1252},
-        {"nothing after a NUL counts",
+        {"bytes after a NUL count too",
          std::string("1,1,Nu\xC3\xB1"
                      "ez\0\xEB",
                      12),
-         TextEncoding::Utf8},
+         TextEncoding::Windows1252},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -247,7 +249,7 @@ TEST(ReadBookTest, AByteOrderMarkIsNoPartOfTheFirstLine)
     ASSERT_TRUE(book.has_value());
     EXPECT_EQ(copied(book->lines), (Lines{"1,1,Smith", "1,2,Jones"}));
     EXPECT_EQ(book->encoding, TextEncoding::Utf8);
-    EXPECT_TRUE(book->byteOrderMark);
+    EXPECT_EQ(book->byteOrderMark, ByteOrderMark::Utf8);
     EXPECT_EQ(book->lineCount, 3u) << "the blank line at the end is a line of the file";
     EXPECT_TRUE(linesLieInBytes(*book));
 }
@@ -261,6 +263,7 @@ TEST(ReadBookTest, SaysWhyABookCannotBeRead)
     ASSERT_EQ(::mkfifo("fifo.vlm", 0600), 0);
     std::filesystem::remove("loop.vlm");
     std::filesystem::create_symlink("loop.vlm", "loop.vlm");
+    const std::string longName = std::string(300, 'x') + ".vlm";
     struct Row {
         const char* name;
         const char* path;
@@ -272,7 +275,8 @@ TEST(ReadBookTest, SaysWhyABookCannotBeRead)
         {"a folder", "a-directory", BookFailure::Folder},
         {"a pipe", "fifo.vlm", BookFailure::NotRegularFile},
         {"a device", "/dev/null", BookFailure::NotRegularFile},
-        {"a link to itself", "loop.vlm", BookFailure::Unreadable},
+        {"a link to itself", "loop.vlm", BookFailure::LinkLoop},
+        {"a name too long", longName.c_str(), BookFailure::NameTooLong},
         {"empty", "empty.vlm", BookFailure::NoLines},
         {"blank lines only", "blank.vlm", BookFailure::NoLines},
     };
@@ -280,7 +284,7 @@ TEST(ReadBookTest, SaysWhyABookCannotBeRead)
         SCOPED_TRACE(row.name);
         const BookReading reading = readBook(row.path, '1');
         EXPECT_FALSE(reading.book.has_value());
-        EXPECT_EQ(reading.failure, row.failure);
+        EXPECT_EQ(reading.fault.failure, row.failure);
     }
 }
 
@@ -288,12 +292,132 @@ TEST(ReadBookTest, FileWithoutReadPermissionSaysSo)
 {
     writeFile("locked.vlm", "a\n");
     ASSERT_EQ(chmod("locked.vlm", 0), 0);
-    const std::optional<bool> denied =
-        withoutRoot([] { return readBook("locked.vlm", '1').failure == BookFailure::PermissionDenied; });
+    const std::optional<bool> denied = withoutRoot(
+        [] { return readBook("locked.vlm", '1').fault.failure == BookFailure::PermissionDenied; });
     chmod("locked.vlm", S_IRUSR | S_IWUSR);
     if (!denied)
         GTEST_SKIP() << "running as root, which reads any file, and could not become the user nobody";
     EXPECT_TRUE(*denied);
+}
+
+TEST(ReadBookTest, ReadsOnlyTheBytesTheFileHeldWhenItWasOpened)
+{
+    writeFile("growing.vlm", "1,1,Smith\r\n1,2,Jones\r\n");
+    OpenBookFile file("growing.vlm");
+    std::ofstream("growing.vlm", std::ios::binary | std::ios::app) << "1,3,Late\r\n";
+    const BookReading reading = readBook(file, '1');
+    ASSERT_TRUE(reading.book.has_value());
+    EXPECT_EQ(copied(reading.book->lines), (Lines{"1,1,Smith", "1,2,Jones"}));
+    EXPECT_EQ(reading.book->fileSize, 22u);
+}
+
+TEST(ReadBookTest, BooksBeyondTheLimitsAreTooLarge)
+{
+    const LoadLimits limits{1000, 1000 + 10 * kBytesPerLine};
+    struct Row {
+        const char* name;
+        std::string bytes;
+        bool read;
+    };
+    const Row rows[] = {
+        {"at the largest size, few lines", std::string(990, 'x') + "\n" + std::string(9, 'y'), true},
+        {"one byte more than the largest size", std::string(1001, 'x'), false},
+        // A text of 1,000 bytes leaves the memory room for 10 lines.
+        {"as many lines as the memory holds", std::string(9, '\n') + std::string(991, 'x'), true},
+        {"one line more than the memory holds", std::string(10, '\n') + std::string(990, 'x'), false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        writeFile("limited.vlm", row.bytes);
+        const BookReading reading = readBook("limited.vlm", '1', limits);
+        EXPECT_EQ(reading.book.has_value(), row.read);
+        if (!row.read) {
+            EXPECT_EQ(reading.fault, (BookFault{BookFailure::TooLarge, row.bytes.size()}));
+        }
+    }
+}
+
+TEST(ReadBookTest, Utf16WithAByteOrderMarkReadsAsTheSameTextInUtf8)
+{
+    const std::u16string text = u"1,1,Nu\u00F1ez,Zo\u00EB\r\n1,2,\U0001D49C\r\n\r\n";
+    std::string littleEndian = "\xFF\xFE";
+    std::string bigEndian = "\xFE\xFF";
+    for (const char16_t unit : text) {
+        littleEndian += {static_cast<char>(unit & 0xFF), static_cast<char>(unit >> 8)};
+        bigEndian += {static_cast<char>(unit >> 8), static_cast<char>(unit & 0xFF)};
+    }
+    struct Row {
+        const char* name;
+        std::string bytes;
+        ByteOrderMark mark;
+        Lines lines;
+    };
+    const Row rows[] = {
+        {"little-endian",
+         littleEndian,
+         ByteOrderMark::Utf16Le,
+         {"1,1,Nu\xC3\xB1"
+          "ez,Zo\xC3\xAB",
+          "1,2,\xF0\x9D\x92\x9C"}},
+        {"big-endian",
+         bigEndian,
+         ByteOrderMark::Utf16Be,
+         {"1,1,Nu\xC3\xB1"
+          "ez,Zo\xC3\xAB",
+          "1,2,\xF0\x9D\x92\x9C"}},
+        {"a lone surrogate and an odd last byte",
+         std::string("\xFF\xFE"
+                     "a\0\0\xD8"
+                     "b\0"
+                     "c",
+                     9),
+         ByteOrderMark::Utf16Le,
+         {"a\xEF\xBF\xBD"
+          "b\xEF\xBF\xBD"}},
+        {"no mark: bytes as they are", littleEndian.substr(2), ByteOrderMark::None, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        writeFile("unicode.vlm", row.bytes);
+        const BookReading reading = readBook("unicode.vlm", '1');
+        ASSERT_TRUE(reading.book.has_value());
+        EXPECT_EQ(reading.book->byteOrderMark, row.mark);
+        EXPECT_EQ(reading.book->fileSize, row.bytes.size());
+        if (row.mark == ByteOrderMark::None) {
+            EXPECT_EQ(reading.book->encoding, TextEncoding::Windows1252);
+            continue;
+        }
+        EXPECT_EQ(reading.book->encoding, TextEncoding::Utf8);
+        EXPECT_EQ(copied(reading.book->lines), row.lines);
+    }
+}
+
+TEST(ReadBookTest, ABookOfFewerThanHalfRecordsDoesNotLookLikeARegister)
+{
+    const std::string record = "001,1,Smith,Mary,F,W,John,Ann,Here,Farmer,March,7,1896,Here,\"\",\"\"\n";
+    const std::string notes = "a letter, not a record\n";
+    struct Row {
+        const char* name;
+        std::string bytes;
+        RegisterShape shape;
+    };
+    const Row rows[] = {
+        {"all records", record + record + record, {true, 0}},
+        {"half records", record + notes + record + notes, {true, 1}},
+        {"fewer than half", notes + record + notes, {false, 2}},
+        {"no record at all", notes + notes + notes, {false, 3}},
+        {"17 fields are no record",
+         record + "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17\n" + notes,
+         {false, 2}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        writeFile("shape.vlm", row.bytes);
+        const std::optional<BookText> book = loadBook("shape.vlm", '1');
+        ASSERT_TRUE(book.has_value());
+        EXPECT_EQ(book->shape.looksLikeRegister, row.shape.looksLikeRegister);
+        EXPECT_EQ(book->shape.linesNotRecords, row.shape.linesNotRecords);
+    }
 }
 
 TEST(FindBookFileTest, NamesMatchInAnyLetterCaseAndAllLowerCaseWins)

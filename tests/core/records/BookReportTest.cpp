@@ -61,7 +61,7 @@ TEST(BookReportTest, DescribesEachBookOnItsOwn)
     const BookSummary& book2 = report.books[1];
     EXPECT_EQ(book2.path, (folder / "Velmora2.vlm").string());
     EXPECT_EQ(book2.encoding, TextEncoding::Utf8);
-    EXPECT_TRUE(book2.byteOrderMark);
+    EXPECT_EQ(book2.byteOrderMark, ByteOrderMark::Utf8);
     EXPECT_EQ(book2.recordCount, 3u);
     EXPECT_EQ(book2.firstYear, 1899) << "an unknown date has no year";
     EXPECT_EQ(book2.lastYear, 1899);
@@ -77,7 +77,7 @@ TEST(BookReportTest, ABookThatCouldNotBeReadSaysWhy)
     writeFile(folder / "velmora2.vlm", "5,1,a,b,c,d,e,f,g,h\n");
     const BookReport report = reportOn(folder);
     ASSERT_EQ(report.books.size(), 2u);
-    EXPECT_EQ(report.books[0].failure, BookFailure::Folder);
+    EXPECT_EQ(report.books[0].failure, BookFault{BookFailure::Folder});
     EXPECT_EQ(report.books[0].path, (folder / "velmoras.vlm").string());
     EXPECT_FALSE(report.books[1].failure.has_value());
     EXPECT_EQ(report.books[1].recordCount, 1u);

@@ -69,7 +69,9 @@ TEST(FolderBooksTest, BookOneIsAlwaysTriedAndBookTwoWhenItIsThere)
         for (std::size_t i = 0; i < row.outcomes.size(); ++i) {
             EXPECT_EQ(books.outcomes[i].number, row.outcomes[i].number);
             EXPECT_EQ(books.outcomes[i].path, (folder / row.outcomes[i].file).string());
-            EXPECT_EQ(books.outcomes[i].failure, row.outcomes[i].failure);
+            EXPECT_EQ(books.outcomes[i].failure, row.outcomes[i].failure
+                                                     ? std::optional(BookFault{*row.outcomes[i].failure})
+                                                     : std::nullopt);
         }
         std::vector<char> read;
         for (const BookText& book : books.books)
