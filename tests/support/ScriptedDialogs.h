@@ -14,7 +14,8 @@ namespace birth::testing {
 class ScriptedDialogs final : public Dialogs {
   public:
     struct Shown {
-        QString kind; // "error", "confirm", "question", "information", "input", "print", "folder", "save", "modal"
+        QString kind; // "error", "confirm", "question", "information", "input", "print", "folder", "save",
+                      // "modal"
         QString text; // the message, or the input box's caption
         QString informativeText = {}; // under an error box's text
     };
