@@ -18,6 +18,7 @@
 #include "core/sorting/RecordSort.h"
 #include "core/sorting/SortKeys.h"
 #include "core/text/Collation.h"
+#include "export/EnglishTexts.h"
 
 namespace birth {
 namespace {
@@ -61,24 +62,6 @@ const LoadedPair& cityPair()
     return pair;
 }
 
-ExportTexts englishTexts()
-{
-    ExportTexts texts;
-    texts.title = "Quorvel County Birth Records - Elvandria";
-    texts.captions = {
-        "Book:",           "Page:",   "Line No:", "Last Name:", "First Name:",          "Sex:",
-        "Color:",          "Father:", "Mother:",  "Residence:", "Father's Occupation:", "Date of Birth:",
-        "Place of Birth:", "Date:",   "Notes:"};
-    texts.months = {u"January", u"February", u"March",     u"April",   u"May",      u"June",
-                    u"July",    u"August",   u"September", u"October", u"November", u"December"};
-    texts.female = "Female";
-    texts.male = "Male";
-    texts.bookTitle = "%1, Book %2";
-    texts.recordPlace = "Book %1, page %2, line %3";
-    texts.isoDateCaption = "Birth date (ISO 8601)";
-    return texts;
-}
-
 // Kibibytes of the process's resident memory: now ("VmRSS") or at its peak ("VmHWM").
 long residentKb(const std::string& field)
 {
@@ -103,7 +86,7 @@ enum class Format { Gedcom, Csv };
 
 void Export(benchmark::State& state, const LoadedPair& pair, Format format)
 {
-    const ExportTexts texts = englishTexts();
+    const ExportTexts texts = testexport::englishTexts();
     const std::filesystem::path file = std::filesystem::temp_directory_path() / "export_bench.out";
     long peakAboveKb = 0;
     for (auto _ : state) {
