@@ -105,7 +105,7 @@ void MainWindow::createParts()
 {
     QWidget* surface = centralWidget();
     m_recordPanel = new RecordPanel(m_monthNames, surface);
-    m_lowerPanel = makeFrame(surface, QStringLiteral("lowerPanel"), QFrame::Panel, scaled(18, 336, 563, 191));
+    makeFrame(surface, QStringLiteral("lowerPanel"), QFrame::Panel, scaled(18, 336, 563, 191));
     m_printListPanel = new PrintListPanel(surface);
     m_navigationBar = new NavigationBar(m_dialogs, surface);
     m_printButton = makeButton(surface, QStringLiteral("printButton"), tr("Print"),

@@ -28,7 +28,6 @@
 #include "ui/RecentFolders.h"
 
 class QAction;
-class QFrame;
 class QMenu;
 class QPrinter;
 class QPushButton;
@@ -168,7 +167,6 @@ class MainWindow : public QMainWindow {
     FileMenu* m_fileMenu = nullptr;
     BookReportWindow* m_bookReportWindow = nullptr;
     RecordPanel* m_recordPanel = nullptr;
-    QFrame* m_lowerPanel = nullptr;
     PrintListPanel* m_printListPanel = nullptr;
     NavigationBar* m_navigationBar = nullptr;
     QPushButton* m_printButton = nullptr;

@@ -71,16 +71,6 @@ std::vector<EncodedText> PickList::encodedEntries() const
     return texts;
 }
 
-std::string PickList::first() const
-{
-    return empty() ? std::string() : std::string(m_entries[settledOrder().front()].text());
-}
-
-std::string PickList::last() const
-{
-    return empty() ? std::string() : std::string(m_entries[settledOrder().back()].text());
-}
-
 const std::vector<std::uint32_t>& PickList::settledOrder() const
 {
     if (m_settled)

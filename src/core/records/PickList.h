@@ -40,9 +40,6 @@ class PickList {
     // The entries in order, each in the encoding it was added in.
     std::vector<std::string> entries() const;
     std::vector<EncodedText> encodedEntries() const;
-    // The first and last entries; empty texts when the list is empty.
-    std::string first() const;
-    std::string last() const;
 
     // The longest text taken; the lists hold record fields, far shorter.
     static constexpr std::size_t kLongestText = 4095;

@@ -11,12 +11,6 @@ namespace {
 // more digit goes in and the value stays within 32 bits.
 constexpr std::uint32_t kLargestExtendableValue = 214'748'364;
 
-// The short-text prefix of single-byte text.
-std::string_view shortBytes(std::string_view text)
-{
-    return text.substr(0, kShortTextMax);
-}
-
 bool isBlank(char c)
 {
     return c == ' ' || c == '\t';
@@ -70,21 +64,6 @@ std::int32_t readSignsAndDigits(std::string_view number)
 
 } // namespace
 
-std::string rTrim(std::string_view text)
-{
-    return std::string(withoutTrailingBlanks(shortBytes(text)));
-}
-
-std::string lTrim(std::string_view text)
-{
-    return std::string(withoutLeadingBlanks(shortBytes(text)));
-}
-
-std::string allTrim(std::string_view text)
-{
-    return std::string(allTrimmed(text));
-}
-
 std::string_view allTrimmed(std::string_view text, TextEncoding encoding)
 {
     return withoutLeadingBlanks(withoutTrailingBlanks(shortText(text, encoding)));
@@ -99,23 +78,6 @@ std::size_t lastPos(char c, std::string_view text)
 {
     const std::size_t index = text.rfind(c);
     return index == std::string_view::npos ? 0 : index + 1;
-}
-
-std::string padLeft(std::string_view text, int width)
-{
-    const std::size_t size = clampedWidth(width);
-    text = shortBytes(text);
-    if (text.size() >= size)
-        return std::string(text.substr(0, size));
-    std::string padded(size - text.size(), ' ');
-    padded.append(text);
-    return padded;
-}
-
-std::string repeatChar(char c, std::int32_t count)
-{
-    const auto length = std::clamp<std::int32_t>(count, 0, static_cast<std::int32_t>(kShortTextMax));
-    return std::string(static_cast<std::size_t>(length), c);
 }
 
 std::string rightPart(std::string_view text, std::uint8_t count)

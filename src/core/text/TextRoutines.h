@@ -16,10 +16,7 @@ namespace birth {
 
 inline constexpr std::size_t kShortTextMax = 255;
 
-std::string rTrim(std::string_view text);
-std::string lTrim(std::string_view text);
-std::string allTrim(std::string_view text);
-// allTrim without the copy: the part of `text` it would return.
+// The part of the first 255 characters of `text` between its leading and trailing blanks.
 std::string_view allTrimmed(std::string_view text, TextEncoding encoding = TextEncoding::Windows1252);
 
 // The first 255 characters of `text`.
@@ -28,15 +25,7 @@ std::string_view shortText(std::string_view text, TextEncoding encoding = TextEn
 // 1-based position of the last `c` in `text`; 0 when it does not occur.
 std::size_t lastPos(char c, std::string_view text);
 
-// Exactly `width` characters: blanks in front, or the first `width` characters.
-// A width outside 0..255 counts as the nearer bound.
-//   padLeft("12", 5) == "   12"    padLeft("123456", 5) == "12345"
-std::string padLeft(std::string_view text, int width);
-
-// `count` copies of `c`; empty for count <= 0, 255 copies for count > 255.
-std::string repeatChar(char c, std::int32_t count);
-
-// The last `count` characters of rTrim(text).
+// The last `count` characters of the first 255 of `text`, trailing blanks dropped.
 //   rightPart("0000000042  ", 8) == "00000042"
 std::string rightPart(std::string_view text, std::uint8_t count);
 

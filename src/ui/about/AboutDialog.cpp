@@ -110,7 +110,7 @@ void AboutDialog::createCloseButton()
 
 void AboutDialog::placeBelowTopOf(const QWidget& mainWindow)
 {
-    centerOnScreen(*this, true, false);
+    centerOnScreenHorizontally(*this);
     const QRect mainFrame = mainWindow.frameGeometry();
     move(x(), aboutBoxTop(mainFrame.top(), mainFrame.height(), mainWindow.height()));
 }

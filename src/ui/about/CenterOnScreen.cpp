@@ -8,19 +8,13 @@
 
 namespace birth {
 
-void centerOnScreen(QWidget& window, bool horizontally, bool vertically)
+void centerOnScreenHorizontally(QWidget& window)
 {
     const QSize screen = QGuiApplication::primaryScreen()->size();
     // The outer frame is what the user sees centred; move() places that frame.
     const QRect frame = window.frameGeometry();
-    QPoint origin = frame.topLeft();
-    if (horizontally)
-        origin.setX(
-            centeredOrigin(static_cast<unsigned>(screen.width()), static_cast<unsigned>(frame.width())));
-    if (vertically)
-        origin.setY(
-            centeredOrigin(static_cast<unsigned>(screen.height()), static_cast<unsigned>(frame.height())));
-    window.move(origin);
+    window.move(centeredOrigin(static_cast<unsigned>(screen.width()), static_cast<unsigned>(frame.width())),
+                frame.top());
 }
 
 } // namespace birth

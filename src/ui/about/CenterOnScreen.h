@@ -1,10 +1,10 @@
 #pragma once
-// Places a window in the middle of the primary screen along the chosen axes.
+// Places a window in the middle of the primary screen from left to right.
 
 class QWidget;
 
 namespace birth {
 
-void centerOnScreen(QWidget& window, bool horizontally, bool vertically);
+void centerOnScreenHorizontally(QWidget& window);
 
 } // namespace birth

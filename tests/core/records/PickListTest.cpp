@@ -31,8 +31,6 @@ TEST_F(PickListTest, EntriesFollowTheCollation)
     const PickList list = listOf({"Smith, John", "Smithers, Bo", "adams, Al", "Brown, Ann", "Smith John"});
     EXPECT_EQ(list.entries(),
               (Texts{"adams, Al", "Brown, Ann", "Smith John", "Smith, John", "Smithers, Bo"}));
-    EXPECT_EQ(list.first(), "adams, Al");
-    EXPECT_EQ(list.last(), "Smithers, Bo");
 }
 
 TEST_F(PickListTest, EntriesSharingALongBeginningStillFollowTheCollation)
@@ -41,8 +39,6 @@ TEST_F(PickListTest, EntriesSharingALongBeginningStillFollowTheCollation)
         listOf({"Wellington, Alexander Bo", "Wellington, Alexander", "WELLINGTON, ALEXANDER AL"});
     EXPECT_EQ(list.entries(),
               (Texts{"Wellington, Alexander", "WELLINGTON, ALEXANDER AL", "Wellington, Alexander Bo"}));
-    EXPECT_EQ(list.first(), "Wellington, Alexander");
-    EXPECT_EQ(list.last(), "Wellington, Alexander Bo");
 }
 
 TEST_F(PickListTest, FirstSpellingWins)
@@ -80,8 +76,6 @@ TEST_F(PickListTest, TextsInAndOutsideAsciiShareOneOrder)
     const PickList list = listOf({"Zo\xEB", "Adams", "\xC9mile", "Eve", "zoe", "Eve\xA0Jo", "Emile"});
     EXPECT_EQ(list.entries(), (Texts{"Adams", "Emile", "\xC9mile", "Eve", "Eve\xA0Jo", "zoe", "Zo\xEB"}));
     EXPECT_EQ(list.size(), 7u);
-    EXPECT_EQ(list.first(), "Adams");
-    EXPECT_EQ(list.last(), "Zo\xEB");
 }
 
 // A folder may hold one book of each encoding: entries are the characters, not the bytes.
@@ -131,13 +125,12 @@ TEST_F(PickListTest, TheLongestTextsStayWholeAndLongerOnesAreRefused)
     EXPECT_THROW(tooLong.add(plain + "bc"), std::length_error);
 }
 
-TEST_F(PickListTest, EmptyListHasEmptyEnds)
+TEST_F(PickListTest, EmptyListHasNoEntries)
 {
     const PickList list(collation);
     EXPECT_TRUE(list.empty());
     EXPECT_EQ(list.size(), 0u);
-    EXPECT_EQ(list.first(), "");
-    EXPECT_EQ(list.last(), "");
+    EXPECT_EQ(list.entries(), Texts{});
 }
 
 } // namespace

@@ -209,7 +209,7 @@ TEST_F(RecordParserTest, ListsGetTheTextsOfEveryRecordOfALargeParse)
     parse({bookOf('1', book1), bookOf('2', book2)});
     ASSERT_EQ(records.count(), 150001u);
     EXPECT_EQ(lists.pages.size(), 901u);
-    EXPECT_EQ(lists.pages.last(), "999");
+    EXPECT_EQ(lists.pages.entries().back(), "999");
     EXPECT_EQ(lists.fathers.size(), 997u + 997u) << "Smith<n> up to line 999, then Smith, JOHN";
     EXPECT_EQ(lists.places.entries(), (Texts{"Elm", "Last Place"}));
     EXPECT_EQ(lists.mothers.entries(), Texts{"Lee, Ann"});

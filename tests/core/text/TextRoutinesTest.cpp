@@ -10,28 +10,25 @@ namespace {
 
 const std::string k255Letters(255, 'a');
 
-TEST(TextRoutines, TrimsRemoveOnlySpacesAndTabs)
+TEST(TextRoutines, TrimmingRemovesOnlySpacesAndTabs)
 {
     struct TrimCase {
         const char* name;
         std::string text;
-        std::string right, left, both;
+        std::string trimmed;
     };
     const std::vector<TrimCase> cases = {
-        {"empty text", "", "", "", ""},
-        {"blanks only", " \t ", "", "", ""},
-        {"blanks on both sides", " \tab c\t ", " \tab c", "ab c\t ", "ab c"},
-        {"inner blanks stay", "a  b", "a  b", "a  b", "a  b"},
-        {"other control characters are no blanks", "\n a \r", "\n a \r", "\n a \r", "\n a \r"},
-        {"cut to 255 before trimming", std::string(254, 'a') + " b", std::string(254, 'a'),
-         std::string(254, 'a') + " ", std::string(254, 'a')},
-        {"blanks beyond the cut count as gone", std::string(255, ' ') + "x", "", "", ""},
+        {"empty text", "", ""},
+        {"blanks only", " \t ", ""},
+        {"blanks on both sides", " \tab c\t ", "ab c"},
+        {"inner blanks stay", "a  b", "a  b"},
+        {"other control characters are no blanks", "\n a \r", "\n a \r"},
+        {"cut to 255 before trimming", std::string(254, 'a') + " b", std::string(254, 'a')},
+        {"blanks beyond the cut count as gone", std::string(255, ' ') + "x", ""},
     };
     for (const TrimCase& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(rTrim(c.text), c.right);
-        EXPECT_EQ(lTrim(c.text), c.left);
-        EXPECT_EQ(allTrim(c.text), c.both);
+        EXPECT_EQ(allTrimmed(c.text), c.trimmed);
     }
 }
 
@@ -42,40 +39,6 @@ TEST(TextRoutines, LastPosGivesOneBasedPositionOfLastOccurrence)
     EXPECT_EQ(lastPos(' ', ""), 0u);
     EXPECT_EQ(lastPos('J', "John"), 1u);
     EXPECT_EQ(lastPos('z', std::string(299, 'a') + "z"), 300u) << "no 255 cut for lastPos";
-}
-
-TEST(TextRoutines, PadLeftBringsTextToExactWidth)
-{
-    struct PadCase {
-        const char* name;
-        std::string text;
-        int width;
-        std::string expected;
-    };
-    const std::vector<PadCase> cases = {
-        {"shorter text gets blanks in front", "12", 5, "   12"},
-        {"longer text keeps its first characters", "123456", 5, "12345"},
-        {"exact width unchanged", "12345", 5, "12345"},
-        {"empty text becomes blanks", "", 5, "     "},
-        {"width 0 gives empty text", "abc", 0, ""},
-        {"width 255 from a longer text", k255Letters + "bc", 255, k255Letters},
-        {"width 255 from an empty text", "", 255, std::string(255, ' ')},
-        {"width above 255 counts as 255", "x", 300, std::string(254, ' ') + "x"},
-        {"negative width counts as 0", "x", -1, ""},
-    };
-    for (const PadCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(padLeft(c.text, c.width), c.expected);
-    }
-}
-
-TEST(TextRoutines, RepeatCharStaysWithinZeroTo255Copies)
-{
-    EXPECT_EQ(repeatChar('0', 3), "000");
-    EXPECT_EQ(repeatChar('0', 0), "");
-    EXPECT_EQ(repeatChar('0', -1), "");
-    EXPECT_EQ(repeatChar('0', 255), std::string(255, '0'));
-    EXPECT_EQ(repeatChar('0', 300), std::string(255, '0'));
 }
 
 TEST(TextRoutines, RightPartTakesEndOfRightTrimmedText)
