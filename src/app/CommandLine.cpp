@@ -14,10 +14,10 @@ namespace birth {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("CommandLine", text);
-}
+// The translation context of these texts.
+struct CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
 
 StartRequest ending(int status, const QString& message)
 {
@@ -82,46 +82,53 @@ StartRequest readCommandLine(const QStringList& arguments, const QString& curren
                              const std::function<QStringList()>& recentFolders)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        tr("Browses the transcribed birth registers of Quorvel County: the books velmoras.vlm and "
-           "velmora2.vlm of a folder."));
+    parser.setApplicationDescription(CommandLine::tr(
+        "Browses the transcribed birth registers of Quorvel County: the books velmoras.vlm and "
+        "velmora2.vlm of a folder."));
     const QCommandLineOption helpOption = parser.addHelpOption();
     const QCommandLineOption versionOption = parser.addVersionOption();
     const QCommandLineOption lastFolderOption(
         QStringLiteral("last-folder"),
-        tr("Open the folder opened last, or the current folder the first time."));
+        CommandLine::tr("Open the folder opened last, or the current folder the first time."));
     parser.addOption(lastFolderOption);
     const QCommandLineOption exportOption(
         QStringLiteral("export"),
-        tr("Write every record of the folder, in name order, to <file> and end: GEDCOM for a .ged "
-           "file, CSV for a .csv file. No window is shown."),
+        CommandLine::tr(
+            "Write every record of the folder, in name order, to <file> and end: GEDCOM for a .ged "
+            "file, CSV for a .csv file. No window is shown."),
         QStringLiteral("file"));
     parser.addOption(exportOption);
     const QCommandLineOption findOption(
         QStringLiteral("find"),
-        tr("Print the records whose name fits <name> (last name, then first names), in name order, as "
-           "CSV to standard output and end. No window is shown."),
+        CommandLine::tr(
+            "Print the records whose name fits <name> (last name, then first names), in name order, as "
+            "CSV to standard output and end. No window is shown."),
         QStringLiteral("name"));
     const QCommandLineOption bornOption(
-        QStringLiteral("born"), tr("With --find: born in these years, such as 1880-1885, 1880- or -1885."),
+        QStringLiteral("born"),
+        CommandLine::tr("With --find: born in these years, such as 1880-1885, 1880- or -1885."),
         QStringLiteral("from-to"));
-    const QCommandLineOption placeOption(QStringLiteral("place"),
-                                         tr("With --find: a word of the birth place or residence begins so."),
-                                         QStringLiteral("place"));
+    const QCommandLineOption placeOption(
+        QStringLiteral("place"),
+        CommandLine::tr("With --find: a word of the birth place or residence begins so."),
+        QStringLiteral("place"));
     const QCommandLineOption parentOption(
-        QStringLiteral("parent"), tr("With --find: the father or the mother fits <parent> as a name does."),
+        QStringLiteral("parent"),
+        CommandLine::tr("With --find: the father or the mother fits <parent> as a name does."),
         QStringLiteral("parent"));
-    const QCommandLineOption soundsLikeOption(QStringLiteral("sounds-like"),
-                                              tr("With --find: last names that sound like the one given."));
+    const QCommandLineOption soundsLikeOption(
+        QStringLiteral("sounds-like"),
+        CommandLine::tr("With --find: last names that sound like the one given."));
     const QCommandLineOption variantsOption(
         QStringLiteral("variants"),
-        tr("With --find: first names also match their abbreviations and familiar forms (Wm, Bill)."));
+        CommandLine::tr(
+            "With --find: first names also match their abbreviations and familiar forms (Wm, Bill)."));
     for (const QCommandLineOption& option :
          {findOption, bornOption, placeOption, parentOption, soundsLikeOption, variantsOption})
         parser.addOption(option);
     parser.addPositionalArgument(QStringLiteral("folder"),
-                                 tr("The folder of the books; the current folder "
-                                    "when none is given."),
+                                 CommandLine::tr("The folder of the books; the current folder "
+                                                 "when none is given."),
                                  QStringLiteral("[folder]"));
 
     if (!parser.parse(arguments))
@@ -134,14 +141,14 @@ StartRequest readCommandLine(const QStringList& arguments, const QString& curren
 
     const QStringList folders = parser.positionalArguments();
     if (folders.size() > 1)
-        return usageError(tr("give one folder only"));
+        return usageError(CommandLine::tr("give one folder only"));
     if (!folders.isEmpty() && parser.isSet(lastFolderOption))
-        return usageError(tr("give a folder or --last-folder, not both"));
+        return usageError(CommandLine::tr("give a folder or --last-folder, not both"));
     QString exportFile;
     if (parser.isSet(exportOption)) {
         const QString file = parser.value(exportOption);
         if (!exportFormatFor(file))
-            return usageError(tr("export to a .ged or .csv file, not %1").arg(file));
+            return usageError(CommandLine::tr("export to a .ged or .csv file, not %1").arg(file));
         exportFile = absolutePath(file, currentFolder);
     }
     StartRequest request;
@@ -149,11 +156,11 @@ StartRequest readCommandLine(const QStringList& arguments, const QString& curren
     for (const QCommandLineOption& option :
          {bornOption, placeOption, parentOption, soundsLikeOption, variantsOption}) {
         if (parser.isSet(option) && !parser.isSet(findOption))
-            return usageError(tr("--%1 goes with --find").arg(option.names().constFirst()));
+            return usageError(CommandLine::tr("--%1 goes with --find").arg(option.names().constFirst()));
     }
     if (parser.isSet(findOption)) {
         if (parser.isSet(exportOption))
-            return usageError(tr("give --find or --export, not both"));
+            return usageError(CommandLine::tr("give --find or --export, not both"));
         PeopleQuery query;
         query.name = parser.value(findOption).toStdU16String();
         query.place = parser.value(placeOption).toStdU16String();
@@ -165,15 +172,17 @@ StartRequest readCommandLine(const QStringList& arguments, const QString& curren
         if (parser.isSet(bornOption)) {
             const std::optional<YearWindow> born = yearWindowOf(parser.value(bornOption));
             if (!born)
-                return usageError(tr("--born takes years such as 1880-1885, 1880- or -1885, not %1")
-                                      .arg(parser.value(bornOption)));
+                return usageError(
+                    CommandLine::tr("--born takes years such as 1880-1885, 1880- or -1885, not %1")
+                        .arg(parser.value(bornOption)));
             if (born->from && born->to && *born->from > *born->to)
-                return usageError(tr("the years of --born run backwards: %1").arg(parser.value(bornOption)));
+                return usageError(
+                    CommandLine::tr("the years of --born run backwards: %1").arg(parser.value(bornOption)));
             query.born = *born;
         }
         if (!isGiven(parser.value(findOption)) && !isGiven(parser.value(placeOption)) &&
             !isGiven(parser.value(parentOption)) && query.born.isOpen())
-            return usageError(tr("--find needs a name, or --born, --place or --parent"));
+            return usageError(CommandLine::tr("--find needs a name, or --born, --place or --parent"));
         request.find = std::move(query);
     }
 
@@ -189,9 +198,9 @@ StartRequest readCommandLine(const QStringList& arguments, const QString& curren
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(toFileName(folder), error);
     if (!std::filesystem::exists(status))
-        return usageError(tr("no such folder: %1").arg(shownPath(folders.front())));
+        return usageError(CommandLine::tr("no such folder: %1").arg(shownPath(folders.front())));
     if (!std::filesystem::is_directory(status))
-        return usageError(tr("not a folder: %1").arg(shownPath(folders.front())));
+        return usageError(CommandLine::tr("not a folder: %1").arg(shownPath(folders.front())));
     request.folder = folder;
     return request;
 }

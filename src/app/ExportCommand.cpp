@@ -13,17 +13,17 @@ namespace birth {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ExportCommand", text);
-}
+// The translation context of these texts.
+struct ExportCommand {
+    Q_DECLARE_TR_FUNCTIONS(ExportCommand)
+};
 
 } // namespace
 
 int exportFolder(const QString& file, const QString& folder)
 {
     if (isBookOf(file, folder))
-        return reportFailure(tr("%1 is a book of the folder; choose another file").arg(file));
+        return reportFailure(ExportCommand::tr("%1 is a book of the folder; choose another file").arg(file));
     const QLocale locale = QLocale::system();
     const Collation collation(locale.name().toStdString());
     Records records;
@@ -35,7 +35,7 @@ int exportFolder(const QString& file, const QString& folder)
     const SaveResult saved =
         saveExport(file, *exportFormatFor(file), sequence, exportTexts(locale), collation);
     if (saved.outcome != ExportOutcome::Written)
-        return reportFailure(tr("cannot write %1: %2").arg(file, saved.error));
+        return reportFailure(ExportCommand::tr("cannot write %1: %2").arg(file, saved.error));
     return 0;
 }
 

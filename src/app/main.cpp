@@ -14,6 +14,7 @@
 #include "ui/MainWindow.h"
 #include "ui/RecentFolders.h"
 #include "ui/common/FileNames.h"
+#include "ui/common/ProgramVersion.h"
 #include "ui/common/QtDialogs.h"
 
 namespace {
@@ -44,7 +45,7 @@ int main(int argc, char* argv[])
     birth::PrepareStartupHeap();
     const std::unique_ptr<QCoreApplication> application = createApplication(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Quorvel County Birth Records"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("2.0"));
+    QCoreApplication::setApplicationVersion(birth::programVersion());
     // Lets the desktop match the window with its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvelcounty.BirthRecords"));
 

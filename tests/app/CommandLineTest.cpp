@@ -10,6 +10,7 @@
 
 #include "QtPrinters.h"
 #include "ui/common/FileNames.h"
+#include "ui/common/ProgramVersion.h"
 
 namespace birth {
 namespace {
@@ -20,7 +21,7 @@ class CommandLineTest : public testing::Test {
     {
         ASSERT_TRUE(m_scratch.isValid());
         QCoreApplication::setApplicationName(QStringLiteral("Quorvel County Birth Records"));
-        QCoreApplication::setApplicationVersion(QStringLiteral("2.0"));
+        QCoreApplication::setApplicationVersion(programVersion());
         QDir(m_scratch.path()).mkpath(QStringLiteral("current/registers"));
         QDir(m_scratch.path()).mkpath(QStringLiteral("with-books"));
         QDir(m_scratch.path()).mkpath(QStringLiteral("without-books"));

@@ -1,26 +1,12 @@
 #include "core/people/NameFolding.h"
 
-#include <stdexcept>
-
 #include <unicode/ucol.h>
 
 namespace birth {
 
 NameFolding::NameFolding(const std::string& locale)
+    : m_collator(locale, IcuCollator::Strength::Primary, IcuCollator::Punctuation::Ignored)
 {
-    UErrorCode status = U_ZERO_ERROR;
-    m_collator = ucol_open(locale.c_str(), &status);
-    if (U_FAILURE(status))
-        throw std::runtime_error(std::string("cannot open the collation: ") + u_errorName(status));
-    // Primary strength: base letters only. Shifted: blanks and punctuation are
-    // ignorable at that strength, so they leave no trace in the key.
-    ucol_setStrength(m_collator, UCOL_PRIMARY);
-    ucol_setAttribute(m_collator, UCOL_ALTERNATE_HANDLING, UCOL_SHIFTED, &status);
-}
-
-NameFolding::~NameFolding()
-{
-    ucol_close(m_collator);
 }
 
 std::string NameFolding::fold(std::u16string_view text) const
@@ -29,12 +15,13 @@ std::string NameFolding::fold(std::u16string_view text) const
     // At primary strength the key is the primary weights and a closing 0 byte; the
     // weights of a text's beginning begin the weights of the text.
     std::string key(3 * text.size() + 8, '\0');
-    int32_t needed = ucol_getSortKey(m_collator, text.data(), length, reinterpret_cast<uint8_t*>(key.data()),
-                                     static_cast<int32_t>(key.size()));
+    int32_t needed =
+        ucol_getSortKey(m_collator.get(), text.data(), length, reinterpret_cast<uint8_t*>(key.data()),
+                        static_cast<int32_t>(key.size()));
     if (needed > static_cast<int32_t>(key.size())) {
         key.resize(static_cast<std::size_t>(needed));
-        needed =
-            ucol_getSortKey(m_collator, text.data(), length, reinterpret_cast<uint8_t*>(key.data()), needed);
+        needed = ucol_getSortKey(m_collator.get(), text.data(), length,
+                                 reinterpret_cast<uint8_t*>(key.data()), needed);
     }
     key.resize(needed > 0 ? static_cast<std::size_t>(needed) - 1 : 0);
     return key;

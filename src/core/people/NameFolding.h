@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-struct UCollator;
+#include "core/text/IcuCollator.h"
 
 namespace birth {
 
@@ -22,15 +22,12 @@ class NameFolding {
     // `locale` as for Collation: an ICU or POSIX locale name; unknown names fall back
     // to the root order.
     explicit NameFolding(const std::string& locale);
-    ~NameFolding();
-    NameFolding(const NameFolding&) = delete;
-    NameFolding& operator=(const NameFolding&) = delete;
 
     // `text` folded; empty when it holds no letter or digit.
     std::string fold(std::u16string_view text) const;
 
   private:
-    UCollator* m_collator = nullptr;
+    IcuCollator m_collator;
 };
 
 } // namespace birth

@@ -1,7 +1,5 @@
 #include "core/text/Collation.h"
 
-#include <stdexcept>
-
 #include <unicode/ucol.h>
 
 #include "core/text/Utf8.h"
@@ -76,20 +74,8 @@ int sign(UCollationResult result)
 } // namespace
 
 Collation::Collation(const std::string& locale)
+    : m_collator(locale, IcuCollator::Strength::Secondary, IcuCollator::Punctuation::Weighed)
 {
-    UErrorCode status = U_ZERO_ERROR;
-    m_collator = ucol_open(locale.c_str(), &status);
-    if (U_FAILURE(status))
-        throw std::runtime_error(std::string("cannot open the collation: ") + u_errorName(status));
-    // Secondary strength: case ignored, accents counting. Non-ignorable blanks and
-    // punctuation keep their weight, which puts them before digits and letters.
-    ucol_setStrength(m_collator, UCOL_SECONDARY);
-    ucol_setAttribute(m_collator, UCOL_ALTERNATE_HANDLING, UCOL_NON_IGNORABLE, &status);
-}
-
-Collation::~Collation()
-{
-    ucol_close(m_collator);
 }
 
 int Collation::compare(std::string_view a, std::string_view b) const
@@ -105,12 +91,12 @@ int Collation::compare(std::string_view a, TextEncoding aEncoding, std::string_v
     decode(a, aEncoding, true, textA);
     decode(b, bEncoding, true, textB);
     const UCollationResult withoutMarks =
-        ucol_strcoll(m_collator, textA.data(), lengthOf(textA), textB.data(), lengthOf(textB));
+        ucol_strcoll(m_collator.get(), textA.data(), lengthOf(textA), textB.data(), lengthOf(textB));
     if (withoutMarks != UCOL_EQUAL || (!hasWordMark(a) && !hasWordMark(b)))
         return sign(withoutMarks);
     decode(a, aEncoding, false, textA);
     decode(b, bEncoding, false, textB);
-    return sign(ucol_strcoll(m_collator, textA.data(), lengthOf(textA), textB.data(), lengthOf(textB)));
+    return sign(ucol_strcoll(m_collator.get(), textA.data(), lengthOf(textA), textB.data(), lengthOf(textB)));
 }
 
 std::string Collation::sortKey(std::string_view text, TextEncoding encoding) const
@@ -127,14 +113,14 @@ void Collation::appendSortKey(std::string_view text, std::string& out, TextEncod
     thread_local std::u16string decoded;
     const std::size_t start = out.size();
     decode(text, encoding, true, decoded);
-    appendIcuKey(m_collator, decoded, out);
+    appendIcuKey(m_collator.get(), decoded, out);
     if (!hasWordMark(text)) {
         // The text as written is the text without marks: repeat the key, not its 0.
         out.append(out, start, out.size() - start - 1);
         return;
     }
     decode(text, encoding, false, decoded);
-    appendIcuKey(m_collator, decoded, out);
+    appendIcuKey(m_collator.get(), decoded, out);
     out.pop_back();
 }
 

@@ -5,13 +5,11 @@
 // and apostrophe removed, and only when equal that way do they compare as written.
 //   "co-op" sorts beside "coop" (just before it), "SMITH" equals "Smith".
 
-#include <memory>
 #include <string>
 #include <string_view>
 
+#include "core/text/IcuCollator.h"
 #include "core/text/TextEncoding.h"
-
-struct UCollator;
 
 namespace birth {
 
@@ -20,9 +18,6 @@ class Collation {
     // `locale` is an ICU or POSIX locale name such as "en_US"; unknown names fall
     // back to the root order.
     explicit Collation(const std::string& locale);
-    ~Collation();
-    Collation(const Collation&) = delete;
-    Collation& operator=(const Collation&) = delete;
 
     // Negative, 0 or positive, like the two texts' sort keys compared bytewise.
     // Texts are Windows-1252 unless their encodings are given.
@@ -37,7 +32,7 @@ class Collation {
                        TextEncoding encoding = TextEncoding::Windows1252) const;
 
   private:
-    UCollator* m_collator = nullptr;
+    IcuCollator m_collator;
 };
 
 } // namespace birth

@@ -2,33 +2,35 @@
 
 #include <QCoreApplication>
 
+#include "ui/common/ProgramVersion.h"
+
 namespace birth {
 
 namespace {
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("AboutText", text);
-}
+// The translation context of these texts.
+struct AboutText {
+    Q_DECLARE_TR_FUNCTIONS(AboutText)
+};
 } // namespace
 
 QString firstCreditLine()
 {
-    return tr("Transcribed by the Quorvel County Historical Society");
+    return AboutText::tr("Transcribed by the Quorvel County Historical Society");
 }
 
 QString secondCreditLine()
 {
-    return tr("Compiled by Ruth Ashcombe");
+    return AboutText::tr("Compiled by Ruth Ashcombe");
 }
 
 QString versionText()
 {
-    return tr("Velmoras version 2.0");
+    return AboutText::tr("Velmoras version %1").arg(programVersion());
 }
 
 QString aboutText()
 {
-    const QString description = tr(R"(QUORVEL COUNTY, ELVANDRIA
+    const QString description = AboutText::tr(R"(QUORVEL COUNTY, ELVANDRIA
 Register of Births, Book 1 and Book 2
 
 These records are a transcription of the two birth registers kept by the Clerk of Quorvel County, Elvandria. Book 1 opens with the first entries made when the county began recording births, about 1871; Book 2 carries the record on to the close of county registration, about 1899, when the keeping of births passed to the state. Both books were transcribed in full, including entries the clerk left unfinished or struck through.
@@ -38,7 +40,7 @@ The transcription was made from the original volumes held at the county courthou
 A reading that could not be made out with certainty stands in [brackets], as in [Cath]erine or Mary [Ann?]. An amendment written into the register at a later date, such as a corrected birth date or a name added years afterwards, is marked with an asterisk (*).
 
 )");
-    const QString terms = tr(R"(
+    const QString terms = AboutText::tr(R"(
 
 TERMS OF DISTRIBUTION
 This transcription is offered free of charge for personal genealogical research, and it may be copied and shared for that purpose. It may not be sold or resold, whether alone or as part of another product. When you use or pass on information taken from it, please credit the Quorvel County Register Transcription Project.)");

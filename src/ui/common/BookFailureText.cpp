@@ -9,10 +9,10 @@ namespace birth {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("BookFailureText", text);
-}
+// The translation context of these texts.
+struct BookFailureText {
+    Q_DECLARE_TR_FUNCTIONS(BookFailureText)
+};
 
 // "100 GB", "4.5 GB", "812 MB": in the units of 1,024 that file managers show as GB.
 QString sizeText(std::uint64_t bytes, const QLocale& locale)
@@ -26,39 +26,41 @@ QString sizeText(std::uint64_t bytes, const QLocale& locale)
 
 QString bookLoadError(char bookNumber)
 {
-    return bookNumber == '1' ? tr("Unable to load Book 1, \"Velmoras.vlm\"")
-                             : tr("Unable to load Book 2, \"Velmora2.vlm\"");
+    return bookNumber == '1' ? BookFailureText::tr("Unable to load Book 1, \"Velmoras.vlm\"")
+                             : BookFailureText::tr("Unable to load Book 2, \"Velmora2.vlm\"");
 }
 
 QString bookFailureReason(const BookFault& fault, const QLocale& locale)
 {
     switch (fault.failure) {
     case BookFailure::NoSuchFile:
-        return tr("There is no such file.");
+        return BookFailureText::tr("There is no such file.");
     case BookFailure::PermissionDenied:
-        return tr("Permission to read it is denied.");
+        return BookFailureText::tr("Permission to read it is denied.");
     case BookFailure::Folder:
-        return tr("It is a folder, not a file.");
+        return BookFailureText::tr("It is a folder, not a file.");
     case BookFailure::NotRegularFile:
-        return tr("It is not a regular file.");
+        return BookFailureText::tr("It is not a regular file.");
     case BookFailure::NameTooLong:
-        return tr("The name is too long.");
+        return BookFailureText::tr("The name is too long.");
     case BookFailure::LinkLoop:
-        return tr("Its path has too many symbolic links, or links that lead round in a circle.");
+        return BookFailureText::tr(
+            "Its path has too many symbolic links, or links that lead round in a circle.");
     case BookFailure::DiskError:
-        return tr("The disk could not be read.");
+        return BookFailureText::tr("The disk could not be read.");
     case BookFailure::TooManyOpenFiles:
-        return tr("Too many files are open.");
+        return BookFailureText::tr("Too many files are open.");
     case BookFailure::TooLarge:
-        return tr("It is %1, more than this program can read.").arg(sizeText(fault.fileSize, locale));
+        return BookFailureText::tr("It is %1, more than this program can read.")
+            .arg(sizeText(fault.fileSize, locale));
     case BookFailure::NoLines:
-        return tr("It holds no lines.");
+        return BookFailureText::tr("It holds no lines.");
     case BookFailure::Unreadable:
         break;
     }
     if (fault.systemError != 0)
-        return tr("It could not be read: %1.").arg(qt_error_string(fault.systemError));
-    return tr("It could not be read.");
+        return BookFailureText::tr("It could not be read: %1.").arg(qt_error_string(fault.systemError));
+    return BookFailureText::tr("It could not be read.");
 }
 
 QString bookFailureDetails(const QString& path, const BookFault& fault, const QLocale& locale)
@@ -74,7 +76,8 @@ QStringList notARegisterTexts(const FolderBooks& folderBooks, const QLocale& loc
         if (outcome.failure)
             continue; // only the books read are among folderBooks.books, in the same order
         if (!book->shape.looksLikeRegister)
-            texts.append(tr("%1 does not look like a birth register: %2 of its %3 lines are not records.")
+            texts.append(BookFailureText::tr(
+                             "%1 does not look like a birth register: %2 of its %3 lines are not records.")
                              .arg(QFileInfo(fromFileName(outcome.path)).fileName(),
                                   locale.toString(static_cast<qulonglong>(book->shape.linesNotRecords)),
                                   locale.toString(static_cast<qulonglong>(book->recordCount))));

@@ -6,10 +6,10 @@ namespace birth {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("DisplayText", text);
-}
+// The translation context of these texts.
+struct DisplayText {
+    Q_DECLARE_TR_FUNCTIONS(DisplayText)
+};
 
 QString counterNumber(const QLocale& locale, std::int64_t value)
 {
@@ -33,15 +33,16 @@ MonthNames localeMonthNames(const QLocale& locale)
 
 QString recordCounterText(const QLocale& locale, std::int64_t index, std::int64_t count)
 {
-    return tr("Record # %1 of %2").arg(counterNumber(locale, index + 1), counterNumber(locale, count));
+    return DisplayText::tr("Record # %1 of %2")
+        .arg(counterNumber(locale, index + 1), counterNumber(locale, count));
 }
 
 QString sexText(const QString& stored)
 {
     if (stored.startsWith(QLatin1Char('F')))
-        return tr("Female");
+        return DisplayText::tr("Female");
     if (stored.startsWith(QLatin1Char('M')))
-        return tr("Male");
+        return DisplayText::tr("Male");
     return stored;
 }
 

@@ -14,10 +14,10 @@ namespace birth {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("UserSettings", text);
-}
+// The translation context of these texts.
+struct UserSettings {
+    Q_DECLARE_TR_FUNCTIONS(UserSettings)
+};
 
 // Named here rather than by the application's names, so that every program of ours
 // that opens books shares the one file.
@@ -37,18 +37,18 @@ std::optional<QString> unusableBecause(const QString& path)
     case std::filesystem::file_type::regular:
         return std::nullopt;
     case std::filesystem::file_type::symlink:
-        return tr("is a symbolic link, not a regular file");
+        return UserSettings::tr("is a symbolic link, not a regular file");
     case std::filesystem::file_type::directory:
-        return tr("is a folder, not a regular file");
+        return UserSettings::tr("is a folder, not a regular file");
     case std::filesystem::file_type::fifo:
-        return tr("is a named pipe, not a regular file");
+        return UserSettings::tr("is a named pipe, not a regular file");
     case std::filesystem::file_type::block:
     case std::filesystem::file_type::character:
-        return tr("is a device, not a regular file");
+        return UserSettings::tr("is a device, not a regular file");
     case std::filesystem::file_type::socket:
-        return tr("is a socket, not a regular file");
+        return UserSettings::tr("is a socket, not a regular file");
     default:
-        return tr("cannot be examined: %1").arg(QString::fromStdString(error.message()));
+        return UserSettings::tr("cannot be examined: %1").arg(QString::fromStdString(error.message()));
     }
 }
 
@@ -67,9 +67,10 @@ std::unique_ptr<QSettings> userSettings()
 {
     const QString path = settingsFilePath();
     if (const std::optional<QString> reason = unusableBecause(path)) {
-        sayOnce(tr("birth-records: the settings file %1 %2; the program keeps its default settings "
-                   "and saves none.\n")
-                    .arg(shownPath(path), *reason));
+        sayOnce(
+            UserSettings::tr("birth-records: the settings file %1 %2; the program keeps its default settings "
+                             "and saves none.\n")
+                .arg(shownPath(path), *reason));
         return nullptr;
     }
     return std::make_unique<QSettings>(path, QSettings::IniFormat);

@@ -12,10 +12,10 @@ namespace birth {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ExportWords", text);
-}
+// The translation context of these texts.
+struct ExportWords {
+    Q_DECLARE_TR_FUNCTIONS(ExportWords)
+};
 
 } // namespace
 
@@ -28,9 +28,9 @@ ExportTexts exportTexts(const QLocale& locale)
     texts.months = localeMonthNames(locale);
     texts.female = sexText(QStringLiteral("F")).toStdString();
     texts.male = sexText(QStringLiteral("M")).toStdString();
-    texts.bookTitle = tr("%1, Book %2").toStdString();
-    texts.recordPlace = tr("Book %1, page %2, line %3").toStdString();
-    texts.isoDateCaption = tr("Birth date (ISO 8601)").toStdString();
+    texts.bookTitle = ExportWords::tr("%1, Book %2").toStdString();
+    texts.recordPlace = ExportWords::tr("Book %1, page %2, line %3").toStdString();
+    texts.isoDateCaption = ExportWords::tr("Birth date (ISO 8601)").toStdString();
     return texts;
 }
 
@@ -43,7 +43,7 @@ QString citationText(const BirthRecord& record, const MonthNames& months)
         QStringList{text(record.firstName()), text(record.lastName())}.join(QLatin1Char(' ')).trimmed();
     const QString date = QString::fromStdU16String(citationDate(record.birthDate(), months));
     const QString place =
-        registerTitle() + tr(", Book %1, page %2, line %3: birth of %4")
+        registerTitle() + ExportWords::tr(", Book %1, page %2, line %3: birth of %4")
                               .arg(text(record.book()), text(record.page()), text(record.line()), name);
     if (date.isEmpty())
         return place + QLatin1Char('.');

@@ -12,10 +12,10 @@ namespace birth {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("BookReportText", text);
-}
+// The translation context of these texts.
+struct BookReportText {
+    Q_DECLARE_TR_FUNCTIONS(BookReportText)
+};
 
 // The fields of a book line by their number, 1 to 16.
 constexpr std::array<const char*, 17> kFieldNames{
@@ -55,15 +55,16 @@ QString encodingName(const BookSummary& book)
 {
     switch (book.byteOrderMark) {
     case ByteOrderMark::Utf8:
-        return tr("UTF-8 with byte-order mark");
+        return BookReportText::tr("UTF-8 with byte-order mark");
     case ByteOrderMark::Utf16Le:
-        return tr("UTF-16LE");
+        return BookReportText::tr("UTF-16LE");
     case ByteOrderMark::Utf16Be:
-        return tr("UTF-16BE");
+        return BookReportText::tr("UTF-16BE");
     case ByteOrderMark::None:
         break;
     }
-    return book.encoding == TextEncoding::Windows1252 ? tr("Windows-1252") : tr("UTF-8");
+    return book.encoding == TextEncoding::Windows1252 ? BookReportText::tr("Windows-1252")
+                                                      : BookReportText::tr("UTF-8");
 }
 
 QString cutFieldNames(std::uint32_t fields)
@@ -71,7 +72,7 @@ QString cutFieldNames(std::uint32_t fields)
     QStringList names;
     for (std::size_t field = 1; field < kFieldNames.size(); ++field) {
         if (fields & (1u << field))
-            names.append(tr(kFieldNames[field]));
+            names.append(BookReportText::tr(kFieldNames[field]));
     }
     return names.join(QStringLiteral(", "));
 }
@@ -80,7 +81,8 @@ QString lineDetail(LineIssue issue, const CheckedLine& line)
 {
     switch (issue) {
     case LineIssue::FieldCount:
-        return line.detail == 1 ? tr(" (1 field)") : tr(" (%1 fields)").arg(line.detail);
+        return line.detail == 1 ? BookReportText::tr(" (1 field)")
+                                : BookReportText::tr(" (%1 fields)").arg(line.detail);
     case LineIssue::FieldCut:
         return QStringLiteral(" (") + cutFieldNames(line.detail) + QLatin1Char(')');
     case LineIssue::BirthDate:
@@ -95,38 +97,43 @@ void appendIssue(QStringList& lines, const IssueHeading& kind, const BookSummary
 {
     const IssueLines& found = book.checks.lines(kind.issue);
     if (found.total == 0) {
-        lines.append(tr("%1: none").arg(tr(kind.heading)));
+        lines.append(BookReportText::tr("%1: none").arg(BookReportText::tr(kind.heading)));
         return;
     }
     if (found.total > found.listed.size())
-        lines.append(
-            tr("%1: %2, the first %3 listed")
-                .arg(tr(kind.heading), locale.toString(found.total), locale.toString(found.listed.size())));
+        lines.append(BookReportText::tr("%1: %2, the first %3 listed")
+                         .arg(BookReportText::tr(kind.heading), locale.toString(found.total),
+                              locale.toString(found.listed.size())));
     else
-        lines.append(tr("%1: %2").arg(tr(kind.heading), locale.toString(found.total)));
+        lines.append(
+            BookReportText::tr("%1: %2").arg(BookReportText::tr(kind.heading), locale.toString(found.total)));
     for (const CheckedLine& line : found.listed) {
         QString text = fromRecordText(line.text, book.checks.encoding());
         if (line.textCut)
             text += QChar(0x2026);
-        lines.append(
-            tr("  Line %1%2: %3").arg(locale.toString(line.number), lineDetail(kind.issue, line), text));
+        lines.append(BookReportText::tr("  Line %1%2: %3")
+                         .arg(locale.toString(line.number), lineDetail(kind.issue, line), text));
     }
 }
 
 void appendBook(QStringList& lines, const BookSummary& book, const QLocale& locale)
 {
-    lines.append(tr("Book %1: %2").arg(QChar::fromLatin1(book.number), shownPath(fromFileName(book.path))));
+    lines.append(BookReportText::tr("Book %1: %2")
+                     .arg(QChar::fromLatin1(book.number), shownPath(fromFileName(book.path))));
     if (book.failure) {
-        lines.append(tr("Not read. %1").arg(bookFailureReason(*book.failure, locale)));
+        lines.append(BookReportText::tr("Not read. %1").arg(bookFailureReason(*book.failure, locale)));
         return;
     }
-    lines.append(tr("Encoding: %1").arg(encodingName(book)));
-    lines.append(tr("Size: %1 bytes").arg(locale.toString(static_cast<qulonglong>(book.size))));
-    lines.append(tr("Lines: %1").arg(locale.toString(static_cast<qulonglong>(book.lineCount))));
-    lines.append(tr("Records: %1").arg(locale.toString(static_cast<qulonglong>(book.recordCount))));
+    lines.append(BookReportText::tr("Encoding: %1").arg(encodingName(book)));
+    lines.append(
+        BookReportText::tr("Size: %1 bytes").arg(locale.toString(static_cast<qulonglong>(book.size))));
+    lines.append(
+        BookReportText::tr("Lines: %1").arg(locale.toString(static_cast<qulonglong>(book.lineCount))));
+    lines.append(
+        BookReportText::tr("Records: %1").arg(locale.toString(static_cast<qulonglong>(book.recordCount))));
     lines.append(book.firstYear == 0
-                     ? tr("Birth years: none")
-                     : tr("Birth years: %1 to %2")
+                     ? BookReportText::tr("Birth years: none")
+                     : BookReportText::tr("Birth years: %1 to %2")
                            .arg(QString::number(book.firstYear), QString::number(book.lastYear)));
     lines.append(QString());
     for (const IssueHeading& kind : kIssueHeadings)
@@ -137,7 +144,8 @@ void appendBook(QStringList& lines, const BookSummary& book, const QLocale& loca
 
 QString bookReportText(const BookReport& report, const QLocale& locale)
 {
-    QStringList lines{tr("Books read from %1").arg(shownPath(fromFileName(report.folder))), QString()};
+    QStringList lines{BookReportText::tr("Books read from %1").arg(shownPath(fromFileName(report.folder))),
+                      QString()};
     bool book2Found = false;
     for (const BookSummary& book : report.books) {
         appendBook(lines, book, locale);
@@ -145,7 +153,7 @@ QString bookReportText(const BookReport& report, const QLocale& locale)
         book2Found |= book.number == '2';
     }
     if (!book2Found)
-        lines.append(tr("Book 2: there is no file velmora2.vlm in the folder."));
+        lines.append(BookReportText::tr("Book 2: there is no file velmora2.vlm in the folder."));
     return lines.join(QLatin1Char('\n')).trimmed() + QLatin1Char('\n');
 }
 

@@ -4,8 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include "SurrogateTexts.h"
+
 namespace birth {
 namespace {
+
+using testtext::encodedSurrogate;
+using testtext::kLoneSurrogate;
+using testtext::kPairedCharacter;
+using testtext::kPairedCharacterUtf8;
 
 TEST(Utf8Test, ACharacterIsAWellFormedSequenceOrOneByte)
 {
@@ -18,12 +25,12 @@ TEST(Utf8Test, ACharacterIsAWellFormedSequenceOrOneByte)
         {"ASCII", "a", 1},
         {"two bytes", "\xC3\xB1z", 2},
         {"three bytes", "\xE2\x82\xAC", 3},
-        {"four bytes", "\xF0\x9F\x98\x80", 4},
+        {"four bytes", kPairedCharacterUtf8, 4},
         {"Windows-1252 letter followed by ASCII", "\xF1z", 1},
         {"lone continuation byte", "\xA9", 1},
         {"overlong two-byte form", "\xC0\xAF", 1},
         {"overlong three-byte form", "\xE0\x80\xAF", 1},
-        {"surrogate", "\xED\xA0\x80", 1},
+        {"surrogate", encodedSurrogate(kLoneSurrogate), 1},
         {"past U+10FFFF", "\xF4\x90\x80\x80", 1},
         {"sequence cut short by the end", "\xE2\x82", 1},
         {"sequence cut short by ASCII", "\xE2\x82z", 1},
@@ -81,21 +88,23 @@ TEST(Utf8Test, DecodingGivesOneReplacementForEachBrokenByte)
 {
     std::u16string text;
     appendDecodedUtf8("Nu\xC3\xB1"
-                      "ez \xF0\x9F\x98\x80 \xE2\x82z\xA9",
+                      "ez " +
+                          kPairedCharacterUtf8 + " \xE2\x82z\xA9",
                       text);
-    EXPECT_EQ(text, u"Nu\u00F1ez \U0001F600 \uFFFD\uFFFDz\uFFFD");
+    EXPECT_EQ(text, u"Nu\u00F1ez " + kPairedCharacter + u" \uFFFD\uFFFDz\uFFFD");
 }
 
 TEST(Utf8Test, EncodingRoundTripsAndReplacesLoneSurrogates)
 {
-    const std::u16string text = u"Nu\u00F1ez \u20AC \U0001F600";
+    const std::u16string text = u"Nu\u00F1ez \u20AC " + kPairedCharacter;
     const std::string bytes = encodeUtf8(text);
     EXPECT_EQ(bytes, "Nu\xC3\xB1"
-                     "ez \xE2\x82\xAC \xF0\x9F\x98\x80");
+                     "ez \xE2\x82\xAC " +
+                         kPairedCharacterUtf8);
     std::u16string back;
     appendDecodedUtf8(bytes, back);
     EXPECT_EQ(back, text);
-    EXPECT_EQ(encodeUtf8(std::u16string(1, char16_t(0xD800)) + u"x"), "\xEF\xBF\xBDx");
+    EXPECT_EQ(encodeUtf8(std::u16string(1, kLoneSurrogate) + u"x"), "\xEF\xBF\xBDx");
 }
 
 } // namespace

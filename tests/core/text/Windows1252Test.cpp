@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "SurrogateTexts.h"
+
 namespace birth {
 namespace {
 
@@ -75,8 +77,8 @@ TEST(Windows1252, EncodesCharactersOutsideTheCodePageAsQuestionMarks)
         {"plain and accented", u"Caf\u00E9 \u20AC!", "Caf\xE9 \x80!"},
         {"letter beyond Latin-1", u"\u0100x", "?x"},
         {"C1 control the code page gives a character", u"\u0080", "?"},
-        {"character beyond the BMP is one question mark", u"a\U0001F600b", "a?b"},
-        {"lone surrogate", u"a\xD800z", "a?z"},
+        {"character beyond the BMP is one question mark", u"a" + testtext::kPairedCharacter + u"b", "a?b"},
+        {"lone surrogate", u"a" + std::u16string(1, testtext::kLoneSurrogate) + u"z", "a?z"},
         {"empty", u"", ""},
     };
     for (const EncodeCase& c : cases) {

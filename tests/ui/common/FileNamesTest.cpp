@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "QtPrinters.h"
+#include "SurrogateTexts.h"
 
 namespace birth {
 namespace {
@@ -15,15 +16,16 @@ TEST(FileNames, EveryNameComesBackAsItsBytesAndIsShownWithReplacementCharacters)
         QString text;
         QString shown;
     };
+    const QString paired = QString::fromStdU16String(testtext::kPairedCharacter);
     const Row rows[] = {
         {"UTF-8 reads as its characters", "/srv/caf\xC3\xA9", QStringLiteral("/srv/caf\u00E9"),
          QStringLiteral("/srv/caf\u00E9")},
         {"a Latin-1 byte is kept", "/srv/caf\xE9", QStringLiteral("/srv/caf\xDCE9"),
          QStringLiteral("/srv/caf\uFFFD")},
-        {"a character of four bytes beside a broken byte", "\xF0\x9F\x98\x80\xE9",
-         QStringLiteral("\U0001F600\xDCE9"), QStringLiteral("\U0001F600\uFFFD")},
+        {"a character of four bytes beside a broken byte", testtext::kPairedCharacterUtf8 + "\xE9",
+         paired + QStringLiteral("\xDCE9"), paired + QStringLiteral("\uFFFD")},
         {"a sequence cut short", "ab\xC3", QStringLiteral("ab\xDCC3"), QStringLiteral("ab\uFFFD")},
-        {"an encoded surrogate is three bytes that are no UTF-8", "\xED\xB3\xA9",
+        {"an encoded surrogate is three bytes that are no UTF-8", testtext::encodedSurrogate(0xDCE9),
          QStringLiteral("\xDCED\xDCB3\xDCA9"), QStringLiteral("\uFFFD\uFFFD\uFFFD")},
     };
     for (const Row& row : rows) {

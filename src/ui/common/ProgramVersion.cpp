@@ -1,0 +1,10 @@
+#include "ui/common/ProgramVersion.h"
+
+namespace birth {
+
+QString programVersion()
+{
+    return QStringLiteral(BIRTH_RECORDS_VERSION);
+}
+
+} // namespace birth
