@@ -36,7 +36,7 @@ BENCHMARK(FatherSearchFindingNothing)->Unit(benchmark::kMillisecond);
 void DateSearchFindingNothing(benchmark::State& state)
 {
     const Records& records = LargestPairRecords();
-    const DateChoice choice{2, "February", "29", "1700"};
+    const DateChoice choice{false, false, false, 2, "February", "29", "1700"};
     for (auto _ : state) {
         const auto found = findDate(records, datePattern(choice), 0);
         benchmark::DoNotOptimize(found);

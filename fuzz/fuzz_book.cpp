@@ -163,7 +163,7 @@ void showRecords(const Records& records)
     for (std::uint32_t i = 0; i < records.count(); ++i) {
         const BirthRecord& record = records.at(i);
         requireWithinCapacity(record);
-        formatBirthDate(record.birthDate(), kEnglishMonths);
+        readBirthDate(record.birthDate(), kEnglishMonths);
     }
 }
 

@@ -34,12 +34,10 @@ void require(bool holds)
 
 constexpr std::size_t kMaxTextLength = 300; // past the 255 characters of a short text
 
-const MonthEntries kEnglishEntries{u"Any",     u"January",  u"February", u"March",  u"April",
-                                   u"May",     u"June",     u"July",     u"August", u"September",
-                                   u"October", u"November", u"December"};
-const MonthEntries kGermanEntries{u"Any",     u"Januar",   u"Februar", u"M\u00e4rz", u"April",
-                                  u"Mai",     u"Juni",     u"Juli",    u"August",    u"September",
-                                  u"Oktober", u"November", u"Dezember"};
+const MonthNames kEnglishNames{u"January", u"February", u"March",     u"April",   u"May",      u"June",
+                               u"July",    u"August",   u"September", u"October", u"November", u"December"};
+const MonthNames kGermanNames{u"Januar", u"Februar", u"M\u00e4rz", u"April",   u"Mai",      u"Juni",
+                              u"Juli",   u"August",  u"September", u"Oktober", u"November", u"Dezember"};
 
 // A few records with dates of every stored form: eight digits, with "*", without a
 // day, "Unknown", empty.
@@ -76,10 +74,13 @@ std::u16string utf16Of(const std::string& bytes)
 void searchBirthDate(FuzzedDataProvider& data, const Records& records)
 {
     const std::string monthBytes = data.ConsumeRandomLengthString(kMaxTextLength);
-    const MonthEntries& entries = data.ConsumeBool() ? kEnglishEntries : kGermanEntries;
+    const MonthNames& names = data.ConsumeBool() ? kEnglishNames : kGermanNames;
     DateChoice choice;
-    choice.month = resolveMonth(utf16Of(monthBytes), entries);
-    require(choice.month >= -1 && choice.month <= 12);
+    choice.anyMonth = data.ConsumeBool();
+    choice.anyDay = data.ConsumeBool();
+    choice.anyYear = data.ConsumeBool();
+    choice.month = resolveMonth(utf16Of(monthBytes), names);
+    require(choice.month == -1 || (choice.month >= 1 && choice.month <= 12));
     choice.monthText = monthBytes;
     choice.dayText = data.ConsumeRandomLengthString(kMaxTextLength);
     choice.yearText = data.ConsumeRandomLengthString(kMaxTextLength);
@@ -90,7 +91,7 @@ void searchBirthDate(FuzzedDataProvider& data, const Records& records)
     const std::string quoted = validateSearchDate(choice, minYear, maxYear);
     if (!quoted.empty())
         return;
-    require(choice.month >= 0);
+    require(choice.anyMonth || choice.month >= 1);
     const std::string pattern = datePattern(choice);
     require(pattern.size() >= 4);
     const std::optional<std::uint32_t> found = findDate(records, pattern, start);

@@ -146,7 +146,7 @@ void RecordPanel::showRecord(const BirthRecord& record)
     show(RecordRow::Mother, text(RecordField::Mother));
     show(RecordRow::Residence, text(RecordField::Residence));
     show(RecordRow::Occupation, text(RecordField::Occupation));
-    show(RecordRow::BirthDate, QString::fromStdU16String(formatBirthDate(record.birthDate(), m_monthNames)));
+    show(RecordRow::BirthDate, shownBirthDate(record.birthDate(), m_monthNames));
     show(RecordRow::BirthPlace, text(RecordField::BirthPlace));
     show(RecordRow::RecordDate, text(RecordField::RecordDate));
     show(RecordRow::Notes, text(RecordField::Notes));

@@ -170,13 +170,18 @@ void SearchTabs::createFieldSearchTabs()
     }
 }
 
+QString SearchTabs::anyEntry()
+{
+    return tr("Any");
+}
+
 void SearchTabs::fillDateBoxes()
 {
-    QStringList months{tr("Any")};
+    QStringList months{anyEntry()};
     for (const std::u16string& name : m_monthNames)
         months.append(QString::fromStdU16String(name));
     m_monthBox->addItems(months);
-    QStringList days{tr("Any")};
+    QStringList days{anyEntry()};
     for (int day = 1; day <= 31; ++day)
         days.append(QString::number(day));
     m_dayBox->addItems(days);
@@ -200,7 +205,7 @@ void SearchTabs::fillYears(const PickList& years)
     m_yearBox->clear();
     for (const std::string& year : years.entries())
         m_yearBox->addItem(QString::fromLatin1(year));
-    m_yearBox->insertItem(0, tr("Any"));
+    m_yearBox->insertItem(0, anyEntry());
     m_yearBox->setCurrentIndex(0);
 }
 
@@ -227,14 +232,22 @@ QString SearchTabs::lastPage() const
     return m_pageBox->count() > 0 ? m_pageBox->itemText(m_pageBox->count() - 1) : QString();
 }
 
+// The month box takes its "any" in any letter case, as it takes the month names; the
+// day and year boxes only as listed.
 DateChoice SearchTabs::dateChoice() const
 {
-    MonthEntries monthEntries;
-    for (int i = 0; i < m_monthBox->count() && i < 13; ++i)
-        monthEntries[static_cast<std::size_t>(i)] = m_monthBox->itemText(i).toStdU16String();
     const QString month = m_monthBox->currentText();
-    return {resolveMonth(month.toStdU16String(), monthEntries), month.toStdString(),
-            m_dayBox->currentText().toStdString(), m_yearBox->currentText().toStdString()};
+    const QString day = m_dayBox->currentText();
+    const QString year = m_yearBox->currentText();
+    DateChoice choice;
+    choice.anyMonth = month.compare(anyEntry(), Qt::CaseInsensitive) == 0;
+    choice.anyDay = day == anyEntry();
+    choice.anyYear = year == anyEntry();
+    choice.month = choice.anyMonth ? 0 : resolveMonth(month.toStdU16String(), m_monthNames);
+    choice.monthText = month.toStdString();
+    choice.dayText = day.toStdString();
+    choice.yearText = year.toStdString();
+    return choice;
 }
 
 void SearchTabs::resetDateBoxes()

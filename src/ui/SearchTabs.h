@@ -56,6 +56,8 @@ class SearchTabs : public QTabWidget {
     void newDateSearchRequested();
 
   private:
+    // The first entry of the month, day and year boxes.
+    static QString anyEntry();
     QWidget* addPage(const QString& name, const QString& caption);
     void createBirthDateTab();
     void createBookPageTab();

@@ -13,7 +13,6 @@ namespace birth {
 
 namespace {
 
-constexpr std::string_view kAny = "Any";
 constexpr std::u16string_view kMonthAbbreviations = u"janfebmaraprmayjunjulaugsepoctnovdec";
 constexpr std::size_t kAbbreviationLength = 3;
 
@@ -50,13 +49,13 @@ bool dayValid(std::int32_t day, int month, std::int32_t year)
 
 } // namespace
 
-int resolveMonth(std::u16string_view text, const MonthEntries& entries)
+int resolveMonth(std::u16string_view text, const MonthNames& names)
 {
-    const auto entry = std::find_if(entries.begin(), entries.end(), [&](const std::u16string& name) {
-        return equalIgnoringCase(text, name);
+    const auto name = std::find_if(names.begin(), names.end(), [&](const std::u16string& longName) {
+        return equalIgnoringCase(text, longName);
     });
-    if (entry != entries.end())
-        return static_cast<int>(entry - entries.begin());
+    if (name != names.end())
+        return static_cast<int>(name - names.begin()) + 1;
     const std::u16string_view start = text.substr(0, kAbbreviationLength);
     for (int month = 1; month <= 12; ++month) {
         const auto abbreviation =
@@ -69,18 +68,18 @@ int resolveMonth(std::u16string_view text, const MonthEntries& entries)
 
 std::string validateSearchDate(const DateChoice& choice, std::int32_t minYear, std::int32_t maxYear)
 {
-    const std::int32_t year = valueOf(choice.yearText);
-    const std::int32_t day = valueOf(choice.dayText);
-    if (yearValid(year, minYear, maxYear) && dayValid(day, choice.month, year))
+    const std::int32_t year = choice.anyYear ? 0 : valueOf(choice.yearText);
+    const std::int32_t day = choice.anyDay ? 0 : valueOf(choice.dayText);
+    if (yearValid(year, minYear, maxYear) && dayValid(day, choice.anyMonth ? 0 : choice.month, year))
         return {};
     return choice.monthText + " " + choice.dayText + ", " + choice.yearText;
 }
 
 std::string datePattern(const DateChoice& choice)
 {
-    const std::string yearPart = choice.yearText == kAny ? "****" : choice.yearText;
-    const std::string monthPart = choice.month == 0 ? "**" : zeroPad(choice.month, 2);
-    const std::string dayPart = choice.dayText == kAny ? "**" : zeroPad(valueOf(choice.dayText), 2);
+    const std::string yearPart = choice.anyYear ? "****" : choice.yearText;
+    const std::string monthPart = choice.anyMonth ? "**" : zeroPad(choice.month, 2);
+    const std::string dayPart = choice.anyDay ? "**" : zeroPad(valueOf(choice.dayText), 2);
     return yearPart + monthPart + dayPart;
 }
 

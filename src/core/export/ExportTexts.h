@@ -14,14 +14,16 @@ namespace birth {
 
 class BirthRecord;
 
-// Every text UTF-8, except the month names.
+// Every text UTF-8, except the month names and the birth-date words.
 struct ExportTexts {
     // "Quorvel County Birth Records - Elvandria", without the range of years.
     std::string title;
     // The window's captions, colons included, by rowIndex: "Book:", "Page:", …
     std::array<std::string, kRecordRowCount> captions;
-    // The long month names the window shows birth dates with.
+    // The long month names the window shows birth dates with, and its words for the
+    // dates that are none.
     MonthNames months;
+    BirthDateWords birthDateWords;
     // The words the window shows for a sex beginning with "F" and with "M".
     std::string female;
     std::string male;

@@ -63,7 +63,8 @@ void shownValues(const BirthRecord& record, const ExportTexts& texts, RowValues&
         sex = texts.female;
     else if (sex.starts_with('M'))
         sex = texts.male;
-    values[rowIndex(RecordRow::BirthDate)] = encodeUtf8(formatBirthDate(record.birthDate(), texts.months));
+    values[rowIndex(RecordRow::BirthDate)] =
+        encodeUtf8(birthDateText(readBirthDate(record.birthDate(), texts.months), texts.birthDateWords));
 }
 
 std::string fillIn(std::string_view pattern, std::initializer_list<std::string_view> values)

@@ -203,30 +203,44 @@ bool birthDateNeedsCheck(std::string_view month, std::string_view day, std::stri
     return year.empty() || (valueOf(year) == 0 && year != "19--");
 }
 
-std::u16string formatBirthDate(std::string_view stored, const MonthNames& months)
+BirthDateReading readBirthDate(std::string_view stored, const MonthNames& months)
 {
     if (isAtMostOneBlank(stored))
-        return u"n/a";
+        return {};
 
-    std::u16string shown;
+    BirthDateReading reading;
+    reading.amended = contains(stored, "*");
     if (contains(stored, "Unknown")) {
-        shown = u"Unknown";
-    } else {
-        const std::int32_t month = valueOf(characters(stored, 4, 2));
-        if (month >= 1 && month <= 12)
-            shown.append(months[static_cast<std::size_t>(month - 1)]).push_back(u' ');
-        const std::string_view day = characters(stored, 6, 2);
-        if (day > "00") {
-            appendDecoded(shown, day);
-            shown.push_back(u' ');
-        }
-        const std::string_view year = characters(stored, 0, 4);
-        if (year > "0000")
-            appendDecoded(shown, year);
+        reading.kind = BirthDateReading::Kind::Unknown;
+        return reading;
     }
-    if (contains(stored, "*"))
-        shown.append(u" *");
-    return shown;
+    reading.kind = BirthDateReading::Kind::Date;
+    std::u16string& shown = reading.date;
+    const std::int32_t month = valueOf(characters(stored, 4, 2));
+    if (month >= 1 && month <= 12)
+        shown.append(months[static_cast<std::size_t>(month - 1)]).push_back(u' ');
+    const std::string_view day = characters(stored, 6, 2);
+    if (day > "00") {
+        appendDecoded(shown, day);
+        shown.push_back(u' ');
+    }
+    const std::string_view year = characters(stored, 0, 4);
+    if (year > "0000")
+        appendDecoded(shown, year);
+    return reading;
+}
+
+std::u16string birthDateText(const BirthDateReading& reading, const BirthDateWords& words)
+{
+    switch (reading.kind) {
+    case BirthDateReading::Kind::None:
+        return words.none;
+    case BirthDateReading::Kind::Unknown:
+        return reading.amended ? words.unknown + u" *" : words.unknown;
+    case BirthDateReading::Kind::Date:
+        break;
+    }
+    return reading.amended ? reading.date + u" *" : reading.date;
 }
 
 } // namespace birth

@@ -3,6 +3,7 @@
 // stores and what the window shows.
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,10 +48,36 @@ bool birthDateNeedsCheck(std::string_view month, std::string_view day, std::stri
 // Long month names of the user's locale, January first.
 using MonthNames = std::array<std::u16string, 12>;
 
-// Stored birth date -> display text. Its digits and "Unknown" read the same in
+// What a stored birth date holds; the window puts the dates that are none in its
+// own words.
+struct BirthDateReading {
+    enum class Kind : std::uint8_t {
+        None,    // nothing stored
+        Unknown, // the register says "Unknown"
+        Date,
+    };
+    Kind kind = Kind::None;
+    // For a Date, the month name, the day and the year as far as they are given.
+    std::u16string date;
+    // A "*" marks a later amendment.
+    bool amended = false;
+};
+
+// Stored birth date -> what it holds. Its digits and "Unknown" read the same in
 // either encoding.
-//   "18960307" -> "March 07 1896"   "00000307" -> "March 07 "   "" -> "n/a"
-//   "18960307*" -> "March 07 1896 *"   any text holding "Unknown" -> "Unknown"
-std::u16string formatBirthDate(std::string_view stored, const MonthNames& months);
+//   "18960307"  -> Date "March 07 1896"            "00000307" -> Date "March 07 "
+//   "18960307*" -> Date "March 07 1896", amended   "", " "    -> None
+//   any text holding "Unknown" -> Unknown (amended with a "*")
+BirthDateReading readBirthDate(std::string_view stored, const MonthNames& months);
+
+// The words the window shows for a birth date that is no date.
+struct BirthDateWords {
+    std::u16string none;    // "n/a"
+    std::u16string unknown; // "Unknown"
+};
+
+// A reading as the window shows it: the date or its word, " *" after an amended one.
+//   Date "March 07 1896", amended -> "March 07 1896 *"   None -> words.none
+std::u16string birthDateText(const BirthDateReading& reading, const BirthDateWords& words);
 
 } // namespace birth

@@ -46,4 +46,14 @@ QString sexText(const QString& stored)
     return stored;
 }
 
+BirthDateWords birthDateWords()
+{
+    return {DisplayText::tr("n/a").toStdU16String(), DisplayText::tr("Unknown").toStdU16String()};
+}
+
+QString shownBirthDate(std::string_view stored, const MonthNames& months)
+{
+    return QString::fromStdU16String(birthDateText(readBirthDate(stored, months), birthDateWords()));
+}
+
 } // namespace birth

@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QString>
 #include <cstdint>
+#include <string_view>
 
 #include "core/records/Conversions.h"
 
@@ -22,5 +23,11 @@ MonthNames localeMonthNames(const QLocale& locale);
 
 // "Female" for a Sex beginning with "F", "Male" for "M", else the stored text as it is.
 QString sexText(const QString& stored);
+
+// The words for a birth date that is no date: "n/a" when none is stored, "Unknown".
+BirthDateWords birthDateWords();
+
+// A stored birth date as the window shows it: "March 07 1896", "n/a", "Unknown *".
+QString shownBirthDate(std::string_view stored, const MonthNames& months);
 
 } // namespace birth

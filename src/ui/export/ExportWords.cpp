@@ -26,6 +26,7 @@ ExportTexts exportTexts(const QLocale& locale)
     for (const RecordRow row : kShownRows)
         texts.captions[rowIndex(row)] = rowCaption(row).toStdString();
     texts.months = localeMonthNames(locale);
+    texts.birthDateWords = birthDateWords();
     texts.female = sexText(QStringLiteral("F")).toStdString();
     texts.male = sexText(QStringLiteral("M")).toStdString();
     texts.bookTitle = ExportWords::tr("%1, Book %2").toStdString();

@@ -5,6 +5,7 @@
 
 #include "core/records/BirthRecord.h"
 #include "ui/common/BusyCursor.h"
+#include "ui/common/DisplayText.h"
 #include "ui/common/RecordText.h"
 
 namespace birth {
@@ -134,7 +135,7 @@ QString FoundRecordsModel::text(const BirthRecord& record, int column) const
                                           : last + QStringLiteral(", ") + fieldText(RecordField::FirstName);
     }
     case BirthDateColumn:
-        return QString::fromStdU16String(formatBirthDate(record.birthDate(), m_monthNames));
+        return shownBirthDate(record.birthDate(), m_monthNames);
     case FatherColumn:
         return fieldText(RecordField::Father);
     case MotherColumn:

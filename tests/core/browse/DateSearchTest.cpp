@@ -10,23 +10,21 @@
 namespace birth {
 namespace {
 
-const MonthEntries kEnglishMonths{u"Any",     u"January",  u"February", u"March",  u"April",
-                                  u"May",     u"June",     u"July",     u"August", u"September",
-                                  u"October", u"November", u"December"};
-const MonthEntries kGermanMonths{u"Any",     u"Januar",   u"Februar", u"März",   u"April",
-                                 u"Mai",     u"Juni",     u"Juli",    u"August", u"September",
-                                 u"Oktober", u"November", u"Dezember"};
+const MonthNames kEnglishMonths{u"January", u"February", u"March",     u"April",   u"May",      u"June",
+                                u"July",    u"August",   u"September", u"October", u"November", u"December"};
+const MonthNames kGermanMonths{u"Januar", u"Februar", u"März",      u"April",   u"Mai",      u"Juni",
+                               u"Juli",   u"August",  u"September", u"Oktober", u"November", u"Dezember"};
 
 struct MonthCase {
     const char* name;
-    const MonthEntries* entries;
+    const MonthNames* entries;
     std::u16string_view text;
     int expected;
 };
 
 class ResolveMonthTest : public testing::TestWithParam<MonthCase> {};
 
-TEST_P(ResolveMonthTest, ResolvesEntryThenEnglishAbbreviation)
+TEST_P(ResolveMonthTest, ResolvesLongNameThenEnglishAbbreviation)
 {
     const MonthCase& c = GetParam();
     EXPECT_EQ(resolveMonth(c.text, *c.entries), c.expected);
@@ -34,8 +32,7 @@ TEST_P(ResolveMonthTest, ResolvesEntryThenEnglishAbbreviation)
 
 INSTANTIATE_TEST_SUITE_P(
     Months, ResolveMonthTest,
-    testing::Values(MonthCase{"any_entry", &kEnglishMonths, u"Any", 0},
-                    MonthCase{"any_in_capitals", &kEnglishMonths, u"ANY", 0},
+    testing::Values(MonthCase{"first_month", &kEnglishMonths, u"January", 1},
                     MonthCase{"long_name", &kEnglishMonths, u"March", 3},
                     MonthCase{"long_name_lowercase", &kEnglishMonths, u"march", 3},
                     MonthCase{"abbreviation_capitals", &kEnglishMonths, u"MAR", 3},
@@ -52,6 +49,13 @@ INSTANTIATE_TEST_SUITE_P(
                     MonthCase{"locale_abbreviation_not_english", &kGermanMonths, u"Dez", -1},
                     MonthCase{"english_abbreviation_in_other_locale", &kGermanMonths, u"Oct", 10}),
     [](const testing::TestParamInfo<MonthCase>& info) { return std::string(info.param.name); });
+
+// A choice as the window makes it, its word for "any" being "Any" and month 0 any month.
+DateChoice choiceOf(int month, const char* monthText, const char* dayText, const char* yearText)
+{
+    const auto any = [](std::string_view text) { return text == "Any"; };
+    return {month == 0, any(dayText), any(yearText), month, monthText, dayText, yearText};
+}
 
 struct ValidationCase {
     const char* name;
@@ -70,26 +74,28 @@ TEST_P(ValidateSearchDateTest, QuotesOnlyInvalidChoices)
 
 INSTANTIATE_TEST_SUITE_P(
     Choices, ValidateSearchDateTest,
-    testing::Values(ValidationCase{"all_any", {0, "Any", "Any", "Any"}, ""},
-                    ValidationCase{"any_month_day_31", {0, "Any", "31", "Any"}, ""},
-                    ValidationCase{"any_month_day_32", {0, "Any", "32", "Any"}, "Any 32, Any"},
-                    ValidationCase{"january_31", {1, "January", "31", "1890"}, ""},
-                    ValidationCase{"february_28", {2, "February", "28", "1890"}, ""},
-                    ValidationCase{"february_29_any_year", {2, "February", "29", "Any"}, ""},
-                    ValidationCase{"february_29_leap_year", {2, "February", "29", "1892"}, ""},
-                    ValidationCase{"february_29_century_leap_year", {2, "February", "29", "2000"}, ""},
-                    ValidationCase{"february_29_century", {2, "February", "29", "1900"}, "February 29, 1900"},
-                    ValidationCase{"february_30", {2, "February", "30", "1890"}, "February 30, 1890"},
-                    ValidationCase{"april_30", {4, "April", "30", "Any"}, ""},
-                    ValidationCase{"april_31", {4, "April", "31", "Any"}, "April 31, Any"},
-                    ValidationCase{"lowest_year", {0, "Any", "Any", "1871"}, ""},
-                    ValidationCase{"year_before_range", {0, "Any", "Any", "1870"}, "Any Any, 1870"},
-                    ValidationCase{"year_after_range", {0, "Any", "Any", "2001"}, "Any Any, 2001"},
-                    ValidationCase{"year_zero_typed", {0, "Any", "Any", "0"}, ""},
-                    ValidationCase{"day_zero_typed", {3, "March", "0", "Any"}, ""},
-                    ValidationCase{"negative_day", {3, "March", "-1", "Any"}, "March -1, Any"},
-                    ValidationCase{"no_month", {-1, "Smarch", "1", "1890"}, "Smarch 1, 1890"},
-                    ValidationCase{"quote_keeps_locale_text", {3, "März", "32", "Any"}, "März 32, Any"}),
+    testing::Values(
+        ValidationCase{"all_any", choiceOf(0, "Any", "Any", "Any"), ""},
+        ValidationCase{"any_month_day_31", choiceOf(0, "Any", "31", "Any"), ""},
+        ValidationCase{"any_month_day_32", choiceOf(0, "Any", "32", "Any"), "Any 32, Any"},
+        ValidationCase{"january_31", choiceOf(1, "January", "31", "1890"), ""},
+        ValidationCase{"february_28", choiceOf(2, "February", "28", "1890"), ""},
+        ValidationCase{"february_29_any_year", choiceOf(2, "February", "29", "Any"), ""},
+        ValidationCase{"february_29_leap_year", choiceOf(2, "February", "29", "1892"), ""},
+        ValidationCase{"february_29_century_leap_year", choiceOf(2, "February", "29", "2000"), ""},
+        ValidationCase{"february_29_century", choiceOf(2, "February", "29", "1900"), "February 29, 1900"},
+        ValidationCase{"february_30", choiceOf(2, "February", "30", "1890"), "February 30, 1890"},
+        ValidationCase{"april_30", choiceOf(4, "April", "30", "Any"), ""},
+        ValidationCase{"april_31", choiceOf(4, "April", "31", "Any"), "April 31, Any"},
+        ValidationCase{"lowest_year", choiceOf(0, "Any", "Any", "1871"), ""},
+        ValidationCase{"year_before_range", choiceOf(0, "Any", "Any", "1870"), "Any Any, 1870"},
+        ValidationCase{"year_after_range", choiceOf(0, "Any", "Any", "2001"), "Any Any, 2001"},
+        ValidationCase{"year_zero_typed", choiceOf(0, "Any", "Any", "0"), ""},
+        ValidationCase{"day_zero_typed", choiceOf(3, "March", "0", "Any"), ""},
+        ValidationCase{"negative_day", choiceOf(3, "March", "-1", "Any"), "March -1, Any"},
+        ValidationCase{"no_month", choiceOf(-1, "Smarch", "1", "1890"), "Smarch 1, 1890"},
+        ValidationCase{"quote_keeps_locale_text", choiceOf(3, "März", "32", "Any"), "März 32, Any"},
+        ValidationCase{"any_in_other_words", {true, true, true, 0, "Alle", "Alle", "Alle"}, ""}),
     [](const testing::TestParamInfo<ValidationCase>& info) { return std::string(info.param.name); });
 
 struct PatternCase {
@@ -108,14 +114,16 @@ TEST_P(DatePatternTest, BuildsYearMonthDay)
 
 INSTANTIATE_TEST_SUITE_P(
     Patterns, DatePatternTest,
-    testing::Values(PatternCase{"all_any", {0, "Any", "Any", "Any"}, "********"},
-                    PatternCase{"year_only", {0, "Any", "Any", "1890"}, "1890****"},
-                    PatternCase{"month_only", {3, "March", "Any", "Any"}, "****03**"},
-                    PatternCase{"day_only", {0, "Any", "5", "Any"}, "******05"},
-                    PatternCase{"full_date", {12, "December", "24", "1890"}, "18901224"},
-                    PatternCase{"year_zero_kept_short", {0, "Any", "Any", "0"}, "0****"},
-                    PatternCase{"day_zero", {0, "Any", "0", "Any"}, "******00"},
-                    PatternCase{"day_any_is_case_sensitive", {0, "Any", "any", "Any"}, "******00"}),
+    testing::Values(
+        PatternCase{"all_any", choiceOf(0, "Any", "Any", "Any"), "********"},
+        PatternCase{"year_only", choiceOf(0, "Any", "Any", "1890"), "1890****"},
+        PatternCase{"month_only", choiceOf(3, "March", "Any", "Any"), "****03**"},
+        PatternCase{"day_only", choiceOf(0, "Any", "5", "Any"), "******05"},
+        PatternCase{"full_date", choiceOf(12, "December", "24", "1890"), "18901224"},
+        PatternCase{"year_zero_kept_short", choiceOf(0, "Any", "Any", "0"), "0****"},
+        PatternCase{"day_zero", choiceOf(0, "Any", "0", "Any"), "******00"},
+        PatternCase{"day_without_digits_is_day_zero", choiceOf(0, "Any", "any", "Any"), "******00"},
+        PatternCase{"any_in_other_words", {true, true, true, 0, "Alle", "Alle", "Alle"}, "********"}),
     [](const testing::TestParamInfo<PatternCase>& info) { return std::string(info.param.name); });
 
 struct MatchCase {

@@ -16,6 +16,7 @@ inline ExportTexts englishTexts()
         "Place of Birth:", "Date:",   "Notes:"};
     texts.months = {u"January", u"February", u"March",     u"April",   u"May",      u"June",
                     u"July",    u"August",   u"September", u"October", u"November", u"December"};
+    texts.birthDateWords = {u"n/a", u"Unknown"};
     texts.female = "Female";
     texts.male = "Male";
     texts.bookTitle = "%1, Book %2";

@@ -214,7 +214,9 @@ const MonthNames kEnglishMonths = {u"January",   u"February", u"March",    u"Apr
                                    u"May",       u"June",     u"July",     u"August",
                                    u"September", u"October",  u"November", u"December"};
 
-TEST(FormatBirthDate, ShowsTheGivenParts)
+const BirthDateWords kEnglishWords{u"n/a", u"Unknown"};
+
+TEST(BirthDateText, ShowsTheGivenParts)
 {
     struct ShowCase {
         const char* name;
@@ -240,16 +242,50 @@ TEST(FormatBirthDate, ShowsTheGivenParts)
     };
     for (const ShowCase& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(formatBirthDate(c.stored, kEnglishMonths), c.shown);
+        EXPECT_EQ(birthDateText(readBirthDate(c.stored, kEnglishMonths), kEnglishWords), c.shown);
     }
 }
 
-TEST(FormatBirthDate, TakesMonthNamesFromTheLocale)
+TEST(BirthDateText, TakesMonthNamesAndWordsFromTheWindow)
 {
     MonthNames french = {u"janvier",   u"f\u00E9vrier", u"mars",     u"avril",
                          u"mai",       u"juin",         u"juillet",  u"ao\u00FBt",
                          u"septembre", u"octobre",      u"novembre", u"d\u00E9cembre"};
-    EXPECT_EQ(formatBirthDate("18960207", french), u"f\u00E9vrier 07 1896");
+    const BirthDateWords frenchWords{u"s.o.", u"inconnue"};
+    const auto shown = [&](std::string_view stored) {
+        return birthDateText(readBirthDate(stored, french), frenchWords);
+    };
+    EXPECT_EQ(shown("18960207"), u"f\u00E9vrier 07 1896");
+    EXPECT_EQ(shown(""), u"s.o.");
+    EXPECT_EQ(shown("Unknown-7-1896*"), u"inconnue *");
+}
+
+TEST(ReadBirthDate, TellsADateFromNoneAndUnknown)
+{
+    using Kind = BirthDateReading::Kind;
+    struct ReadCase {
+        const char* name;
+        std::string stored;
+        Kind kind;
+        std::u16string date;
+        bool amended;
+    };
+    const std::vector<ReadCase> cases = {
+        {"a date", "18960307", Kind::Date, u"March 07 1896", false},
+        {"an amended date", "18960307*", Kind::Date, u"March 07 1896", true},
+        {"a date of no given part", "00000000", Kind::Date, u"", false},
+        {"nothing", "", Kind::None, u"", false},
+        {"a star after a control character is still nothing", "\x1f*", Kind::None, u"", false},
+        {"unknown", "Unknown-Unknown-Unkn", Kind::Unknown, u"", false},
+        {"an amended unknown", "Unknown-7-1896* ", Kind::Unknown, u"", true},
+    };
+    for (const ReadCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const BirthDateReading reading = readBirthDate(c.stored, kEnglishMonths);
+        EXPECT_EQ(reading.kind, c.kind);
+        EXPECT_EQ(reading.date, c.date);
+        EXPECT_EQ(reading.amended, c.amended);
+    }
 }
 
 } // namespace
