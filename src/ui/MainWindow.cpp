@@ -40,6 +40,7 @@
 #include "ui/common/DisplayText.h"
 #include "ui/common/FileNames.h"
 #include "ui/common/Fonts.h"
+#include "ui/common/RecordRowTexts.h"
 #include "ui/common/RecordText.h"
 #include "ui/common/RepaintBeforeWork.h"
 #include "ui/export/ExportWords.h"
@@ -382,7 +383,7 @@ void MainWindow::showRecordAt(std::int32_t index)
     m_currentIndex = index;
     m_navigationBar->setCounterText(recordCounterText(m_locale, m_currentIndex, m_records->count()));
     m_recordPanel->showRecord(*shownRecord());
-    m_searchTabs->selectPage(m_recordPanel->value(RecordRow::Page));
+    m_searchTabs->selectPage(shownPage());
     followShownRecord();
 }
 
@@ -432,7 +433,7 @@ void MainWindow::goToPage(const QString& book, const QString& page)
     const std::string key = pageKey(toRecordText(page));
     if (!pageKeyInRange(key, toRecordText(m_searchTabs->lastPage()))) {
         m_dialogs.showError(this, tr("Number out of page range"));
-        m_searchTabs->restorePage(m_recordPanel->value(RecordRow::Page));
+        m_searchTabs->restorePage(shownPage());
         return;
     }
     if (const std::optional<std::uint32_t> found = findBookPage(*m_records, toRecordText(book), key))
@@ -468,6 +469,12 @@ void MainWindow::startNewDateSearch()
     m_searchTabs->setDateSearchContinuing(false);
 }
 
+QString MainWindow::shownPage() const
+{
+    const BirthRecord& record = *shownRecord();
+    return fromRecordText(record.page(), record.encoding());
+}
+
 QString MainWindow::shownRecordDocumentName() const
 {
     const BirthRecord& record = *shownRecord();
@@ -486,7 +493,7 @@ QString MainWindow::printListDocumentName() const
 
 void MainWindow::printShownRecord()
 {
-    printRecords(shownRecordDocumentName(), {});
+    printRecords(shownRecordDocumentName(), {shownRecord()});
 }
 
 void MainWindow::printPrintList()
@@ -500,7 +507,7 @@ void MainWindow::printPrintList()
 
 void MainWindow::previewShownRecord()
 {
-    previewRecords(shownRecordDocumentName(), {});
+    previewRecords(shownRecordDocumentName(), {shownRecord()});
 }
 
 void MainWindow::previewPrintList()
@@ -519,8 +526,7 @@ void MainWindow::printRecords(const QString& documentName, const std::vector<con
     if (!m_dialogs.choosePrinter(this, printer))
         return;
 
-    // The window repaints without its sort colour before the job takes over.
-    m_recordPanel->highlightSortField(-1);
+    // The window repaints where the print dialog was before the job takes over.
     repaintBeforeWork();
     const QString failure = drawRecords(printer, records);
     if (!failure.isEmpty())
@@ -541,19 +547,10 @@ void MainWindow::previewRecords(const QString& documentName, const std::vector<c
 
 QString MainWindow::drawRecords(QPrinter& printer, const std::vector<const BirthRecord*>& records)
 {
-    // Printed pages carry no sort colour.
-    m_recordPanel->highlightSortField(-1);
-    const RecordPrinter recordPrinter(*m_recordPanel, windowTitle());
-    const QString failure =
-        recordPrinter.print(printer, records.empty() ? 1 : records.size(), [&](std::size_t i) {
-            if (!records.empty())
-                m_recordPanel->showRecord(*records[i]);
-        });
-    // The listed records passed through the panel only to be drawn: the window shows
-    // the current record again, so that Copy and the moves go on from what is shown.
-    m_recordPanel->showRecord(*shownRecord());
-    m_recordPanel->highlightSortField(m_searchTabs->currentIndex());
-    return failure;
+    const RecordPrinter recordPrinter(windowTitle(), m_recordPanel->captionFont(),
+                                      m_recordPanel->valueFont());
+    return recordPrinter.print(printer, records.size(),
+                               [&](std::size_t i) { return recordRowTexts(*records[i], m_monthNames); });
 }
 
 void MainWindow::addToPrintList()
@@ -570,7 +567,7 @@ void MainWindow::clearPrintList()
 
 QString MainWindow::clipboardText() const
 {
-    return m_recordPanel->clipboardText(windowTitle());
+    return birth::clipboardText(windowTitle(), recordRowTexts(*shownRecord(), m_monthNames));
 }
 
 void MainWindow::copyRecord()

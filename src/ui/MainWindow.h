@@ -138,9 +138,11 @@ class MainWindow : public QMainWindow {
     void showFirstRecord();
     // Hands the Name tab's order to the find, which rebuilds its name index.
     void keepNameOrder();
+    // The shown record's page, as the page box lists it.
+    QString shownPage() const;
     QString shownRecordDocumentName() const;
     QString printListDocumentName() const;
-    // Prints `records` two to a page, or the shown record when `records` is empty.
+    // Prints `records` two to a page.
     void printRecords(const QString& documentName, const std::vector<const BirthRecord*>& records);
     // Shows the pages that printRecords would print, in a preview.
     void previewRecords(const QString& documentName, const std::vector<const BirthRecord*>& records);

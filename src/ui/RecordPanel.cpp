@@ -8,9 +8,8 @@
 #include "ui/common/Artwork.h"
 #include "ui/common/Controls.h"
 #include "ui/common/DesignScale.h"
-#include "ui/common/DisplayText.h"
 #include "ui/common/Fonts.h"
-#include "ui/common/RecordText.h"
+#include "ui/common/RecordRowTexts.h"
 #include "ui/common/RowCaptions.h"
 
 namespace birth {
@@ -30,7 +29,7 @@ struct RowLook {
 };
 
 // By rowIndex.
-constexpr std::array<RowLook, kRecordRowCount> kRowLooks{{
+constexpr std::array<RowLook, kRecordFieldCount> kRowLooks{{
     {"book", 11},
     {"page", 28},
     {"line", 45},
@@ -49,14 +48,14 @@ constexpr std::array<RowLook, kRecordRowCount> kRowLooks{{
 }};
 
 // The rows each sort tab orders by, the first one where the sort indicator points.
-const std::array<std::vector<RecordRow>, kSortTabCount> kSortRows{{
-    {RecordRow::LastName, RecordRow::FirstName},
-    {RecordRow::BirthDate},
-    {RecordRow::Page, RecordRow::Line},
-    {RecordRow::Father},
-    {RecordRow::Mother},
-    {RecordRow::BirthPlace},
-    {RecordRow::Residence},
+const std::array<std::vector<RecordField>, kSortTabCount> kSortRows{{
+    {RecordField::LastName, RecordField::FirstName},
+    {RecordField::BirthDate},
+    {RecordField::Page, RecordField::Line},
+    {RecordField::Father},
+    {RecordField::Mother},
+    {RecordField::BirthPlace},
+    {RecordField::Residence},
 }};
 
 void setTextColor(QLabel* label, const QColor& color)
@@ -99,10 +98,10 @@ void RecordPanel::createSeparators()
 
 void RecordPanel::createRows()
 {
-    for (std::size_t row = 0; row < kRecordRowCount; ++row) {
+    for (std::size_t row = 0; row < kRecordFieldCount; ++row) {
         const RowLook& look = kRowLooks[row];
         const QString name = QLatin1String(look.name);
-        const QString caption = rowCaption(static_cast<RecordRow>(row));
+        const QString caption = rowCaption(static_cast<RecordField>(row));
         m_captions[row] = makeLabel(
             this, name + QStringLiteral("Caption"), caption,
             scaledWithin(kDesignOrigin, kCaptionLeft, look.top, kCaptionRight - kCaptionLeft, kRowHeight),
@@ -126,66 +125,28 @@ void RecordPanel::createSortIndicator()
 
 void RecordPanel::showRecord(const BirthRecord& record)
 {
-    const auto show = [this](RecordRow row, const QString& text) {
+    const RecordRowTexts rows = recordRowTexts(record, m_monthNames);
+    for (const RecordField row : kShownRows) {
         QLabel* label = valueLabel(row);
-        label->setText(text);
+        label->setText(rows.values[rowIndex(row)]);
         // A screen reader hears each field whole: "Last Name: Smith".
-        label->setAccessibleName(caption(row) + QLatin1Char(' ') + text);
-    };
-    const auto text = [&record](RecordField field) {
-        return fromRecordText(record.text(field), record.encoding());
-    };
-    show(RecordRow::Book, text(RecordField::Book));
-    show(RecordRow::Page, text(RecordField::Page));
-    show(RecordRow::Line, text(RecordField::Line));
-    show(RecordRow::FirstName, text(RecordField::FirstName));
-    show(RecordRow::LastName, text(RecordField::LastName));
-    show(RecordRow::Sex, sexText(text(RecordField::Sex)));
-    show(RecordRow::Color, text(RecordField::Color));
-    show(RecordRow::Father, text(RecordField::Father));
-    show(RecordRow::Mother, text(RecordField::Mother));
-    show(RecordRow::Residence, text(RecordField::Residence));
-    show(RecordRow::Occupation, text(RecordField::Occupation));
-    show(RecordRow::BirthDate, shownBirthDate(record.birthDate(), m_monthNames));
-    show(RecordRow::BirthPlace, text(RecordField::BirthPlace));
-    show(RecordRow::RecordDate, text(RecordField::RecordDate));
-    show(RecordRow::Notes, text(RecordField::Notes));
+        label->setAccessibleName(captionLabel(row)->text() + QLatin1Char(' ') + label->text());
+    }
 }
 
 void RecordPanel::clear()
 {
-    for (const RecordRow row : kShownRows) {
+    for (const RecordField row : kShownRows) {
         valueLabel(row)->clear();
-        valueLabel(row)->setAccessibleName(caption(row));
+        valueLabel(row)->setAccessibleName(captionLabel(row)->text());
     }
-}
-
-QString RecordPanel::caption(RecordRow row) const
-{
-    return captionLabel(row)->text();
-}
-
-QString RecordPanel::value(RecordRow row) const
-{
-    return valueLabel(row)->text();
-}
-
-QString RecordPanel::clipboardText(const QString& title) const
-{
-    RowTexts captions;
-    RowTexts values;
-    for (const RecordRow row : kShownRows) {
-        captions[rowIndex(row)] = caption(row).toStdU16String();
-        values[rowIndex(row)] = value(row).toStdU16String();
-    }
-    return QString::fromStdU16String(birth::clipboardText(title.toStdU16String(), captions, values));
 }
 
 void RecordPanel::highlightSortField(int tab)
 {
     for (std::size_t sortTab = 0; sortTab < kSortRows.size(); ++sortTab) {
         const QColor color = static_cast<int>(sortTab) == tab ? Qt::blue : Qt::black;
-        for (const RecordRow row : kSortRows[sortTab]) {
+        for (const RecordField row : kSortRows[sortTab]) {
             setTextColor(valueLabel(row), color);
             setTextColor(captionLabel(row), color);
         }
@@ -194,7 +155,7 @@ void RecordPanel::highlightSortField(int tab)
 
 void RecordPanel::showSortIndicator(int tab)
 {
-    const RecordRow row = kSortRows[static_cast<std::size_t>(tab)].front();
+    const RecordField row = kSortRows[static_cast<std::size_t>(tab)].front();
     m_sortIndicator->move(m_sortIndicator->x(), valueLabel(row)->y());
     m_sortIndicator->show();
 }
@@ -206,17 +167,12 @@ void RecordPanel::hideSortIndicator()
 
 QFont RecordPanel::captionFont() const
 {
-    return captionLabel(RecordRow::Page)->font();
+    return captionLabel(RecordField::Page)->font();
 }
 
 QFont RecordPanel::valueFont() const
 {
-    return valueLabel(RecordRow::Page)->font();
-}
-
-QColor RecordPanel::textColor() const
-{
-    return captionLabel(RecordRow::Page)->palette().color(QPalette::WindowText);
+    return valueLabel(RecordField::Page)->font();
 }
 
 void RecordPanel::paintEvent(QPaintEvent* event)

@@ -27,21 +27,14 @@ class RecordPanel : public QFrame {
     void showRecord(const BirthRecord& record);
     void clear();
 
-    QString caption(RecordRow row) const;
-    QString value(RecordRow row) const;
-    // The record as the clipboard takes it, under `title`.
-    QString clipboardText(const QString& title) const;
-
-    // Blue for the rows of sort tab `tab`, black for the rows of the other tabs;
-    // -1 makes them all black, as they are printed.
+    // Blue for the rows of sort tab `tab`, black for the rows of the other tabs.
     void highlightSortField(int tab);
     void showSortIndicator(int tab);
     void hideSortIndicator();
 
-    // The look of the printed page follows the panel's.
+    // The printed page takes the panel's fonts.
     QFont captionFont() const;
     QFont valueFont() const;
-    QColor textColor() const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -50,12 +43,12 @@ class RecordPanel : public QFrame {
     void createSeparators();
     void createRows();
     void createSortIndicator();
-    QLabel* captionLabel(RecordRow row) const { return m_captions[rowIndex(row)]; }
-    QLabel* valueLabel(RecordRow row) const { return m_values[rowIndex(row)]; }
+    QLabel* captionLabel(RecordField row) const { return m_captions[rowIndex(row)]; }
+    QLabel* valueLabel(RecordField row) const { return m_values[rowIndex(row)]; }
 
     const MonthNames& m_monthNames;
-    std::array<QLabel*, kRecordRowCount> m_captions{};
-    std::array<QLabel*, kRecordRowCount> m_values{};
+    std::array<QLabel*, kRecordFieldCount> m_captions{};
+    std::array<QLabel*, kRecordFieldCount> m_values{};
     QLabel* m_sortIndicator = nullptr;
 };
 

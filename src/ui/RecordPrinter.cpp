@@ -5,7 +5,6 @@
 
 #include "core/output/PrintLayout.h"
 #include "core/text/TextRoutines.h"
-#include "ui/RecordPanel.h"
 
 namespace birth {
 
@@ -18,7 +17,7 @@ PrintableArea printableArea(const QPrinter& printer)
 }
 
 // The panel's font two points larger; values are printed in its plain style.
-void usePanelFont(QPainter& painter, QFont font, const QColor& color, bool plainStyle)
+void usePanelFont(QPainter& painter, QFont font, bool plainStyle)
 {
     font.setPointSizeF(font.pointSizeF() + 2);
     if (plainStyle) {
@@ -28,7 +27,7 @@ void usePanelFont(QPainter& painter, QFont font, const QColor& color, bool plain
         font.setStrikeOut(false);
     }
     painter.setFont(font);
-    painter.setPen(color);
+    painter.setPen(Qt::black);
 }
 
 // Text with its top-left corner at (x, y).
@@ -39,21 +38,21 @@ void drawTextAt(QPainter& painter, int x, int y, const QString& text)
 
 } // namespace
 
-RecordPrinter::RecordPrinter(const RecordPanel& panel, const QString& title) : m_panel(panel), m_title(title)
+RecordPrinter::RecordPrinter(const QString& title, const QFont& captionFont, const QFont& valueFont)
+    : m_title(title), m_captionFont(captionFont), m_valueFont(valueFont)
 {
 }
 
 QString RecordPrinter::print(QPrinter& printer, std::size_t count,
-                             const std::function<void(std::size_t)>& showRecord) const
+                             const std::function<RecordRowTexts(std::size_t)>& rowsOf) const
 {
     QPainter painter;
     if (!painter.begin(&printer))
         return tr("The printer could not be started.");
     QString failure;
     for (std::size_t i = 0; i < count; ++i) {
-        showRecord(i);
         const bool upperHalf = isEven(static_cast<std::int64_t>(i));
-        drawRecord(painter, printer, upperHalf);
+        drawRecord(painter, printer, rowsOf(i), upperHalf);
         if (!upperHalf && i + 1 < count && !printer.newPage()) {
             failure = tr("The printer could not start a new page.");
             break;
@@ -64,10 +63,11 @@ QString RecordPrinter::print(QPrinter& printer, std::size_t count,
     return failure;
 }
 
-void RecordPrinter::drawRecord(QPainter& painter, const QPrinter& printer, bool upperHalf) const
+void RecordPrinter::drawRecord(QPainter& painter, const QPrinter& printer, const RecordRowTexts& rows,
+                               bool upperHalf) const
 {
     const PrintableArea area = printableArea(printer);
-    usePanelFont(painter, m_panel.captionFont(), m_panel.textColor(), false);
+    usePanelFont(painter, m_captionFont, false);
     const int anchor = inchesToPixels(area, 2.5);
     const int h = painter.fontMetrics().height();
     const int top = inchesToPixels(area, upperHalf ? 0.75 : 5.25);
@@ -75,14 +75,14 @@ void RecordPrinter::drawRecord(QPainter& painter, const QPrinter& printer, bool 
     drawTextAt(painter, titleLeft(anchor, painter.fontMetrics().horizontalAdvance(m_title)), top, m_title);
     const std::array<int, kPrintedRows> tops = rowTops(top, h);
     for (std::size_t i = 0; i < kShownRows.size(); ++i) {
-        const QString caption = m_panel.caption(kShownRows[i]);
+        const QString& caption = rows.captions[rowIndex(kShownRows[i])];
         drawTextAt(painter, anchor - painter.fontMetrics().horizontalAdvance(caption), tops[i], caption);
     }
 
-    usePanelFont(painter, m_panel.valueFont(), m_panel.textColor(), true);
+    usePanelFont(painter, m_valueFont, true);
     const int valueColumn = anchor + painter.fontMetrics().horizontalAdvance(QLatin1Char('W'));
     for (std::size_t i = 0; i < kShownRows.size(); ++i)
-        drawTextAt(painter, valueColumn, tops[i], m_panel.value(kShownRows[i]));
+        drawTextAt(painter, valueColumn, tops[i], rows.values[rowIndex(kShownRows[i])]);
 }
 
 } // namespace birth

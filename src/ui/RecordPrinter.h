@@ -1,37 +1,41 @@
 #pragma once
 // Printing records two to a page, each drawn as the record panel shows it: the
 // window's title, then the fifteen captions right-aligned on a column 2.5 inches
-// from the left and the values beside them.
+// from the left and the values beside them, in black.
 
 #include <QCoreApplication>
+#include <QFont>
 #include <QString>
 #include <cstddef>
 #include <functional>
+
+#include "ui/common/RecordRowTexts.h"
 
 class QPainter;
 class QPrinter;
 
 namespace birth {
 
-class RecordPanel;
-
 class RecordPrinter {
     Q_DECLARE_TR_FUNCTIONS(birth::RecordPrinter)
 
   public:
-    RecordPrinter(const RecordPanel& panel, const QString& title);
+    // The fonts are the record panel's; the page takes them two points larger.
+    RecordPrinter(const QString& title, const QFont& captionFont, const QFont& valueFont);
 
-    // Prints `count` records on `printer`, the first of each page on its upper half;
-    // `showRecord(i)` puts record i on the panel before it is drawn. Returns why the
-    // printer failed, or an empty text.
+    // Prints `count` records on `printer`, the first of each page on its upper half,
+    // record i with the texts `rowsOf(i)`. Returns why the printer failed, or an
+    // empty text.
     QString print(QPrinter& printer, std::size_t count,
-                  const std::function<void(std::size_t)>& showRecord) const;
+                  const std::function<RecordRowTexts(std::size_t)>& rowsOf) const;
 
   private:
-    void drawRecord(QPainter& painter, const QPrinter& printer, bool upperHalf) const;
+    void drawRecord(QPainter& painter, const QPrinter& printer, const RecordRowTexts& rows,
+                    bool upperHalf) const;
 
-    const RecordPanel& m_panel;
     const QString m_title;
+    const QFont m_captionFont;
+    const QFont m_valueFont;
 };
 
 } // namespace birth

@@ -42,7 +42,7 @@ ExportOutcome writeCsv(std::ostream& out, const RecordSequence& records, const E
                        const ExportProgress& progress)
 {
     std::string row;
-    for (const RecordRow column : kShownRows)
+    for (const RecordField column : kShownRows)
         appendField(row, withoutColon(texts.captions[rowIndex(column)]), column == kShownRows.front());
     appendField(row, texts.isoDateCaption);
     out << kUtf8ByteOrderMark << row << "\r\n";
@@ -54,7 +54,7 @@ ExportOutcome writeCsv(std::ostream& out, const RecordSequence& records, const E
         const BirthRecord& record = records.at(position);
         shownValues(record, texts, values);
         row.clear();
-        for (const RecordRow column : kShownRows)
+        for (const RecordField column : kShownRows)
             appendField(row, values[rowIndex(column)], column == kShownRows.front());
         appendField(row, isoBirthDate(record.birthDate()));
         out << row << "\r\n";

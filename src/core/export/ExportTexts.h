@@ -19,7 +19,7 @@ struct ExportTexts {
     // "Quorvel County Birth Records - Elvandria", without the range of years.
     std::string title;
     // The window's captions, colons included, by rowIndex: "Book:", "Page:", …
-    std::array<std::string, kRecordRowCount> captions;
+    std::array<std::string, kRecordFieldCount> captions;
     // The long month names the window shows birth dates with, and its words for the
     // dates that are none.
     MonthNames months;

@@ -89,11 +89,11 @@ class GedcomWriter {
         const BirthRecord& record = m_records.at(position);
         shownValues(record, m_texts, m_values);
         m_lines.record(xref('I', position + 1), "INDI");
-        m_lines.line(1, "NAME", gedcomName(value(RecordRow::FirstName), value(RecordRow::LastName)));
+        m_lines.line(1, "NAME", gedcomName(value(RecordField::FirstName), value(RecordField::LastName)));
         const std::string_view sex = record.sex();
         m_lines.line(1, "SEX", sex.starts_with('F') ? "F" : sex.starts_with('M') ? "M" : "U");
         birth(record);
-        if (const std::string_view notes = value(RecordRow::Notes); !notes.empty())
+        if (const std::string_view notes = value(RecordField::Notes); !notes.empty())
             m_lines.line(1, "NOTE", notes);
         if (const std::uint32_t family = m_families.familyOf(position))
             m_lines.pointer(1, "FAMC", xref('F', family));
@@ -105,17 +105,17 @@ class GedcomWriter {
         const std::string date = gedcomBirthDate(record.birthDate());
         if (!date.empty())
             m_lines.line(2, "DATE", date);
-        if (const std::string_view place = value(RecordRow::BirthPlace); !place.empty())
+        if (const std::string_view place = value(RecordField::BirthPlace); !place.empty())
             m_lines.line(2, "PLAC", place);
         // What the register says of a date no program can read stays with the birth.
         if (date.empty() && !isAtMostOneBlank(record.birthDate()))
-            m_lines.line(2, "NOTE", value(RecordRow::BirthDate));
-        m_lines.pointer(2, "SOUR", sourceOf(value(RecordRow::Book)));
+            m_lines.line(2, "NOTE", value(RecordField::BirthDate));
+        m_lines.pointer(2, "SOUR", sourceOf(value(RecordField::Book)));
         m_lines.line(3, "PAGE",
                      fillIn(m_texts.recordPlace,
-                            {value(RecordRow::Book), value(RecordRow::Page), value(RecordRow::Line)}));
+                            {value(RecordField::Book), value(RecordField::Page), value(RecordField::Line)}));
         m_lines.line(3, "DATA");
-        if (const std::string recorded = gedcomRecordDate(value(RecordRow::RecordDate)); !recorded.empty())
+        if (const std::string recorded = gedcomRecordDate(value(RecordField::RecordDate)); !recorded.empty())
             m_lines.line(4, "DATE", recorded);
         m_lines.line(4, "TEXT", shownRows());
     }
@@ -124,7 +124,7 @@ class GedcomWriter {
     const std::string& shownRows()
     {
         m_rows.clear();
-        for (const RecordRow row : kShownRows) {
+        for (const RecordField row : kShownRows) {
             if (!m_rows.empty())
                 m_rows.push_back('\n');
             m_rows.append(m_texts.captions[rowIndex(row)]).push_back(' ');
@@ -134,7 +134,7 @@ class GedcomWriter {
         return m_rows;
     }
 
-    std::string_view value(RecordRow row) const { return trimmed(m_values[rowIndex(row)]); }
+    std::string_view value(RecordField row) const { return trimmed(m_values[rowIndex(row)]); }
 
     std::string sourceOf(std::string_view book)
     {

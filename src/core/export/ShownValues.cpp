@@ -54,16 +54,13 @@ void shownValues(const BirthRecord& record, const ExportTexts& texts, RowValues&
         values[field].clear();
         appendUtf8(record.text(static_cast<RecordField>(field)), record.encoding(), values[field]);
     }
-    static_assert(rowIndex(RecordRow::Notes) == static_cast<std::size_t>(RecordField::Notes) &&
-                      rowIndex(RecordRow::Sex) == static_cast<std::size_t>(RecordField::Sex),
-                  "a record's rows follow its fields");
     // Two rows read otherwise than their fields.
-    std::string& sex = values[rowIndex(RecordRow::Sex)];
+    std::string& sex = values[rowIndex(RecordField::Sex)];
     if (sex.starts_with('F'))
         sex = texts.female;
     else if (sex.starts_with('M'))
         sex = texts.male;
-    values[rowIndex(RecordRow::BirthDate)] =
+    values[rowIndex(RecordField::BirthDate)] =
         encodeUtf8(birthDateText(readBirthDate(record.birthDate(), texts.months), texts.birthDateWords));
 }
 

@@ -14,7 +14,7 @@
 
 namespace birth {
 
-using RowValues = std::array<std::string, kRecordRowCount>;
+using RowValues = std::array<std::string, kRecordFieldCount>;
 
 // Fills `values` by rowIndex; the strings keep their room from one record to the next.
 void shownValues(const BirthRecord& record, const ExportTexts& texts, RowValues& values);

@@ -8,7 +8,7 @@ std::u16string clipboardText(std::u16string_view title, const RowTexts& captions
     std::u16string text(title);
     text += lineEnd;
     text += lineEnd;
-    for (const RecordRow row : kClipboardRows) {
+    for (const RecordField row : kClipboardRows) {
         text += captions[rowIndex(row)];
         text += u"  ";
         text += values[rowIndex(row)];

@@ -15,7 +15,7 @@ QString fromRecordText(std::string_view bytes, TextEncoding encoding)
 {
     const std::u16string decoded = decode(bytes, encoding);
     // A NUL byte is data, shown as the replacement character: the window, the copy
-    // and the print all show the labels' texts, so all three show it alike.
+    // and the print all take their texts from here, so all three show it alike.
     return QString::fromUtf16(decoded.data(), static_cast<qsizetype>(decoded.size()))
         .replace(QChar(u'\0'), QChar(QChar::ReplacementCharacter));
 }

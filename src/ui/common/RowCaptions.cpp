@@ -7,7 +7,7 @@ namespace birth {
 namespace {
 
 // By rowIndex. The record panel's translations: it shows them first.
-constexpr std::array<const char*, kRecordRowCount> kCaptions{
+constexpr std::array<const char*, kRecordFieldCount> kCaptions{
     QT_TRANSLATE_NOOP("birth::RecordPanel", "Book:"),
     QT_TRANSLATE_NOOP("birth::RecordPanel", "Page:"),
     QT_TRANSLATE_NOOP("birth::RecordPanel", "Line No:"),
@@ -27,7 +27,7 @@ constexpr std::array<const char*, kRecordRowCount> kCaptions{
 
 } // namespace
 
-QString rowCaption(RecordRow row)
+QString rowCaption(RecordField row)
 {
     return QCoreApplication::translate("birth::RecordPanel", kCaptions[rowIndex(row)]);
 }

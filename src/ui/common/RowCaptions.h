@@ -7,6 +7,6 @@
 
 namespace birth {
 
-QString rowCaption(RecordRow row);
+QString rowCaption(RecordField row);
 
 } // namespace birth

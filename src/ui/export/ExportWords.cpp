@@ -23,7 +23,7 @@ ExportTexts exportTexts(const QLocale& locale)
 {
     ExportTexts texts;
     texts.title = registerTitle().toStdString();
-    for (const RecordRow row : kShownRows)
+    for (const RecordField row : kShownRows)
         texts.captions[rowIndex(row)] = rowCaption(row).toStdString();
     texts.months = localeMonthNames(locale);
     texts.birthDateWords = birthDateWords();

@@ -8,7 +8,7 @@ namespace {
 RowTexts textsNamedByRow(std::u16string_view suffix)
 {
     RowTexts texts;
-    for (const RecordRow row : kShownRows)
+    for (const RecordField row : kShownRows)
         texts[rowIndex(row)] =
             std::u16string(1, static_cast<char16_t>(u'a' + rowIndex(row))) + std::u16string(suffix);
     return texts;
