@@ -493,59 +493,57 @@ QString MainWindow::printListDocumentName() const
 
 void MainWindow::printShownRecord()
 {
-    printRecords(shownRecordDocumentName(), {shownRecord()});
+    printRecords(PrintOutput::Printer, shownRecordDocumentName(), {shownRecord()});
 }
 
 void MainWindow::printPrintList()
 {
-    if (m_printList.empty()) {
-        m_dialogs.showInformation(this, tr("The Print List is empty."));
-        return;
-    }
-    printRecords(printListDocumentName(), m_printList);
+    printPrintListTo(PrintOutput::Printer);
 }
 
 void MainWindow::previewShownRecord()
 {
-    previewRecords(shownRecordDocumentName(), {shownRecord()});
+    printRecords(PrintOutput::Preview, shownRecordDocumentName(), {shownRecord()});
 }
 
 void MainWindow::previewPrintList()
+{
+    printPrintListTo(PrintOutput::Preview);
+}
+
+void MainWindow::printPrintListTo(PrintOutput output)
 {
     if (m_printList.empty()) {
         m_dialogs.showInformation(this, tr("The Print List is empty."));
         return;
     }
-    previewRecords(printListDocumentName(), m_printList);
+    printRecords(output, printListDocumentName(), m_printList);
 }
 
-void MainWindow::printRecords(const QString& documentName, const std::vector<const BirthRecord*>& records)
+void MainWindow::printRecords(PrintOutput output, const QString& documentName,
+                              const std::vector<const BirthRecord*>& records)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(documentName);
+    if (output == PrintOutput::Preview) {
+        QPrintPreviewDialog preview(&printer, this);
+        preview.setObjectName(QStringLiteral("printPreview"));
+        preview.setWindowTitle(tr("Print Preview"));
+        connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+                [this, &records](QPrinter* target) { drawRecords(*target, records); });
+        m_dialogs.runModal(preview);
+        return;
+    }
     if (!m_dialogs.choosePrinter(this, printer))
         return;
-
     // The window repaints where the print dialog was before the job takes over.
     repaintBeforeWork();
-    const QString failure = drawRecords(printer, records);
-    if (!failure.isEmpty())
-        m_dialogs.showError(this, tr("Printing failed. ") + failure);
+    const PrintResult result = drawRecords(printer, records);
+    if (result != PrintResult::Printed)
+        m_dialogs.showError(this, tr("Printing failed. ") + RecordPrinter::failureText(result));
 }
 
-void MainWindow::previewRecords(const QString& documentName, const std::vector<const BirthRecord*>& records)
-{
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(documentName);
-    QPrintPreviewDialog preview(&printer, this);
-    preview.setObjectName(QStringLiteral("printPreview"));
-    preview.setWindowTitle(tr("Print Preview"));
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-            [this, &records](QPrinter* target) { drawRecords(*target, records); });
-    m_dialogs.runModal(preview);
-}
-
-QString MainWindow::drawRecords(QPrinter& printer, const std::vector<const BirthRecord*>& records)
+PrintResult MainWindow::drawRecords(QPrinter& printer, const std::vector<const BirthRecord*>& records)
 {
     const RecordPrinter recordPrinter(windowTitle(), m_recordPanel->captionFont(),
                                       m_recordPanel->valueFont());

@@ -43,6 +43,7 @@ class FileMenu;
 class NavigationBar;
 class PeopleFinder;
 class PrintListPanel;
+enum class PrintResult;
 class RecordKeys;
 class RecordPanel;
 class SearchTabs;
@@ -142,12 +143,13 @@ class MainWindow : public QMainWindow {
     QString shownPage() const;
     QString shownRecordDocumentName() const;
     QString printListDocumentName() const;
-    // Prints `records` two to a page.
-    void printRecords(const QString& documentName, const std::vector<const BirthRecord*>& records);
-    // Shows the pages that printRecords would print, in a preview.
-    void previewRecords(const QString& documentName, const std::vector<const BirthRecord*>& records);
-    // Draws those pages on `printer`; returns why the printer failed, or an empty text.
-    QString drawRecords(QPrinter& printer, const std::vector<const BirthRecord*>& records);
+    enum class PrintOutput { Printer, Preview };
+    // The print list's records, or a word that it is empty.
+    void printPrintListTo(PrintOutput output);
+    // Prints `records` two to a page, or shows those pages in a preview.
+    void printRecords(PrintOutput output, const QString& documentName,
+                      const std::vector<const BirthRecord*>& records);
+    PrintResult drawRecords(QPrinter& printer, const std::vector<const BirthRecord*>& records);
 
     Dialogs& m_dialogs;
     const QLocale m_locale; // the user's: month names, thousands separator, collation

@@ -43,24 +43,40 @@ RecordPrinter::RecordPrinter(const QString& title, const QFont& captionFont, con
 {
 }
 
-QString RecordPrinter::print(QPrinter& printer, std::size_t count,
-                             const std::function<RecordRowTexts(std::size_t)>& rowsOf) const
+PrintResult RecordPrinter::print(QPrinter& printer, std::size_t count,
+                                 const std::function<RecordRowTexts(std::size_t)>& rowsOf) const
 {
     QPainter painter;
     if (!painter.begin(&printer))
-        return tr("The printer could not be started.");
-    QString failure;
+        return PrintResult::NotStarted;
+    PrintResult result = PrintResult::Printed;
     for (std::size_t i = 0; i < count; ++i) {
         const bool upperHalf = isEven(static_cast<std::int64_t>(i));
         drawRecord(painter, printer, rowsOf(i), upperHalf);
         if (!upperHalf && i + 1 < count && !printer.newPage()) {
-            failure = tr("The printer could not start a new page.");
+            result = PrintResult::NoNewPage;
             break;
         }
     }
-    if (!painter.end() && failure.isEmpty())
-        failure = tr("The printer reported an error while finishing the document.");
-    return failure;
+    // The first failure is the one to tell.
+    if (!painter.end() && result == PrintResult::Printed)
+        result = PrintResult::NotFinished;
+    return result;
+}
+
+QString RecordPrinter::failureText(PrintResult result)
+{
+    switch (result) {
+    case PrintResult::Printed:
+        break;
+    case PrintResult::NotStarted:
+        return tr("The printer could not be started.");
+    case PrintResult::NoNewPage:
+        return tr("The printer could not start a new page.");
+    case PrintResult::NotFinished:
+        return tr("The printer reported an error while finishing the document.");
+    }
+    return {};
 }
 
 void RecordPrinter::drawRecord(QPainter& painter, const QPrinter& printer, const RecordRowTexts& rows,

@@ -16,6 +16,14 @@ class QPrinter;
 
 namespace birth {
 
+// How a print job ended.
+enum class PrintResult {
+    Printed,
+    NotStarted,  // the printer could not be started
+    NoNewPage,   // the printer could not start a new page
+    NotFinished, // the printer reported an error while finishing the document
+};
+
 class RecordPrinter {
     Q_DECLARE_TR_FUNCTIONS(birth::RecordPrinter)
 
@@ -24,10 +32,12 @@ class RecordPrinter {
     RecordPrinter(const QString& title, const QFont& captionFont, const QFont& valueFont);
 
     // Prints `count` records on `printer`, the first of each page on its upper half,
-    // record i with the texts `rowsOf(i)`. Returns why the printer failed, or an
-    // empty text.
-    QString print(QPrinter& printer, std::size_t count,
-                  const std::function<RecordRowTexts(std::size_t)>& rowsOf) const;
+    // record i with the texts `rowsOf(i)`.
+    PrintResult print(QPrinter& printer, std::size_t count,
+                      const std::function<RecordRowTexts(std::size_t)>& rowsOf) const;
+
+    // Why a job that was not Printed failed, for the user: "The printer could not be started."
+    static QString failureText(PrintResult result);
 
   private:
     void drawRecord(QPainter& painter, const QPrinter& printer, const RecordRowTexts& rows,
