@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPainter>
+#include <utility>
 
 #include "core/records/BirthRecord.h"
 #include "core/sorting/SortKeys.h"
@@ -67,8 +68,8 @@ void setTextColor(QLabel* label, const QColor& color)
 
 } // namespace
 
-RecordPanel::RecordPanel(const MonthNames& monthNames, QWidget* parent)
-    : QFrame(parent), m_monthNames(monthNames)
+RecordPanel::RecordPanel(MonthNames monthNames, QWidget* parent)
+    : QFrame(parent), m_monthNames(std::move(monthNames))
 {
     setObjectName(QStringLiteral("recordPanel"));
     setFrameShape(QFrame::Panel);

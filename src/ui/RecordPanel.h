@@ -22,7 +22,7 @@ class RecordPanel : public QFrame {
     // The panel's place, at design scale in the window's coordinates.
     static constexpr QPoint kDesignOrigin{18, 5};
 
-    RecordPanel(const MonthNames& monthNames, QWidget* parent);
+    RecordPanel(MonthNames monthNames, QWidget* parent);
 
     void showRecord(const BirthRecord& record);
     void clear();
@@ -46,7 +46,8 @@ class RecordPanel : public QFrame {
     QLabel* captionLabel(RecordField row) const { return m_captions[rowIndex(row)]; }
     QLabel* valueLabel(RecordField row) const { return m_values[rowIndex(row)]; }
 
-    const MonthNames& m_monthNames;
+    // A copy of its own: the window's goes before the window's child widgets do.
+    const MonthNames m_monthNames;
     std::array<QLabel*, kRecordFieldCount> m_captions{};
     std::array<QLabel*, kRecordFieldCount> m_values{};
     QLabel* m_sortIndicator = nullptr;

@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
+#include <utility>
 
 #include "core/records/RecordParser.h"
 #include "ui/LetterStrip.h"
@@ -45,8 +46,8 @@ void fillBox(QComboBox* box, const std::vector<EncodedText>& entries)
 
 } // namespace
 
-SearchTabs::SearchTabs(const MonthNames& monthNames, QWidget* parent)
-    : QTabWidget(parent), m_monthNames(monthNames)
+SearchTabs::SearchTabs(MonthNames monthNames, QWidget* parent)
+    : QTabWidget(parent), m_monthNames(std::move(monthNames))
 {
     setObjectName(QStringLiteral("sortTabs"));
     setGeometry(scaled(29, 408, 541, 115));

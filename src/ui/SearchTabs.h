@@ -26,7 +26,7 @@ class SearchTabs : public QTabWidget {
     Q_OBJECT
 
   public:
-    SearchTabs(const MonthNames& monthNames, QWidget* parent);
+    SearchTabs(MonthNames monthNames, QWidget* parent);
 
     // The entries of the choice boxes, from the records just read.
     void fillChoices(const PickLists& lists);
@@ -66,7 +66,8 @@ class SearchTabs : public QTabWidget {
     void fillDateBoxes();
     void fillYears(const PickList& years);
 
-    const MonthNames& m_monthNames;
+    // A copy of its own: the window's goes before the window's child widgets do.
+    const MonthNames m_monthNames;
     LetterStrip* m_letterStrip = nullptr;
     ChoiceBox* m_monthBox = nullptr;
     ChoiceBox* m_dayBox = nullptr;

@@ -16,6 +16,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "core/people/ParentsIndex.h"
 #include "core/records/BirthRecord.h"
@@ -62,10 +63,10 @@ QString parentText(std::string_view parent, TextEncoding encoding, const QString
 
 } // namespace
 
-FindPanel::FindPanel(const MonthNames& monthNames, const Collation& collation, QAction* otherBirthsAction,
+FindPanel::FindPanel(MonthNames monthNames, const Collation& collation, QAction* otherBirthsAction,
                      QWidget* parent)
-    : QWidget(parent, Qt::Tool), m_monthNames(monthNames),
-      m_model(new FoundRecordsModel(monthNames, collation, this))
+    : QWidget(parent, Qt::Tool), m_monthNames(std::move(monthNames)),
+      m_model(new FoundRecordsModel(m_monthNames, collation, this))
 {
     setObjectName(QStringLiteral("findPanel"));
     setWindowTitle(tr("Find Name"));

@@ -40,8 +40,7 @@ class FindPanel : public QWidget {
   public:
     // `otherBirthsAction` is the window's command, offered here as a button too;
     // `collation` is the pick lists', by which the list sorts its names.
-    FindPanel(const MonthNames& monthNames, const Collation& collation, QAction* otherBirthsAction,
-              QWidget* parent);
+    FindPanel(MonthNames monthNames, const Collation& collation, QAction* otherBirthsAction, QWidget* parent);
 
     // Shows the panel with the focus in the text field, its text selected; a list of
     // births gives way to the names that fit the text.
@@ -93,7 +92,8 @@ class FindPanel : public QWidget {
     bool isAnyFieldFilled() const;
     void showSortOrder();
 
-    const MonthNames& m_monthNames;
+    // A copy of its own: the window's goes before the window's child widgets do.
+    const MonthNames m_monthNames;
     FoundRecordsModel* m_model = nullptr;
     QLineEdit* m_nameEdit = nullptr;
     QCheckBox* m_soundsLikeBox = nullptr;

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <algorithm>
+#include <utility>
 
 #include "core/records/BirthRecord.h"
 #include "ui/common/BusyCursor.h"
@@ -13,9 +14,8 @@ namespace birth {
 static_assert(static_cast<int>(FoundColumn::Name) == FoundRecordsModel::NameColumn &&
               static_cast<int>(FoundColumn::PlaceInBook) == FoundRecordsModel::PlaceInBookColumn);
 
-FoundRecordsModel::FoundRecordsModel(const MonthNames& monthNames, const Collation& collation,
-                                     QObject* parent)
-    : QAbstractTableModel(parent), m_monthNames(monthNames), m_collation(collation)
+FoundRecordsModel::FoundRecordsModel(MonthNames monthNames, const Collation& collation, QObject* parent)
+    : QAbstractTableModel(parent), m_monthNames(std::move(monthNames)), m_collation(collation)
 {
 }
 

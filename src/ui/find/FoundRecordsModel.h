@@ -24,7 +24,7 @@ class FoundRecordsModel : public QAbstractTableModel {
     enum Column { NameColumn, BirthDateColumn, FatherColumn, MotherColumn, PlaceInBookColumn, ColumnCount };
 
     // `collation` is the pick lists' and must outlive the model.
-    FoundRecordsModel(const MonthNames& monthNames, const Collation& collation, QObject* parent);
+    FoundRecordsModel(MonthNames monthNames, const Collation& collation, QObject* parent);
 
     // `records` come in the order of `givenOrder`.
     void setRecords(std::vector<const BirthRecord*> records, FoundColumn givenOrder,
@@ -47,7 +47,8 @@ class FoundRecordsModel : public QAbstractTableModel {
     QString text(const BirthRecord& record, int column) const;
     void applyOrder();
 
-    const MonthNames& m_monthNames;
+    // A copy of its own: the window's goes before the window's child widgets do.
+    const MonthNames m_monthNames;
     const Collation& m_collation;
     std::vector<const BirthRecord*> m_given;
     FoundColumn m_givenOrder = FoundColumn::Name;
