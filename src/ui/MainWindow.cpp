@@ -8,7 +8,6 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <new>
@@ -34,6 +33,7 @@
 #include "ui/common/Artwork.h"
 #include "ui/common/BookFailureText.h"
 #include "ui/common/BusyCursor.h"
+#include "ui/common/CenterOnScreen.h"
 #include "ui/common/Controls.h"
 #include "ui/common/DesignScale.h"
 #include "ui/common/Dialogs.h"
@@ -96,8 +96,7 @@ MainWindow::MainWindow(Dialogs& dialogs, QWidget* parent)
     setFocusOrder();
     centralWidget()->setFixedSize(scaled(kClientWidth), scaled(kClientHeight));
     setFixedSize(sizeHint());
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->geometry().center() - rect().center());
+    centerOnScreen(*this);
 }
 
 MainWindow::~MainWindow() = default;

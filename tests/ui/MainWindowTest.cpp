@@ -1,6 +1,8 @@
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -16,6 +18,16 @@ QStringList entries(const QComboBox* box)
     for (int i = 0; i < box->count(); ++i)
         result.append(box->itemText(i));
     return result;
+}
+
+// Of an odd pixel to spare, the window leaves the extra one below and to the right:
+// its middle pixel is the screen's, as QRect::center() finds them.
+TEST(MainWindow, OpensWithItsMiddlePixelOnTheScreensMiddlePixel)
+{
+    ScriptedDialogs dialogs;
+    const MainWindow window(dialogs);
+    EXPECT_EQ(QRect(window.pos(), window.size()).center(),
+              QGuiApplication::primaryScreen()->geometry().center());
 }
 
 TEST(MainWindow, OpensOnTheFirstNameWithCounterTitleAndFilledBoxes)

@@ -6,9 +6,9 @@
 #include <QStyle>
 
 #include "ui/about/AboutText.h"
-#include "ui/about/CenterOnScreen.h"
 #include "ui/about/Placement.h"
 #include "ui/common/Artwork.h"
+#include "ui/common/CenterOnScreen.h"
 #include "ui/common/DesignScale.h"
 #include "ui/common/Fonts.h"
 
@@ -110,7 +110,7 @@ void AboutDialog::createCloseButton()
 
 void AboutDialog::placeBelowTopOf(const QWidget& mainWindow)
 {
-    centerOnScreenHorizontally(*this);
+    centerOnScreen(*this);
     const QRect mainFrame = mainWindow.frameGeometry();
     move(x(), aboutBoxTop(mainFrame.top(), mainFrame.height(), mainWindow.height()));
 }

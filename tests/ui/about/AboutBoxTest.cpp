@@ -114,15 +114,16 @@ TEST_F(AboutBoxTest, CloseButtonEndsTheBoxButLeavesItToItsOwner)
 
 TEST_F(AboutBoxTest, OpensCentredAcrossTheScreenAndBelowTheMainWindowTop)
 {
-    const auto screenWidth = static_cast<unsigned>(QGuiApplication::primaryScreen()->size().width());
+    const int screenMiddle = QGuiApplication::primaryScreen()->geometry().center().x();
     for (const int mainTop : {141, 400}) {
         m_mainWindow.move(m_mainWindow.x(), mainTop);
         const QRect mainFrame = m_mainWindow.frameGeometry();
         AboutDialog box(&m_mainWindow);
         // The outer size as known when the box places itself, before the frame exists.
-        const auto outerWidth = static_cast<unsigned>(box.frameGeometry().width());
+        const int outerWidth = box.frameGeometry().width();
         box.show();
-        EXPECT_EQ(box.frameGeometry().left(), centeredOrigin(screenWidth, outerWidth));
+        const QRect placed(box.frameGeometry().topLeft(), QSize(outerWidth, 1));
+        EXPECT_EQ(placed.center().x(), screenMiddle) << "the box's middle column on the screen's";
         EXPECT_EQ(box.frameGeometry().top(),
                   aboutBoxTop(mainFrame.top(), mainFrame.height(), m_mainWindow.height()))
             << "main window at " << mainTop;

@@ -5,26 +5,6 @@
 namespace birth {
 namespace {
 
-struct OriginCase {
-    const char* name;
-    unsigned screen;
-    unsigned form;
-    int origin;
-};
-
-class centeredOriginTest : public ::testing::TestWithParam<OriginCase> {};
-
-TEST_P(centeredOriginTest, HalvesEachExtentBeforeSubtracting)
-{
-    EXPECT_EQ(centeredOrigin(GetParam().screen, GetParam().form), GetParam().origin);
-}
-
-INSTANTIATE_TEST_SUITE_P(Extents, centeredOriginTest,
-                         ::testing::Values(OriginCase{"odd_form_drops_its_half_pixel", 1024, 543, 241},
-                                           OriginCase{"form_as_wide_as_screen_starts_at_zero", 800, 800, 0},
-                                           OriginCase{"wider_form_is_not_clamped", 800, 1000, -100}),
-                         [](const auto& info) { return std::string(info.param.name); });
-
 struct TopCase {
     const char* name;
     int mainTop;
