@@ -4,7 +4,6 @@
 #include <QPainter>
 
 #include "core/records/BirthRecord.h"
-#include "core/sorting/SortKeys.h"
 #include "ui/common/Artwork.h"
 #include "ui/common/Controls.h"
 #include "ui/common/DesignScale.h"
@@ -48,8 +47,8 @@ constexpr std::array<RowLook, kRecordRowCount> kRowLooks{{
     {"notes", 301},
 }};
 
-// The rows each sort tab orders by, the first one where the sort indicator points.
-const std::array<std::vector<RecordRow>, kSortTabCount> kSortRows{{
+// The rows each order sorts by, the first one where the sort indicator points.
+const std::array<std::vector<RecordRow>, kSortOrders.size()> kSortRows{{
     {RecordRow::LastName, RecordRow::FirstName},
     {RecordRow::BirthDate},
     {RecordRow::Page, RecordRow::Line},
@@ -181,20 +180,30 @@ QString RecordPanel::clipboardText(const QString& title) const
     return QString::fromStdU16String(birth::clipboardText(title.toStdU16String(), captions, values));
 }
 
-void RecordPanel::highlightSortField(int tab)
+void RecordPanel::highlightSortField(SortOrder order)
 {
-    for (std::size_t sortTab = 0; sortTab < kSortRows.size(); ++sortTab) {
-        const QColor color = static_cast<int>(sortTab) == tab ? Qt::blue : Qt::black;
-        for (const RecordRow row : kSortRows[sortTab]) {
+    colourSortRows(order);
+}
+
+void RecordPanel::clearSortHighlight()
+{
+    colourSortRows(std::nullopt);
+}
+
+void RecordPanel::colourSortRows(std::optional<SortOrder> highlighted)
+{
+    for (const SortOrder order : kSortOrders) {
+        const QColor color = order == highlighted ? Qt::blue : Qt::black;
+        for (const RecordRow row : kSortRows[static_cast<std::size_t>(order)]) {
             setTextColor(valueLabel(row), color);
             setTextColor(captionLabel(row), color);
         }
     }
 }
 
-void RecordPanel::showSortIndicator(int tab)
+void RecordPanel::showSortIndicator(SortOrder order)
 {
-    const RecordRow row = kSortRows[static_cast<std::size_t>(tab)].front();
+    const RecordRow row = kSortRows[static_cast<std::size_t>(order)].front();
     m_sortIndicator->move(m_sortIndicator->x(), valueLabel(row)->y());
     m_sortIndicator->show();
 }

@@ -5,9 +5,11 @@
 
 #include <QFrame>
 #include <array>
+#include <optional>
 
 #include "core/output/RecordRows.h"
 #include "core/records/Conversions.h"
+#include "core/sorting/SortOrder.h"
 
 class QLabel;
 
@@ -32,10 +34,11 @@ class RecordPanel : public QFrame {
     // The record as the clipboard takes it, under `title`.
     QString clipboardText(const QString& title) const;
 
-    // Blue for the rows of sort tab `tab`, black for the rows of the other tabs;
-    // -1 makes them all black, as they are printed.
-    void highlightSortField(int tab);
-    void showSortIndicator(int tab);
+    // Blue for the rows `order` sorts by, black for the others.
+    void highlightSortField(SortOrder order);
+    // Every row black, as printed.
+    void clearSortHighlight();
+    void showSortIndicator(SortOrder order);
     void hideSortIndicator();
 
     // The look of the printed page follows the panel's.
@@ -50,6 +53,7 @@ class RecordPanel : public QFrame {
     void createSeparators();
     void createRows();
     void createSortIndicator();
+    void colourSortRows(std::optional<SortOrder> highlighted);
     QLabel* captionLabel(RecordRow row) const { return m_captions[rowIndex(row)]; }
     QLabel* valueLabel(RecordRow row) const { return m_values[rowIndex(row)]; }
 
