@@ -16,7 +16,6 @@
 #include "core/export/GedcomWriter.h"
 #include "core/records/RecordParser.h"
 #include "core/sorting/RecordSort.h"
-#include "core/sorting/SortKeys.h"
 #include "core/text/Collation.h"
 #include "export/EnglishTexts.h"
 
@@ -37,7 +36,7 @@ struct LoadedPair {
         std::vector<BookText> books = folder.loadBooks();
         PickLists lists(collation());
         parseRecords(books, records, lists);
-        sortRecords(records, static_cast<int>(SortTab::Name), collation());
+        sortRecords(records, SortOrder::Name, collation());
     }
 
     RecordSequence sequence() const

@@ -59,7 +59,7 @@ class FindBench {
         : m_collation(kLocale), m_finder(kLocale), m_panel(m_months, m_collation, &m_otherBirths, nullptr)
     {
         LoadLargestPair(m_records);
-        sortRecords(m_records, 0, m_collation);
+        sortRecords(m_records, SortOrder::Name, m_collation);
         m_finder.setNameOrder(m_records);
         m_finder.findName(u"a", SurnameMatch::Beginning);
         std::size_t largest = 0;

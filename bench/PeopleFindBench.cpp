@@ -40,7 +40,7 @@ class PairFind {
             PickLists lists(m_collation);
             parseRecords(books, m_records, lists);
         }
-        sortRecords(m_records, 0, m_collation);
+        sortRecords(m_records, SortOrder::Name, m_collation);
         m_finder.setNameOrder(m_records);
         m_panel.show();
         QApplication::processEvents();

@@ -48,12 +48,12 @@ class SortBench {
 template <typename Sort> void ResortFromFileOrder(benchmark::State& state, Sort sort)
 {
     SortBench& bench = SortBench::Get();
-    const int tabIndex = static_cast<int>(state.range(0));
+    const auto order = static_cast<SortOrder>(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
         bench.restoreFileOrder();
         state.ResumeTiming();
-        sort(bench.records(), tabIndex, bench.collation());
+        sort(bench.records(), order, bench.collation());
     }
     state.SetItemsProcessed(state.iterations() * bench.records().count());
 }
@@ -62,22 +62,21 @@ void FastResort(benchmark::State& state)
 {
     ResortFromFileOrder(state, sortRecords);
 }
-BENCHMARK(FastResort)->DenseRange(0, kSortTabCount - 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(FastResort)->DenseRange(0, kSortOrders.size() - 1)->Unit(benchmark::kMillisecond);
 
 void LiteralResort(benchmark::State& state)
 {
     ResortFromFileOrder(state, SortRecordsLiterally);
 }
-BENCHMARK(LiteralResort)->DenseRange(0, kSortTabCount - 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(LiteralResort)->DenseRange(0, kSortOrders.size() - 1)->Unit(benchmark::kMillisecond);
 
 void StdSortOfNameKeys(benchmark::State& state)
 {
-    constexpr int kName = static_cast<int>(SortTab::Name);
     SortBench& bench = SortBench::Get();
     bench.restoreFileOrder();
     std::vector<std::string> sortKeys;
     for (std::uint32_t i = 0; i < bench.records().count(); ++i)
-        sortKeys.push_back(bench.collation().sortKey(sortKeyText(bench.records().at(i), kName)));
+        sortKeys.push_back(bench.collation().sortKey(sortKeyText(bench.records().at(i), SortOrder::Name)));
     const std::vector<std::string_view> fileOrderKeys(sortKeys.begin(), sortKeys.end());
     std::vector<std::string_view> keys;
     for (auto _ : state) {

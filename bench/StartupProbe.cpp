@@ -73,7 +73,8 @@ bool useFindPanel(birth::MainWindow& window)
     std::printf("find_keystroke_ms %.1f\n", milliseconds(timer));
 
     for (std::int32_t i = 0;
-         !otherBirths->isEnabled() && i + 1 < static_cast<std::int32_t>(window.records().count()); ++i)
+         !otherBirths->isEnabled() && i + 1 < static_cast<std::int32_t>(window.session().records().count());
+         ++i)
         window.showRecordAt(i + 1);
     QApplication::processEvents();
     timer.restart();

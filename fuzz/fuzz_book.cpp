@@ -118,14 +118,13 @@ std::vector<const BirthRecord*> referencesOf(const Records& records)
     return references;
 }
 
-// The sort only exchanges references, and leaves them in the order of the tab's key.
-// Outside 0..6 every key is empty; equal keys may still change places (three of them do).
-void sortByTab(Records& records, int tab)
+// The sort only exchanges references, and leaves them in the order's keys.
+void sortInOrder(Records& records, SortOrder order)
 {
     std::vector<const BirthRecord*> before = referencesOf(records);
-    sortRecords(records, tab, englishCollation());
+    sortRecords(records, order, englishCollation());
     std::vector<const BirthRecord*> after = referencesOf(records);
-    const auto keyAt = [&records, tab](std::uint32_t i) { return sortKeyText(records.at(i), tab); };
+    const auto keyAt = [&records, order](std::uint32_t i) { return sortKeyText(records.at(i), order); };
     for (std::uint32_t i = 1; i < records.count(); ++i)
         require(englishCollation().compare(keyAt(i - 1), records.at(i - 1).encoding(), keyAt(i),
                                            records.at(i).encoding()) <= 0);
@@ -179,10 +178,9 @@ void startUp(std::vector<BookText> books)
     parseRecords(books, records, lists);
     require(records.count() == lineCount);
     readPickLists(lists);
-    // Every tab and one outside on either side, the Name tab last as at the first show.
-    sortByTab(records, -1);
-    for (int tab = kSortTabCount; tab >= static_cast<int>(SortTab::Name); --tab)
-        sortByTab(records, tab);
+    // Every order, the Name order last as at the first show.
+    for (auto order = kSortOrders.rbegin(); order != kSortOrders.rend(); ++order)
+        sortInOrder(records, *order);
     checkLetterIndex(records);
     showRecords(records);
 }

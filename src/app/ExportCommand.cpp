@@ -4,8 +4,7 @@
 #include <QLocale>
 
 #include "app/FolderLoad.h"
-#include "core/records/Records.h"
-#include "core/text/Collation.h"
+#include "core/browse/BrowseSession.h"
 #include "ui/export/ExportFile.h"
 #include "ui/export/ExportWords.h"
 
@@ -25,15 +24,15 @@ int exportFolder(const QString& file, const QString& folder)
     if (isBookOf(file, folder))
         return reportFailure(ExportCommand::tr("%1 is a book of the folder; choose another file").arg(file));
     const QLocale locale = QLocale::system();
-    const Collation collation(locale.name().toStdString());
-    Records records;
-    if (const std::optional<QString> problem = loadInNameOrder(folder, collation, records))
+    BrowseSession session(locale.name().toStdString());
+    if (const std::optional<QString> problem = openInNameOrder(folder, session))
         return reportFailure(*problem);
+    const Records& records = session.records();
     const RecordSequence sequence{records.count(), [&records](std::size_t i) -> const BirthRecord& {
                                       return records.at(static_cast<std::uint32_t>(i));
                                   }};
     const SaveResult saved =
-        saveExport(file, *exportFormatFor(file), sequence, exportTexts(locale), collation);
+        saveExport(file, *exportFormatFor(file), sequence, exportTexts(locale), session.collation());
     if (saved.outcome != ExportOutcome::Written)
         return reportFailure(ExportCommand::tr("cannot write %1: %2").arg(file, saved.error));
     return 0;

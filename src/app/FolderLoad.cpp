@@ -4,15 +4,23 @@
 #include <QLocale>
 #include <cstdio>
 
-#include "core/records/FolderBooks.h"
-#include "core/records/RecordParser.h"
-#include "core/records/Records.h"
-#include "core/sorting/RecordSort.h"
-#include "core/sorting/SortKeys.h"
+#include "core/browse/BrowseSession.h"
 #include "ui/common/BookFailureText.h"
 #include "ui/common/FileNames.h"
 
 namespace birth {
+
+namespace {
+
+QString problemWith(const BookOutcome& outcome)
+{
+    return bookLoadError(outcome.number) + QStringLiteral(": ") +
+           bookFailureDetails(QDir::toNativeSeparators(fromFileName(outcome.path)), *outcome.failure,
+                              QLocale())
+               .replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
+} // namespace
 
 int reportFailure(const QString& problem)
 {
@@ -21,22 +29,15 @@ int reportFailure(const QString& problem)
     return kCommandFailedStatus;
 }
 
-std::optional<QString> loadInNameOrder(const QString& folder, const Collation& collation, Records& records)
+std::optional<QString> openInNameOrder(const QString& folder, BrowseSession& session)
 {
-    FolderBooks folderBooks = readFolderBooks(toFileName(folder));
-    for (const BookOutcome& outcome : folderBooks.outcomes) {
-        if (outcome.failure)
-            return bookLoadError(outcome.number) + QStringLiteral(": ") +
-                   bookFailureDetails(QDir::toNativeSeparators(fromFileName(outcome.path)), *outcome.failure,
-                                      QLocale())
-                       .replace(QLatin1Char('\n'), QLatin1Char(' '));
-    }
-    {
-        PickLists lists(collation);
-        parseRecords(folderBooks.books, records, lists);
-    }
-    sortRecords(records, static_cast<int>(SortTab::Name), collation);
-    return std::nullopt;
+    FolderReading reading = readFolder(toFileName(folder));
+    std::vector<BookOutcome> failures = reading.failures();
+    if (failures.empty())
+        failures = session.open(reading).tooLarge;
+    if (failures.empty())
+        return std::nullopt;
+    return problemWith(failures.front());
 }
 
 } // namespace birth

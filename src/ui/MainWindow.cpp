@@ -8,20 +8,11 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QStyle>
-#include <new>
 #include <optional>
 #include <utility>
 
-#include "core/browse/LetterIndex.h"
-#include "core/browse/RecordScan.h"
-#include "core/people/PeopleFinder.h"
-#include "core/records/FolderBooks.h"
-#include "core/records/RecordParser.h"
-#include "core/records/YearRange.h"
-#include "core/sorting/RecordSort.h"
-#include "core/sorting/SortKeys.h"
+#include "core/people/ParentsIndex.h"
 #include "ui/FileMenu.h"
 #include "ui/NavigationBar.h"
 #include "ui/PrintListPanel.h"
@@ -56,15 +47,6 @@ namespace {
 constexpr int kClientWidth = 600;
 constexpr int kClientHeight = 533;
 
-std::uint64_t fileSizeOf(const FolderBooks& folderBooks, char bookNumber)
-{
-    for (const BookText& book : folderBooks.books) {
-        if (book.number == bookNumber)
-            return book.fileSize;
-    }
-    return 0;
-}
-
 // The hourglass while a find waits for the index it needs to be built.
 std::optional<BusyCursor> busyUnless(bool ready)
 {
@@ -76,8 +58,7 @@ std::optional<BusyCursor> busyUnless(bool ready)
 
 MainWindow::MainWindow(Dialogs& dialogs, QWidget* parent)
     : QMainWindow(parent), m_dialogs(dialogs), m_locale(QLocale::system()),
-      m_monthNames(localeMonthNames(m_locale)), m_collation(m_locale.name().toStdString()),
-      m_records(std::make_unique<Records>())
+      m_monthNames(localeMonthNames(m_locale)), m_session(m_locale.name().toStdString())
 {
     setWindowTitle(registerTitle());
     setWindowIcon(applicationIcon());
@@ -97,8 +78,10 @@ MainWindow::MainWindow(Dialogs& dialogs, QWidget* parent)
     centralWidget()->setFixedSize(scaled(kClientWidth), scaled(kClientHeight));
     setFixedSize(sizeHint());
     centerOnScreen(*this);
+    m_session.setReleaseListener([this] { forgetRecords(); });
 }
 
+// The session lets go of the records as it ends; the parts it tells are still there.
 MainWindow::~MainWindow() = default;
 
 void MainWindow::createParts()
@@ -142,7 +125,7 @@ void MainWindow::createFileMenu()
     connect(m_fileMenu, &FileMenu::previewRequested, this, &MainWindow::previewShownRecord);
     connect(m_fileMenu, &FileMenu::printListPreviewRequested, this, &MainWindow::previewPrintList);
     connect(m_fileMenu, &FileMenu::bookReportRequested, this, &MainWindow::showBookReport);
-    m_exporter = new RecordExporter(m_dialogs, m_collation, this);
+    m_exporter = new RecordExporter(m_dialogs, m_session.collation(), this);
     connect(m_fileMenu, &FileMenu::exportRequested, this, &MainWindow::exportRecords);
     connect(m_fileMenu, &FileMenu::quitRequested, this, &MainWindow::close);
 }
@@ -176,8 +159,7 @@ void MainWindow::addFindActions(QMenu* editMenu)
 // A window of its own beside this one, so that nothing here moves or changes.
 void MainWindow::createFindPanel()
 {
-    m_peopleFinder = std::make_unique<PeopleFinder>(m_locale.name().toStdString());
-    m_findPanel = new FindPanel(m_monthNames, m_collation, m_otherBirthsAction, this);
+    m_findPanel = new FindPanel(m_monthNames, m_session.collation(), m_otherBirthsAction, this);
     connect(m_findNameAction, &QAction::triggered, m_findPanel, &FindPanel::openForTyping);
     connect(m_otherBirthsAction, &QAction::triggered, this, &MainWindow::showOtherBirths);
     connect(m_findPanel, &FindPanel::peopleSearchChanged, this, &MainWindow::findPeople);
@@ -195,7 +177,7 @@ void MainWindow::connectParts()
         setUpdatesEnabled(true);
     });
 
-    connect(m_searchTabs, &QTabWidget::currentChanged, this, &MainWindow::sortBy);
+    connect(m_searchTabs, &SearchTabs::sortOrderChosen, this, &MainWindow::sortBy);
     connect(m_searchTabs, &SearchTabs::letterChosen, this, &MainWindow::goToLetter);
     connect(m_searchTabs, &SearchTabs::goToPageRequested, this, &MainWindow::goToPage);
     connect(m_searchTabs, &SearchTabs::findRequested, this, &MainWindow::findFirst);
@@ -225,50 +207,39 @@ void MainWindow::setFocusOrder()
 bool MainWindow::openFolder(const QString& folder)
 {
     const QString absolute = absolutePath(folder);
-    FolderBooks folderBooks = readFolderBooks(toFileName(absolute));
-    showBookFailures(folderBooks);
-    if (!folderBooks.anyRead() || !acceptBooksUnlikeRegisters(folderBooks))
+    FolderReading reading = readFolder(toFileName(absolute));
+    showBookFailures(reading.failures());
+    if (!reading.anyRead() || !acceptBooksUnlikeRegisters(reading))
         return false;
     const BusyCursor busy;
-    // Every line of a book read gives a record, so the folder's books will open: the
-    // records open before go first, and the two never take memory at once.
-    releaseRecords();
-    try {
-        loadRecords(folderBooks, absolute);
-        m_booksOpen = true;
-        startOver();
-    } catch (const std::bad_alloc&) {
-        return recoverFromLackOfMemory(folderBooks);
-    }
+    const OpenOutcome opened =
+        m_session.open(reading, [this](const PickLists& lists) { m_searchTabs->fillChoices(lists); });
+    if (!opened.opened)
+        return recoverFromLackOfMemory(opened.tooLarge);
+    startOver();
     m_folder = absolute;
     rememberFolder(absolute);
     if (m_bookReportWindow)
-        m_bookReportWindow->setReport(bookReportText(m_bookReport, m_locale));
+        m_bookReportWindow->setReport(bookReportText(m_session.bookReport(), m_locale));
     return true;
 }
 
-void MainWindow::showBookFailures(const FolderBooks& folderBooks)
+void MainWindow::showBookFailures(const std::vector<BookOutcome>& failures)
 {
-    for (const BookOutcome& outcome : folderBooks.outcomes) {
-        if (outcome.failure)
-            showBookFailure(outcome.number, outcome.path, *outcome.failure);
-    }
-}
-
-void MainWindow::showBookFailure(char bookNumber, const std::string& path, const BookFault& fault)
-{
-    m_dialogs.showError(this, bookLoadError(bookNumber),
-                        bookFailureDetails(shownPath(fromFileName(path)), fault, m_locale));
+    for (const BookOutcome& outcome : failures)
+        m_dialogs.showError(
+            this, bookLoadError(outcome.number),
+            bookFailureDetails(shownPath(fromFileName(outcome.path)), *outcome.failure, m_locale));
 }
 
 // A book that is mostly not records is named before it is shown; in place of books
 // already open, only when the user says so.
-bool MainWindow::acceptBooksUnlikeRegisters(const FolderBooks& folderBooks)
+bool MainWindow::acceptBooksUnlikeRegisters(const FolderReading& reading)
 {
-    const QStringList unlike = notARegisterTexts(folderBooks, m_locale);
+    const QStringList unlike = notARegisterTexts(reading.unlikeRegisters(), m_locale);
     if (unlike.isEmpty())
         return true;
-    if (!m_booksOpen) {
+    if (!m_session.isOpen()) {
         m_dialogs.showInformation(this, unlike.join(QLatin1Char('\n')));
         return true;
     }
@@ -278,48 +249,32 @@ bool MainWindow::acceptBooksUnlikeRegisters(const FolderBooks& folderBooks)
 
 // Memory ran out once the books open before had gone: the new books are named as too
 // large, and the folder open before is opened again; with none, the window closes.
-bool MainWindow::recoverFromLackOfMemory(const FolderBooks& folderBooks)
+bool MainWindow::recoverFromLackOfMemory(const std::vector<BookOutcome>& tooLarge)
 {
-    releaseRecords();
-    m_booksOpen = false;
-    for (const BookOutcome& outcome : folderBooks.outcomes) {
-        if (!outcome.failure)
-            showBookFailure(outcome.number, outcome.path,
-                            {BookFailure::TooLarge, fileSizeOf(folderBooks, outcome.number)});
-    }
+    showBookFailures(tooLarge);
     const QString previous = std::exchange(m_folder, QString());
     if (previous.isEmpty() || !openFolder(previous))
         close();
     return false;
 }
 
-void MainWindow::releaseRecords()
+void MainWindow::forgetRecords()
 {
-    // Nothing may point into the records that are about to go.
-    clearPrintList();
+    m_printListPanel->setCount(0);
     m_findPanel->startOver();
-    m_peopleFinder->forgetRecords();
-    m_records->clear();
 }
 
-// Parses the books and fills the search boxes. The pick lists go before the first
-// sort, which takes memory of its own.
-void MainWindow::loadRecords(FolderBooks& folderBooks, const QString& folder)
-{
-    PickLists lists(m_collation);
-    std::vector<LineChecks> checks;
-    parseRecords(folderBooks.books, *m_records, lists, &checks);
-    m_bookReport = makeBookReport(toFileName(folder), folderBooks, std::move(checks), *m_records);
-    m_searchTabs->fillChoices(lists);
-    applyYearRange(lists.years);
-}
-
-// The window as a start in the folder just read leaves it.
+// The window as a start in the folder just opened leaves it: name order, the letter
+// strip indexed, record 1 shown, a new birth-date search.
 void MainWindow::startOver()
 {
+    setWindowTitle(registerTitle() + QString::fromLatin1(m_session.yearRange().titleSuffix));
     startNewDateSearch();
     m_recordKeys->setEnabled(true);
-    showFirstRecord();
+    m_searchTabs->showOrder(m_session.order());
+    m_searchTabs->setLetterTargets(m_session.letterTargets());
+    m_recordPanel->highlightSortField(m_session.order());
+    showSessionRecord();
 }
 
 void MainWindow::rememberFolder(const QString& folder)
@@ -328,43 +283,12 @@ void MainWindow::rememberFolder(const QString& folder)
     m_fileMenu->setRecentFolders(m_recentFolders.folders());
 }
 
-void MainWindow::applyYearRange(const PickList& years)
-{
-    const YearRange range = computeYearRange(years);
-    m_minYear = range.minYear;
-    m_maxYear = range.maxYear;
-    setWindowTitle(registerTitle() + QString::fromLatin1(range.titleSuffix));
-}
-
-// As at the first showing: records in name order, the letter strip indexed, record 1 shown.
-void MainWindow::showFirstRecord()
-{
-    {
-        // Choosing the tab here is the program's doing, not the user's: no re-sort.
-        const QSignalBlocker blocker(m_searchTabs);
-        m_searchTabs->setCurrentIndex(0);
-    }
-    sortRecords(*m_records, m_searchTabs->currentIndex(), m_collation);
-    keepNameOrder();
-    m_searchTabs->setLetterTargets(indexLetters(*m_records));
-    m_recordPanel->highlightSortField(m_searchTabs->currentIndex());
-    showRecordAt(0);
-}
-
-// The find's indexes are built while the user looks at the window, so that the first
-// find need not wait; before it shows, start-up has the machine to itself.
-void MainWindow::keepNameOrder()
-{
-    m_peopleFinder->setNameOrder(*m_records);
-    if (isVisible())
-        m_peopleFinder->prepareIndexes();
-}
-
 void MainWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    if (m_booksOpen)
-        m_peopleFinder->prepareIndexes();
+    // The find's indexes are built while the user looks at the window, so that the
+    // first find need not wait; before it shows, start-up has the machine to itself.
+    m_session.prepareFinder();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -372,48 +296,53 @@ void MainWindow::closeEvent(QCloseEvent* event)
     if (!m_closed) {
         m_closed = true;
         m_recordKeys->setEnabled(false);
-        releaseRecords();
+        m_session.release();
     }
     QMainWindow::closeEvent(event);
 }
 
 void MainWindow::showRecordAt(std::int32_t index)
 {
-    m_currentIndex = index;
-    m_navigationBar->setCounterText(recordCounterText(m_locale, m_currentIndex, m_records->count()));
-    m_recordPanel->showRecord(*shownRecord());
+    m_session.showAt(index);
+    showSessionRecord();
+}
+
+void MainWindow::showSessionRecord()
+{
+    m_navigationBar->setCounterText(
+        recordCounterText(m_locale, m_session.position(), m_session.records().count()));
+    m_recordPanel->showRecord(m_session.shownRecord());
     m_searchTabs->selectPage(shownPage());
     followShownRecord();
 }
 
-void MainWindow::sortBy(int tab)
+void MainWindow::sortBy(SortOrder order)
 {
     m_recordPanel->clear();
     m_navigationBar->setCounterText(QString());
     {
         const BusyCursor busy;
-        m_recordPanel->showSortIndicator(tab);
+        m_recordPanel->showSortIndicator(order);
         m_searchTabs->repaint();
         repaintBeforeWork();
-        sortRecords(*m_records, tab, m_collation);
-        if (tab == static_cast<int>(SortTab::Name))
-            keepNameOrder();
-        showRecordAt(0);
-        m_recordPanel->highlightSortField(tab);
+        m_session.sortBy(order);
+        showSessionRecord();
+        m_recordPanel->highlightSortField(order);
     }
     m_recordPanel->hideSortIndicator();
 }
 
 void MainWindow::moveTo(Move move)
 {
-    showRecordAt(static_cast<std::int32_t>(moveTarget(move, static_cast<std::uint32_t>(m_currentIndex),
-                                                      m_records->count(), m_navigationBar->jumpCount())));
+    m_session.move(move, m_navigationBar->jumpCount());
+    showSessionRecord();
     startNewDateSearch();
 }
 
 void MainWindow::goToLetter(std::uint32_t position)
 {
-    showRecordAt(static_cast<std::int32_t>(position));
+    m_session.goToLetter(position);
+    showSessionRecord();
     startNewDateSearch();
 }
 
@@ -421,62 +350,64 @@ void MainWindow::findFirst(SearchField field, const QString& text)
 {
     const BusyCursor busy;
     repaintBeforeWork();
-    if (const std::optional<std::uint32_t> found = birth::findFirst(*m_records, field, toSearchText(text)))
-        showRecordAt(static_cast<std::int32_t>(*found));
+    if (m_session.findInField(field, toSearchText(text)))
+        showSessionRecord();
 }
 
 void MainWindow::goToPage(const QString& book, const QString& page)
 {
     const BusyCursor busy;
     repaintBeforeWork();
-    const std::string key = pageKey(toRecordText(page));
-    if (!pageKeyInRange(key, toRecordText(m_searchTabs->lastPage()))) {
+    switch (m_session.goToPage(toRecordText(book), toRecordText(page))) {
+    case PageFind::OutOfRange:
         m_dialogs.showError(this, tr("Number out of page range"));
         m_searchTabs->restorePage(shownPage());
         return;
+    case PageFind::Found:
+        showSessionRecord();
+        return;
+    case PageFind::NotFound:
+        return;
     }
-    if (const std::optional<std::uint32_t> found = findBookPage(*m_records, toRecordText(book), key))
-        showRecordAt(static_cast<std::int32_t>(*found));
 }
 
 void MainWindow::findNextBirthDate()
 {
     const BusyCursor busy;
     repaintBeforeWork();
-    const DateChoice choice = m_searchTabs->dateChoice();
-    const std::string invalid = validateSearchDate(choice, m_minYear, m_maxYear);
-    if (!invalid.empty()) {
-        m_dialogs.showError(this, tr("Date \"%1\" is not valid.  Please check it.").arg(fromUtf8(invalid)));
+    const DateFind found = m_session.findNextBirthDate(m_searchTabs->dateChoice());
+    switch (found.result) {
+    case DateFind::Result::Invalid:
+        m_dialogs.showError(
+            this, tr("Date \"%1\" is not valid.  Please check it.").arg(fromUtf8(found.invalidDate)));
         return;
-    }
-    const std::optional<std::uint32_t> found = findDate(*m_records, datePattern(choice), m_dateSearch.start);
-    if (!found) {
+    case DateFind::Result::NotFound:
         m_dialogs.showInformation(this, tr("Date not found"));
-        m_dateSearch.reset();
         m_searchTabs->setDateSearchContinuing(false);
         return;
+    case DateFind::Result::Found:
+        m_searchTabs->setDateSearchContinuing(m_session.dateSearch().continuing());
+        showSessionRecord();
+        return;
     }
-    m_dateSearch.found(*found, m_records->count());
-    m_searchTabs->setDateSearchContinuing(m_dateSearch.continuing());
-    showRecordAt(static_cast<std::int32_t>(*found));
 }
 
 void MainWindow::startNewDateSearch()
 {
     m_searchTabs->resetDateBoxes();
-    m_dateSearch.reset();
+    m_session.startNewDateSearch();
     m_searchTabs->setDateSearchContinuing(false);
 }
 
 QString MainWindow::shownPage() const
 {
-    const BirthRecord& record = *shownRecord();
+    const BirthRecord& record = m_session.shownRecord();
     return fromRecordText(record.page(), record.encoding());
 }
 
 QString MainWindow::shownRecordDocumentName() const
 {
-    const BirthRecord& record = *shownRecord();
+    const BirthRecord& record = m_session.shownRecord();
     return windowTitle() + tr(" - Book %1, page %2, line %3")
                                .arg(fromRecordText(record.book(), record.encoding()),
                                     fromRecordText(record.page(), record.encoding()),
@@ -485,14 +416,14 @@ QString MainWindow::shownRecordDocumentName() const
 
 QString MainWindow::printListDocumentName() const
 {
-    const QString count =
-        m_printList.size() == 1 ? tr(" - 1 record") : tr(" - %1 records").arg(m_printList.size());
+    const std::size_t listed = m_session.printList().size();
+    const QString count = listed == 1 ? tr(" - 1 record") : tr(" - %1 records").arg(listed);
     return windowTitle() + count;
 }
 
 void MainWindow::printShownRecord()
 {
-    printRecords(PrintOutput::Printer, shownRecordDocumentName(), {shownRecord()});
+    printRecords(PrintOutput::Printer, shownRecordDocumentName(), {&m_session.shownRecord()});
 }
 
 void MainWindow::printPrintList()
@@ -502,7 +433,7 @@ void MainWindow::printPrintList()
 
 void MainWindow::previewShownRecord()
 {
-    printRecords(PrintOutput::Preview, shownRecordDocumentName(), {shownRecord()});
+    printRecords(PrintOutput::Preview, shownRecordDocumentName(), {&m_session.shownRecord()});
 }
 
 void MainWindow::previewPrintList()
@@ -512,11 +443,11 @@ void MainWindow::previewPrintList()
 
 void MainWindow::printPrintListTo(PrintOutput output)
 {
-    if (m_printList.empty()) {
+    if (m_session.printList().empty()) {
         m_dialogs.showInformation(this, tr("The Print List is empty."));
         return;
     }
-    printRecords(output, printListDocumentName(), m_printList);
+    printRecords(output, printListDocumentName(), m_session.printList());
 }
 
 void MainWindow::printRecords(PrintOutput output, const QString& documentName,
@@ -552,19 +483,19 @@ PrintResult MainWindow::drawRecords(QPrinter& printer, const std::vector<const B
 
 void MainWindow::addToPrintList()
 {
-    m_printList.push_back(m_records->ref(static_cast<std::uint32_t>(m_currentIndex)));
-    m_printListPanel->setCount(m_printList.size());
+    m_session.addShownToPrintList();
+    m_printListPanel->setCount(m_session.printList().size());
 }
 
 void MainWindow::clearPrintList()
 {
-    m_printList.clear();
+    m_session.clearPrintList();
     m_printListPanel->setCount(0);
 }
 
 QString MainWindow::clipboardText() const
 {
-    return birth::clipboardText(windowTitle(), recordRowTexts(*shownRecord(), m_monthNames));
+    return birth::clipboardText(windowTitle(), recordRowTexts(m_session.shownRecord(), m_monthNames));
 }
 
 void MainWindow::copyRecord()
@@ -574,7 +505,7 @@ void MainWindow::copyRecord()
 
 void MainWindow::copyCitation()
 {
-    QGuiApplication::clipboard()->setText(citationText(*shownRecord(), m_monthNames));
+    QGuiApplication::clipboard()->setText(citationText(m_session.shownRecord(), m_monthNames));
 }
 
 void MainWindow::exportRecords()
@@ -582,7 +513,7 @@ void MainWindow::exportRecords()
     // The find panel's list counts while the panel shows it.
     const std::vector<const BirthRecord*> none;
     const auto& found = m_findPanel->isVisible() ? m_findPanel->listedRecords() : none;
-    m_exporter->run({shownRecord(), m_printList, found, *m_records}, m_folder);
+    m_exporter->run({&m_session.shownRecord(), m_session.printList(), found, m_session.records()}, m_folder);
 }
 
 void MainWindow::showAbout()
@@ -593,8 +524,8 @@ void MainWindow::showAbout()
 
 void MainWindow::findPeople(const PeopleQuery& query)
 {
-    const std::optional<BusyCursor> waiting = busyUnless(m_peopleFinder->namesReady());
-    m_findPanel->showNameMatches(m_peopleFinder->find(query));
+    const std::optional<BusyCursor> waiting = busyUnless(m_session.peopleFindReady());
+    m_findPanel->showNameMatches(m_session.findPeople(query));
 }
 
 void MainWindow::showOtherBirths()
@@ -605,23 +536,21 @@ void MainWindow::showOtherBirths()
 
 void MainWindow::showFoundRecord(const BirthRecord* record)
 {
-    const auto isFound = [record](const BirthRecord& candidate) { return &candidate == record; };
-    if (const std::optional<std::uint32_t> position = findRecordFrom(*m_records, 0, isFound))
-        showRecordAt(static_cast<std::int32_t>(*position));
+    if (m_session.goToRecord(*record))
+        showSessionRecord();
 }
 
 void MainWindow::followShownRecord()
 {
-    m_otherBirthsAction->setEnabled(hasKnownParent(*shownRecord()));
+    m_otherBirthsAction->setEnabled(hasKnownParent(m_session.shownRecord()));
     if (m_findPanel->showsBirths())
         listBirthsToShownParents();
 }
 
 void MainWindow::listBirthsToShownParents()
 {
-    const BirthRecord& shown = *shownRecord();
-    const std::optional<BusyCursor> waiting = busyUnless(m_peopleFinder->parentsReady());
-    m_findPanel->showBirths(m_peopleFinder->birthsToParentsOf(shown), shown);
+    const std::optional<BusyCursor> waiting = busyUnless(m_session.birthsReady());
+    m_findPanel->showBirths(m_session.birthsToShownParents(), m_session.shownRecord());
 }
 
 void MainWindow::chooseFolder()
@@ -647,7 +576,7 @@ void MainWindow::showBookReport()
 {
     if (!m_bookReportWindow) {
         m_bookReportWindow = new BookReportWindow(this);
-        m_bookReportWindow->setReport(bookReportText(m_bookReport, m_locale));
+        m_bookReportWindow->setReport(bookReportText(m_session.bookReport(), m_locale));
     }
     m_bookReportWindow->show();
     m_bookReportWindow->raise();

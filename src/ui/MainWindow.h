@@ -1,13 +1,15 @@
 #pragma once
-// The main window. It reads the two books of a folder, at start-up and whenever the
-// user opens another, and owns what its parts share: the records in their current
-// order, the position of the record shown, the print list and the birth-date search
-// under way. Its parts ask for moves, searches and printing through signals:
+// The main window. Its BrowseSession owns the records of the folder open and all
+// that points into them (order, position, print list, birth-date search, people
+// finder); the window wires its parts to it, asks the user through its dialogs, and
+// draws what the session answers. It opens the books of a folder at start-up and
+// whenever the user opens another. Its parts ask for moves, searches and printing
+// through signals:
 //
 //   FileMenu        folders, print previews, book report -> openFolderRequested, recentFolderChosen, …
 //   RecordPanel     the record shown, its sort field in blue
 //   NavigationBar   record counter and move buttons      -> moveRequested
-//   SearchTabs      sort tabs, letter strip and searches -> currentChanged, letterChosen, find…
+//   SearchTabs      sort tabs, letter strip and searches -> sortOrderChosen, letterChosen, find…
 //   PrintListPanel  the print list                       -> clear/print/addRequested
 //   RecordKeys      arrow keys, Home, End and Ctrl+C     -> moveRequested, copyRequested
 //   FindPanel       people find, births to the same parents -> peopleSearchChanged, recordChosen
@@ -15,16 +17,10 @@
 #include <QLocale>
 #include <QMainWindow>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
-#include "core/browse/DateSearch.h"
-#include "core/browse/FieldSearch.h"
-#include "core/browse/Navigation.h"
-#include "core/records/BookReport.h"
+#include "core/browse/BrowseSession.h"
 #include "core/records/Conversions.h"
-#include "core/records/Records.h"
-#include "core/text/Collation.h"
 #include "ui/RecentFolders.h"
 
 class QAction;
@@ -41,7 +37,6 @@ class FindPanel;
 struct PeopleQuery;
 class FileMenu;
 class NavigationBar;
-class PeopleFinder;
 class PrintListPanel;
 enum class PrintResult;
 class RecordKeys;
@@ -66,18 +61,11 @@ class MainWindow : public QMainWindow {
 
     // False until a folder's books are open: without any the program ends without
     // showing the window.
-    bool booksLoaded() const { return m_booksOpen; }
+    bool booksLoaded() const { return m_session.isOpen(); }
     // The folder whose books are open.
     const QString& folder() const { return m_folder; }
 
-    const Records& records() const { return *m_records; }
-    std::int32_t currentIndex() const { return m_currentIndex; }
-    const BirthRecord* shownRecord() const
-    {
-        return m_records->ref(static_cast<std::uint32_t>(m_currentIndex));
-    }
-    const DateSearchState& dateSearch() const { return m_dateSearch; }
-    const std::vector<const BirthRecord*>& printList() const { return m_printList; }
+    const BrowseSession& session() const { return m_session; }
     // The shown record as Copy puts it on the clipboard.
     QString clipboardText() const;
 
@@ -90,7 +78,7 @@ class MainWindow : public QMainWindow {
     void closeEvent(QCloseEvent* event) override;
 
   private slots:
-    void sortBy(int tab);
+    void sortBy(birth::SortOrder order);
     void moveTo(birth::Move move);
     void goToLetter(std::uint32_t position);
     void goToPage(const QString& book, const QString& page);
@@ -127,18 +115,15 @@ class MainWindow : public QMainWindow {
     void followShownRecord();
     void listBirthsToShownParents();
 
-    void showBookFailures(const FolderBooks& folderBooks);
-    void showBookFailure(char bookNumber, const std::string& path, const BookFault& fault);
-    bool acceptBooksUnlikeRegisters(const FolderBooks& folderBooks);
-    bool recoverFromLackOfMemory(const FolderBooks& folderBooks);
-    void releaseRecords();
-    void loadRecords(FolderBooks& folderBooks, const QString& folder);
+    void showBookFailures(const std::vector<BookOutcome>& failures);
+    bool acceptBooksUnlikeRegisters(const FolderReading& reading);
+    bool recoverFromLackOfMemory(const std::vector<BookOutcome>& tooLarge);
+    // What the window keeps pointing into the records goes with them.
+    void forgetRecords();
     void startOver();
     void rememberFolder(const QString& folder);
-    void applyYearRange(const PickList& years);
-    void showFirstRecord();
-    // Hands the Name tab's order to the find, which rebuilds its name index.
-    void keepNameOrder();
+    // The shown record drawn, with what follows it.
+    void showSessionRecord();
     // The shown record's page, as the page box lists it.
     QString shownPage() const;
     QString shownRecordDocumentName() const;
@@ -154,18 +139,10 @@ class MainWindow : public QMainWindow {
     Dialogs& m_dialogs;
     const QLocale m_locale; // the user's: month names, thousands separator, collation
     const MonthNames m_monthNames;
-    Collation m_collation;
+    BrowseSession m_session;
 
-    std::unique_ptr<Records> m_records;
-    std::int32_t m_currentIndex = 0;
-    std::vector<const BirthRecord*> m_printList;
-    DateSearchState m_dateSearch;
-    std::int32_t m_minYear = 0;
-    std::int32_t m_maxYear = 0;
     QString m_folder;
-    BookReport m_bookReport;
     RecentFolders m_recentFolders;
-    bool m_booksOpen = false;
     bool m_closed = false;
 
     FileMenu* m_fileMenu = nullptr;
@@ -183,7 +160,6 @@ class MainWindow : public QMainWindow {
     QAction* m_findNameAction = nullptr;
     QAction* m_otherBirthsAction = nullptr;
     FindPanel* m_findPanel = nullptr;
-    std::unique_ptr<PeopleFinder> m_peopleFinder;
     RecordExporter* m_exporter = nullptr;
 };
 

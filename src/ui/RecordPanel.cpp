@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "core/records/BirthRecord.h"
-#include "core/sorting/SortKeys.h"
 #include "ui/common/Artwork.h"
 #include "ui/common/Controls.h"
 #include "ui/common/DesignScale.h"
@@ -48,8 +47,8 @@ constexpr std::array<RowLook, kRecordFieldCount> kRowLooks{{
     {"notes", 301},
 }};
 
-// The rows each sort tab orders by, the first one where the sort indicator points.
-const std::array<std::vector<RecordField>, kSortTabCount> kSortRows{{
+// The rows each order sorts by, the first one where the sort indicator points.
+const std::array<std::vector<RecordField>, kSortOrders.size()> kSortRows{{
     {RecordField::LastName, RecordField::FirstName},
     {RecordField::BirthDate},
     {RecordField::Page, RecordField::Line},
@@ -143,20 +142,20 @@ void RecordPanel::clear()
     }
 }
 
-void RecordPanel::highlightSortField(int tab)
+void RecordPanel::highlightSortField(SortOrder highlighted)
 {
-    for (std::size_t sortTab = 0; sortTab < kSortRows.size(); ++sortTab) {
-        const QColor color = static_cast<int>(sortTab) == tab ? Qt::blue : Qt::black;
-        for (const RecordField row : kSortRows[sortTab]) {
+    for (const SortOrder order : kSortOrders) {
+        const QColor color = order == highlighted ? Qt::blue : Qt::black;
+        for (const RecordField row : kSortRows[static_cast<std::size_t>(order)]) {
             setTextColor(valueLabel(row), color);
             setTextColor(captionLabel(row), color);
         }
     }
 }
 
-void RecordPanel::showSortIndicator(int tab)
+void RecordPanel::showSortIndicator(SortOrder order)
 {
-    const RecordField row = kSortRows[static_cast<std::size_t>(tab)].front();
+    const RecordField row = kSortRows[static_cast<std::size_t>(order)].front();
     m_sortIndicator->move(m_sortIndicator->x(), valueLabel(row)->y());
     m_sortIndicator->show();
 }

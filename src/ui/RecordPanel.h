@@ -8,6 +8,7 @@
 
 #include "core/output/RecordRows.h"
 #include "core/records/Conversions.h"
+#include "core/sorting/SortOrder.h"
 
 class QLabel;
 
@@ -27,9 +28,9 @@ class RecordPanel : public QFrame {
     void showRecord(const BirthRecord& record);
     void clear();
 
-    // Blue for the rows of sort tab `tab`, black for the rows of the other tabs.
-    void highlightSortField(int tab);
-    void showSortIndicator(int tab);
+    // Blue for the rows `order` sorts by, black for the others.
+    void highlightSortField(SortOrder order);
+    void showSortIndicator(SortOrder order);
     void hideSortIndicator();
 
     // The printed page takes the panel's fonts.

@@ -3,10 +3,13 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QStringListModel>
 #include <QStyle>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
+#include <algorithm>
+#include <array>
 #include <utility>
 
 #include "core/records/RecordParser.h"
@@ -19,6 +22,16 @@
 namespace birth {
 
 namespace {
+
+// The order each tab sorts by, tab by tab from the left.
+constexpr std::array kOrderOfTab{SortOrder::Name,     SortOrder::BirthDate, SortOrder::BookPage,
+                                 SortOrder::Father,   SortOrder::Mother,    SortOrder::BirthPlace,
+                                 SortOrder::Residence};
+
+int tabOf(SortOrder order)
+{
+    return static_cast<int>(std::find(kOrderOfTab.begin(), kOrderOfTab.end(), order) - kOrderOfTab.begin());
+}
 
 // The width of the tab pages. The tab control lays its pages out only once it is
 // shown, so its style is asked where it will put them.
@@ -68,6 +81,21 @@ SearchTabs::SearchTabs(MonthNames monthNames, QWidget* parent)
     connect(m_letterStrip, &LetterStrip::letterChosen, this, &SearchTabs::letterChosen);
     fillDateBoxes();
     nameBoxes();
+    connect(this, &QTabWidget::currentChanged, this, [this](int tab) {
+        if (!m_showingOrder)
+            emit sortOrderChosen(kOrderOfTab[static_cast<std::size_t>(tab)]);
+    });
+}
+
+SortOrder SearchTabs::order() const
+{
+    return kOrderOfTab[static_cast<std::size_t>(currentIndex())];
+}
+
+void SearchTabs::showOrder(SortOrder order)
+{
+    const QScopedValueRollback showing(m_showingOrder, true);
+    setCurrentIndex(tabOf(order));
 }
 
 // A screen reader names an editable box by its current text; its text field, which
@@ -226,11 +254,6 @@ void SearchTabs::restorePage(const QString& shownPage)
     m_pageBox->setCurrentIndex(shown);
     if (shown < 0)
         m_pageBox->setEditText(QString());
-}
-
-QString SearchTabs::lastPage() const
-{
-    return m_pageBox->count() > 0 ? m_pageBox->itemText(m_pageBox->count() - 1) : QString();
 }
 
 // The month box takes its "any" in any letter case, as it takes the month names; the

@@ -1,6 +1,6 @@
 #pragma once
-// The seven tabs under the record. Choosing a tab sorts the records by its field;
-// each tab also holds the search for that field: the A-Z strip (Name), month, day
+// The seven tabs under the record. Choosing a tab asks for the records in its order
+// (sortOrderChosen); each tab also holds the search for that field: the A-Z strip (Name), month, day
 // and year (Birth date), book and page (Book/Page), and a choice box with Find for
 // the father, mother, birth place and residence.
 
@@ -11,6 +11,7 @@
 #include "core/browse/DateSearch.h"
 #include "core/browse/FieldSearch.h"
 #include "core/records/Conversions.h"
+#include "core/sorting/SortOrder.h"
 
 class QPushButton;
 
@@ -28,6 +29,11 @@ class SearchTabs : public QTabWidget {
   public:
     SearchTabs(MonthNames monthNames, QWidget* parent);
 
+    // The order of the tab shown.
+    SortOrder order() const;
+    // Shows the tab of `order` as the program's own choice: no sortOrderChosen.
+    void showOrder(SortOrder order);
+
     // The entries of the choice boxes, from the records just read.
     void fillChoices(const PickLists& lists);
     void setLetterTargets(const LetterTargets& targets);
@@ -36,9 +42,6 @@ class SearchTabs : public QTabWidget {
     void selectPage(const QString& page);
     // After a page out of range: the shown record's page, or an empty box.
     void restorePage(const QString& shownPage);
-
-    // The page list's last entry: pages beyond it are out of range.
-    QString lastPage() const;
 
     DateChoice dateChoice() const;
     void resetDateBoxes();
@@ -49,6 +52,8 @@ class SearchTabs : public QTabWidget {
     QWidgetList focusOrder();
 
   signals:
+    // The user chose the tab of `order`.
+    void sortOrderChosen(birth::SortOrder order);
     void letterChosen(std::uint32_t position);
     void goToPageRequested(const QString& book, const QString& page);
     void findRequested(birth::SearchField field, const QString& text);
@@ -68,6 +73,7 @@ class SearchTabs : public QTabWidget {
 
     // A copy of its own: the window's goes before the window's child widgets do.
     const MonthNames m_monthNames;
+    bool m_showingOrder = false; // while showOrder chooses the tab
     LetterStrip* m_letterStrip = nullptr;
     ChoiceBox* m_monthBox = nullptr;
     ChoiceBox* m_dayBox = nullptr;

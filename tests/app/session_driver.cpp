@@ -34,7 +34,7 @@ void click(birth::MainWindow& window, const char* button)
 void walkRecords(birth::MainWindow& window)
 {
     click(window, "firstButton");
-    for (std::uint32_t i = 1; i < window.records().count(); ++i) {
+    for (std::uint32_t i = 1; i < window.session().records().count(); ++i) {
         click(window, "nextButton");
         if (i % 100 == 0)
             QApplication::processEvents();

@@ -165,8 +165,8 @@ QString counter(std::uint32_t index, std::uint32_t count)
 // No record lost or doubled by a sort: every position holds a record of its own.
 bool hasBookOneRecords(const MainWindow& window)
 {
-    for (std::uint32_t i = 0; i < window.records().count(); ++i)
-        if (window.records().at(i).book() == "1")
+    for (std::uint32_t i = 0; i < window.session().records().count(); ++i)
+        if (window.session().records().at(i).book() == "1")
             return true;
     return false;
 }
@@ -174,8 +174,8 @@ bool hasBookOneRecords(const MainWindow& window)
 void expectEveryRecordOnce(const MainWindow& window, const char* row)
 {
     std::vector<const BirthRecord*> refs;
-    for (std::uint32_t i = 0; i < window.records().count(); ++i)
-        refs.push_back(window.records().ref(i));
+    for (std::uint32_t i = 0; i < window.session().records().count(); ++i)
+        refs.push_back(window.session().records().ref(i));
     std::sort(refs.begin(), refs.end());
     EXPECT_EQ(std::adjacent_find(refs.begin(), refs.end()), refs.end()) << row;
     EXPECT_EQ(std::count(refs.begin(), refs.end(), nullptr), 0) << row;
@@ -185,7 +185,7 @@ void expectEveryRecordOnce(const MainWindow& window, const char* row)
 void expectShownWhole(const MainWindow& window, const char* row)
 {
     const WindowControls& ui = controlsOf(window);
-    const BirthRecord& record = *window.shownRecord();
+    const BirthRecord& record = window.session().shownRecord();
     const std::pair<const QLabel*, std::size_t> shown[] = {
         {ui.lastNameValue, record.lastName().size()}, {ui.firstNameValue, record.firstName().size()},
         {ui.fatherValue, record.father().size()},     {ui.birthPlaceValue, record.birthPlace().size()},
@@ -193,21 +193,21 @@ void expectShownWhole(const MainWindow& window, const char* row)
     };
     for (const auto& [label, bytes] : shown)
         EXPECT_EQ(static_cast<std::size_t>(label->text().size()), bytes)
-            << row << ", record " << window.currentIndex() << ", " << label->objectName().toStdString();
+            << row << ", record " << window.session().position() << ", " << label->objectName().toStdString();
 }
 
 // A spread of records, then every move from the last record back to the first.
 void expectEveryRecordShows(MainWindow& window, const char* row)
 {
     const WindowControls& ui = controlsOf(window);
-    const std::uint32_t count = window.records().count();
+    const std::uint32_t count = window.session().records().count();
     const std::uint32_t step = std::max<std::uint32_t>(1, count / 100);
     for (std::uint32_t i = 0; i < count; i += step) {
         window.showRecordAt(static_cast<std::int32_t>(i));
         expectShownWhole(window, row);
     }
     ui.lastButton->click();
-    EXPECT_EQ(window.currentIndex(), static_cast<std::int32_t>(count - 1)) << row;
+    EXPECT_EQ(window.session().position(), static_cast<std::int32_t>(count - 1)) << row;
     EXPECT_EQ(ui.recordCounter->text(), counter(count - 1, count)) << row;
     const WindowControls& controls = controlsOf(window);
     for (QToolButton* move : {controls.jumpBackButton, controls.nextButton, controls.previousButton,
@@ -215,7 +215,7 @@ void expectEveryRecordShows(MainWindow& window, const char* row)
         move->click();
         expectShownWhole(window, row);
     }
-    EXPECT_EQ(window.currentIndex(), 0) << row;
+    EXPECT_EQ(window.session().position(), 0) << row;
 }
 
 TEST(BadInput, EveryBookLoadsAllItsLinesOrShowsItsErrorBox)
@@ -261,7 +261,7 @@ TEST(BadInput, EveryBookLoadsAllItsLinesOrShowsItsErrorBox)
         EXPECT_EQ(window.booksLoaded(), row.records > 0) << row.name;
         if (!window.booksLoaded())
             continue;
-        EXPECT_EQ(window.records().count(), row.records) << row.name;
+        EXPECT_EQ(window.session().records().count(), row.records) << row.name;
         EXPECT_EQ(ui.recordCounter->text(), counter(0, row.records)) << row.name;
         expectEveryRecordOnce(window, row.name);
         expectEveryRecordShows(window, row.name);
@@ -407,9 +407,9 @@ TEST(BadInput, EveryTypedValueGivesItsMessageOrItsSilence)
             EXPECT_EQ(boxesShown(fixture.dialogs),
                       QString(expected.boxes).replace(QStringLiteral("%1"), value.text))
                 << name;
-            EXPECT_EQ(window.currentIndex(), expected.shown < 0 ? kStart : expected.shown) << name;
-            EXPECT_EQ(window.shownRecord(),
-                      window.records().ref(static_cast<std::uint32_t>(window.currentIndex())))
+            EXPECT_EQ(window.session().position(), expected.shown < 0 ? kStart : expected.shown) << name;
+            EXPECT_EQ(&window.session().shownRecord(),
+                      window.session().records().ref(static_cast<std::uint32_t>(window.session().position())))
                 << name;
             EXPECT_EQ(ui.navigationBar->jumpCount(), 10) << name;
             EXPECT_EQ(QApplication::overrideCursor(), nullptr) << name;

@@ -36,7 +36,7 @@ QString counter(int index)
 
 QString lastNameAt(const MainWindow& window, int index)
 {
-    return QString::fromLatin1(window.records().at(static_cast<std::uint32_t>(index)).lastName());
+    return QString::fromLatin1(window.session().records().at(static_cast<std::uint32_t>(index)).lastName());
 }
 
 // Picks the entry showing `text` when there is one, else types it over the box.
@@ -62,7 +62,7 @@ std::string dateSearchOf(const MainWindow& window)
 {
     const WindowControls& ui = controlsOf(window);
     return QStringList{ui.monthBox->currentText(), ui.dayBox->currentText(), ui.yearBox->currentText(),
-                       ui.findDateButton->text(), QString::number(window.dateSearch().start)}
+                       ui.findDateButton->text(), QString::number(window.session().dateSearch().start)}
         .join(QLatin1Char('|'))
         .toStdString();
 }
@@ -138,7 +138,7 @@ TEST(BrowseWindow, NavigationKeysMoveRecordsWhileAComboBoxHasTheFocus)
         window.showRecordAt(4);
         edit->setCursorPosition(2);
         QTest::keyClick(QApplication::focusWidget(), row.key, row.modifiers);
-        EXPECT_EQ(window.currentIndex(), row.expected) << row.name;
+        EXPECT_EQ(window.session().position(), row.expected) << row.name;
         EXPECT_EQ(ui.recordCounter->text(), counter(row.expected)) << row.name;
         EXPECT_EQ(ui.fatherBox->currentText(), father) << row.name;
         EXPECT_EQ(edit->cursorPosition(), 2) << row.name << ": the box never saw the key";
@@ -148,7 +148,7 @@ TEST(BrowseWindow, NavigationKeysMoveRecordsWhileAComboBoxHasTheFocus)
     window.showRecordAt(4);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_X);
     EXPECT_NE(ui.fatherBox->currentText(), father) << "other keys still reach the box";
-    EXPECT_EQ(window.currentIndex(), 4);
+    EXPECT_EQ(window.session().position(), 4);
 }
 
 TEST(BrowseWindow, EveryMoveClampsReshowsTheRecordAndRestartsTheDateSearch)
@@ -185,8 +185,9 @@ TEST(BrowseWindow, EveryMoveClampsReshowsTheRecordAndRestartsTheDateSearch)
         window.showRecordAt(row.start);
         ui.clearShownRecord();
         QTest::mouseClick(ui.*row.button, Qt::LeftButton);
-        EXPECT_EQ(window.currentIndex(), row.expected) << row.name;
-        EXPECT_EQ(window.shownRecord(), window.records().ref(static_cast<std::uint32_t>(row.expected)))
+        EXPECT_EQ(window.session().position(), row.expected) << row.name;
+        EXPECT_EQ(&window.session().shownRecord(),
+                  window.session().records().ref(static_cast<std::uint32_t>(row.expected)))
             << row.name;
         EXPECT_EQ(ui.recordCounter->text(), counter(row.expected)) << row.name;
         EXPECT_EQ(ui.lastNameValue->text(), lastNameAt(window, row.expected)) << row.name;
@@ -247,7 +248,7 @@ TEST(BrowseWindow, RightClickOnAJumpButtonAsksForTheCountWithoutJumping)
         QTest::mouseClick(ui.*row.button, Qt::RightButton);
         EXPECT_EQ(boxesShown(fixture.dialogs), row.boxes) << row.name;
         EXPECT_EQ(ui.navigationBar->jumpCount(), row.jumpCount) << row.name;
-        EXPECT_EQ(window.currentIndex(), 3) << row.name << ": a right click does not jump";
+        EXPECT_EQ(window.session().position(), 3) << row.name << ": a right click does not jump";
         EXPECT_TRUE(fixture.dialogs.inputAnswers.empty()) << row.name;
         EXPECT_TRUE(fixture.dialogs.confirmAnswers.empty()) << row.name;
     }
@@ -262,7 +263,7 @@ TEST(BrowseWindow, RightClickOnAJumpButtonAsksForTheCountWithoutJumping)
     EXPECT_EQ(ui.jumpBackButton->toolTip(),
               QStringLiteral("Jump back 25 birth records.  Right click button to change."));
     QTest::mouseClick(ui.jumpForwardButton, Qt::LeftButton);
-    EXPECT_EQ(window.currentIndex(), kLastIndex) << "the new count is used at once";
+    EXPECT_EQ(window.session().position(), kLastIndex) << "the new count is used at once";
 }
 
 TEST(BrowseWindow, LetterStripLeadsToTheFirstNameUnderEachLetter)
@@ -304,8 +305,8 @@ TEST(BrowseWindow, LetterStripLeadsToTheFirstNameUnderEachLetter)
         ui.clearShownRecord();
         QTest::mouseClick(ui.letterButtons[static_cast<std::size_t>(row.letter - 'A')], Qt::LeftButton);
         EXPECT_EQ(ui.lastNameValue->text(), row.lastName) << row.name;
-        EXPECT_EQ(lastNameAt(window, window.currentIndex()), row.lastName) << row.name;
-        EXPECT_EQ(ui.recordCounter->text(), counter(window.currentIndex())) << row.name;
+        EXPECT_EQ(lastNameAt(window, window.session().position()), row.lastName) << row.name;
+        EXPECT_EQ(ui.recordCounter->text(), counter(window.session().position())) << row.name;
         EXPECT_EQ(dateSearchOf(window), kFreshDateSearch) << row.name;
     }
 }
@@ -360,7 +361,7 @@ TEST(BrowseWindow, GoFindsTheFirstRecordOfABookPageOrReportsAPageOutOfRange)
         QTest::mouseClick(ui.goButton, Qt::LeftButton);
         const QString expectedName = row.lastName.isEmpty() ? QStringLiteral("Olsen") : row.lastName;
         EXPECT_EQ(ui.lastNameValue->text(), expectedName) << row.name;
-        EXPECT_EQ(lastNameAt(window, window.currentIndex()), expectedName) << row.name;
+        EXPECT_EQ(lastNameAt(window, window.session().position()), expectedName) << row.name;
         EXPECT_EQ(boxesShown(fixture.dialogs), row.outOfRange ? "error: Number out of page range" : "")
             << row.name;
         if (row.outOfRange) {
@@ -411,7 +412,7 @@ TEST(BrowseWindow, FieldSearchesFindTheFirstExactMatchInTheCurrentOrder)
         (ui.*row.box)->setEditText(row.text);
         for (int press = 1; press <= 2; ++press) {
             QTest::mouseClick(ui.*row.button, Qt::LeftButton);
-            EXPECT_EQ(window.currentIndex(), expected) << row.name << ", press " << press;
+            EXPECT_EQ(window.session().position(), expected) << row.name << ", press " << press;
             EXPECT_EQ(ui.recordCounter->text(), counter(expected)) << row.name << ", press " << press;
             EXPECT_EQ(QApplication::overrideCursor(), nullptr) << row.name;
         }
@@ -430,7 +431,7 @@ TEST(BrowseWindow, FieldSearchFollowsTheOrderOfItsOwnTab)
     ui.residenceBox->setEditText(QStringLiteral("Mill Creek"));
     QTest::mouseClick(ui.findResidenceButton, Qt::LeftButton);
     EXPECT_EQ(ui.residenceValue->text(), QStringLiteral("Mill Creek"));
-    EXPECT_EQ(window.currentIndex(), 1) << "only Fjord sorts before Mill Creek";
+    EXPECT_EQ(window.session().position(), 1) << "only Fjord sorts before Mill Creek";
 }
 
 TEST(BrowseWindow, AnyDateFindsEveryRecordInTurnAndStartsOver)
@@ -441,15 +442,15 @@ TEST(BrowseWindow, AnyDateFindsEveryRecordInTurnAndStartsOver)
     window.showRecordAt(5);
     for (int index = 0; index <= kLastIndex; ++index) {
         QTest::mouseClick(ui.findDateButton, Qt::LeftButton);
-        EXPECT_EQ(window.currentIndex(), index);
+        EXPECT_EQ(window.session().position(), index);
         EXPECT_EQ(ui.recordCounter->text(), counter(index));
         const bool last = index == kLastIndex;
         EXPECT_EQ(ui.findDateButton->text(), last ? QStringLiteral("Find") : QStringLiteral("Find next"))
             << index;
-        EXPECT_EQ(window.dateSearch().start, last ? 0 : index + 1);
+        EXPECT_EQ(window.session().dateSearch().start, last ? 0 : index + 1);
     }
     QTest::mouseClick(ui.findDateButton, Qt::LeftButton);
-    EXPECT_EQ(window.currentIndex(), 0) << "after the last record the search starts over";
+    EXPECT_EQ(window.session().position(), 0) << "after the last record the search starts over";
     EXPECT_EQ(boxesShown(fixture.dialogs), "");
 }
 
@@ -461,7 +462,7 @@ TEST(BrowseWindow, DateNotFoundRestartsTheSearch)
     chooseDate(window, QStringLiteral("January"), QStringLiteral("1"), QStringLiteral("1983"));
     QTest::mouseClick(ui.findDateButton, Qt::LeftButton);
     EXPECT_EQ(ui.lastNameValue->text(), QStringLiteral("Young"));
-    const int young = window.currentIndex();
+    const int young = window.session().position();
     const std::string found = "January|1|1983|Find next|" + std::to_string(young + 1);
     EXPECT_EQ(dateSearchOf(window), found);
 
@@ -477,11 +478,11 @@ TEST(BrowseWindow, DateNotFoundRestartsTheSearch)
     QTest::mouseClick(ui.findDateButton, Qt::LeftButton);
     EXPECT_EQ(boxesShown(fixture.dialogs), "information: Date not found");
     EXPECT_EQ(dateSearchOf(window), "January|1|1983|Find|0");
-    EXPECT_EQ(window.currentIndex(), young) << "the shown record stays";
+    EXPECT_EQ(window.session().position(), young) << "the shown record stays";
 
     window.showRecordAt(kLastIndex);
     QTest::mouseClick(ui.findDateButton, Qt::LeftButton);
-    EXPECT_EQ(window.currentIndex(), young) << "the next click starts again at record 0";
+    EXPECT_EQ(window.session().position(), young) << "the next click starts again at record 0";
 }
 
 TEST(BrowseWindow, DateChoicesAreReadFromTheBoxTexts)
@@ -551,7 +552,7 @@ TEST(BrowseWindow, DateChoicesAreReadFromTheBoxTexts)
                       "error: Date \"" + quoted.toStdString() + "\" is not valid.  Please check it.")
                 << row.name;
             EXPECT_EQ(dateSearchOf(window), before) << row.name;
-            EXPECT_EQ(window.currentIndex(), 5) << row.name;
+            EXPECT_EQ(window.session().position(), 5) << row.name;
             continue;
         }
         for (const QString& lastName : row.found) {
@@ -640,10 +641,11 @@ TEST(BrowseWindow, AClickOrKeyDuringASortOrSearchWaitsUntilItIsDone)
             postNext(window, byKey);
             row.work(window, ui);
             EXPECT_EQ(ui.lastNameValue->text(), row.shown) << name << ": the work is done undisturbed";
-            const int shown = window.currentIndex();
+            const int shown = window.session().position();
 
             QApplication::processEvents();
-            EXPECT_EQ(window.currentIndex(), shown + 1) << name << ": the waiting input moves on from there";
+            EXPECT_EQ(window.session().position(), shown + 1)
+                << name << ": the waiting input moves on from there";
             EXPECT_EQ(QApplication::overrideCursor(), nullptr) << name;
         }
     }

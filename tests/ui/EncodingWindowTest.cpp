@@ -55,7 +55,7 @@ QStringList everythingShown(MainWindow& window)
     QStringList shown;
     for (int tab = ui.sortTabs->count() - 1; tab >= 0; --tab) {
         ui.sortTabs->setCurrentIndex(tab);
-        for (std::uint32_t i = 0; i < window.records().count(); ++i) {
+        for (std::uint32_t i = 0; i < window.session().records().count(); ++i) {
             window.showRecordAt(static_cast<std::int32_t>(i));
             shown.append(QStringLiteral("tab %1 #%2: ").arg(tab).arg(i) + shownRecord(window));
         }
@@ -77,13 +77,13 @@ QStringList everythingShown(MainWindow& window)
             window.showRecordAt(0);
             find->click();
             shown.append(QStringLiteral("found ") + box->currentText() + QStringLiteral(": ") +
-                         QString::number(window.currentIndex()));
+                         QString::number(window.session().position()));
         }
     }
     ui.newSearchButton->click();
-    for (int hit = 0; hit <= static_cast<int>(window.records().count()); ++hit) {
+    for (int hit = 0; hit <= static_cast<int>(window.session().records().count()); ++hit) {
         ui.findDateButton->click();
-        shown.append(QStringLiteral("date: ") + QString::number(window.currentIndex()));
+        shown.append(QStringLiteral("date: ") + QString::number(window.session().position()));
     }
     shown.append(entriesOf(ui.pageBox).join(QLatin1Char('|')) + QStringLiteral(" / ") +
                  entriesOf(ui.yearBox).join(QLatin1Char('|')) + QStringLiteral(" / ") + window.windowTitle());
@@ -171,7 +171,8 @@ TEST(EncodingWindow, AMultibyteCharacterAtAFieldsCapacityShowsWhole)
     EXPECT_EQ(ui.fatherValue->text(), QStringLiteral("Smith, Jos\u00E9, Jr\u00E9"));
     window.showRecordAt(2);
     EXPECT_EQ(ui.residenceValue->text(), QString(50, QChar(0xE8)));
-    EXPECT_EQ(window.records().at(2).residence().size(), 100u) << "fifty characters of two bytes each";
+    EXPECT_EQ(window.session().records().at(2).residence().size(), 100u)
+        << "fifty characters of two bytes each";
 }
 
 TEST(EncodingWindow, CharactersBeyondWindows1252ShowAndAreFound)
@@ -198,11 +199,11 @@ TEST(EncodingWindow, CharactersBeyondWindows1252ShowAndAreFound)
     window.showRecordAt(0);
     ui.birthPlaceBox->setCurrentIndex(ui.birthPlaceBox->findText(QStringLiteral("\u0141\u00F3d\u017A")));
     ui.findBirthPlaceButton->click();
-    EXPECT_EQ(window.currentIndex(), 1);
+    EXPECT_EQ(window.session().position(), 1);
     window.showRecordAt(0);
     ui.fatherBox->setEditText(QStringLiteral("\u0141ukasiewicz, Piotr"));
     ui.findFatherButton->click();
-    EXPECT_EQ(window.currentIndex(), 1) << "a typed name is found";
+    EXPECT_EQ(window.session().position(), 1) << "a typed name is found";
 }
 
 } // namespace

@@ -113,13 +113,13 @@ TEST(FolderWindow, ASecondFolderGivesTheStateAFreshStartThereGives)
               QStringList{QStringLiteral("Open Folder | ") + firstFolder})
         << "the dialog opens where the books open are";
     EXPECT_EQ(window.folder(), second.path());
-    ASSERT_EQ(window.records().count(), 3u);
-    for (std::uint32_t i = 0; i < window.records().count(); ++i)
+    ASSERT_EQ(window.session().records().count(), 3u);
+    for (std::uint32_t i = 0; i < window.session().records().count(); ++i)
         EXPECT_TRUE(
             QStringList({QStringLiteral("Eriksen"), QStringLiteral("Ibsen"), QStringLiteral("Quincy")})
-                .contains(QLatin1String(window.records().at(i).lastName())));
-    EXPECT_TRUE(window.printList().empty());
-    EXPECT_EQ(window.dateSearch().start, 0);
+                .contains(QLatin1String(window.session().records().at(i).lastName())));
+    EXPECT_TRUE(window.session().printList().empty());
+    EXPECT_EQ(window.session().dateSearch().start, 0);
     EXPECT_TRUE(window.findChild<BookReportWindow*>()->report().contains(second.path()))
         << "an open report shows the books now open";
 
@@ -147,7 +147,7 @@ TEST(FolderWindow, WhenNeitherBookOfAFolderCanBeReadTheBooksOpenStay)
     EXPECT_EQ(error.text, QStringLiteral("Unable to load Book 1, \"Velmoras.vlm\""));
     EXPECT_EQ(error.informativeText, empty.path() + QStringLiteral("/velmoras.vlm\nThere is no such file."));
     EXPECT_EQ(shownState(window), before);
-    EXPECT_EQ(window.printList().size(), 1u);
+    EXPECT_EQ(window.session().printList().size(), 1u);
     EXPECT_EQ(window.folder(), firstFolder);
     EXPECT_FALSE(RecentFolders().folders().contains(empty.path()));
 }
@@ -316,12 +316,12 @@ TEST(FolderWindow, BooksThatAreNotWhatTheySeemOpenOnlyAsTheBoxesSay)
         EXPECT_EQ(boxesOf(fixture.dialogs), QString(row.boxes).replace(QStringLiteral("%1"), folder.path()));
         if (row.records == 0) {
             EXPECT_EQ(shownState(window), before);
-            EXPECT_EQ(window.printList().size(), 1u);
+            EXPECT_EQ(window.session().printList().size(), 1u);
             EXPECT_EQ(window.folder(), firstFolder);
             continue;
         }
         EXPECT_EQ(window.folder(), folder.path());
-        EXPECT_EQ(window.records().count(), row.records);
+        EXPECT_EQ(window.session().records().count(), row.records);
     }
 }
 
@@ -334,7 +334,7 @@ TEST(FolderWindow, ANulByteShowsAsTheReplacementCharacterAndTheBookReportListsIt
     ScriptedDialogs dialogs;
     MainWindow window(dialogs);
     ASSERT_TRUE(window.openFolder(folder.path()));
-    EXPECT_EQ(window.records().count(), 7u) << "nothing after the NUL byte is lost";
+    EXPECT_EQ(window.session().records().count(), 7u) << "nothing after the NUL byte is lost";
     const WindowControls& ui = controlsOf(window);
     const QString shown = QStringLiteral("Cut\uFFFDoff");
     for (std::int32_t i = 0; ui.lastNameValue->text() != shown && i < 7; ++i)
@@ -419,7 +419,7 @@ TEST(FolderWindow, AtStartUpABookUnlikeARegisterIsNamedAndOpens)
     EXPECT_EQ(boxesOf(dialogs),
               QStringLiteral("information: velmoras.vlm does not look like a birth register: "
                              "11 of its 11 lines are not records."));
-    EXPECT_EQ(window.records().count(), 11u);
+    EXPECT_EQ(window.session().records().count(), 11u);
 }
 
 TEST(FolderWindow, BookNamesAreFoundInAnyLetterCaseAndAllLowerCaseWins)
@@ -435,13 +435,13 @@ TEST(FolderWindow, BookNamesAreFoundInAnyLetterCaseAndAllLowerCaseWins)
     ScriptedDialogs dialogs;
     MainWindow window(dialogs);
     ASSERT_TRUE(window.openFolder(copied.path()));
-    EXPECT_EQ(window.records().count(), 8u);
+    EXPECT_EQ(window.session().records().count(), 8u);
     EXPECT_TRUE(dialogs.shown.empty());
 
     const BookFolder twoSpellings(smallBook1());
     writeBook(twoSpellings.path() + QStringLiteral("/VELMORAS.VLM"), otherBook());
     ASSERT_TRUE(window.openFolder(twoSpellings.path()));
-    EXPECT_EQ(window.records().count(), 4u) << "velmoras.vlm, not VELMORAS.VLM";
+    EXPECT_EQ(window.session().records().count(), 4u) << "velmoras.vlm, not VELMORAS.VLM";
 }
 
 TEST(FolderWindow, OpenRecentListsTheLastEightFoldersNewestFirst)
@@ -511,7 +511,7 @@ TEST(FolderWindow, AFolderNamedInBytesThatAreNoUtf8OpensFromTheMenuAndTheRecentL
     openThroughMenu(window, fixture.dialogs, odd);
     EXPECT_EQ(fixture.dialogs.texts(QStringLiteral("error")), QStringList());
     EXPECT_EQ(window.folder(), odd);
-    EXPECT_EQ(window.records().count(), 3u);
+    EXPECT_EQ(window.session().records().count(), 3u);
 
     auto* recent = controlNamed<QMenu>(window, "recentMenu");
     ASSERT_FALSE(recent->actions().isEmpty());
@@ -521,7 +521,7 @@ TEST(FolderWindow, AFolderNamedInBytesThatAreNoUtf8OpensFromTheMenuAndTheRecentL
     ASSERT_TRUE(window.openFolder(firstFolder));
     recent->actions()[1]->trigger();
     EXPECT_EQ(window.folder(), odd);
-    EXPECT_EQ(window.records().count(), 3u);
+    EXPECT_EQ(window.session().records().count(), 3u);
 }
 
 TEST(FolderWindow, TheFileMenuComesFirstWithItsEntriesAndKeys)
@@ -565,8 +565,8 @@ TEST(FolderWindow, QuitClosesTheWindowAndReleasesTheRecords)
     controlsOf(window).addToListButton->click();
     action(window, "quitAction")->trigger();
     EXPECT_FALSE(window.isVisible());
-    EXPECT_EQ(window.records().count(), 0u);
-    EXPECT_TRUE(window.printList().empty());
+    EXPECT_EQ(window.session().records().count(), 0u);
+    EXPECT_TRUE(window.session().printList().empty());
 }
 
 } // namespace

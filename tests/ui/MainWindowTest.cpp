@@ -134,7 +134,7 @@ TEST(MainWindow, ReportsBooksThatCannotBeLoaded)
         EXPECT_EQ(fixture.dialogs.texts(QStringLiteral("error")), row.errors) << row.name;
         EXPECT_EQ(fixture.started(), row.starts) << row.name;
         if (row.starts) {
-            EXPECT_EQ(fixture.window().records().count(), row.records) << row.name;
+            EXPECT_EQ(fixture.window().session().records().count(), row.records) << row.name;
             EXPECT_EQ(fixture.controls().bookBox->count(), 2) << row.name;
         }
     }
@@ -168,7 +168,7 @@ TEST(MainWindow, YearsWrittenInPartStayOutOfTheRangeAndTheSearch)
     ui.findDateButton->click();
     EXPECT_TRUE(fixture.dialogs.texts(QStringLiteral("error")).isEmpty()) << "a real year is a valid search";
     EXPECT_EQ(ui.birthDateValue->text(), QStringLiteral("March 07 1899"));
-    EXPECT_EQ(fixture.window().records().count(), 6u) << "every record is kept";
+    EXPECT_EQ(fixture.window().session().records().count(), 6u) << "every record is kept";
 }
 
 TEST(MainWindow, ClosingReleasesTheRecordsAndEmptiesThePrintList)
@@ -179,8 +179,8 @@ TEST(MainWindow, ClosingReleasesTheRecordsAndEmptiesThePrintList)
     ui.addToListButton->click();
     EXPECT_EQ(ui.printListCount->text(), QStringLiteral("1"));
     window.close();
-    EXPECT_EQ(window.records().count(), 0u);
-    EXPECT_TRUE(window.printList().empty());
+    EXPECT_EQ(window.session().records().count(), 0u);
+    EXPECT_TRUE(window.session().printList().empty());
     EXPECT_EQ(ui.printListCount->text(), QStringLiteral("0"));
 }
 

@@ -339,7 +339,7 @@ TEST_F(OutputWindow, PrintListPutsTwoRecordsToAPageWithoutAnEmptyLastPage)
         }
         EXPECT_EQ(ui().printListCount->text(), QString::number(count))
             << "printing leaves the list as it was";
-        EXPECT_EQ(window().printList().size(), static_cast<std::size_t>(count));
+        EXPECT_EQ(window().session().printList().size(), static_cast<std::size_t>(count));
     }
     EXPECT_EQ(dialogs().texts(QStringLiteral("error")), QStringList());
 }
@@ -399,7 +399,7 @@ TEST_F(OutputWindow, CancelledPrintDialogChangesNothing)
         SCOPED_TRACE(button->text().toStdString());
         dialogs().printAnswers.push_back(std::nullopt);
         button->click();
-        EXPECT_EQ(window().currentIndex(), kDeWitt);
+        EXPECT_EQ(window().session().position(), kDeWitt);
         EXPECT_EQ(shownRecord(window()).values, before.values);
         EXPECT_EQ(blueLabels(), blueBefore);
         EXPECT_EQ(ui().printListCount->text(), QStringLiteral("2"));
@@ -424,9 +424,9 @@ TEST_F(OutputWindow, AddToListCountsEveryAddAndClearListEmptiesSilently)
 
     addToList({kBrown, kBrown});
     EXPECT_EQ(ui().printListCount->text(), QStringLiteral("2"));
-    ASSERT_EQ(window().printList().size(), 2u);
-    EXPECT_EQ(window().printList()[0], window().records().ref(kBrown));
-    EXPECT_EQ(window().printList()[1], window().records().ref(kBrown));
+    ASSERT_EQ(window().session().printList().size(), 2u);
+    EXPECT_EQ(window().session().printList()[0], window().session().records().ref(kBrown));
+    EXPECT_EQ(window().session().printList()[1], window().session().records().ref(kBrown));
     const ShownRecord brown = shownRecord(window());
 
     const QString file = outputFile(QStringLiteral("twice.pdf"));
@@ -437,11 +437,11 @@ TEST_F(OutputWindow, AddToListCountsEveryAddAndClearListEmptiesSilently)
     expectRecordPrinted(pages[0], layout, brown, true);
     expectRecordPrinted(pages[0], layout, brown, false);
 
-    const std::size_t records = window().records().count();
+    const std::size_t records = window().session().records().count();
     ui().clearListButton->click();
     EXPECT_EQ(ui().printListCount->text(), QStringLiteral("0"));
-    EXPECT_TRUE(window().printList().empty());
-    EXPECT_EQ(window().records().count(), records);
+    EXPECT_TRUE(window().session().printList().empty());
+    EXPECT_EQ(window().session().records().count(), records);
     EXPECT_EQ(dialogs().texts(QStringLiteral("print")).size(), 1) << "no box but the print dialog";
     EXPECT_EQ(dialogs().shown.size(), 1u);
 }
@@ -470,7 +470,7 @@ TEST_F(OutputWindow, AfterPrintListTheWindowShowsTheCurrentRecordAgainHoweverThe
         dialogs().printAnswers.push_back(end.answer);
         ui().printListButton->click();
         EXPECT_EQ(shownRecord(window()).values, before.values) << "the record at the current position";
-        EXPECT_EQ(window().currentIndex(), kDeWitt);
+        EXPECT_EQ(window().session().position(), kDeWitt);
         EXPECT_EQ(ui().recordCounter->text(), counter);
         EXPECT_EQ(ui().pageBox->currentText(), page);
         ui().copyAction->trigger();
@@ -479,7 +479,7 @@ TEST_F(OutputWindow, AfterPrintListTheWindowShowsTheCurrentRecordAgainHoweverThe
             << "the copy takes the current record";
 
         ui().previousButton->click();
-        EXPECT_EQ(window().currentIndex(), kBrown);
+        EXPECT_EQ(window().session().position(), kBrown);
         EXPECT_EQ(ui().recordCounter->text(), brownCounter);
         EXPECT_EQ(ui().lastNameValue->text(), QStringLiteral("Brown"));
     }
@@ -503,7 +503,7 @@ TEST_F(OutputWindow, FailedJobReportsItRestoresTheHighlightAndKeepsTheList)
             << errors[0].toStdString();
         EXPECT_EQ(blueLabels(), highlighted);
         EXPECT_EQ(ui().printListCount->text(), QStringLiteral("3"));
-        EXPECT_EQ(window().printList().size(), 3u);
+        EXPECT_EQ(window().session().printList().size(), 3u);
     }
     EXPECT_FALSE(QFile::exists(unwritable));
 }

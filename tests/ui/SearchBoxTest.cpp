@@ -52,7 +52,7 @@ class SearchBoxWindow {
     {
         MainWindow& window = fixture.window();
         ui.sortTabs->setCurrentWidget(ui.*tab);
-        window.showRecordAt(static_cast<std::int32_t>(window.records().count()) - 1);
+        window.showRecordAt(static_cast<std::int32_t>(window.session().records().count()) - 1);
         window.activateWindow();
         QApplication::setActiveWindow(&window);
     }

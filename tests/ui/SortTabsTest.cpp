@@ -4,8 +4,10 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "WindowFixture.h"
+#include "ui/SearchTabs.h"
 
 namespace birth::testing {
 namespace {
@@ -24,8 +26,8 @@ QStringList blueLabels(const MainWindow& window)
 QStringList lastNamesInOrder(const MainWindow& window)
 {
     QStringList names;
-    for (std::uint32_t i = 0; i < window.records().count(); ++i)
-        names.append(QString::fromLatin1(window.records().at(i).lastName()));
+    for (std::uint32_t i = 0; i < window.session().records().count(); ++i)
+        names.append(QString::fromLatin1(window.session().records().at(i).lastName()));
     return names;
 }
 
@@ -65,7 +67,7 @@ TEST(SortTabs, ChoosingATabResortsShowsRecordOneAndHighlightsItsField)
         const WindowControls& ui = controlsOf(window);
         window.showRecordAt(5);
         ui.sortTabs->setCurrentWidget(ui.*row.tab);
-        EXPECT_EQ(window.currentIndex(), 0) << row.name;
+        EXPECT_EQ(window.session().position(), 0) << row.name;
         EXPECT_EQ(ui.recordCounter->text(), QStringLiteral("Record #      1 of      8")) << row.name;
         EXPECT_EQ(ui.lastNameValue->text(), QString::fromLatin1(row.firstLastName)) << row.name;
         EXPECT_EQ(blueLabels(window).join(QLatin1Char(' ')), QLatin1String(row.blue)) << row.name;
@@ -95,12 +97,43 @@ TEST(SortTabs, TheActiveTabDoesNothingAndReturningSortsAgain)
     QSignalSpy changes(ui.sortTabs, &QTabWidget::currentChanged);
     window.showRecordAt(3);
     ui.sortTabs->setCurrentWidget(ui.nameTab);
-    EXPECT_EQ(window.currentIndex(), 3) << "the active tab was chosen again";
+    EXPECT_EQ(window.session().position(), 3) << "the active tab was chosen again";
     ui.sortTabs->setCurrentWidget(ui.residenceTab);
     ui.sortTabs->setCurrentWidget(ui.nameTab);
     EXPECT_EQ(changes.count(), 2);
-    EXPECT_EQ(window.currentIndex(), 0);
+    EXPECT_EQ(window.session().position(), 0);
     EXPECT_EQ(ui.lastNameValue->text(), QStringLiteral("[Adams"));
+}
+
+// Each tab asks for its own order when the user chooses it; the program's own choice asks for none.
+TEST(SortTabs, EachTabAsksForItsOrderAndTheProgramsChoiceForNone)
+{
+    const MonthNames months{};
+    SearchTabs tabs(months, nullptr);
+    std::vector<SortOrder> chosen;
+    QObject::connect(&tabs, &SearchTabs::sortOrderChosen,
+                     [&chosen](SortOrder order) { chosen.push_back(order); });
+    const std::pair<const char*, SortOrder> tabOrders[] = {
+        {"birthDateTab", SortOrder::BirthDate},
+        {"bookPageTab", SortOrder::BookPage},
+        {"fatherTab", SortOrder::Father},
+        {"motherTab", SortOrder::Mother},
+        {"birthPlaceTab", SortOrder::BirthPlace},
+        {"residenceTab", SortOrder::Residence},
+        {"nameTab", SortOrder::Name},
+    };
+    for (const auto& [name, order] : tabOrders) {
+        chosen.clear();
+        tabs.setCurrentWidget(controlNamed<QWidget>(tabs, name));
+        EXPECT_EQ(chosen, std::vector<SortOrder>{order}) << name;
+        EXPECT_EQ(tabs.order(), order) << name;
+    }
+    chosen.clear();
+    tabs.showOrder(SortOrder::Mother);
+    EXPECT_EQ(tabs.currentWidget()->objectName(), QStringLiteral("motherTab"));
+    EXPECT_EQ(tabs.order(), SortOrder::Mother);
+    tabs.showOrder(SortOrder::Name);
+    EXPECT_TRUE(chosen.empty());
 }
 
 TEST(SortTabs, SortingMovesReferencesOnly)
@@ -109,9 +142,9 @@ TEST(SortTabs, SortingMovesReferencesOnly)
     MainWindow& window = fixture.window();
     const WindowControls& ui = controlsOf(window);
     ui.addToListButton->click();
-    const BirthRecord* queued = window.printList().front();
+    const BirthRecord* queued = window.session().printList().front();
     ui.sortTabs->setCurrentWidget(ui.bookPageTab);
-    EXPECT_EQ(window.printList().front(), queued);
+    EXPECT_EQ(window.session().printList().front(), queued);
     EXPECT_EQ(QString::fromLatin1(queued->lastName()), QStringLiteral("[Adams"));
 }
 

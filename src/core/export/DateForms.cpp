@@ -60,9 +60,10 @@ std::string between(int first, int last)
     return "BET " + std::to_string(first) + " AND " + std::to_string(last);
 }
 
+// A month or a day, 1 to 31.
 std::string twoDigits(int value)
 {
-    return value < 10 ? "0" + std::to_string(value) : std::to_string(value);
+    return {static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
 }
 
 } // namespace

@@ -66,8 +66,7 @@ std::vector<const BirthRecord*> sortFound(std::vector<const BirthRecord*> record
         return sortedByKey(
             records,
             [&collation](const BirthRecord& record) {
-                return collation.sortKey(sortKeyText(record, static_cast<int>(SortTab::Name)),
-                                         record.encoding());
+                return collation.sortKey(sortKeyText(record, SortOrder::Name), record.encoding());
             },
             direction);
     case FoundColumn::BirthDate:

@@ -1,8 +1,8 @@
 #pragma once
 // What the find panel asks of the records: the records that fit a query, in name
 // order, and the births to a record's parents. The name index and the parents index
-// are built on worker threads once prepareIndexes is called (the window calls it when
-// it shows, so that start-up pays for neither), or on the spot by the first find that
+// are built on worker threads once prepareIndexes is called (the browse session calls
+// it once the window shows, so that start-up pays for neither), or on the spot by the first find that
 // needs one; a find that comes while its index is being built waits for it. The
 // other indexes are built on their first use. A re-sort by name hands over the new
 // name order, whose ties may stand otherwise.

@@ -1,8 +1,8 @@
 #pragma once
-// Owner of every record and its texts from parsing until the window closes. Records
-// never move or change once added: the list order is a list of references, and
-// sorting exchanges references only, so pointers held elsewhere (the print list)
-// stay valid.
+// Owner of every record and its texts from parsing until the browse session lets
+// go of them (BrowseSession::release). Records never move or change once added: the
+// list order is a list of references, and sorting exchanges references only, so
+// pointers held elsewhere (the print list) stay valid.
 
 #include <cstdint>
 #include <memory>

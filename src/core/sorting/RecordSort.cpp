@@ -6,9 +6,9 @@
 
 namespace birth {
 
-void sortRecords(Records& records, int tabIndex, const Collation& collation)
+void sortRecords(Records& records, SortOrder order, const Collation& collation)
 {
-    SortKeyTable keys(records, tabIndex, collation);
+    SortKeyTable keys(records, order, collation);
     sortPositions(
         records.count(), [&keys](std::uint32_t e1, std::uint32_t e2) { return keys.compare(e1, e2); },
         [&records, &keys](std::uint32_t e1, std::uint32_t e2) {

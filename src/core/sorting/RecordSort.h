@@ -6,13 +6,14 @@
 // the position quicksort, whose call sequence depends only on those results, leaves
 // records with equal keys exactly where comparing the texts would leave them.
 
+#include "core/sorting/SortOrder.h"
+
 namespace birth {
 
 class Collation;
 class Records;
 
-// Puts `records` in the order of the tab with `tabIndex` (sortKeyText) with sortPositions.
-// An index outside 0..6 gives every record an empty key, which keeps the order.
-void sortRecords(Records& records, int tabIndex, const Collation& collation);
+// Puts `records` in `order` (sortKeyText) with sortPositions.
+void sortRecords(Records& records, SortOrder order, const Collation& collation);
 
 } // namespace birth

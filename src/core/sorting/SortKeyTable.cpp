@@ -20,8 +20,8 @@ SortKeyTable::Prefix SortKeyTable::prefixOf(std::string_view key)
     return prefix;
 }
 
-SortKeyTable::SortKeyTable(const Records& records, int tabIndex, const Collation& collation)
-    : m_records(records), m_collation(collation), m_tabIndex(tabIndex)
+SortKeyTable::SortKeyTable(const Records& records, SortOrder order, const Collation& collation)
+    : m_records(records), m_collation(collation), m_order(order)
 {
     const AsciiRanks ranks(collation);
     const std::uint32_t count = records.count();
@@ -32,7 +32,7 @@ SortKeyTable::SortKeyTable(const Records& records, int tabIndex, const Collation
     std::string key;
     for (std::uint32_t i = 0; i < count; ++i) {
         text.clear();
-        appendSortKeyText(records.at(i), tabIndex, text);
+        appendSortKeyText(records.at(i), order, text);
         key.clear();
         const bool complete = ranks.appendKey(text, key);
         // A plain text without hyphens or apostrophes has a key of twice its size and one.
@@ -78,7 +78,7 @@ void SortKeyTable::makeCollationKey(Entry& entry, std::uint32_t position)
     thread_local std::string text;
     text.clear();
     const BirthRecord& record = m_records.at(position);
-    appendSortKeyText(record, m_tabIndex, text);
+    appendSortKeyText(record, m_order, text);
     entry.collationOffset = m_collationBytes.size();
     m_collation.appendSortKey(text, m_collationBytes, record.encoding());
     entry.collationSize = m_collationBytes.size() - entry.collationOffset;

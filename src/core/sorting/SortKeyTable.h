@@ -1,5 +1,5 @@
 #pragma once
-// The sort keys of the records for one tab, prepared once per sort so that each
+// The sort keys of the records in one order, prepared once per sort so that each
 // Compare of the quicksort looks at bytes instead of building and collating two key
 // texts. Every compare gives the result the collation of the key texts gives.
 
@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/sorting/SortOrder.h"
 #include "core/text/ByteChunks.h"
 
 namespace birth {
@@ -23,7 +24,7 @@ class Records;
 // each position keeps its record's key.
 class SortKeyTable {
   public:
-    SortKeyTable(const Records& records, int tabIndex, const Collation& collation);
+    SortKeyTable(const Records& records, SortOrder order, const Collation& collation);
     SortKeyTable(const SortKeyTable&) = delete;
     SortKeyTable& operator=(const SortKeyTable&) = delete;
 
@@ -87,7 +88,7 @@ class SortKeyTable {
 
     const Records& m_records;
     const Collation& m_collation;
-    const int m_tabIndex;
+    const SortOrder m_order;
     ByteChunks<20> m_keys;        // every key, packed, in chunks of up to 1 MiB
     std::string m_collationBytes; // the collation keys made so far, packed
     std::vector<std::unique_ptr<Entry[]>> m_entryChunks;

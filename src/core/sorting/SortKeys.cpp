@@ -33,35 +33,35 @@ void appendBookPageKey(const BirthRecord& record, std::string& out)
 
 } // namespace
 
-std::string sortKeyText(const BirthRecord& record, int tabIndex)
+std::string sortKeyText(const BirthRecord& record, SortOrder order)
 {
     std::string key;
-    appendSortKeyText(record, tabIndex, key);
+    appendSortKeyText(record, order, key);
     return key;
 }
 
-void appendSortKeyText(const BirthRecord& record, int tabIndex, std::string& out)
+void appendSortKeyText(const BirthRecord& record, SortOrder order, std::string& out)
 {
-    switch (static_cast<SortTab>(tabIndex)) {
-    case SortTab::Name:
+    switch (order) {
+    case SortOrder::Name:
         appendNameKey(record, out);
         return;
-    case SortTab::BirthDate:
+    case SortOrder::BirthDate:
         out.append(record.birthDate());
         return;
-    case SortTab::BookPage:
+    case SortOrder::BookPage:
         appendBookPageKey(record, out);
         return;
-    case SortTab::Father:
+    case SortOrder::Father:
         out.append(record.father());
         return;
-    case SortTab::Mother:
+    case SortOrder::Mother:
         out.append(record.mother());
         return;
-    case SortTab::BirthPlace:
+    case SortOrder::BirthPlace:
         out.append(record.birthPlace());
         return;
-    case SortTab::Residence:
+    case SortOrder::Residence:
         out.append(record.residence());
         return;
     }

@@ -68,21 +68,15 @@ QString bookFailureDetails(const QString& path, const BookFault& fault, const QL
     return path + QLatin1Char('\n') + bookFailureReason(fault, locale);
 }
 
-QStringList notARegisterTexts(const FolderBooks& folderBooks, const QLocale& locale)
+QStringList notARegisterTexts(const std::vector<UnlikeRegister>& books, const QLocale& locale)
 {
     QStringList texts;
-    auto book = folderBooks.books.begin();
-    for (const BookOutcome& outcome : folderBooks.outcomes) {
-        if (outcome.failure)
-            continue; // only the books read are among folderBooks.books, in the same order
-        if (!book->shape.looksLikeRegister)
-            texts.append(BookFailureText::tr(
-                             "%1 does not look like a birth register: %2 of its %3 lines are not records.")
-                             .arg(QFileInfo(fromFileName(outcome.path)).fileName(),
-                                  locale.toString(static_cast<qulonglong>(book->shape.linesNotRecords)),
-                                  locale.toString(static_cast<qulonglong>(book->recordCount))));
-        ++book;
-    }
+    for (const UnlikeRegister& book : books)
+        texts.append(
+            BookFailureText::tr("%1 does not look like a birth register: %2 of its %3 lines are not records.")
+                .arg(QFileInfo(fromFileName(book.path)).fileName(),
+                     locale.toString(static_cast<qulonglong>(book.linesNotRecords)),
+                     locale.toString(static_cast<qulonglong>(book.lineCount))));
     return texts;
 }
 

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/browse/FolderReading.h"
 #include "core/records/FolderBooks.h"
 
 namespace birth {
@@ -20,6 +21,6 @@ QString bookFailureReason(const BookFault& fault, const QLocale& locale);
 // The path, then the reason on a line of its own.
 QString bookFailureDetails(const QString& path, const BookFault& fault, const QLocale& locale);
 // One text for each book read that does not look like a register.
-QStringList notARegisterTexts(const FolderBooks& folderBooks, const QLocale& locale);
+QStringList notARegisterTexts(const std::vector<UnlikeRegister>& books, const QLocale& locale);
 
 } // namespace birth

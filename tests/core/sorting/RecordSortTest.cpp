@@ -22,14 +22,14 @@ namespace {
 
 // Both sorts start from the same order and must leave the same record at every
 // position, equal keys included.
-void ExpectFastSortMatchesLiteralSort(Records& records, int tabIndex, const Collation& collation)
+void ExpectFastSortMatchesLiteralSort(Records& records, SortOrder order, const Collation& collation)
 {
-    SCOPED_TRACE(testing::Message() << "tab " << tabIndex);
+    SCOPED_TRACE(testing::Message() << "order " << static_cast<int>(order));
     const RecordOrder start = OrderOf(records);
-    SortRecordsLiterally(records, tabIndex, collation);
+    SortRecordsLiterally(records, order, collation);
     const RecordOrder literal = OrderOf(records);
     RestoreOrder(records, start);
-    sortRecords(records, tabIndex, collation);
+    sortRecords(records, order, collation);
     const RecordOrder fast = OrderOf(records);
     const auto differs = std::mismatch(fast.begin(), fast.end(), literal.begin()).first;
     EXPECT_TRUE(differs == fast.end()) << "first different record at position " << (differs - fast.begin());
@@ -91,8 +91,8 @@ TEST(RecordSortTest, FastSortLeavesEveryRecordWhereTheLiteralSortDoes)
     const Collation collation("en_US");
     Records records;
     AppendRecordsWithManyTies(records, 400);
-    for (int tabIndex = 0; tabIndex <= kSortTabCount; ++tabIndex)
-        ExpectFastSortMatchesLiteralSort(records, tabIndex, collation);
+    for (const SortOrder order : kSortOrders)
+        ExpectFastSortMatchesLiteralSort(records, order, collation);
 }
 
 // The same texts in UTF-8, each record of its own encoding, as a folder with one book of each gives them.
@@ -117,8 +117,8 @@ TEST(RecordSortTest, FastSortLeavesEveryRecordWhereTheLiteralSortDoesWithBothEnc
     const Collation collation("en_US");
     Records records;
     AppendUtf8RecordsWithManyTies(records, 400);
-    for (int tabIndex = 0; tabIndex <= kSortTabCount; ++tabIndex)
-        ExpectFastSortMatchesLiteralSort(records, tabIndex, collation);
+    for (const SortOrder order : kSortOrders)
+        ExpectFastSortMatchesLiteralSort(records, order, collation);
 }
 
 class LargeBookPair : public testing::Test {
@@ -158,8 +158,8 @@ TEST_F(LargeBookPair, FastSortLeavesEveryRecordWhereTheLiteralSortDoes)
 {
     Records records;
     ASSERT_NO_FATAL_FAILURE(load("", records));
-    for (int tabIndex = 0; tabIndex < kSortTabCount; ++tabIndex)
-        ExpectFastSortMatchesLiteralSort(records, tabIndex, collation);
+    for (const SortOrder order : kSortOrders)
+        ExpectFastSortMatchesLiteralSort(records, order, collation);
 }
 
 // The same entries written in UTF-8 come out in the same order on every tab, ties included.
@@ -174,10 +174,10 @@ TEST_F(LargeBookPair, InUtf8SortsAsInWindows1252)
         return std::string(record.book()) + '/' + std::string(record.page()) + '/' +
                std::string(record.line());
     };
-    for (int tabIndex = 0; tabIndex < kSortTabCount; ++tabIndex) {
-        SCOPED_TRACE(testing::Message() << "tab " << tabIndex);
-        sortRecords(windows, tabIndex, collation);
-        sortRecords(utf8, tabIndex, collation);
+    for (const SortOrder order : kSortOrders) {
+        SCOPED_TRACE(testing::Message() << "order " << static_cast<int>(order));
+        sortRecords(windows, order, collation);
+        sortRecords(utf8, order, collation);
         std::uint32_t differs = 0;
         while (differs < windows.count() && placeOf(windows.at(differs)) == placeOf(utf8.at(differs)))
             ++differs;

@@ -39,9 +39,9 @@ BirthRecord MakeRecord(const RecordTexts& texts)
                                            {RecordField::Residence, texts.residence}});
 }
 
-constexpr int kName = static_cast<int>(SortTab::Name);
-constexpr int kBirthDate = static_cast<int>(SortTab::BirthDate);
-constexpr int kBookPage = static_cast<int>(SortTab::BookPage);
+constexpr SortOrder kName = SortOrder::Name;
+constexpr SortOrder kBirthDate = SortOrder::BirthDate;
+constexpr SortOrder kBookPage = SortOrder::BookPage;
 
 const RecordTexts kEveryField{.book = "2",
                               .page = "45",
@@ -54,11 +54,11 @@ const RecordTexts kEveryField{.book = "2",
                               .place = "Velmora",
                               .residence = "Port Aster"};
 
-TEST(SortKeysTest, BuildsTheKeyTextOfEachTab)
+TEST(SortKeysTest, BuildsTheKeyTextOfEachOrder)
 {
     struct Case {
         const char* name;
-        int tabIndex;
+        SortOrder order;
         RecordTexts texts;
         std::string key;
     };
@@ -75,16 +75,14 @@ TEST(SortKeysTest, BuildsTheKeyTextOfEachTab)
         {"page right-aligned in five places", kBookPage, kEveryField, "2   45 7"},
         {"line number not aligned", kBookPage, {.book = "1", .page = "7", .line = "10"}, "1    7 10"},
         {"empty book begins with the page", kBookPage, {.page = "123", .line = "1"}, "  123 1"},
-        {"father", static_cast<int>(SortTab::Father), kEveryField, "Hale, Amos"},
-        {"mother", static_cast<int>(SortTab::Mother), kEveryField, "Kerr, Ida"},
-        {"birth place", static_cast<int>(SortTab::BirthPlace), kEveryField, "Velmora"},
-        {"residence", static_cast<int>(SortTab::Residence), kEveryField, "Port Aster"},
-        {"index past the tabs", kSortTabCount, kEveryField, ""},
-        {"index before the tabs", -1, kEveryField, ""},
+        {"father", SortOrder::Father, kEveryField, "Hale, Amos"},
+        {"mother", SortOrder::Mother, kEveryField, "Kerr, Ida"},
+        {"birth place", SortOrder::BirthPlace, kEveryField, "Velmora"},
+        {"residence", SortOrder::Residence, kEveryField, "Port Aster"},
     };
     for (const Case& c : cases) {
         const BirthRecord record = MakeRecord(c.texts);
-        EXPECT_EQ(sortKeyText(record, c.tabIndex), c.key) << c.name;
+        EXPECT_EQ(sortKeyText(record, c.order), c.key) << c.name;
     }
 }
 
@@ -107,7 +105,7 @@ TEST(SortKeysTest, KeysCollateInRegisterOrder)
     enum class Order { Before, Equal };
     struct Case {
         const char* name;
-        int tabIndex;
+        SortOrder sortOrder;
         RecordTexts a;
         RecordTexts b;
         Order order;
@@ -172,8 +170,8 @@ TEST(SortKeysTest, KeysCollateInRegisterOrder)
     const Collation collation("en_US");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string keyA = sortKeyText(MakeRecord(c.a), c.tabIndex);
-        const std::string keyB = sortKeyText(MakeRecord(c.b), c.tabIndex);
+        const std::string keyA = sortKeyText(MakeRecord(c.a), c.sortOrder);
+        const std::string keyB = sortKeyText(MakeRecord(c.b), c.sortOrder);
         if (c.order == Order::Equal) {
             EXPECT_EQ(collation.compare(keyA, keyB), 0);
         } else {

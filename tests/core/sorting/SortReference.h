@@ -43,14 +43,14 @@ inline void RestoreOrder(Records& records, const RecordOrder& order)
     }
 }
 
-inline void SortRecordsLiterally(Records& records, int tabIndex, const Collation& collation)
+inline void SortRecordsLiterally(Records& records, SortOrder order, const Collation& collation)
 {
     sortPositions(
         records.count(),
         [&](std::uint32_t e1, std::uint32_t e2) {
             const BirthRecord& a = records.at(e1);
             const BirthRecord& b = records.at(e2);
-            return collation.compare(sortKeyText(a, tabIndex), a.encoding(), sortKeyText(b, tabIndex),
+            return collation.compare(sortKeyText(a, order), a.encoding(), sortKeyText(b, order),
                                      b.encoding());
         },
         [&](std::uint32_t e1, std::uint32_t e2) { records.swap(e1, e2); });

@@ -64,7 +64,7 @@ TEST_F(RecordExporterTest, EmptyListsCannotBeChosen)
                                                     {"printListChoice", false},
                                                     {"foundRecordsChoice", false},
                                                     {"everyRecordChoice", true}}));
-    EXPECT_EQ(contents(QStringLiteral("all.csv")).count("\r\n"), 1 + window().records().count());
+    EXPECT_EQ(contents(QStringLiteral("all.csv")).count("\r\n"), 1 + window().session().records().count());
 }
 
 TEST_F(RecordExporterTest, EachChoiceWritesItsRecords)

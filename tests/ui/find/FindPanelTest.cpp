@@ -77,7 +77,7 @@ QString lastNameShown(const MainWindow& window)
 
 const BirthRecord& recordShown(const MainWindow& window)
 {
-    return window.records().at(static_cast<std::uint32_t>(window.currentIndex()));
+    return window.session().records().at(static_cast<std::uint32_t>(window.session().position()));
 }
 
 // Whether `window` becomes the active window. QTest::qWaitForWindowActive will not do
@@ -154,7 +154,7 @@ TEST(FindPanel, TypingFindsNamesAndEnterShowsTheChosenRecord)
     QTest::keyClick(find.nameEdit, Qt::Key_End);
     QTest::keyClick(find.nameEdit, Qt::Key_Left);
     EXPECT_EQ(find.nameEdit->cursorPosition(), find.nameEdit->text().size() - 1);
-    EXPECT_EQ(window.currentIndex(), 4) << "no key reached the record navigation";
+    EXPECT_EQ(window.session().position(), 4) << "no key reached the record navigation";
 
     // Records are shown at their place in the current order: the birth-date order.
     QTest::keyClick(find.nameEdit, Qt::Key_Return);
@@ -316,7 +316,7 @@ TEST(FindPanel, AnotherFolderOpenedStartsThePanelOver)
     find.findNameAction->trigger();
     QTest::keyClicks(find.nameEdit, QStringLiteral("d"));
     ASSERT_EQ(find.names(), QStringList{QStringLiteral("Dale, Ray")});
-    EXPECT_EQ(find.recordAt(0), window.records().ref(1)) << "a record of the folder now open";
+    EXPECT_EQ(find.recordAt(0), window.session().records().ref(1)) << "a record of the folder now open";
 }
 
 TEST(FindPanel, BirthsToTheSameParentsFollowTheRecordShown)

@@ -1,0 +1,268 @@
+#include "core/browse/BrowseSession.h"
+
+#include <filesystem>
+#include <fstream>
+#include <new>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace birth {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Name order: Adams, Brown, Smith, Young. Pages 001 to 003; birth years 1890 to 1899.
+constexpr const char* kBook1 =
+    "001,1,Smith,John,M,W,\"John Smith\",\"Mary Smith\",Velmora,Farmer,March,7,1896,Velmora,\"\",\"\"\r\n"
+    "001,2,Adams,Anna,F,W,\"Peter Adams\",\"Ann Adams\",\"Oak Hill\",Miller,March,7,1890,\"Oak "
+    "Hill\",\"\",\"\"\r\n"
+    "002,1,Brown,Carl,M,W,\"Tom Brown\",\"Sue Brown\",Riverside,Clerk,June,1,1890,Riverside,\"\",\"\"\r\n";
+constexpr const char* kBook2 =
+    "003,1,Young,Amy,F,W,\"Tom Young\",\"Sue Young\",Fjord,Carter,Jan,1,1899,Fjord,\"\",\"\"\r\n";
+
+constexpr std::int32_t kAdams = 0;
+constexpr std::int32_t kBrown = 1;
+constexpr std::int32_t kSmith = 2;
+constexpr std::int32_t kYoung = 3;
+
+// A folder of its own holding `books`: file name and text.
+std::string folderWith(const std::string& name, const std::vector<std::pair<std::string, std::string>>& books)
+{
+    const fs::path folder = fs::absolute(name);
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    for (const auto& [file, text] : books)
+        std::ofstream(folder / file, std::ios::binary) << text;
+    return folder.string();
+}
+
+std::string registerFolder()
+{
+    return folderWith("register", {{"velmoras.vlm", kBook1}, {"velmora2.vlm", kBook2}});
+}
+
+std::string lastNameAt(const BrowseSession& session, std::int32_t position)
+{
+    return std::string(session.records().at(static_cast<std::uint32_t>(position)).lastName());
+}
+
+class BrowseSessionTest : public testing::Test {
+  protected:
+    void SetUp() override
+    {
+        FolderReading reading = readFolder(registerFolder());
+        ASSERT_TRUE(session.open(reading).opened);
+    }
+
+    // The window's choice, its word for "any" being "Any" and month 0 any month.
+    DateFind findDate(int month, const char* monthText, const char* day, const char* year)
+    {
+        const auto any = [](std::string_view text) { return text == "Any"; };
+        return session.findNextBirthDate({month == 0, any(day), any(year), month, monthText, day, year});
+    }
+
+    BrowseSession session{"en_US"};
+};
+
+TEST(BrowseSessionOpen, ReadingTellsWhichBooksFailedAndWhichAreUnlikeRegisters)
+{
+    const FolderReading empty = readFolder(folderWith("empty", {}));
+    EXPECT_FALSE(empty.anyRead());
+    ASSERT_EQ(empty.failures().size(), 1u);
+    EXPECT_EQ(empty.failures()[0].number, '1');
+    EXPECT_EQ(empty.failures()[0].failure->failure, BookFailure::NoSuchFile);
+
+    const FolderReading letter =
+        readFolder(folderWith("letter", {{"velmoras.vlm", "Dear Ann,\nall is well.\n"}}));
+    EXPECT_TRUE(letter.anyRead());
+    EXPECT_TRUE(letter.failures().empty());
+    ASSERT_EQ(letter.unlikeRegisters().size(), 1u);
+    EXPECT_TRUE(letter.unlikeRegisters()[0].path.ends_with("velmoras.vlm"));
+    EXPECT_EQ(letter.unlikeRegisters()[0].linesNotRecords, 2u);
+    EXPECT_EQ(letter.unlikeRegisters()[0].lineCount, 2u);
+
+    EXPECT_TRUE(readFolder(registerFolder()).unlikeRegisters().empty());
+}
+
+TEST(BrowseSessionOpen, StartsInNameOrderAtRecordOneWithThePickLists)
+{
+    BrowseSession session("en_US");
+    FolderReading reading = readFolder(registerFolder());
+    std::vector<std::string> pages;
+    const OpenOutcome outcome =
+        session.open(reading, [&pages](const PickLists& lists) { pages = lists.pages.entries(); });
+    ASSERT_TRUE(outcome.opened);
+    EXPECT_TRUE(session.isOpen());
+    EXPECT_EQ(pages, (std::vector<std::string>{"001", "002", "003"}));
+    std::vector<std::string> names;
+    for (std::uint32_t i = 0; i < session.records().count(); ++i)
+        names.emplace_back(session.records().at(i).lastName());
+    EXPECT_EQ(names, (std::vector<std::string>{"Adams", "Brown", "Smith", "Young"}));
+    EXPECT_EQ(session.order(), SortOrder::Name);
+    EXPECT_EQ(session.position(), 0);
+    EXPECT_EQ(session.yearRange().minYear, 1890);
+    EXPECT_EQ(session.yearRange().maxYear, 1899);
+    EXPECT_EQ(session.bookReport().books.size(), 2u);
+    EXPECT_EQ(session.letterTargets().target['Y' - 'A'], std::optional<std::uint32_t>(kYoung));
+}
+
+TEST(BrowseSessionOpen, WhenMemoryRunsOutTheBooksReadAreNamedTooLargeAndNothingStays)
+{
+    BrowseSession session("en_US");
+    FolderReading reading = readFolder(registerFolder());
+    const OpenOutcome outcome = session.open(reading, [](const PickLists&) { throw std::bad_alloc(); });
+    EXPECT_FALSE(outcome.opened);
+    ASSERT_EQ(outcome.tooLarge.size(), 2u);
+    EXPECT_EQ(outcome.tooLarge[0].number, '1');
+    EXPECT_EQ(outcome.tooLarge[0].failure, (BookFault{BookFailure::TooLarge, std::string(kBook1).size()}));
+    EXPECT_EQ(outcome.tooLarge[1].failure, (BookFault{BookFailure::TooLarge, std::string(kBook2).size()}));
+    EXPECT_FALSE(session.isOpen());
+    EXPECT_EQ(session.records().count(), 0u);
+}
+
+TEST_F(BrowseSessionTest, OpeningAnotherFolderLetsGoOfTheRecordsBeforeParsing)
+{
+    session.addShownToPrintList();
+    std::uint32_t recordsWhenReleased = 99;
+    bool listsSeen = false;
+    session.setReleaseListener([&] { recordsWhenReleased = session.records().count(); });
+    FolderReading reading = readFolder(folderWith("one", {{"velmoras.vlm", kBook2}}));
+    session.open(reading, [&](const PickLists&) {
+        listsSeen = true;
+        EXPECT_TRUE(session.printList().empty()) << "released before the new books are parsed";
+    });
+    EXPECT_TRUE(listsSeen);
+    EXPECT_EQ(recordsWhenReleased, 4u) << "the listener hears first";
+    EXPECT_EQ(session.records().count(), 1u);
+    EXPECT_TRUE(session.printList().empty());
+}
+
+TEST_F(BrowseSessionTest, ReleaseEmptiesEverything)
+{
+    session.addShownToPrintList();
+    ASSERT_EQ(findDate(3, "March", "7", "Any").result, DateFind::Result::Found);
+    session.sortBy(SortOrder::BirthDate);
+    int heard = 0;
+    session.setReleaseListener([&heard] { ++heard; });
+    session.release();
+    EXPECT_EQ(heard, 1);
+    EXPECT_FALSE(session.isOpen());
+    EXPECT_EQ(session.records().count(), 0u);
+    EXPECT_TRUE(session.printList().empty());
+    EXPECT_FALSE(session.dateSearch().continuing());
+    EXPECT_EQ(session.position(), 0);
+    EXPECT_EQ(session.order(), SortOrder::Name);
+    EXPECT_EQ(session.yearRange().maxYear, 0);
+    EXPECT_TRUE(session.bookReport().books.empty());
+    EXPECT_EQ(session.goToPage("1", "001"), PageFind::OutOfRange) << "no page list is left";
+}
+
+TEST_F(BrowseSessionTest, SortingShowsRecordOneOfTheNewOrder)
+{
+    session.move(Move::Last, kStartJumpCount);
+    session.sortBy(SortOrder::BirthDate);
+    EXPECT_EQ(session.order(), SortOrder::BirthDate);
+    EXPECT_EQ(session.position(), 0);
+    EXPECT_EQ(session.shownRecord().lastName(), "Adams") << "1890-03-07 first";
+    session.sortBy(SortOrder::Residence);
+    EXPECT_EQ(session.shownRecord().lastName(), "Young") << "Fjord first";
+}
+
+TEST_F(BrowseSessionTest, MovesStayWithinTheRecordsAndStartANewDateSearch)
+{
+    struct Row {
+        std::int32_t from;
+        Move move;
+        std::int32_t expected;
+    };
+    const Row rows[] = {{kAdams, Move::Previous, kAdams}, {kAdams, Move::Next, kBrown},
+                        {kBrown, Move::Last, kYoung},     {kYoung, Move::Next, kYoung},
+                        {kSmith, Move::JumpBack, kAdams}, {kBrown, Move::JumpForward, kYoung},
+                        {kYoung, Move::First, kAdams}};
+    for (const Row& row : rows) {
+        ASSERT_EQ(findDate(0, "Any", "Any", "Any").result, DateFind::Result::Found);
+        session.showAt(row.from);
+        session.move(row.move, kStartJumpCount);
+        EXPECT_EQ(session.position(), row.expected);
+        EXPECT_FALSE(session.dateSearch().continuing());
+    }
+    session.goToLetter(kSmith);
+    EXPECT_EQ(lastNameAt(session, session.position()), "Smith");
+}
+
+TEST_F(BrowseSessionTest, GoesToABookAndPageWithinThePageList)
+{
+    struct Row {
+        const char* book;
+        const char* page;
+        PageFind outcome;
+        std::int32_t shown;
+    };
+    const Row rows[] = {
+        {"1", "2", PageFind::Found, kBrown},      {"2", "3", PageFind::Found, kYoung},
+        {"2", "001", PageFind::NotFound, kYoung}, {"1", "004", PageFind::OutOfRange, kYoung},
+        {"1", "0", PageFind::OutOfRange, kYoung}, {" 1", "001", PageFind::NotFound, kYoung},
+        {"1", "1", PageFind::Found, kAdams}, // Adams comes before Smith in name order
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(session.goToPage(row.book, row.page), row.outcome) << row.book << "/" << row.page;
+        EXPECT_EQ(session.position(), row.shown) << row.book << "/" << row.page;
+    }
+}
+
+TEST_F(BrowseSessionTest, FindsNextBirthDatesUntilNoneIsLeft)
+{
+    EXPECT_EQ(findDate(3, "March", "7", "Any").result, DateFind::Result::Found);
+    EXPECT_EQ(session.position(), kAdams);
+    EXPECT_TRUE(session.dateSearch().continuing());
+    EXPECT_EQ(findDate(3, "March", "7", "Any").result, DateFind::Result::Found);
+    EXPECT_EQ(session.position(), kSmith);
+    EXPECT_EQ(findDate(3, "March", "7", "Any").result, DateFind::Result::NotFound);
+    EXPECT_EQ(session.position(), kSmith) << "the shown record stays";
+    EXPECT_FALSE(session.dateSearch().continuing());
+
+    const DateFind invalid = findDate(2, "February", "30", "1890");
+    EXPECT_EQ(invalid.result, DateFind::Result::Invalid);
+    EXPECT_EQ(invalid.invalidDate, "February 30, 1890");
+    EXPECT_EQ(findDate(0, "Any", "Any", "1889").invalidDate, "Any Any, 1889") << "before the books' years";
+    EXPECT_EQ(findDate(12, "December", "25", "Any").result, DateFind::Result::NotFound);
+}
+
+TEST_F(BrowseSessionTest, FindsAFieldAndAListedRecord)
+{
+    EXPECT_TRUE(session.findInField(SearchField::Father, SearchText(u"Young, Tom")));
+    EXPECT_EQ(session.position(), kYoung);
+    EXPECT_FALSE(session.findInField(SearchField::Father, SearchText(u"young, tom"))) << "letter case counts";
+    EXPECT_EQ(session.position(), kYoung);
+    EXPECT_TRUE(session.goToRecord(session.records().at(kBrown)));
+    EXPECT_EQ(session.position(), kBrown);
+}
+
+TEST_F(BrowseSessionTest, ThePrintListKeepsItsRecordsThroughASort)
+{
+    session.addShownToPrintList();
+    session.move(Move::Last, kStartJumpCount);
+    session.addShownToPrintList();
+    session.addShownToPrintList();
+    session.sortBy(SortOrder::BookPage);
+    ASSERT_EQ(session.printList().size(), 3u);
+    EXPECT_EQ(session.printList()[0]->lastName(), "Adams");
+    EXPECT_EQ(session.printList()[1]->lastName(), "Young");
+    EXPECT_EQ(session.printList()[2]->lastName(), "Young");
+    session.clearPrintList();
+    EXPECT_TRUE(session.printList().empty());
+}
+
+TEST_F(BrowseSessionTest, ListsTheBirthsToTheShownRecordsParents)
+{
+    session.goToLetter(kSmith);
+    const std::vector<const BirthRecord*> births = session.birthsToShownParents();
+    ASSERT_EQ(births.size(), 1u);
+    EXPECT_EQ(births[0], &session.shownRecord());
+}
+
+} // namespace
+} // namespace birth
