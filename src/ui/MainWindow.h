@@ -124,6 +124,8 @@ class MainWindow : public QMainWindow {
     void rememberFolder(const QString& folder);
     // The shown record drawn, with what follows it.
     void showSessionRecord();
+    // The date boxes and their button as a birth-date search starts.
+    void showNewDateSearch();
     QString shownRecordDocumentName() const;
     QString printListDocumentName() const;
     // Prints `records` two to a page, or the shown record when `records` is empty.
