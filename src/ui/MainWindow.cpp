@@ -269,7 +269,7 @@ void MainWindow::forgetRecords()
 void MainWindow::startOver()
 {
     setWindowTitle(registerTitle() + QString::fromLatin1(m_session.yearRange().titleSuffix));
-    startNewDateSearch();
+    showNewDateSearch();
     m_recordKeys->setEnabled(true);
     m_searchTabs->showOrder(m_session.order());
     m_searchTabs->setLetterTargets(m_session.letterTargets());
@@ -336,14 +336,14 @@ void MainWindow::moveTo(Move move)
 {
     m_session.move(move, m_navigationBar->jumpCount());
     showSessionRecord();
-    startNewDateSearch();
+    showNewDateSearch();
 }
 
 void MainWindow::goToLetter(std::uint32_t position)
 {
     m_session.goToLetter(position);
     showSessionRecord();
-    startNewDateSearch();
+    showNewDateSearch();
 }
 
 void MainWindow::findFirst(SearchField field, const QString& text)
@@ -394,8 +394,13 @@ void MainWindow::findNextBirthDate()
 
 void MainWindow::startNewDateSearch()
 {
-    m_searchTabs->resetDateBoxes();
     m_session.startNewDateSearch();
+    showNewDateSearch();
+}
+
+void MainWindow::showNewDateSearch()
+{
+    m_searchTabs->resetDateBoxes();
     m_searchTabs->setDateSearchContinuing(false);
 }
 

@@ -126,6 +126,8 @@ class MainWindow : public QMainWindow {
     void showSessionRecord();
     // The shown record's page, as the page box lists it.
     QString shownPage() const;
+    // The date boxes and their button as a birth-date search starts.
+    void showNewDateSearch();
     QString shownRecordDocumentName() const;
     QString printListDocumentName() const;
     enum class PrintOutput { Printer, Preview };
