@@ -160,6 +160,19 @@ TEST_F(BrowseSessionTest, ReleaseEmptiesEverything)
     EXPECT_EQ(session.goToPage("1", "001"), PageFind::OutOfRange) << "no page list is left";
 }
 
+TEST(BrowseSessionEnd, TheEndOfASessionReleasesAsCloseDoes)
+{
+    int heard = 0;
+    {
+        BrowseSession session("en_US");
+        FolderReading reading = readFolder(registerFolder());
+        ASSERT_TRUE(session.open(reading).opened);
+        session.prepareFinder(); // builds under way must end before the records go
+        session.setReleaseListener([&heard] { ++heard; });
+    }
+    EXPECT_EQ(heard, 1);
+}
+
 TEST_F(BrowseSessionTest, SortingShowsRecordOneOfTheNewOrder)
 {
     session.move(Move::Last, kStartJumpCount);
