@@ -1,8 +1,13 @@
 #include "core/export/GedcomLines.h"
 
+#include <algorithm>
+#include <charconv>
+
 namespace birth {
 
 namespace {
+
+constexpr std::size_t kBufferSize = 1 << 20;
 
 bool isContinuationByte(char c)
 {
@@ -30,18 +35,42 @@ std::size_t splitPoint(std::string_view value, std::size_t room)
 
 } // namespace
 
+GedcomLines::GedcomLines(std::ostream& out) : m_out(out)
+{
+    m_buffer.reserve(kBufferSize + 2 * kGedcomLineLimit);
+}
+
+GedcomLines::~GedcomLines()
+{
+    flush();
+}
+
+void GedcomLines::flush()
+{
+    m_out.write(m_buffer.data(), static_cast<std::streamsize>(m_buffer.size()));
+    m_buffer.clear();
+}
+
 void GedcomLines::record(std::string_view xref, std::string_view tag)
 {
-    m_out << "0 @" << xref << "@ " << tag << "\r\n";
+    m_buffer.append("0 @").append(xref).append("@ ").append(tag);
+    endLine();
 }
 
 void GedcomLines::pointer(int level, std::string_view tag, std::string_view xref)
 {
-    m_out << level << ' ' << tag << " @" << xref << "@\r\n";
+    appendLevel(level);
+    m_buffer.append(tag).append(" @").append(xref).push_back('@');
+    endLine();
 }
 
 void GedcomLines::line(int level, std::string_view tag, std::string_view value)
 {
+    // Most values hold nothing to escape and one line: they go out as they are.
+    if (std::ranges::none_of(value, [](char c) { return c == '@' || c == '\r' || c == '\n'; })) {
+        physicalLine(level, tag, value);
+        return;
+    }
     m_escaped.clear();
     for (const char c : value) {
         if (c == '@')
@@ -61,26 +90,46 @@ void GedcomLines::line(int level, std::string_view tag, std::string_view value)
 
 void GedcomLines::physicalLine(int level, std::string_view tag, std::string_view value)
 {
-    const std::string levelText = std::to_string(level);
-    m_out << levelText << ' ' << tag;
-    const std::size_t prefix = levelText.size() + 1 + tag.size() + 1;
+    const std::size_t start = m_buffer.size();
+    appendLevel(level);
+    m_buffer.append(tag);
+    const std::size_t prefix = m_buffer.size() - start + 1;
     if (value.size() > kGedcomLineLimit - prefix) {
         const std::size_t first = splitPoint(value, kGedcomLineLimit - prefix);
-        m_out << ' ' << value.substr(0, first) << "\r\n";
+        m_buffer.append(" ").append(value.substr(0, first));
+        endLine();
         value.remove_prefix(first);
-        const std::string conc = std::to_string(level + 1);
-        const std::size_t concRoom = kGedcomLineLimit - conc.size() - 6;
+        const std::size_t concRoom = kGedcomLineLimit - std::to_string(level + 1).size() - 6;
         while (value.size() > concRoom) {
             const std::size_t part = splitPoint(value, concRoom);
-            m_out << conc << " CONC " << value.substr(0, part) << "\r\n";
+            appendLevel(level + 1);
+            m_buffer.append("CONC ").append(value.substr(0, part));
+            endLine();
             value.remove_prefix(part);
         }
-        m_out << conc << " CONC " << value << "\r\n";
+        appendLevel(level + 1);
+        m_buffer.append("CONC ").append(value);
+        endLine();
         return;
     }
     if (!value.empty())
-        m_out << ' ' << value;
-    m_out << "\r\n";
+        m_buffer.append(" ").append(value);
+    endLine();
+}
+
+// The level and the blank after it.
+void GedcomLines::appendLevel(int level)
+{
+    char digits[12];
+    char* end = std::to_chars(digits, digits + sizeof digits, level).ptr;
+    m_buffer.append(digits, end).push_back(' ');
+}
+
+void GedcomLines::endLine()
+{
+    m_buffer.append("\r\n");
+    if (m_buffer.size() >= kBufferSize)
+        flush();
 }
 
 } // namespace birth

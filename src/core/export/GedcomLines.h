@@ -18,21 +18,32 @@ namespace birth {
 
 inline constexpr std::size_t kGedcomLineLimit = 255;
 
+// The lines gather in a buffer that goes to the stream in large pieces, as a
+// stream's own per-call overhead would otherwise outweigh the formatting.
 class GedcomLines {
   public:
-    explicit GedcomLines(std::ostream& out) : m_out(out) {}
+    explicit GedcomLines(std::ostream& out);
+    // Hands the stream what is still buffered.
+    ~GedcomLines();
+    GedcomLines(const GedcomLines&) = delete;
+    GedcomLines& operator=(const GedcomLines&) = delete;
 
     void line(int level, std::string_view tag, std::string_view value = {});
     // A record's first line: "0 @xref@ TAG".
     void record(std::string_view xref, std::string_view tag);
     // A line pointing at a record: "level TAG @xref@".
     void pointer(int level, std::string_view tag, std::string_view xref);
+    // Hands the stream what is buffered, so that its state tells whether all was written.
+    void flush();
 
   private:
     // One physical line of the value, split by CONC where it is too long.
     void physicalLine(int level, std::string_view tag, std::string_view value);
+    void appendLevel(int level);
+    void endLine();
 
     std::ostream& m_out;
+    std::string m_buffer;
     std::string m_escaped;
 };
 

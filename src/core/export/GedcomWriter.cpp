@@ -60,6 +60,7 @@ class GedcomWriter {
         }
         sources();
         m_lines.line(0, "TRLR");
+        m_lines.flush();
         m_out.flush();
         if (m_progress && !m_progress(total, total))
             return ExportOutcome::Cancelled;

@@ -40,11 +40,16 @@ void appendUtf8(std::string_view bytes, TextEncoding encoding, std::string& out)
         }
         return;
     }
-    for (const char byte : bytes) {
-        if (static_cast<unsigned char>(byte) < 0x80)
-            out.push_back(byte);
-        else
-            appendCodePoint(decodeWindows1252(static_cast<unsigned char>(byte)), out);
+    // Runs of ASCII, the most of any book, are copied whole.
+    while (!bytes.empty()) {
+        const auto nonAscii =
+            std::ranges::find_if(bytes, [](char byte) { return static_cast<unsigned char>(byte) >= 0x80; });
+        const auto run = static_cast<std::size_t>(nonAscii - bytes.begin());
+        out.append(bytes.substr(0, run));
+        if (run == bytes.size())
+            return;
+        appendCodePoint(decodeWindows1252(static_cast<unsigned char>(bytes[run])), out);
+        bytes.remove_prefix(run + 1);
     }
 }
 
