@@ -66,19 +66,18 @@ void GedcomLines::pointer(int level, std::string_view tag, std::string_view xref
 
 void GedcomLines::line(int level, std::string_view tag, std::string_view value)
 {
-    // Most values hold nothing to escape and one line: they go out as they are.
-    if (std::ranges::none_of(value, [](char c) { return c == '@' || c == '\r' || c == '\n'; })) {
-        physicalLine(level, tag, value);
-        return;
+    // Most values hold nothing to escape: they are split as they are, uncopied.
+    std::string_view rest = value;
+    if (std::ranges::any_of(value, [](char c) { return c == '@' || c == '\r'; })) {
+        m_escaped.clear();
+        for (const char c : value) {
+            if (c == '@')
+                m_escaped.push_back('@');
+            if (c != '\r')
+                m_escaped.push_back(c);
+        }
+        rest = m_escaped;
     }
-    m_escaped.clear();
-    for (const char c : value) {
-        if (c == '@')
-            m_escaped.push_back('@');
-        if (c != '\r')
-            m_escaped.push_back(c);
-    }
-    std::string_view rest = m_escaped;
     std::size_t lineEnd = rest.find('\n');
     physicalLine(level, tag, rest.substr(0, lineEnd));
     while (lineEnd != std::string_view::npos) {
