@@ -182,7 +182,9 @@ TEST(Main, PrintsTheRecordsAFindFitsWithoutADisplay)
     book.write(
         "001,1,Smith,Wm.,M,W,\"John Smith\",\"Mary Hale\",Oak,,May,1,18--,Glenora Twp.,5/9/1890,\"\"\r\n"
         "001,2,Smith,Ann,F,W,\"John Smith\",\"Mary Hale\",Oak,,March,7,1896,Oak,3/9/1896,\"\"\r\n"
-        "001,3,Hale,Ben,M,W,\"---\",\"---\",Oak,,May,1,1890,Glenora Twp.,5/9/1890,\"\"\r\n");
+        "001,3,Hale,Ben,M,W,\"---\",\"---\",Oak,,May,1,1890,Glenora Twp.,5/9/1890,\"\"\r\n"
+        "001,4,Hale,Cora,F,W,\"---\",\"---\",Oak,,Sept,14,19--,Oak,9/20/1901,\"\"\r\n"
+        "001,5,Hale,Dan,M,W,\"---\",\"---\",Oak,,May,1,18?7,Oak,5/9/1887,\"\"\r\n");
     book.close();
     const QByteArray header = "\xEF\xBB\xBF"
                               "Book,Page,Line No,Last Name,First Name,";
@@ -204,6 +206,15 @@ TEST(Main, PrintsTheRecordsAFindFitsWithoutADisplay)
           QStringLiteral("--variants")},
          {"1,001,1,Smith,Wm.,"}},
         {"nothing fits", {QStringLiteral("--find=nobody")}, {}},
+        {"18?7 for 1887 alone of its decade, 18-- for any year of its century",
+         {QStringLiteral("--find="), QStringLiteral("--born=1885-1888")},
+         {"1,001,5,Hale,Dan,", "1,001,1,Smith,Wm.,"}},
+        {"18?7 for none of 1870 to 1876",
+         {QStringLiteral("--find="), QStringLiteral("--born=1870-1876")},
+         {"1,001,1,Smith,Wm.,"}},
+        {"19-- for the 1900s",
+         {QStringLiteral("--find="), QStringLiteral("--born=1900-")},
+         {"1,001,4,Hale,Cora,"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -129,7 +129,7 @@ void PeopleFinder::keepBorn(const YearWindow& window, std::vector<char>& fit)
 {
     if (window.isOpen())
         return;
-    const std::vector<std::optional<YearSpan>>& years = birthYears();
+    const std::vector<std::optional<BirthYears>>& years = birthYears();
     for (std::size_t i = 0; i < fit.size(); ++i)
         fit[i] = static_cast<char>(fit[i] && window.admits(years[i]));
 }
@@ -159,12 +159,12 @@ const PlaceIndex& PeopleFinder::places()
     return *m_places;
 }
 
-const std::vector<std::optional<YearSpan>>& PeopleFinder::birthYears()
+const std::vector<std::optional<BirthYears>>& PeopleFinder::birthYears()
 {
     if (m_birthYears.empty()) {
         m_birthYears.reserve(m_nameOrder->size());
         for (const BirthRecord* record : *m_nameOrder)
-            m_birthYears.push_back(birthYearsOf(record->birthDate()));
+            m_birthYears.push_back(birthYearsOf(record->birthDate(), record->partlyWrittenBirthYear()));
     }
     return m_birthYears;
 }

@@ -59,7 +59,7 @@ class PeopleFinder {
     const NameIndex& names();
     const NameIndex& parents(PersonOfRecord parent);
     const PlaceIndex& places();
-    const std::vector<std::optional<YearSpan>>& birthYears();
+    const std::vector<std::optional<BirthYears>>& birthYears();
     // Clears in `fit` every record whose parents both do not fit `query`.
     void keepParents(const PeopleQuery& query, std::vector<char>& fit);
     void keepBorn(const YearWindow& window, std::vector<char>& fit);
@@ -72,7 +72,7 @@ class PeopleFinder {
     std::unique_ptr<NameIndex> m_fathers;
     std::unique_ptr<NameIndex> m_mothers;
     std::unique_ptr<PlaceIndex> m_places;
-    std::vector<std::optional<YearSpan>> m_birthYears;
+    std::vector<std::optional<BirthYears>> m_birthYears;
     // Last, so that they are the first to go: each waits for its build under way.
     BackgroundBuild<NameIndex> m_names;
     BackgroundBuild<ParentsIndex> m_parents;

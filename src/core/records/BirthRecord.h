@@ -2,13 +2,16 @@
 // One register entry: 15 texts taken byte for byte from a book file line, in the
 // encoding of its book, each cut to its field's capacity. A record does not own its
 // texts: they lie side by side in the TextArena of its Records, and the record holds
-// where they start and the length of each, so it takes what its texts take.
+// where they start and the length of each, so it takes what its texts take. The
+// birth-date field may keep a year written in part behind the date (KeptBirthDate.h):
+// the date's text is the date alone.
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
+#include "core/records/KeptBirthDate.h"
 #include "core/text/TextEncoding.h"
 
 namespace birth {
@@ -48,11 +51,8 @@ class BirthRecord {
 
     std::string_view text(RecordField field) const
     {
-        const auto index = static_cast<std::size_t>(field);
-        std::size_t start = 0;
-        for (std::size_t before = 0; before < index; ++before)
-            start += m_lengths[before];
-        return {m_texts + start, m_lengths[index]};
+        const std::string_view kept = keptText(field);
+        return field == RecordField::BirthDate ? splitKeptBirthDate(kept).date : kept;
     }
     TextEncoding encoding() const { return m_encoding; }
 
@@ -71,9 +71,24 @@ class BirthRecord {
     std::string_view birthPlace() const { return text(RecordField::BirthPlace); }
     std::string_view recordDate() const { return text(RecordField::RecordDate); }
     std::string_view notes() const { return text(RecordField::Notes); }
+    // The birth year when written in four places, some unreadable ("19--", "18?7" as
+    // "18-7"); empty for any other.
+    std::string_view partlyWrittenBirthYear() const
+    {
+        return splitKeptBirthDate(keptText(RecordField::BirthDate)).partlyWrittenYear;
+    }
 
   private:
     friend class RecordWriter;
+
+    std::string_view keptText(RecordField field) const
+    {
+        const auto index = static_cast<std::size_t>(field);
+        std::size_t start = 0;
+        for (std::size_t before = 0; before < index; ++before)
+            start += m_lengths[before];
+        return {m_texts + start, m_lengths[index]};
+    }
 
     const char* m_texts = "";
     // In bytes: a field's text starts where the one before it ends. A full field of

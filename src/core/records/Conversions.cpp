@@ -1,5 +1,6 @@
 #include "core/records/Conversions.h"
 
+#include "core/records/KeptBirthDate.h"
 #include "core/records/PickList.h"
 #include "core/text/TextRoutines.h"
 #include "core/text/Windows1252.h"
@@ -108,6 +109,29 @@ std::string cleanYear(std::string_view year, TextEncoding encoding)
     return cleaned;
 }
 
+// A year written in four places of which some are unreadable ('-' or '?') and some
+// are digits, with each unreadable one as '-'; empty for any other year. A star and
+// a mark in front ("c18?7*") are no part of it.
+std::string partlyWrittenYear(std::string_view yearPart)
+{
+    std::string places;
+    for (auto c = yearPart.rbegin(); c != yearPart.rend() && places.size() <= kYearPlaces; ++c) {
+        if (*c == '*')
+            continue;
+        if (*c == '-' || *c == '?')
+            places.insert(places.begin(), kUnreadableDigit);
+        else if (*c >= '0' && *c <= '9')
+            places.insert(places.begin(), *c);
+        else
+            break;
+    }
+    const bool someUnreadable = places.find(kUnreadableDigit) != npos;
+    const bool someDigit = places.find_first_not_of(kUnreadableDigit) != npos;
+    if (places.size() != kYearPlaces || !someUnreadable || !someDigit)
+        return {};
+    return places;
+}
+
 void addYear(std::uint16_t year, PickList& years)
 {
     char digits[5];
@@ -183,6 +207,8 @@ std::optional<std::string> convertDate(std::string_view joined, PickList& years,
     std::string stored = zeroPad(year * 10000 + month * 100 + day, 8);
     if (starred)
         stored.push_back('*');
+    if (const std::string inPart = partlyWrittenYear(yearPart); !inPart.empty())
+        stored.append(1, kBeforePartlyWrittenYear).append(inPart);
     // Only whole years bound the title's range and the date search: one "18--" read
     // as 18 would otherwise reject every real year typed into the search.
     if (year >= 1000 && year <= 9999)

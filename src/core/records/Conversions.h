@@ -27,12 +27,15 @@ std::string normalizeParentName(std::string_view name, TextEncoding encoding = T
 
 // Written birth date "month-day-year" -> stored form YYYYMMDD[*], or the text itself
 // when it holds "Unknown". Adds a four-digit year to `years`; a partly written year
-// such as "18--" or "96" is stored but does not enter the year range. Empty year
-// part: nullopt.
-//   "March-7-1896"   -> "18960307"   (years gets "1896")
+// such as "18--" or "96" is stored but does not enter the year range. A year written
+// in four places, some unreadable, follows the date as written (KeptBirthDate.h).
+// Empty year part: nullopt.
+//   "March-7-1896"   -> "18960307"        (years gets "1896")
 //   "Mar-07-1896*"   -> "18960307*"
-//   "Sept-14-19--"   -> "00000914"   (years gets nothing)
-//   "March-7-18--"   -> "00180307"   (years gets nothing)
+//   "Sept-14-19--"   -> "00000914 19--"   (years gets nothing)
+//   "March-7-18--"   -> "00180307 18--"   (years gets nothing)
+//   "March-7-18?7*"  -> "01870307* 18-7"
+//   "March-7-96"     -> "00960307"
 //   "March-7-"       -> nullopt
 std::optional<std::string> convertDate(std::string_view joined, PickList& years,
                                        TextEncoding encoding = TextEncoding::Windows1252);

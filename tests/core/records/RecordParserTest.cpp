@@ -163,6 +163,36 @@ TEST_F(RecordParserTest, FieldTreatments)
     }
 }
 
+// The date every reader takes stays as it was; the year written in part is beside it,
+// and the fields after the date start where they did.
+TEST_F(RecordParserTest, AYearWrittenInPartIsKeptBesideTheStoredDate)
+{
+    struct Row {
+        const char* year;
+        const char* date;
+        const char* inPart;
+    };
+    const Row rows[] = {
+        {"19--", "00000307", "19--"}, {"19--*", "00190307*", "19--"}, {"18?7", "01870307", "18-7"},
+        {"1?-7", "00010307", "1--7"}, {"189-", "01890307", "189-"},   {"1896", "18960307", ""},
+        {"1896?", "18960307", ""},    {"----", "00000307", ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.year);
+        Records rowRecords;
+        parseBooks(
+            {bookOf('1', std::string("1,2,a,b,c,d,e,f,g,h,Mar,7,") + row.year + ",Elm,\"Apr 2\",twin")},
+            rowRecords, lists);
+        ASSERT_EQ(rowRecords.count(), 1u);
+        const BirthRecord& record = rowRecords.at(0);
+        EXPECT_EQ(record.birthDate(), row.date);
+        EXPECT_EQ(record.text(RecordField::BirthDate), row.date);
+        EXPECT_EQ(record.partlyWrittenBirthYear(), row.inPart);
+        EXPECT_EQ(record.birthPlace(), "Elm");
+        EXPECT_EQ(record.notes(), "twin");
+    }
+}
+
 TEST_F(RecordParserTest, YearsGetOnlyTheYearsOfConvertedDates)
 {
     parse("1,1,a,b,c,d,e,f,g,h\n"
