@@ -57,6 +57,9 @@ class BrowseSessionTest : public testing::Test {
         ASSERT_TRUE(session.open(reading).opened);
     }
 
+    // A test's listener captures its own locals; the session's end must not call it.
+    void TearDown() override { session.setReleaseListener({}); }
+
     // The window's choice, its word for "any" being "Any" and month 0 any month.
     DateFind findDate(int month, const char* monthText, const char* day, const char* year)
     {
