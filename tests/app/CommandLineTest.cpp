@@ -36,6 +36,9 @@ class CommandLineTest : public testing::Test {
         std::ofstream(toFileName(path(QStringLiteral("current/") + oddFile())));
     }
 
+    // QTemporaryDir cannot remove the odd names: they go by their bytes first.
+    void TearDown() override { std::filesystem::remove_all(toFileName(path(QStringLiteral("current")))); }
+
     static QString oddFolder() { return fromFileName("current/caf\xE9"); }
     static QString oddFile() { return fromFileName("notes\xE9.txt"); }
 

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -90,7 +91,8 @@ TEST(Main, FindsAFileNamedInBytesThatAreNoUtf8)
 {
     QTemporaryDir folder;
     // A QProcess argument is text and would lose the byte: the shell passes it as it is.
-    std::ofstream(QFile::encodeName(folder.path()).toStdString() + "/caf\xE9");
+    const std::string oddFile = QFile::encodeName(folder.path()).toStdString() + "/caf\xE9";
+    std::ofstream{oddFile};
     const ProgramRun run =
         runProgram({QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$(printf 'caf\\351')\""),
                     QStringLiteral(BIRTH_RECORDS_PROGRAM)},
@@ -98,6 +100,7 @@ TEST(Main, FindsAFileNamedInBytesThatAreNoUtf8)
     EXPECT_EQ(run.status, 2);
     EXPECT_TRUE(run.errors.endsWith(QStringLiteral("birth-records: not a folder: caf\uFFFD\n")))
         << run.errors.toStdString() << "found, and shown with the replacement character";
+    std::filesystem::remove(oddFile); // QTemporaryDir cannot, by its name
 }
 
 TEST(Main, HelpPrintsTheUsage)

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -522,6 +523,7 @@ TEST(FolderWindow, AFolderNamedInBytesThatAreNoUtf8OpensFromTheMenuAndTheRecentL
     recent->actions()[1]->trigger();
     EXPECT_EQ(window.folder(), odd);
     EXPECT_EQ(window.session().records().count(), 3u);
+    std::filesystem::remove_all(oddBytes); // the parent's QTemporaryDir cannot, by its name
 }
 
 TEST(FolderWindow, TheFileMenuComesFirstWithItsEntriesAndKeys)
