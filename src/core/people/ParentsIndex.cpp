@@ -1,6 +1,7 @@
 #include "core/people/ParentsIndex.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "core/records/BirthRecord.h"
@@ -12,6 +13,56 @@ namespace birth {
 namespace {
 
 constexpr std::uint32_t kUnknown = 0;
+
+// The number of each spelling (1-based, by position; 0 stays unknown), equal for
+// spellings the collation holds equal. Spellings are grouped by the hashes of their
+// keys, and only a group of several compares its keys. Nothing small is allocated
+// per spelling: a build over a million names that left a million small blocks to
+// free would slow the window's next allocations.
+std::vector<std::uint32_t>
+numberAlike(const std::vector<std::pair<std::string_view, TextEncoding>>& spellings,
+            const Collation& collation)
+{
+    std::string key;
+    const auto hashOf = [&](std::uint32_t spelling) {
+        key.clear();
+        collation.appendSortKey(spellings[spelling - 1].first, key, spellings[spelling - 1].second);
+        return std::hash<std::string>{}(key);
+    };
+    std::vector<std::pair<std::size_t, std::uint32_t>> byHash;
+    byHash.reserve(spellings.size());
+    for (std::uint32_t spelling = 1; spelling <= spellings.size(); ++spelling)
+        byHash.emplace_back(hashOf(spelling), spelling);
+    std::ranges::sort(byHash);
+
+    std::vector<std::uint32_t> numbers(spellings.size() + 1, kUnknown);
+    std::string runKeys;
+    std::vector<std::size_t> runKeyEnds;
+    for (auto run = byHash.begin(); run != byHash.end();) {
+        const auto runEnd =
+            std::find_if(run, byHash.end(), [&](const auto& entry) { return entry.first != run->first; });
+        // A spelling takes the number of the first in its group with the same key.
+        runKeys.clear();
+        runKeyEnds.assign(1, 0);
+        for (auto entry = run; entry != runEnd; ++entry) {
+            const auto& [spelling, encoding] = spellings[entry->second - 1];
+            collation.appendSortKey(spelling, runKeys, encoding);
+            runKeyEnds.push_back(runKeys.size());
+        }
+        const auto keyAt = [&](std::ptrdiff_t i) {
+            const auto at = static_cast<std::size_t>(i);
+            return std::string_view(runKeys).substr(runKeyEnds[at], runKeyEnds[at + 1] - runKeyEnds[at]);
+        };
+        for (std::ptrdiff_t i = 0; i < runEnd - run; ++i) {
+            std::ptrdiff_t first = 0;
+            while (keyAt(first) != keyAt(i))
+                ++first;
+            numbers[run[i].second] = run[first].second;
+        }
+        run = runEnd;
+    }
+    return numbers;
+}
 
 } // namespace
 
@@ -29,21 +80,28 @@ bool hasKnownParent(const BirthRecord& record)
 ParentsIndex::ParentsIndex(const std::vector<const BirthRecord*>& records, const Collation& collation)
     : m_collation(collation)
 {
-    // Names are collated once per spelling: a family's entries mostly spell them alike.
-    std::unordered_map<std::string, std::uint32_t> numberOfKey;
-    numberOfKey.reserve(records.size());
+    // Each spelling is numbered once, in the order first met: a family's entries mostly spell names alike.
+    std::vector<std::pair<std::string_view, TextEncoding>> spellings;
     m_parentNumbers.reserve(records.size());
-    const auto number = [&](std::string_view parent) -> std::uint64_t {
+    const auto spellingOf = [&](std::string_view parent, TextEncoding encoding) -> std::uint64_t {
         const auto [entry, added] = m_parentNumbers.try_emplace(parent, kUnknown);
         if (added && isKnownParent(parent)) {
-            const auto next = static_cast<std::uint32_t>(numberOfKey.size() + 1);
-            entry->second = numberOfKey.try_emplace(collation.sortKey(parent), next).first->second;
+            spellings.emplace_back(parent, encoding);
+            entry->second = static_cast<std::uint32_t>(spellings.size());
         }
         return entry->second;
     };
     m_byParents.reserve(records.size());
     for (const BirthRecord* record : records)
-        m_byParents.emplace_back(number(record->father()) << 32 | number(record->mother()), record);
+        m_byParents.emplace_back(spellingOf(record->father(), record->encoding()) << 32 |
+                                     spellingOf(record->mother(), record->encoding()),
+                                 record);
+
+    const std::vector<std::uint32_t> numbers = numberAlike(spellings, collation);
+    for (auto& [parent, number] : m_parentNumbers)
+        number = numbers[number];
+    for (auto& [parents, record] : m_byParents)
+        parents = std::uint64_t{numbers[parents >> 32]} << 32 | numbers[parents & 0xFFFFFFFF];
     std::stable_sort(m_byParents.begin(), m_byParents.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
 }

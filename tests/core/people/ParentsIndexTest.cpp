@@ -17,6 +17,7 @@ struct Birth {
     const char* father;
     const char* mother;
     const char* born;
+    TextEncoding encoding = TextEncoding::Windows1252;
 };
 
 // In name order, as the index gets them.
@@ -33,6 +34,19 @@ const std::vector<Birth> kBirths = {
     {"Jan", "---", "", "18900101"},
     {"Kurt", "M\xFCller, Hans", "M\xFCller, Eva", "18930101"},
     {"Lutz", "Muller, Hans", "M\xFCller, Eva", "18930101"},
+    // A UTF-8 book's names compare as the letters they spell.
+    {"Nina",
+     "NU\xC3\x91"
+     "EZ, JUAN",
+     "PE\xC3\x91"
+     "A, ROSA",
+     "18950101", TextEncoding::Utf8},
+    {"Otto",
+     "Nu\xC3\xB1"
+     "ez, Juan",
+     "Pe\xC3\xB1"
+     "a, Rosa",
+     "18970101", TextEncoding::Utf8},
 };
 
 class ParentsIndexTest : public testing::Test {
@@ -41,10 +55,12 @@ class ParentsIndexTest : public testing::Test {
     {
         std::vector<const BirthRecord*> order;
         for (const Birth& birth : kBirths) {
-            order.push_back(&testrecords::addRecord(m_records, {{RecordField::FirstName, birth.child},
-                                                                {RecordField::Father, birth.father},
-                                                                {RecordField::Mother, birth.mother},
-                                                                {RecordField::BirthDate, birth.born}}));
+            order.push_back(&testrecords::addRecord(m_records,
+                                                    {{RecordField::FirstName, birth.child},
+                                                     {RecordField::Father, birth.father},
+                                                     {RecordField::Mother, birth.mother},
+                                                     {RecordField::BirthDate, birth.born}},
+                                                    birth.encoding));
         }
         m_index = std::make_unique<ParentsIndex>(order, m_collation);
     }
@@ -87,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FamilyCase{"unknown_mothers_are_equal", "Gus", "Gus Hal"},
                     FamilyCase{"both_unknown_finds_nothing", "Ida", ""},
                     FamilyCase{"father_written_dashes_is_unknown", "Jan", ""},
-                    FamilyCase{"accents_count", "Kurt", "Kurt"}),
+                    FamilyCase{"accents_count", "Kurt", "Kurt"},
+                    FamilyCase{"letter_case_ignored_in_utf8", "Otto", "Nina Otto"}),
     [](const testing::TestParamInfo<FamilyCase>& info) { return std::string(info.param.rule); });
 
 } // namespace
