@@ -1,5 +1,8 @@
 #include "core/export/CsvWriter.h"
 
+#include <array>
+
+#include "core/export/BufferedOutput.h"
 #include "core/export/DateForms.h"
 #include "core/export/ShownValues.h"
 #include "core/records/BirthRecord.h"
@@ -11,12 +14,24 @@ namespace {
 
 constexpr std::size_t kProgressStep = 1024;
 
+// The characters that put a value in double quotes.
+constexpr std::array<bool, 256> kNeedsQuotes = [] {
+    std::array<bool, 256> needs{};
+    for (const char c : {',', '"', '\r', '\n'})
+        needs[static_cast<unsigned char>(c)] = true;
+    return needs;
+}();
+
 // Each field but the row's first follows a comma.
 void appendField(std::string& row, std::string_view value, bool first = false)
 {
     if (!first)
         row.push_back(',');
-    if (value.find_first_of(",\"\r\n") == std::string_view::npos) {
+    // Looked up without a branch per byte: blanks would make one hard to foresee.
+    bool quoted = false;
+    for (const char c : value)
+        quoted |= kNeedsQuotes[static_cast<unsigned char>(c)];
+    if (!quoted) {
         row.append(value);
         return;
     }
@@ -41,25 +56,28 @@ std::string_view withoutColon(std::string_view caption)
 ExportOutcome writeCsv(std::ostream& out, const RecordSequence& records, const ExportTexts& texts,
                        const ExportProgress& progress)
 {
-    std::string row;
+    BufferedOutput output(out);
+    std::string& text = output.buffer();
+    text.append(kUtf8ByteOrderMark);
     for (const RecordField column : kShownRows)
-        appendField(row, withoutColon(texts.captions[rowIndex(column)]), column == kShownRows.front());
-    appendField(row, texts.isoDateCaption);
-    out << kUtf8ByteOrderMark << row << "\r\n";
+        appendField(text, withoutColon(texts.captions[rowIndex(column)]), column == kShownRows.front());
+    appendField(text, texts.isoDateCaption);
+    text.append("\r\n");
 
-    RowValues values;
+    ShownValues values(texts);
     for (std::size_t position = 0; position < records.count; ++position) {
         if (position % kProgressStep == 0 && progress && !progress(position, records.count))
             return ExportOutcome::Cancelled;
+        prefetchAhead(records, position);
         const BirthRecord& record = records.at(position);
-        shownValues(record, texts, values);
-        row.clear();
+        values.read(record);
         for (const RecordField column : kShownRows)
-            appendField(row, values[rowIndex(column)], column == kShownRows.front());
-        appendField(row, isoBirthDate(record.birthDate()));
-        out << row << "\r\n";
+            appendField(text, values[column], column == kShownRows.front());
+        appendField(text, isoBirthDate(record.birthDate()));
+        text.append("\r\n");
+        output.pieceDone();
     }
-    out.flush();
+    output.flush();
     if (progress && !progress(records.count, records.count))
         return ExportOutcome::Cancelled;
     return out ? ExportOutcome::Written : ExportOutcome::WriteFailed;

@@ -7,8 +7,6 @@ namespace birth {
 
 namespace {
 
-constexpr std::size_t kBufferSize = 1 << 20;
-
 bool isContinuationByte(char c)
 {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
@@ -35,20 +33,11 @@ std::size_t splitPoint(std::string_view value, std::size_t room)
 
 } // namespace
 
-GedcomLines::GedcomLines(std::ostream& out) : m_out(out)
-{
-    m_buffer.reserve(kBufferSize + 2 * kGedcomLineLimit);
-}
-
-GedcomLines::~GedcomLines()
-{
-    flush();
-}
+GedcomLines::GedcomLines(std::ostream& out) : m_output(out), m_buffer(m_output.buffer()) {}
 
 void GedcomLines::flush()
 {
-    m_out.write(m_buffer.data(), static_cast<std::streamsize>(m_buffer.size()));
-    m_buffer.clear();
+    m_output.flush();
 }
 
 void GedcomLines::record(std::string_view xref, std::string_view tag)
@@ -66,9 +55,16 @@ void GedcomLines::pointer(int level, std::string_view tag, std::string_view xref
 
 void GedcomLines::line(int level, std::string_view tag, std::string_view value)
 {
-    // Most values hold nothing to escape: they are split as they are, uncopied.
+    // Checked without stopping early, which lets the compiler check many bytes at once.
+    bool special = false;
+    for (const char c : value)
+        special |= (c == '@') | (c == '\r') | (c == '\n');
+    if (!special) {
+        physicalLine(level, tag, value);
+        return;
+    }
     std::string_view rest = value;
-    if (std::ranges::any_of(value, [](char c) { return c == '@' || c == '\r'; })) {
+    if (value.find_first_of("@\r") != std::string_view::npos) {
         m_escaped.clear();
         for (const char c : value) {
             if (c == '@')
@@ -119,6 +115,11 @@ void GedcomLines::physicalLine(int level, std::string_view tag, std::string_view
 // The level and the blank after it.
 void GedcomLines::appendLevel(int level)
 {
+    if (level >= 0 && level <= 9) {
+        const char digitAndBlank[] = {static_cast<char>('0' + level), ' '};
+        m_buffer.append(digitAndBlank, 2);
+        return;
+    }
     char digits[12];
     char* end = std::to_chars(digits, digits + sizeof digits, level).ptr;
     m_buffer.append(digits, end).push_back(' ');
@@ -127,8 +128,7 @@ void GedcomLines::appendLevel(int level)
 void GedcomLines::endLine()
 {
     m_buffer.append("\r\n");
-    if (m_buffer.size() >= kBufferSize)
-        flush();
+    m_output.pieceDone();
 }
 
 } // namespace birth

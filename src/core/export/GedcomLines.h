@@ -14,19 +14,16 @@
 #include <string>
 #include <string_view>
 
+#include "core/export/BufferedOutput.h"
+
 namespace birth {
 
 inline constexpr std::size_t kGedcomLineLimit = 255;
 
-// The lines gather in a buffer that goes to the stream in large pieces, as a
-// stream's own per-call overhead would otherwise outweigh the formatting.
+// The lines gather in a buffer that goes to the stream in large pieces.
 class GedcomLines {
   public:
     explicit GedcomLines(std::ostream& out);
-    // Hands the stream what is still buffered.
-    ~GedcomLines();
-    GedcomLines(const GedcomLines&) = delete;
-    GedcomLines& operator=(const GedcomLines&) = delete;
 
     void line(int level, std::string_view tag, std::string_view value = {});
     // A record's first line: "0 @xref@ TAG".
@@ -42,8 +39,8 @@ class GedcomLines {
     void appendLevel(int level);
     void endLine();
 
-    std::ostream& m_out;
-    std::string m_buffer;
+    BufferedOutput m_output;
+    std::string& m_buffer;
     std::string m_escaped;
 };
 

@@ -1,6 +1,7 @@
 #include "core/export/GedcomWriter.h"
 
 #include <algorithm>
+#include <charconv>
 #include <string>
 #include <vector>
 
@@ -18,12 +19,28 @@ namespace {
 
 constexpr std::size_t kProgressStep = 1024;
 
-std::string xref(char kind, std::size_t number)
+// "I12", "F3": a record's cross-reference, made without the heap.
+class Xref {
+  public:
+    Xref(char kind, std::size_t number)
+    {
+        m_text[0] = kind;
+        m_size =
+            static_cast<std::size_t>(std::to_chars(m_text + 1, m_text + sizeof m_text, number).ptr - m_text);
+    }
+    operator std::string_view() const { return {m_text, m_size}; }
+
+  private:
+    char m_text[24];
+    std::size_t m_size;
+};
+
+Xref xref(char kind, std::size_t number)
 {
-    return kind + std::to_string(number);
+    return {kind, number};
 }
 
-std::string_view trimmed(const std::string& text)
+std::string_view trimmed(std::string_view text)
 {
     return allTrimmed(text, TextEncoding::Utf8);
 }
@@ -40,7 +57,7 @@ class GedcomWriter {
     GedcomWriter(std::ostream& out, const RecordSequence& records, const ExportTexts& texts,
                  const Collation& collation, const ExportProgress& progress)
         : m_out(out), m_lines(out), m_records(records), m_texts(texts), m_families(records, collation),
-          m_progress(progress)
+          m_progress(progress), m_values(texts)
     {
     }
 
@@ -51,6 +68,7 @@ class GedcomWriter {
         for (std::size_t position = 0; position < m_records.count; ++position) {
             if (!goOn(position, total))
                 return ExportOutcome::Cancelled;
+            prefetchAhead(m_records, position);
             child(position);
         }
         for (std::uint32_t family = 1; family <= m_families.familyCount(); ++family) {
@@ -61,7 +79,6 @@ class GedcomWriter {
         sources();
         m_lines.line(0, "TRLR");
         m_lines.flush();
-        m_out.flush();
         if (m_progress && !m_progress(total, total))
             return ExportOutcome::Cancelled;
         return m_out ? ExportOutcome::Written : ExportOutcome::WriteFailed;
@@ -88,7 +105,7 @@ class GedcomWriter {
     void child(std::size_t position)
     {
         const BirthRecord& record = m_records.at(position);
-        shownValues(record, m_texts, m_values);
+        m_values.read(record);
         m_lines.record(xref('I', position + 1), "INDI");
         m_lines.line(1, "NAME", gedcomName(value(RecordField::FirstName), value(RecordField::LastName)));
         const std::string_view sex = record.sex();
@@ -112,32 +129,33 @@ class GedcomWriter {
         if (date.empty() && !isAtMostOneBlank(record.birthDate()))
             m_lines.line(2, "NOTE", value(RecordField::BirthDate));
         m_lines.pointer(2, "SOUR", sourceOf(value(RecordField::Book)));
-        m_lines.line(3, "PAGE",
-                     fillIn(m_texts.recordPlace,
-                            {value(RecordField::Book), value(RecordField::Page), value(RecordField::Line)}));
+        m_scratch.clear();
+        appendFilledIn(m_scratch, m_texts.recordPlace,
+                       {value(RecordField::Book), value(RecordField::Page), value(RecordField::Line)});
+        m_lines.line(3, "PAGE", m_scratch);
         m_lines.line(3, "DATA");
         if (const std::string recorded = gedcomRecordDate(value(RecordField::RecordDate)); !recorded.empty())
             m_lines.line(4, "DATE", recorded);
-        m_lines.line(4, "TEXT", shownRows());
+        shownRows();
     }
 
     // The rows as the window shows them, caption and value, one a line.
-    const std::string& shownRows()
+    void shownRows()
     {
-        m_rows.clear();
         for (const RecordField row : kShownRows) {
-            if (!m_rows.empty())
-                m_rows.push_back('\n');
-            m_rows.append(m_texts.captions[rowIndex(row)]).push_back(' ');
-            m_rows.append(m_values[rowIndex(row)]);
-            m_rows.resize(m_rows.find_last_not_of(' ') + 1);
+            m_scratch.assign(m_texts.captions[rowIndex(row)]).push_back(' ');
+            m_scratch.append(m_values[row]);
+            m_scratch.resize(m_scratch.find_last_not_of(' ') + 1);
+            if (row == kShownRows.front())
+                m_lines.line(4, "TEXT", m_scratch);
+            else
+                m_lines.line(5, "CONT", m_scratch);
         }
-        return m_rows;
     }
 
-    std::string_view value(RecordField row) const { return trimmed(m_values[rowIndex(row)]); }
+    std::string_view value(RecordField row) const { return trimmed(m_values[row]); }
 
-    std::string sourceOf(std::string_view book)
+    Xref sourceOf(std::string_view book)
     {
         auto known = std::ranges::find(m_books, book);
         if (known == m_books.end())
@@ -153,15 +171,15 @@ class GedcomWriter {
         const BirthRecord& first = m_records.at(children.front());
         const bool hasFather = namesParent(first.father());
         const bool hasMother = namesParent(first.mother());
-        std::vector<std::string> occupations;
-        std::vector<std::string> residences;
+        m_occupations.clear();
+        m_residences.clear();
         for (const std::uint32_t child : children) {
             const BirthRecord& record = m_records.at(child);
-            addDistinct(occupations, utf8Trimmed(record.occupation(), record.encoding()));
-            addDistinct(residences, utf8Trimmed(record.residence(), record.encoding()));
+            addDistinct(m_occupations, utf8Trimmed(record.occupation(), record.encoding()));
+            addDistinct(m_residences, utf8Trimmed(record.residence(), record.encoding()));
         }
 
-        const std::string familyXref = xref('F', family);
+        const Xref familyXref = xref('F', family);
         m_lines.record(familyXref, "FAM");
         if (hasFather)
             m_lines.pointer(1, "HUSB", xref('H', family));
@@ -169,23 +187,23 @@ class GedcomWriter {
             m_lines.pointer(1, "WIFE", xref('W', family));
         for (const std::uint32_t child : children)
             m_lines.pointer(1, "CHIL", xref('I', child + 1));
-        for (const std::string& residence : residences) {
+        for (const std::string& residence : m_residences) {
             m_lines.line(1, "RESI");
             m_lines.line(2, "PLAC", residence);
         }
         if (hasFather)
-            father(family, utf8Trimmed(first.father(), first.encoding()), occupations);
+            father(family, utf8Trimmed(first.father(), first.encoding()));
         if (hasMother)
             mother(family, utf8Trimmed(first.mother(), first.encoding()));
     }
 
-    void father(std::uint32_t family, const std::string& stored, const std::vector<std::string>& occupations)
+    void father(std::uint32_t family, const std::string& stored)
     {
         const ParentName name = splitParentName(stored);
         m_lines.record(xref('H', family), "INDI");
         m_lines.line(1, "NAME", gedcomName(name.given, name.surname, name.suffix));
         m_lines.line(1, "SEX", "M");
-        for (const std::string& occupation : occupations)
+        for (const std::string& occupation : m_occupations)
             m_lines.line(1, "OCCU", occupation);
         if (!name.note.empty())
             m_lines.line(1, "NOTE", name.note);
@@ -213,7 +231,9 @@ class GedcomWriter {
     {
         for (std::size_t book = 0; book < m_books.size(); ++book) {
             m_lines.record(xref('S', book + 1), "SOUR");
-            m_lines.line(1, "TITL", fillIn(m_texts.bookTitle, {m_texts.title, m_books[book]}));
+            m_scratch.clear();
+            appendFilledIn(m_scratch, m_texts.bookTitle, {m_texts.title, m_books[book]});
+            m_lines.line(1, "TITL", m_scratch);
         }
         m_lines.record("U1", "SUBM");
         m_lines.line(1, "NAME", m_texts.title);
@@ -232,9 +252,12 @@ class GedcomWriter {
     const ExportTexts& m_texts;
     const FamilyGroups m_families;
     const ExportProgress& m_progress;
-    RowValues m_values;
-    std::string m_rows;
+    ShownValues m_values;
+    std::string m_scratch;            // a line's value while it is put together
     std::vector<std::string> m_books; // as shown, in the order first met
+    // A family's distinct occupations and residences, kept from one family to the next for their room.
+    std::vector<std::string> m_occupations;
+    std::vector<std::string> m_residences;
 };
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "core/export/ShownValues.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "core/records/BirthRecord.h"
 #include "core/text/Utf8.h"
@@ -25,12 +24,33 @@ void appendCodePoint(char32_t c, std::string& out)
     }
 }
 
+bool isAscii(std::string_view bytes)
+{
+    return std::ranges::all_of(bytes, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
+}
+
 } // namespace
+
+void prefetchAhead(const RecordSequence& records, std::size_t position)
+{
+    // The record first, its texts once it has come: it holds where they are.
+    constexpr std::size_t kRecordAhead = 16;
+    constexpr std::size_t kTextsAhead = 8;
+    constexpr std::size_t kCacheLine = 64;
+    if (position + kRecordAhead < records.count)
+        __builtin_prefetch(&records.at(position + kRecordAhead));
+    if (position + kTextsAhead < records.count) {
+        const BirthRecord& record = records.at(position + kTextsAhead);
+        const char* const end = record.notes().data() + record.notes().size();
+        for (const char* line = record.book().data(); line < end; line += kCacheLine)
+            __builtin_prefetch(line);
+    }
+}
 
 void appendUtf8(std::string_view bytes, TextEncoding encoding, std::string& out)
 {
     if (encoding == TextEncoding::Utf8) {
-        if (std::ranges::all_of(bytes, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; })) {
+        if (isAscii(bytes)) {
             out.append(bytes);
         } else {
             // A broken byte becomes U+FFFD, as on the screen, so the output stays UTF-8.
@@ -53,38 +73,82 @@ void appendUtf8(std::string_view bytes, TextEncoding encoding, std::string& out)
     }
 }
 
-void shownValues(const BirthRecord& record, const ExportTexts& texts, RowValues& values)
+ShownValues::ShownValues(const ExportTexts& texts) : m_texts(texts)
 {
-    for (std::size_t field = 0; field < kRecordFieldCount; ++field) {
-        values[field].clear();
-        appendUtf8(record.text(static_cast<RecordField>(field)), record.encoding(), values[field]);
-    }
-    // Two rows read otherwise than their fields.
-    std::string& sex = values[rowIndex(RecordField::Sex)];
-    if (sex.starts_with('F'))
-        sex = texts.female;
-    else if (sex.starts_with('M'))
-        sex = texts.male;
-    values[rowIndex(RecordField::BirthDate)] =
-        encodeUtf8(birthDateText(readBirthDate(record.birthDate(), texts.months), texts.birthDateWords));
+    // A field keeps at most 50 characters of four bytes; a broken byte of a UTF-8 book grows to three.
+    constexpr std::size_t kLongestField = 50 * 4 * 3;
+    m_converted.reserve((kRecordFieldCount + 1) * kLongestField);
+    for (std::size_t month = 0; month < m_monthNames.size(); ++month)
+        m_monthNames[month] = encodeUtf8(texts.months[month]);
 }
 
-std::string fillIn(std::string_view pattern, std::initializer_list<std::string_view> values)
+void ShownValues::read(const BirthRecord& record)
 {
-    const std::vector<std::string_view> byNumber(values);
-    std::string filled;
-    filled.reserve(pattern.size() + 32);
+    m_converted.clear();
+    for (std::size_t field = 0; field < kRecordFieldCount; ++field)
+        m_values[field] = inUtf8(record.text(static_cast<RecordField>(field)), record.encoding());
+    // Two rows read otherwise than their fields.
+    std::string_view& sex = m_values[rowIndex(RecordField::Sex)];
+    if (sex.starts_with('F'))
+        sex = m_texts.female;
+    else if (sex.starts_with('M'))
+        sex = m_texts.male;
+    m_values[rowIndex(RecordField::BirthDate)] = shownBirthDate(record.birthDate());
+}
+
+std::string_view ShownValues::inUtf8(std::string_view bytes, TextEncoding encoding)
+{
+    if (isAscii(bytes))
+        return bytes;
+    const std::size_t start = m_converted.size();
+    appendUtf8(bytes, encoding, m_converted);
+    return std::string_view(m_converted).substr(start);
+}
+
+std::string_view ShownValues::shownBirthDate(std::string_view stored)
+{
+    const std::size_t start = m_converted.size();
+    if (!appendPlainBirthDate(stored))
+        m_converted.append(
+            encodeUtf8(birthDateText(readBirthDate(stored, m_texts.months), m_texts.birthDateWords)));
+    return std::string_view(m_converted).substr(start);
+}
+
+// A date stored as eight digits, "*" after an amended one, as readBirthDate and
+// birthDateText show it: the month's name, the day and the year where not zero.
+//   "18960307" -> "March 07 1896", "18960300*" -> "March 1896 *"
+bool ShownValues::appendPlainBirthDate(std::string_view stored)
+{
+    const bool amended = stored.size() == 9 && stored.back() == '*';
+    const std::string_view digits = stored.substr(0, 8);
+    if ((stored.size() != 8 && !amended) ||
+        !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    const int month = (digits[4] - '0') * 10 + (digits[5] - '0');
+    if (month >= 1 && month <= 12)
+        m_converted.append(m_monthNames[static_cast<std::size_t>(month - 1)]).push_back(' ');
+    if (const std::string_view day = digits.substr(6, 2); day > "00")
+        m_converted.append(day).push_back(' ');
+    if (const std::string_view year = digits.substr(0, 4); year > "0000")
+        m_converted.append(year);
+    if (amended)
+        m_converted.append(" *");
+    return true;
+}
+
+void appendFilledIn(std::string& out, std::string_view pattern,
+                    std::initializer_list<std::string_view> values)
+{
     for (std::size_t at = 0; at < pattern.size(); ++at) {
         const char next = at + 1 < pattern.size() ? pattern[at + 1] : '\0';
         const auto number = static_cast<std::size_t>(next - '1');
-        if (pattern[at] == '%' && next >= '1' && next <= '9' && number < byNumber.size()) {
-            filled.append(byNumber[number]);
+        if (pattern[at] == '%' && next >= '1' && next <= '9' && number < values.size()) {
+            out.append(values.begin()[number]);
             ++at;
         } else {
-            filled.push_back(pattern[at]);
+            out.push_back(pattern[at]);
         }
     }
-    return filled;
 }
 
 } // namespace birth

@@ -3,6 +3,9 @@
 // in the window's words and the birth date as the window formats it.
 //   Sex "F" -> texts.female ("Female"), birth date "18980608" -> "June 08 1898",
 //   "Nu\xF1""ez" in a Windows-1252 book -> "Nuñez"
+//
+// Made for going through many records: a text that is already UTF-8 is not copied,
+// and a birth date of eight digits is formatted straight from them.
 
 #include <array>
 #include <initializer_list>
@@ -14,16 +17,39 @@
 
 namespace birth {
 
-using RowValues = std::array<std::string, kRecordFieldCount>;
+class ShownValues {
+  public:
+    // Refers to `texts`, which must outlive it.
+    explicit ShownValues(const ExportTexts& texts);
 
-// Fills `values` by rowIndex; the strings keep their room from one record to the next.
-void shownValues(const BirthRecord& record, const ExportTexts& texts, RowValues& values);
+    // The values of `record`, valid until the next read.
+    void read(const BirthRecord& record);
+    std::string_view operator[](RecordField row) const { return m_values[rowIndex(row)]; }
+
+  private:
+    std::string_view inUtf8(std::string_view bytes, TextEncoding encoding);
+    std::string_view shownBirthDate(std::string_view stored);
+    bool appendPlainBirthDate(std::string_view stored);
+
+    const ExportTexts& m_texts;
+    std::array<std::string_view, kRecordFieldCount> m_values;
+    // The converted texts of one record, side by side in room reserved for the
+    // longest record, so that the views into it stay valid.
+    std::string m_converted;
+    std::array<std::string, 12> m_monthNames; // in UTF-8
+};
+
+// Asks the memory ahead of time for the records that come some places after
+// `position`: a list's records lie scattered over the register, and waiting for
+// each one in turn would take the most of an export's time.
+void prefetchAhead(const RecordSequence& records, std::size_t position);
 
 // Appends `bytes` of `encoding` to `out` as UTF-8.
 void appendUtf8(std::string_view bytes, TextEncoding encoding, std::string& out);
 
-// `pattern` with "%1", "%2", … replaced by the values in their order.
-//   fillIn("%1, Book %2", {"Title", "2"}) == "Title, Book 2"
-std::string fillIn(std::string_view pattern, std::initializer_list<std::string_view> values);
+// Appends `pattern` with "%1", "%2", … replaced by the values in their order.
+//   appendFilledIn(out = "", "%1, Book %2", {"Title", "2"}) -> out == "Title, Book 2"
+void appendFilledIn(std::string& out, std::string_view pattern,
+                    std::initializer_list<std::string_view> values);
 
 } // namespace birth

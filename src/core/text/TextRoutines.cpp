@@ -71,6 +71,8 @@ std::string_view allTrimmed(std::string_view text, TextEncoding encoding)
 
 std::string_view shortText(std::string_view text, TextEncoding encoding)
 {
+    if (text.size() <= kShortTextMax)
+        return text; // no more characters than bytes
     return text.substr(0, characterPrefixSize(text, kShortTextMax, encoding));
 }
 
