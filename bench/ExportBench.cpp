@@ -39,12 +39,7 @@ struct LoadedPair {
         sortRecords(records, SortOrder::Name, collation());
     }
 
-    RecordSequence sequence() const
-    {
-        return {records.count(), [this](std::size_t i) -> const BirthRecord& {
-                    return records.at(static_cast<std::uint32_t>(i));
-                }};
-    }
+    RecordSequence sequence() const { return records.order(); }
 
     Records records;
 };

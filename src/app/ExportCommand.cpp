@@ -27,12 +27,8 @@ int exportFolder(const QString& file, const QString& folder)
     BrowseSession session(locale.name().toStdString());
     if (const std::optional<QString> problem = openInNameOrder(folder, session))
         return reportFailure(*problem);
-    const Records& records = session.records();
-    const RecordSequence sequence{records.count(), [&records](std::size_t i) -> const BirthRecord& {
-                                      return records.at(static_cast<std::uint32_t>(i));
-                                  }};
-    const SaveResult saved =
-        saveExport(file, *exportFormatFor(file), sequence, exportTexts(locale), session.collation());
+    const SaveResult saved = saveExport(file, *exportFormatFor(file), session.records().order(),
+                                        exportTexts(locale), session.collation());
     if (saved.outcome != ExportOutcome::Written)
         return reportFailure(ExportCommand::tr("cannot write %1: %2").arg(file, saved.error));
     return 0;

@@ -17,9 +17,7 @@ int printMatches(const PeopleQuery& query, const QString& folder, std::ostream& 
         return reportFailure(*problem);
 
     const std::vector<const BirthRecord*> found = session.findPeople(query);
-    const RecordSequence sequence{found.size(),
-                                  [&found](std::size_t i) -> const BirthRecord& { return *found[i]; }};
-    writeCsv(out, sequence, exportTexts(locale));
+    writeCsv(out, found, exportTexts(locale));
     out.flush();
     return 0;
 }

@@ -1,11 +1,15 @@
 #include "core/export/BufferedOutput.h"
 
+#include <algorithm>
+
 namespace birth {
 
-BufferedOutput::BufferedOutput(std::ostream& out) : m_out(out)
+// Room for a piece and what the last addition to it may overshoot by.
+BufferedOutput::BufferedOutput(std::ostream& out)
+    : m_out(out), m_capacity(kPieceSize + kPieceSize / 4),
+      m_start(std::make_unique_for_overwrite<char[]>(m_capacity)), m_end(m_start.get()),
+      m_limit(m_start.get() + m_capacity)
 {
-    // Room for a piece and what the last addition to it may overshoot by.
-    m_buffer.reserve(kPieceSize + kPieceSize / 4);
 }
 
 BufferedOutput::~BufferedOutput()
@@ -15,9 +19,20 @@ BufferedOutput::~BufferedOutput()
 
 void BufferedOutput::flush()
 {
-    m_out.write(m_buffer.data(), static_cast<std::streamsize>(m_buffer.size()));
+    m_out.write(m_start.get(), m_end - m_start.get());
     m_out.flush();
-    m_buffer.clear();
+    m_end = m_start.get();
+}
+
+void BufferedOutput::flushFor(std::size_t size)
+{
+    flush();
+    if (size > m_capacity) {
+        m_capacity = size;
+        m_start = std::make_unique_for_overwrite<char[]>(m_capacity);
+        m_end = m_start.get();
+        m_limit = m_start.get() + m_capacity;
+    }
 }
 
 } // namespace birth

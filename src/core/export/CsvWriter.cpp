@@ -4,6 +4,7 @@
 
 #include "core/export/BufferedOutput.h"
 #include "core/export/DateForms.h"
+#include "core/export/PrefetchAhead.h"
 #include "core/export/ShownValues.h"
 #include "core/records/BirthRecord.h"
 #include "core/text/Utf8.h"
@@ -23,25 +24,25 @@ constexpr std::array<bool, 256> kNeedsQuotes = [] {
 }();
 
 // Each field but the row's first follows a comma.
-void appendField(std::string& row, std::string_view value, bool first = false)
+void appendField(BufferedOutput& csv, std::string_view value, bool first = false)
 {
     if (!first)
-        row.push_back(',');
+        csv.append(',');
     // Looked up without a branch per byte: blanks would make one hard to foresee.
     bool quoted = false;
     for (const char c : value)
         quoted |= kNeedsQuotes[static_cast<unsigned char>(c)];
     if (!quoted) {
-        row.append(value);
+        csv.append(value);
         return;
     }
-    row.push_back('"');
+    csv.append('"');
     for (const char c : value) {
         if (c == '"')
-            row.push_back('"');
-        row.push_back(c);
+            csv.append('"');
+        csv.append(c);
     }
-    row.push_back('"');
+    csv.append('"');
 }
 
 std::string_view withoutColon(std::string_view caption)
@@ -56,29 +57,28 @@ std::string_view withoutColon(std::string_view caption)
 ExportOutcome writeCsv(std::ostream& out, const RecordSequence& records, const ExportTexts& texts,
                        const ExportProgress& progress)
 {
-    BufferedOutput output(out);
-    std::string& text = output.buffer();
-    text.append(kUtf8ByteOrderMark);
+    BufferedOutput csv(out);
+    csv.append(kUtf8ByteOrderMark);
     for (const RecordField column : kShownRows)
-        appendField(text, withoutColon(texts.captions[rowIndex(column)]), column == kShownRows.front());
-    appendField(text, texts.isoDateCaption);
-    text.append("\r\n");
+        appendField(csv, withoutColon(texts.captions[rowIndex(column)]), column == kShownRows.front());
+    appendField(csv, texts.isoDateCaption);
+    csv.append("\r\n");
 
     ShownValues values(texts);
-    for (std::size_t position = 0; position < records.count; ++position) {
-        if (position % kProgressStep == 0 && progress && !progress(position, records.count))
+    for (std::size_t position = 0; position < records.size(); ++position) {
+        if (position % kProgressStep == 0 && progress && !progress(position, records.size()))
             return ExportOutcome::Cancelled;
         prefetchAhead(records, position);
-        const BirthRecord& record = records.at(position);
+        const BirthRecord& record = *records[position];
         values.read(record);
         for (const RecordField column : kShownRows)
-            appendField(text, values[column], column == kShownRows.front());
-        appendField(text, isoBirthDate(record.birthDate()));
-        text.append("\r\n");
-        output.pieceDone();
+            appendField(csv, values[column], column == kShownRows.front());
+        appendField(csv, isoBirthDate(record.birthDate()));
+        csv.append("\r\n");
+        csv.pieceDone();
     }
-    output.flush();
-    if (progress && !progress(records.count, records.count))
+    csv.flush();
+    if (progress && !progress(records.size(), records.size()))
         return ExportOutcome::Cancelled;
     return out ? ExportOutcome::Written : ExportOutcome::WriteFailed;
 }

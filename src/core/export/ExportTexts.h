@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <span>
 #include <string>
 
 #include "core/output/RecordRows.h"
@@ -35,12 +36,8 @@ struct ExportTexts {
     std::string isoDateCaption;
 };
 
-// The records to write, in their order: `at(i)` for i below `count`. A list of any
-// kind fits, without a copy of its pointers.
-struct RecordSequence {
-    std::size_t count = 0;
-    std::function<const BirthRecord&(std::size_t)> at;
-};
+// The records to write, in their order: any list of them, without a copy of its pointers.
+using RecordSequence = std::span<const BirthRecord* const>;
 
 // Told how many records are written, of how many, now and then; false stops the
 // export. May be empty.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/export/ParentNames.h"
+#include "core/export/PrefetchAhead.h"
 #include "core/records/BirthRecord.h"
 #include "core/text/AsciiRanks.h"
 #include "core/text/Collation.h"
@@ -60,13 +61,14 @@ std::uint64_t pairHash(std::uint64_t father, std::uint64_t mother)
 } // namespace
 
 FamilyGroups::FamilyGroups(const RecordSequence& records, const Collation& collation)
-    : m_familyOf(records.count, 0)
+    : m_familyOf(records.size(), 0)
 {
-    std::vector<std::uint64_t> parents(records.count);
-    m_children.reserve(records.count);
+    std::vector<std::uint64_t> parents(records.size());
+    m_children.reserve(records.size());
     ParentHasher hash(collation);
-    for (std::size_t position = 0; position < records.count; ++position) {
-        const BirthRecord& record = records.at(position);
+    for (std::size_t position = 0; position < records.size(); ++position) {
+        prefetchAhead(records, position);
+        const BirthRecord& record = *records[position];
         parents[position] =
             pairHash(hash(record.father(), record.encoding()), hash(record.mother(), record.encoding()));
         if (parents[position] != kUnknown)
@@ -77,7 +79,7 @@ FamilyGroups::FamilyGroups(const RecordSequence& records, const Collation& colla
     std::ranges::sort(m_children, [&](std::uint32_t a, std::uint32_t b) {
         if (parents[a] != parents[b])
             return parents[a] < parents[b];
-        const int byDate = records.at(a).birthDate().compare(records.at(b).birthDate());
+        const int byDate = records[a]->birthDate().compare(records[b]->birthDate());
         return byDate != 0 ? byDate < 0 : a < b;
     });
     for (std::size_t i = 0; i < m_children.size(); ++i) {

@@ -31,9 +31,18 @@ std::size_t splitPoint(std::string_view value, std::size_t room)
     return plain;
 }
 
+// The digits of a level.
+std::size_t digitCount(int level)
+{
+    std::size_t count = 1;
+    for (; level >= 10; level /= 10)
+        ++count;
+    return count;
+}
+
 } // namespace
 
-GedcomLines::GedcomLines(std::ostream& out) : m_output(out), m_buffer(m_output.buffer()) {}
+GedcomLines::GedcomLines(std::ostream& out) : m_output(out) {}
 
 void GedcomLines::flush()
 {
@@ -42,14 +51,20 @@ void GedcomLines::flush()
 
 void GedcomLines::record(std::string_view xref, std::string_view tag)
 {
-    m_buffer.append("0 @").append(xref).append("@ ").append(tag);
+    m_output.append("0 @");
+    m_output.append(xref);
+    m_output.append("@ ");
+    m_output.append(tag);
     endLine();
 }
 
 void GedcomLines::pointer(int level, std::string_view tag, std::string_view xref)
 {
     appendLevel(level);
-    m_buffer.append(tag).append(" @").append(xref).push_back('@');
+    m_output.append(tag);
+    m_output.append(" @");
+    m_output.append(xref);
+    m_output.append('@');
     endLine();
 }
 
@@ -85,30 +100,34 @@ void GedcomLines::line(int level, std::string_view tag, std::string_view value)
 
 void GedcomLines::physicalLine(int level, std::string_view tag, std::string_view value)
 {
-    const std::size_t start = m_buffer.size();
     appendLevel(level);
-    m_buffer.append(tag);
-    const std::size_t prefix = m_buffer.size() - start + 1;
+    m_output.append(tag);
+    const std::size_t prefix = digitCount(level) + 1 + tag.size() + 1;
     if (value.size() > kGedcomLineLimit - prefix) {
         const std::size_t first = splitPoint(value, kGedcomLineLimit - prefix);
-        m_buffer.append(" ").append(value.substr(0, first));
+        m_output.append(' ');
+        m_output.append(value.substr(0, first));
         endLine();
         value.remove_prefix(first);
-        const std::size_t concRoom = kGedcomLineLimit - std::to_string(level + 1).size() - 6;
+        const std::size_t concRoom = kGedcomLineLimit - digitCount(level + 1) - 6;
         while (value.size() > concRoom) {
             const std::size_t part = splitPoint(value, concRoom);
             appendLevel(level + 1);
-            m_buffer.append("CONC ").append(value.substr(0, part));
+            m_output.append("CONC ");
+            m_output.append(value.substr(0, part));
             endLine();
             value.remove_prefix(part);
         }
         appendLevel(level + 1);
-        m_buffer.append("CONC ").append(value);
+        m_output.append("CONC ");
+        m_output.append(value);
         endLine();
         return;
     }
-    if (!value.empty())
-        m_buffer.append(" ").append(value);
+    if (!value.empty()) {
+        m_output.append(' ');
+        m_output.append(value);
+    }
     endLine();
 }
 
@@ -117,17 +136,18 @@ void GedcomLines::appendLevel(int level)
 {
     if (level >= 0 && level <= 9) {
         const char digitAndBlank[] = {static_cast<char>('0' + level), ' '};
-        m_buffer.append(digitAndBlank, 2);
+        m_output.append(std::string_view(digitAndBlank, 2));
         return;
     }
     char digits[12];
     char* end = std::to_chars(digits, digits + sizeof digits, level).ptr;
-    m_buffer.append(digits, end).push_back(' ');
+    m_output.append(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+    m_output.append(' ');
 }
 
 void GedcomLines::endLine()
 {
-    m_buffer.append("\r\n");
+    m_output.append("\r\n");
     m_output.pieceDone();
 }
 

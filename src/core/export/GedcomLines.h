@@ -40,7 +40,6 @@ class GedcomLines {
     void endLine();
 
     BufferedOutput m_output;
-    std::string& m_buffer;
     std::string m_escaped;
 };
 

@@ -9,6 +9,7 @@
 #include "core/export/FamilyGroups.h"
 #include "core/export/GedcomLines.h"
 #include "core/export/ParentNames.h"
+#include "core/export/PrefetchAhead.h"
 #include "core/export/ShownValues.h"
 #include "core/records/BirthRecord.h"
 #include "core/text/TextRoutines.h"
@@ -64,15 +65,15 @@ class GedcomWriter {
     ExportOutcome write()
     {
         header();
-        const std::size_t total = m_records.count + m_families.familyCount();
-        for (std::size_t position = 0; position < m_records.count; ++position) {
+        const std::size_t total = m_records.size() + m_families.familyCount();
+        for (std::size_t position = 0; position < m_records.size(); ++position) {
             if (!goOn(position, total))
                 return ExportOutcome::Cancelled;
             prefetchAhead(m_records, position);
             child(position);
         }
         for (std::uint32_t family = 1; family <= m_families.familyCount(); ++family) {
-            if (!goOn(m_records.count + family - 1, total))
+            if (!goOn(m_records.size() + family - 1, total))
                 return ExportOutcome::Cancelled;
             writeFamily(family);
         }
@@ -104,7 +105,7 @@ class GedcomWriter {
 
     void child(std::size_t position)
     {
-        const BirthRecord& record = m_records.at(position);
+        const BirthRecord& record = *m_records[position];
         m_values.read(record);
         m_lines.record(xref('I', position + 1), "INDI");
         m_lines.line(1, "NAME", gedcomName(value(RecordField::FirstName), value(RecordField::LastName)));
@@ -168,13 +169,13 @@ class GedcomWriter {
         const std::span<const std::uint32_t> children = m_families.children(family);
         // The parents' names as the first birth gives them; spellings of one family
         // differ at most in letter case.
-        const BirthRecord& first = m_records.at(children.front());
+        const BirthRecord& first = *m_records[children.front()];
         const bool hasFather = namesParent(first.father());
         const bool hasMother = namesParent(first.mother());
         m_occupations.clear();
         m_residences.clear();
         for (const std::uint32_t child : children) {
-            const BirthRecord& record = m_records.at(child);
+            const BirthRecord& record = *m_records[child];
             addDistinct(m_occupations, utf8Trimmed(record.occupation(), record.encoding()));
             addDistinct(m_residences, utf8Trimmed(record.residence(), record.encoding()));
         }

@@ -31,22 +31,6 @@ bool isAscii(std::string_view bytes)
 
 } // namespace
 
-void prefetchAhead(const RecordSequence& records, std::size_t position)
-{
-    // The record first, its texts once it has come: it holds where they are.
-    constexpr std::size_t kRecordAhead = 16;
-    constexpr std::size_t kTextsAhead = 8;
-    constexpr std::size_t kCacheLine = 64;
-    if (position + kRecordAhead < records.count)
-        __builtin_prefetch(&records.at(position + kRecordAhead));
-    if (position + kTextsAhead < records.count) {
-        const BirthRecord& record = records.at(position + kTextsAhead);
-        const char* const end = record.notes().data() + record.notes().size();
-        for (const char* line = record.book().data(); line < end; line += kCacheLine)
-            __builtin_prefetch(line);
-    }
-}
-
 void appendUtf8(std::string_view bytes, TextEncoding encoding, std::string& out)
 {
     if (encoding == TextEncoding::Utf8) {

@@ -39,11 +39,6 @@ class ShownValues {
     std::array<std::string, 12> m_monthNames; // in UTF-8
 };
 
-// Asks the memory ahead of time for the records that come some places after
-// `position`: a list's records lie scattered over the register, and waiting for
-// each one in turn would take the most of an export's time.
-void prefetchAhead(const RecordSequence& records, std::size_t position);
-
 // Appends `bytes` of `encoding` to `out` as UTF-8.
 void appendUtf8(std::string_view bytes, TextEncoding encoding, std::string& out);
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "core/records/BirthRecord.h"
@@ -31,6 +32,8 @@ class Records {
     bool empty() const { return m_order.empty(); }
     const BirthRecord& at(std::uint32_t index) const { return *m_order[index]; }
     const BirthRecord* ref(std::uint32_t index) const { return m_order[index]; }
+    // Every record, in the list order.
+    std::span<const BirthRecord* const> order() const { return m_order; }
 
     void swap(std::uint32_t a, std::uint32_t b) { std::swap(m_order[a], m_order[b]); }
 

@@ -13,12 +13,6 @@ namespace birth {
 
 namespace {
 
-// A list of pointers as the writers take it.
-RecordSequence sequenceOf(const std::vector<const BirthRecord*>& records)
-{
-    return {records.size(), [&records](std::size_t i) -> const BirthRecord& { return *records[i]; }};
-}
-
 } // namespace
 
 RecordExporter::RecordExporter(Dialogs& dialogs, const Collation& collation, QWidget* window)
@@ -51,13 +45,11 @@ void RecordExporter::run(const ExportLists& lists, const QString& booksFolder)
     }
 
     const std::vector<const BirthRecord*> shown{lists.shown};
-    const RecordSequence all{lists.all.count(), [&lists](std::size_t i) -> const BirthRecord& {
-                                 return lists.all.at(static_cast<std::uint32_t>(i));
-                             }};
+    const RecordSequence all = lists.all.order();
     const RecordSequence* records = &all;
-    const RecordSequence print = sequenceOf(lists.printList);
-    const RecordSequence found = sequenceOf(lists.found);
-    const RecordSequence one = sequenceOf(shown);
+    const RecordSequence print = lists.printList;
+    const RecordSequence found = lists.found;
+    const RecordSequence one = shown;
     switch (dialog.choice()) {
     case ExportChoice::ShownRecord:
         records = &one;
@@ -96,8 +88,8 @@ std::optional<QString> RecordExporter::chooseFile(const QString& booksFolder)
 SaveResult RecordExporter::save(const QString& path, ExportFormat format, const RecordSequence& records)
 {
     // Shown only when the export takes longer than half a second.
-    QProgressDialog progress(tr("Exporting %n record(s)…", nullptr, static_cast<int>(records.count)),
-                             tr("Cancel"), 0, static_cast<int>(records.count), m_window);
+    QProgressDialog progress(tr("Exporting %n record(s)…", nullptr, static_cast<int>(records.size())),
+                             tr("Cancel"), 0, static_cast<int>(records.size()), m_window);
     progress.setObjectName(QStringLiteral("exportProgress"));
     progress.setWindowTitle(tr("Export"));
     progress.setWindowModality(Qt::WindowModal);

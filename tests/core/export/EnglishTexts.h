@@ -27,9 +27,7 @@ inline ExportTexts englishTexts()
 
 inline RecordSequence sequenceOf(const Records& records)
 {
-    return {records.count(), [&records](std::size_t i) -> const BirthRecord& {
-                return records.at(static_cast<std::uint32_t>(i));
-            }};
+    return records.order();
 }
 
 } // namespace birth::testexport

@@ -33,11 +33,8 @@ class ExportFileTest : public testing::Test {
 
     SaveResult save(const QString& file, const ExportProgress& progress = {})
     {
-        const RecordSequence records{m_records.count(), [this](std::size_t i) -> const BirthRecord& {
-                                         return m_records.at(static_cast<std::uint32_t>(i));
-                                     }};
-        return saveExport(file, *exportFormatFor(file), records, exportTexts(QLocale::c()), m_collation,
-                          progress);
+        return saveExport(file, *exportFormatFor(file), m_records.order(), exportTexts(QLocale::c()),
+                          m_collation, progress);
     }
 
     void makeFolder(const QString& name) const { QDir(m_scratch.path()).mkdir(name); }
