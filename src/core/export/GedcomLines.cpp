@@ -1,6 +1,7 @@
 #include "core/export/GedcomLines.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 
 namespace birth {
@@ -30,6 +31,15 @@ std::size_t splitPoint(std::string_view value, std::size_t room)
     }
     return plain;
 }
+
+// The characters a value cannot hold as they are: "@" is doubled, a line break ends
+// a line.
+constexpr std::array<bool, 256> kSpecial = [] {
+    std::array<bool, 256> special{};
+    for (const char c : {'@', '\r', '\n'})
+        special[static_cast<unsigned char>(c)] = true;
+    return special;
+}();
 
 // The digits of a level.
 std::size_t digitCount(int level)
@@ -70,10 +80,10 @@ void GedcomLines::pointer(int level, std::string_view tag, std::string_view xref
 
 void GedcomLines::line(int level, std::string_view tag, std::string_view value)
 {
-    // Checked without stopping early, which lets the compiler check many bytes at once.
+    // Looked up without a branch per byte, as nearly every value holds none.
     bool special = false;
     for (const char c : value)
-        special |= (c == '@') | (c == '\r') | (c == '\n');
+        special |= kSpecial[static_cast<unsigned char>(c)];
     if (!special) {
         physicalLine(level, tag, value);
         return;

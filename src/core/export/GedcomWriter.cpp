@@ -75,6 +75,7 @@ class GedcomWriter {
         for (std::uint32_t family = 1; family <= m_families.familyCount(); ++family) {
             if (!goOn(m_records.size() + family - 1, total))
                 return ExportOutcome::Cancelled;
+            prefetchFamilyAhead(family);
             writeFamily(family);
         }
         sources();
@@ -108,7 +109,7 @@ class GedcomWriter {
         const BirthRecord& record = *m_records[position];
         m_values.read(record);
         m_lines.record(xref('I', position + 1), "INDI");
-        m_lines.line(1, "NAME", gedcomName(value(RecordField::FirstName), value(RecordField::LastName)));
+        nameLine(value(RecordField::FirstName), value(RecordField::LastName));
         const std::string_view sex = record.sex();
         m_lines.line(1, "SEX", sex.starts_with('F') ? "F" : sex.starts_with('M') ? "M" : "U");
         birth(record);
@@ -154,6 +155,13 @@ class GedcomWriter {
         }
     }
 
+    void nameLine(std::string_view given, std::string_view surname, std::string_view suffix = {})
+    {
+        m_scratch.clear();
+        appendGedcomName(m_scratch, given, surname, suffix);
+        m_lines.line(1, "NAME", m_scratch);
+    }
+
     std::string_view value(RecordField row) const { return trimmed(m_values[row]); }
 
     Xref sourceOf(std::string_view book)
@@ -162,6 +170,21 @@ class GedcomWriter {
         if (known == m_books.end())
             known = m_books.emplace(m_books.end(), book);
         return xref('S', static_cast<std::size_t>(known - m_books.begin()) + 1);
+    }
+
+    // The children's records of the families some places on, as prefetchAhead does for a list.
+    void prefetchFamilyAhead(std::uint32_t family) const
+    {
+        constexpr std::uint32_t kRecordsAhead = 4;
+        constexpr std::uint32_t kTextsAhead = 2;
+        if (family + kRecordsAhead <= m_families.familyCount()) {
+            for (const std::uint32_t child : m_families.children(family + kRecordsAhead))
+                prefetchRecord(m_records[child]);
+        }
+        if (family + kTextsAhead <= m_families.familyCount()) {
+            for (const std::uint32_t child : m_families.children(family + kTextsAhead))
+                prefetchTexts(*m_records[child]);
+        }
     }
 
     void writeFamily(std::uint32_t family)
@@ -202,7 +225,7 @@ class GedcomWriter {
     {
         const ParentName name = splitParentName(stored);
         m_lines.record(xref('H', family), "INDI");
-        m_lines.line(1, "NAME", gedcomName(name.given, name.surname, name.suffix));
+        nameLine(name.given, name.surname, name.suffix);
         m_lines.line(1, "SEX", "M");
         for (const std::string& occupation : m_occupations)
             m_lines.line(1, "OCCU", occupation);
@@ -218,11 +241,11 @@ class GedcomWriter {
         const ParentName name = splitParentName(stored);
         m_lines.record(xref('W', family), "INDI");
         if (!name.note.empty()) {
-            m_lines.line(1, "NAME", gedcomName(name.given, name.note, name.suffix));
-            m_lines.line(1, "NAME", gedcomName(name.given, name.surname, name.suffix));
+            nameLine(name.given, name.note, name.suffix);
+            nameLine(name.given, name.surname, name.suffix);
             m_lines.line(2, "TYPE", "married");
         } else {
-            m_lines.line(1, "NAME", gedcomName(name.given, name.surname, name.suffix));
+            nameLine(name.given, name.surname, name.suffix);
         }
         m_lines.line(1, "SEX", "F");
         m_lines.pointer(1, "FAMS", xref('F', family));

@@ -42,15 +42,15 @@ bool namesParent(std::string_view stored)
     return isKnownParent(stored) && allTrimmed(stored) != "Unknown";
 }
 
-std::string gedcomName(std::string_view given, std::string_view surname, std::string_view suffix)
+void appendGedcomName(std::string& out, std::string_view given, std::string_view surname,
+                      std::string_view suffix)
 {
-    std::string name(given);
-    if (!name.empty())
-        name.push_back(' ');
-    name.append("/").append(surname).append("/");
+    out.append(given);
+    if (!given.empty())
+        out.push_back(' ');
+    out.append("/").append(surname).append("/");
     if (!suffix.empty())
-        name.append(" ").append(suffix);
-    return name;
+        out.append(" ").append(suffix);
 }
 
 } // namespace birth

@@ -23,7 +23,8 @@ ParentName splitParentName(std::string_view stored);
 // Whether the register names the parent: not empty, "---" or "Unknown".
 bool namesParent(std::string_view stored);
 
-// "Given /Surname/[ Suffix]": GEDCOM's form of a name.
-std::string gedcomName(std::string_view given, std::string_view surname, std::string_view suffix = {});
+// Appends "Given /Surname/[ Suffix]", GEDCOM's form of a name, to `out`.
+void appendGedcomName(std::string& out, std::string_view given, std::string_view surname,
+                      std::string_view suffix = {});
 
 } // namespace birth

@@ -8,20 +8,28 @@
 
 namespace birth {
 
+// The record first, its texts once it has come: it holds where they are.
+inline void prefetchRecord(const BirthRecord* record)
+{
+    __builtin_prefetch(record);
+}
+
+inline void prefetchTexts(const BirthRecord& record)
+{
+    constexpr std::size_t kCacheLine = 64;
+    const char* const end = record.notes().data() + record.notes().size();
+    for (const char* line = record.book().data(); line < end; line += kCacheLine)
+        __builtin_prefetch(line);
+}
+
 inline void prefetchAhead(const RecordSequence& records, std::size_t position)
 {
-    // The record first, its texts once it has come: it holds where they are.
     constexpr std::size_t kRecordAhead = 16;
     constexpr std::size_t kTextsAhead = 8;
-    constexpr std::size_t kCacheLine = 64;
     if (position + kRecordAhead < records.size())
-        __builtin_prefetch(records[position + kRecordAhead]);
-    if (position + kTextsAhead < records.size()) {
-        const BirthRecord& record = *records[position + kTextsAhead];
-        const char* const end = record.notes().data() + record.notes().size();
-        for (const char* line = record.book().data(); line < end; line += kCacheLine)
-            __builtin_prefetch(line);
-    }
+        prefetchRecord(records[position + kRecordAhead]);
+    if (position + kTextsAhead < records.size())
+        prefetchTexts(*records[position + kTextsAhead]);
 }
 
 } // namespace birth
