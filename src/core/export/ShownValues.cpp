@@ -1,6 +1,8 @@
 #include "core/export/ShownValues.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "core/records/BirthRecord.h"
 #include "core/text/Utf8.h"
@@ -24,9 +26,20 @@ void appendCodePoint(char32_t c, std::string& out)
     }
 }
 
+// Eight bytes at a time, as most texts are longer.
 bool isAscii(std::string_view bytes)
 {
-    return std::ranges::all_of(bytes, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
+    constexpr std::uint64_t kHighBits = 0x8080808080808080;
+    std::uint64_t all = 0;
+    std::size_t at = 0;
+    for (; at + 8 <= bytes.size(); at += 8) {
+        std::uint64_t eight;
+        std::memcpy(&eight, bytes.data() + at, 8);
+        all |= eight;
+    }
+    for (; at < bytes.size(); ++at)
+        all |= static_cast<unsigned char>(bytes[at]);
+    return (all & kHighBits) == 0;
 }
 
 } // namespace
@@ -69,15 +82,16 @@ ShownValues::ShownValues(const ExportTexts& texts) : m_texts(texts)
 void ShownValues::read(const BirthRecord& record)
 {
     m_converted.clear();
+    const std::array<std::string_view, kRecordFieldCount> texts = record.texts();
     for (std::size_t field = 0; field < kRecordFieldCount; ++field)
-        m_values[field] = inUtf8(record.text(static_cast<RecordField>(field)), record.encoding());
+        m_values[field] = inUtf8(texts[field], record.encoding());
     // Two rows read otherwise than their fields.
     std::string_view& sex = m_values[rowIndex(RecordField::Sex)];
     if (sex.starts_with('F'))
         sex = m_texts.female;
     else if (sex.starts_with('M'))
         sex = m_texts.male;
-    m_values[rowIndex(RecordField::BirthDate)] = shownBirthDate(record.birthDate());
+    m_values[rowIndex(RecordField::BirthDate)] = shownBirthDate(texts[rowIndex(RecordField::BirthDate)]);
 }
 
 std::string_view ShownValues::inUtf8(std::string_view bytes, TextEncoding encoding)

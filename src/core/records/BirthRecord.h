@@ -54,6 +54,19 @@ class BirthRecord {
         const std::string_view kept = keptText(field);
         return field == RecordField::BirthDate ? splitKeptBirthDate(kept).date : kept;
     }
+    // Every text at once, by field: cheaper than each in turn for a reader of all.
+    std::array<std::string_view, kRecordFieldCount> texts() const
+    {
+        std::array<std::string_view, kRecordFieldCount> texts;
+        const char* start = m_texts;
+        for (std::size_t field = 0; field < kRecordFieldCount; ++field) {
+            texts[field] = {start, m_lengths[field]};
+            start += m_lengths[field];
+        }
+        const auto birthDate = static_cast<std::size_t>(RecordField::BirthDate);
+        texts[birthDate] = splitKeptBirthDate(texts[birthDate]).date;
+        return texts;
+    }
     TextEncoding encoding() const { return m_encoding; }
 
     std::string_view book() const { return text(RecordField::Book); }

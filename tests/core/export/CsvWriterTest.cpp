@@ -53,6 +53,30 @@ TEST_F(CsvWriterTest, ByteOrderMarkHeaderAndARowPerRecord)
                   ",,,,,Male,,,,,,Unknown,,,,\r\n");
 }
 
+// Values are looked at eight bytes at a time: what needs quotes is found in any place.
+TEST_F(CsvWriterTest, QuotesAValueWhereverItsCommaQuoteOrLineBreakStands)
+{
+    const struct {
+        const char* notes;
+        const char* field;
+    } cases[] = {
+        {"abcdefgh", "abcdefgh"},
+        {"abcdefghijklmnop", "abcdefghijklmnop"},
+        {",bcdefgh", "\",bcdefgh\""},
+        {"abcdefg,", "\"abcdefg,\""},
+        {"abcdefgh,", "\"abcdefgh,\""},
+        {"abcdefghijklmno\"", "\"abcdefghijklmno\"\"\""},
+        {"abcdefghij\rk", "\"abcdefghij\rk\""},
+        {"\"a\"bcdefghijk\"", "\"\"\"a\"\"bcdefghijk\"\"\""},
+    };
+    for (const auto& [notes, field] : cases)
+        testrecords::addRecord(m_records, {{RecordField::Notes, notes}});
+    std::string expected = "\xEF\xBB\xBF" + std::string(kHeader);
+    for (const auto& [notes, field] : cases)
+        expected += std::string(",,,,,,,,,,,n/a,,,") + field + ",\r\n";
+    EXPECT_EQ(written(), expected);
+}
+
 // Python's csv module, where it is installed, reads the file back value for value.
 TEST_F(CsvWriterTest, RoundTripThroughACsvReader)
 {
