@@ -44,20 +44,30 @@ bool isWholeYear(int year)
     return year >= 1000 && year <= 9999;
 }
 
-std::string exactDate(int year, int month, int day)
+void appendNumber(std::string& out, int value)
 {
-    std::string date;
-    if (month != 0) {
-        if (day != 0)
-            date.append(std::to_string(day)).push_back(' ');
-        date.append(kGedcomMonths[static_cast<std::size_t>(month - 1)]).push_back(' ');
-    }
-    return date.append(std::to_string(year));
+    char digits[12];
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
 }
 
-std::string between(int first, int last)
+void appendExactDate(std::string& out, int year, int month, int day)
 {
-    return "BET " + std::to_string(first) + " AND " + std::to_string(last);
+    if (month != 0) {
+        if (day != 0) {
+            appendNumber(out, day);
+            out.push_back(' ');
+        }
+        out.append(kGedcomMonths[static_cast<std::size_t>(month - 1)]).push_back(' ');
+    }
+    appendNumber(out, year);
+}
+
+void appendBetween(std::string& out, int first, int last)
+{
+    out.append("BET ");
+    appendNumber(out, first);
+    out.append(" AND ");
+    appendNumber(out, last);
 }
 
 // A month or a day, 1 to 31.
@@ -68,35 +78,52 @@ std::string twoDigits(int value)
 
 } // namespace
 
-std::string gedcomBirthDate(std::string_view stored)
+bool appendGedcomBirthDate(std::string_view stored, std::string& out)
 {
     const std::optional<DateParts> parts = partsOf(stored);
     if (!parts)
-        return {};
+        return false;
     const int year = parts->year;
     if (isWholeYear(year))
-        return exactDate(year, parts->month, parts->day);
+        appendExactDate(out, year, parts->month, parts->day);
     // Three digits were a decade with its last digit illegible ("189-"); two that
     // begin a century of the registers' time ("18--") were its hundreds.
-    if (year >= 100)
-        return between(year * 10, year * 10 + 9);
-    if (year >= 10 && year <= 20)
-        return between(year * 100, year * 100 + 99);
-    return {};
+    else if (year >= 100)
+        appendBetween(out, year * 10, year * 10 + 9);
+    else if (year >= 10 && year <= 20)
+        appendBetween(out, year * 100, year * 100 + 99);
+    else
+        return false;
+    return true;
 }
 
-std::string gedcomRecordDate(std::string_view written)
+bool appendGedcomRecordDate(std::string_view written, std::string& out)
 {
     const std::size_t firstSlash = written.find('/');
     const std::size_t secondSlash = written.find('/', firstSlash + 1);
     if (firstSlash == std::string_view::npos || secondSlash == std::string_view::npos)
-        return {};
+        return false;
     const auto month = number(written.substr(0, firstSlash));
     const auto day = number(written.substr(firstSlash + 1, secondSlash - firstSlash - 1));
     const auto year = number(written.substr(secondSlash + 1));
     if (!month || !day || !year || *month < 1 || *month > 12 || *day < 1 || *day > 31 || !isWholeYear(*year))
-        return {};
-    return exactDate(*year, *month, *day);
+        return false;
+    appendExactDate(out, *year, *month, *day);
+    return true;
+}
+
+std::string gedcomBirthDate(std::string_view stored)
+{
+    std::string date;
+    appendGedcomBirthDate(stored, date);
+    return date;
+}
+
+std::string gedcomRecordDate(std::string_view written)
+{
+    std::string date;
+    appendGedcomRecordDate(written, date);
+    return date;
 }
 
 std::string isoBirthDate(std::string_view stored)

@@ -23,6 +23,9 @@ namespace birth {
 std::string gedcomBirthDate(std::string_view stored);
 // A record date written "month/day/year"; empty when it cannot be read so.
 std::string gedcomRecordDate(std::string_view written);
+// The same appended to `out`, for a writer of many; false, and nothing appended, for none.
+bool appendGedcomBirthDate(std::string_view stored, std::string& out);
+bool appendGedcomRecordDate(std::string_view written, std::string& out);
 // ISO 8601 with as much as is known: "YYYY-MM-DD", "YYYY-MM", "YYYY"; empty without a whole year.
 std::string isoBirthDate(std::string_view stored);
 // Day, long month name and year, each when known: "8 June 1898", "March 1896", "1896".

@@ -8,6 +8,7 @@
 #include "core/export/PrefetchAhead.h"
 #include "core/records/BirthRecord.h"
 #include "core/text/AsciiRanks.h"
+#include "core/text/ByteScan.h"
 #include "core/text/Collation.h"
 
 namespace birth {
@@ -41,11 +42,6 @@ class ParentHasher {
     }
 
   private:
-    static bool isAscii(std::string_view text)
-    {
-        return std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    }
-
     const Collation& m_collation;
     const AsciiRanks m_ranks;
     std::string m_key;

@@ -1,8 +1,9 @@
 #include "core/export/GedcomLines.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
+
+#include "core/text/ByteScan.h"
 
 namespace birth {
 
@@ -31,15 +32,6 @@ std::size_t splitPoint(std::string_view value, std::size_t room)
     }
     return plain;
 }
-
-// The characters a value cannot hold as they are: "@" is doubled, a line break ends
-// a line.
-constexpr std::array<bool, 256> kSpecial = [] {
-    std::array<bool, 256> special{};
-    for (const char c : {'@', '\r', '\n'})
-        special[static_cast<unsigned char>(c)] = true;
-    return special;
-}();
 
 // The digits of a level.
 std::size_t digitCount(int level)
@@ -80,11 +72,8 @@ void GedcomLines::pointer(int level, std::string_view tag, std::string_view xref
 
 void GedcomLines::line(int level, std::string_view tag, std::string_view value)
 {
-    // Looked up without a branch per byte, as nearly every value holds none.
-    bool special = false;
-    for (const char c : value)
-        special |= kSpecial[static_cast<unsigned char>(c)];
-    if (!special) {
+    // An "@" is doubled, a line break ends a line: nearly every value holds none.
+    if (!containsAnyOf(value, {'@', '\r', '\n'})) {
         physicalLine(level, tag, value);
         return;
     }

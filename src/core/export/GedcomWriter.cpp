@@ -11,6 +11,7 @@
 #include "core/export/ParentNames.h"
 #include "core/export/PrefetchAhead.h"
 #include "core/export/ShownValues.h"
+#include "core/export/TextPattern.h"
 #include "core/records/BirthRecord.h"
 #include "core/text/TextRoutines.h"
 
@@ -58,7 +59,7 @@ class GedcomWriter {
     GedcomWriter(std::ostream& out, const RecordSequence& records, const ExportTexts& texts,
                  const Collation& collation, const ExportProgress& progress)
         : m_out(out), m_lines(out), m_records(records), m_texts(texts), m_families(records, collation),
-          m_progress(progress), m_values(texts)
+          m_progress(progress), m_values(texts), m_recordPlace(texts.recordPlace)
     {
     }
 
@@ -122,22 +123,24 @@ class GedcomWriter {
     void birth(const BirthRecord& record)
     {
         m_lines.line(1, "BIRT");
-        const std::string date = gedcomBirthDate(record.birthDate());
-        if (!date.empty())
-            m_lines.line(2, "DATE", date);
+        m_scratch.clear();
+        const bool dated = appendGedcomBirthDate(record.birthDate(), m_scratch);
+        if (dated)
+            m_lines.line(2, "DATE", m_scratch);
         if (const std::string_view place = value(RecordField::BirthPlace); !place.empty())
             m_lines.line(2, "PLAC", place);
         // What the register says of a date no program can read stays with the birth.
-        if (date.empty() && !isAtMostOneBlank(record.birthDate()))
+        if (!dated && !isAtMostOneBlank(record.birthDate()))
             m_lines.line(2, "NOTE", value(RecordField::BirthDate));
         m_lines.pointer(2, "SOUR", sourceOf(value(RecordField::Book)));
         m_scratch.clear();
-        appendFilledIn(m_scratch, m_texts.recordPlace,
-                       {value(RecordField::Book), value(RecordField::Page), value(RecordField::Line)});
+        m_recordPlace.appendTo(
+            m_scratch, {value(RecordField::Book), value(RecordField::Page), value(RecordField::Line)});
         m_lines.line(3, "PAGE", m_scratch);
         m_lines.line(3, "DATA");
-        if (const std::string recorded = gedcomRecordDate(value(RecordField::RecordDate)); !recorded.empty())
-            m_lines.line(4, "DATE", recorded);
+        m_scratch.clear();
+        if (appendGedcomRecordDate(value(RecordField::RecordDate), m_scratch))
+            m_lines.line(4, "DATE", m_scratch);
         shownRows();
     }
 
@@ -256,7 +259,7 @@ class GedcomWriter {
         for (std::size_t book = 0; book < m_books.size(); ++book) {
             m_lines.record(xref('S', book + 1), "SOUR");
             m_scratch.clear();
-            appendFilledIn(m_scratch, m_texts.bookTitle, {m_texts.title, m_books[book]});
+            TextPattern(m_texts.bookTitle).appendTo(m_scratch, {m_texts.title, m_books[book]});
             m_lines.line(1, "TITL", m_scratch);
         }
         m_lines.record("U1", "SUBM");
@@ -277,6 +280,7 @@ class GedcomWriter {
     const FamilyGroups m_families;
     const ExportProgress& m_progress;
     ShownValues m_values;
+    const TextPattern m_recordPlace;
     std::string m_scratch;            // a line's value while it is put together
     std::vector<std::string> m_books; // as shown, in the order first met
     // A family's distinct occupations and residences, kept from one family to the next for their room.

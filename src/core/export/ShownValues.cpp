@@ -1,10 +1,9 @@
 #include "core/export/ShownValues.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <cstring>
 
 #include "core/records/BirthRecord.h"
+#include "core/text/ByteScan.h"
 #include "core/text/Utf8.h"
 #include "core/text/Windows1252.h"
 
@@ -24,22 +23,6 @@ void appendCodePoint(char32_t c, std::string& out)
         out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
         out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
     }
-}
-
-// Eight bytes at a time, as most texts are longer.
-bool isAscii(std::string_view bytes)
-{
-    constexpr std::uint64_t kHighBits = 0x8080808080808080;
-    std::uint64_t all = 0;
-    std::size_t at = 0;
-    for (; at + 8 <= bytes.size(); at += 8) {
-        std::uint64_t eight;
-        std::memcpy(&eight, bytes.data() + at, 8);
-        all |= eight;
-    }
-    for (; at < bytes.size(); ++at)
-        all |= static_cast<unsigned char>(bytes[at]);
-    return (all & kHighBits) == 0;
 }
 
 } // namespace
@@ -132,21 +115,6 @@ bool ShownValues::appendPlainBirthDate(std::string_view stored)
     if (amended)
         m_converted.append(" *");
     return true;
-}
-
-void appendFilledIn(std::string& out, std::string_view pattern,
-                    std::initializer_list<std::string_view> values)
-{
-    for (std::size_t at = 0; at < pattern.size(); ++at) {
-        const char next = at + 1 < pattern.size() ? pattern[at + 1] : '\0';
-        const auto number = static_cast<std::size_t>(next - '1');
-        if (pattern[at] == '%' && next >= '1' && next <= '9' && number < values.size()) {
-            out.append(values.begin()[number]);
-            ++at;
-        } else {
-            out.push_back(pattern[at]);
-        }
-    }
 }
 
 } // namespace birth

@@ -8,7 +8,6 @@
 // and a birth date of eight digits is formatted straight from them.
 
 #include <array>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -41,10 +40,5 @@ class ShownValues {
 
 // Appends `bytes` of `encoding` to `out` as UTF-8.
 void appendUtf8(std::string_view bytes, TextEncoding encoding, std::string& out);
-
-// Appends `pattern` with "%1", "%2", … replaced by the values in their order.
-//   appendFilledIn(out = "", "%1, Book %2", {"Title", "2"}) -> out == "Title, Book 2"
-void appendFilledIn(std::string& out, std::string_view pattern,
-                    std::initializer_list<std::string_view> values);
 
 } // namespace birth

@@ -1,0 +1,64 @@
+#pragma once
+// Questions about every byte of a text, answered eight bytes at a time: exports
+// look at every byte they write.
+//   containsAnyOf("de Witt, Jan", {',', '"'}) == true
+//   containsAnyOf("Abbott", {'@'}) == false
+//   isAscii("Abbott") == true, isAscii("Nu\xF1""ez") == false
+
+#include <cstdint>
+#include <cstring>
+#include <initializer_list>
+#include <string_view>
+
+namespace birth {
+
+namespace bytescan {
+
+// Whether any of the eight bytes in `eight` is `c`.
+inline constexpr std::uint64_t kOnes = 0x0101010101010101;
+inline constexpr std::uint64_t kHighBits = 0x8080808080808080;
+
+constexpr bool hasByte(std::uint64_t eight, char c)
+{
+    const std::uint64_t differences = eight ^ (kOnes * static_cast<unsigned char>(c));
+    return ((differences - kOnes) & ~differences & kHighBits) != 0;
+}
+
+} // namespace bytescan
+
+// Nearly every text holds none of them.
+inline bool containsAnyOf(std::string_view text, std::initializer_list<char> bytes)
+{
+    std::size_t at = 0;
+    for (; at + 8 <= text.size(); at += 8) {
+        std::uint64_t eight;
+        std::memcpy(&eight, text.data() + at, 8);
+        for (const char c : bytes) {
+            if (bytescan::hasByte(eight, c))
+                return true;
+        }
+    }
+    for (; at < text.size(); ++at) {
+        for (const char c : bytes) {
+            if (text[at] == c)
+                return true;
+        }
+    }
+    return false;
+}
+
+inline bool isAscii(std::string_view text)
+{
+    std::uint64_t all = 0;
+    std::size_t at = 0;
+    for (; at + 8 <= text.size(); at += 8) {
+        std::uint64_t eight;
+        std::memcpy(&eight, text.data() + at, 8);
+        all |= eight;
+    }
+    for (; at < text.size(); ++at)
+        all |= static_cast<unsigned char>(text[at]);
+    return (all & bytescan::kHighBits) == 0;
+}
+
+} // namespace birth
