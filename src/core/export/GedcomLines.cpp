@@ -97,6 +97,23 @@ void GedcomLines::line(int level, std::string_view tag, std::string_view value)
     }
 }
 
+void GedcomLines::line(int level, std::string_view tag, std::string_view start, std::string_view rest)
+{
+    const std::size_t size = digitCount(level) + 1 + tag.size() + 1 + start.size() + rest.size();
+    if (size > kGedcomLineLimit || containsAnyOf(start, {'@', '\r', '\n'}) ||
+        containsAnyOf(rest, {'@', '\r', '\n'})) {
+        m_joined.assign(start).append(rest);
+        line(level, tag, m_joined);
+        return;
+    }
+    appendLevel(level);
+    m_output.append(tag);
+    m_output.append(' ');
+    m_output.append(start);
+    m_output.append(rest);
+    endLine();
+}
+
 void GedcomLines::physicalLine(int level, std::string_view tag, std::string_view value)
 {
     appendLevel(level);

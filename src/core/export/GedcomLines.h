@@ -26,6 +26,9 @@ class GedcomLines {
     explicit GedcomLines(std::ostream& out);
 
     void line(int level, std::string_view tag, std::string_view value = {});
+    // The same for a value in two parts, such as a caption and what follows it: most
+    // are written without being put together first.
+    void line(int level, std::string_view tag, std::string_view start, std::string_view rest);
     // A record's first line: "0 @xref@ TAG".
     void record(std::string_view xref, std::string_view tag);
     // A line pointing at a record: "level TAG @xref@".
@@ -41,6 +44,7 @@ class GedcomLines {
 
     BufferedOutput m_output;
     std::string m_escaped;
+    std::string m_joined;
 };
 
 } // namespace birth

@@ -1,6 +1,7 @@
 #include "core/export/GedcomWriter.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <string>
 #include <vector>
@@ -47,6 +48,18 @@ std::string_view trimmed(std::string_view text)
     return allTrimmed(text, TextEncoding::Utf8);
 }
 
+std::string_view withoutTrailingBlanks(std::string_view text)
+{
+    return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
+std::array<std::string, kRecordFieldCount> withBlankAfter(std::array<std::string, kRecordFieldCount> captions)
+{
+    for (std::string& caption : captions)
+        caption.push_back(' ');
+    return captions;
+}
+
 // The distinct texts that are not blank, in the order first met.
 void addDistinct(std::vector<std::string>& texts, std::string_view text)
 {
@@ -59,7 +72,8 @@ class GedcomWriter {
     GedcomWriter(std::ostream& out, const RecordSequence& records, const ExportTexts& texts,
                  const Collation& collation, const ExportProgress& progress)
         : m_out(out), m_lines(out), m_records(records), m_texts(texts), m_families(records, collation),
-          m_progress(progress), m_values(texts), m_recordPlace(texts.recordPlace)
+          m_progress(progress), m_values(texts), m_recordPlace(texts.recordPlace),
+          m_captionsAndBlank(withBlankAfter(texts.captions))
     {
     }
 
@@ -144,17 +158,20 @@ class GedcomWriter {
         shownRows();
     }
 
-    // The rows as the window shows them, caption and value, one a line.
+    // The rows as the window shows them, caption and value, one a line, without the
+    // blanks at their ends.
     void shownRows()
     {
         for (const RecordField row : kShownRows) {
-            m_scratch.assign(m_texts.captions[rowIndex(row)]).push_back(' ');
-            m_scratch.append(m_values[row]);
-            m_scratch.resize(m_scratch.find_last_not_of(' ') + 1);
-            if (row == kShownRows.front())
-                m_lines.line(4, "TEXT", m_scratch);
+            const bool first = row == kShownRows.front();
+            const int level = first ? 4 : 5;
+            const std::string_view tag = first ? "TEXT" : "CONT";
+            const std::string_view value = withoutTrailingBlanks(m_values[row]);
+            const std::string& caption = m_captionsAndBlank[rowIndex(row)];
+            if (value.empty())
+                m_lines.line(level, tag, withoutTrailingBlanks(caption));
             else
-                m_lines.line(5, "CONT", m_scratch);
+                m_lines.line(level, tag, caption, value);
         }
     }
 
@@ -281,6 +298,8 @@ class GedcomWriter {
     const ExportProgress& m_progress;
     ShownValues m_values;
     const TextPattern m_recordPlace;
+    // Each row's caption and the blank after it, as the rows begin.
+    const std::array<std::string, kRecordFieldCount> m_captionsAndBlank;
     std::string m_scratch;            // a line's value while it is put together
     std::vector<std::string> m_books; // as shown, in the order first met
     // A family's distinct occupations and residences, kept from one family to the next for their room.

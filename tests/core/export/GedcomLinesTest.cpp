@@ -47,6 +47,23 @@ TEST(GedcomLines, ShortValuesAndMultiLineValues)
     EXPECT_EQ(written(1, "NOTE", "mail@home"), std::vector<std::string>{"1 NOTE mail@@home"});
 }
 
+// A value in two parts is written as the two put together would be.
+TEST(GedcomLines, AValueInTwoPartsIsWrittenAsOne)
+{
+    const struct {
+        const char* start;
+        std::string rest;
+    } cases[] = {
+        {"Father: ", "de Witt, Jan"}, {"Notes: ", "mail@home"},           {"Mail@", "home"},
+        {"Notes: ", "first\nsecond"}, {"Notes: ", std::string(300, 'x')},
+    };
+    for (const auto& [start, rest] : cases) {
+        std::ostringstream out;
+        GedcomLines(out).line(5, "CONT", start, rest);
+        EXPECT_EQ(linesOf(out.str()), written(5, "CONT", std::string(start) + rest)) << start << rest;
+    }
+}
+
 TEST(GedcomLines, LongValuesGoOnInConcLinesOfAtMost255Bytes)
 {
     const auto repeated = [](std::string_view text, int count) {
