@@ -19,7 +19,7 @@ void appendField(BufferedOutput& csv, std::string_view value, bool first = false
 {
     if (!first)
         csv.append(',');
-    if (!containsAnyOf(value, {',', '"', '\r', '\n'})) {
+    if (!containsAnyOf<',', '"', '\r', '\n'>(value)) {
         csv.append(value);
         return;
     }

@@ -73,7 +73,7 @@ void GedcomLines::pointer(int level, std::string_view tag, std::string_view xref
 void GedcomLines::line(int level, std::string_view tag, std::string_view value)
 {
     // An "@" is doubled, a line break ends a line: nearly every value holds none.
-    if (!containsAnyOf(value, {'@', '\r', '\n'})) {
+    if (!containsAnyOf<'@', '\r', '\n'>(value)) {
         physicalLine(level, tag, value);
         return;
     }
@@ -100,8 +100,8 @@ void GedcomLines::line(int level, std::string_view tag, std::string_view value)
 void GedcomLines::line(int level, std::string_view tag, std::string_view start, std::string_view rest)
 {
     const std::size_t size = digitCount(level) + 1 + tag.size() + 1 + start.size() + rest.size();
-    if (size > kGedcomLineLimit || containsAnyOf(start, {'@', '\r', '\n'}) ||
-        containsAnyOf(rest, {'@', '\r', '\n'})) {
+    if (size > kGedcomLineLimit || containsAnyOf<'@', '\r', '\n'>(start) ||
+        containsAnyOf<'@', '\r', '\n'>(rest)) {
         m_joined.assign(start).append(rest);
         line(level, tag, m_joined);
         return;
@@ -147,24 +147,12 @@ void GedcomLines::physicalLine(int level, std::string_view tag, std::string_view
     endLine();
 }
 
-// The level and the blank after it.
-void GedcomLines::appendLevel(int level)
+void GedcomLines::appendLongLevel(int level)
 {
-    if (level >= 0 && level <= 9) {
-        const char digitAndBlank[] = {static_cast<char>('0' + level), ' '};
-        m_output.append(std::string_view(digitAndBlank, 2));
-        return;
-    }
     char digits[12];
     char* end = std::to_chars(digits, digits + sizeof digits, level).ptr;
     m_output.append(std::string_view(digits, static_cast<std::size_t>(end - digits)));
     m_output.append(' ');
-}
-
-void GedcomLines::endLine()
-{
-    m_output.append("\r\n");
-    m_output.pieceDone();
 }
 
 } // namespace birth

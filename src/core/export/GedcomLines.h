@@ -39,8 +39,22 @@ class GedcomLines {
   private:
     // One physical line of the value, split by CONC where it is too long.
     void physicalLine(int level, std::string_view tag, std::string_view value);
-    void appendLevel(int level);
-    void endLine();
+    // The level and the blank after it.
+    void appendLevel(int level)
+    {
+        if (level >= 0 && level <= 9) {
+            m_output.append(static_cast<char>('0' + level));
+            m_output.append(' ');
+        } else {
+            appendLongLevel(level);
+        }
+    }
+    void appendLongLevel(int level);
+    void endLine()
+    {
+        m_output.append("\r\n");
+        m_output.pieceDone();
+    }
 
     BufferedOutput m_output;
     std::string m_escaped;

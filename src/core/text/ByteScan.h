@@ -1,13 +1,12 @@
 #pragma once
 // Questions about every byte of a text, answered eight bytes at a time: exports
 // look at every byte they write.
-//   containsAnyOf("de Witt, Jan", {',', '"'}) == true
-//   containsAnyOf("Abbott", {'@'}) == false
+//   containsAnyOf<',', '"'>("de Witt, Jan") == true
+//   containsAnyOf<'@'>("Abbott") == false
 //   isAscii("Abbott") == true, isAscii("Nu\xF1""ez") == false
 
 #include <cstdint>
 #include <cstring>
-#include <initializer_list>
 #include <string_view>
 
 namespace birth {
@@ -26,25 +25,21 @@ constexpr bool hasByte(std::uint64_t eight, char c)
 
 } // namespace bytescan
 
-// Nearly every text holds none of them.
-inline bool containsAnyOf(std::string_view text, std::initializer_list<char> bytes)
+// Nearly every text holds none of them; each eight bytes are checked at once, and
+// the bytes after them without a branch per byte.
+template <char... Bytes> bool containsAnyOf(std::string_view text)
 {
     std::size_t at = 0;
     for (; at + 8 <= text.size(); at += 8) {
         std::uint64_t eight;
         std::memcpy(&eight, text.data() + at, 8);
-        for (const char c : bytes) {
-            if (bytescan::hasByte(eight, c))
-                return true;
-        }
+        if ((bytescan::hasByte(eight, Bytes) || ...))
+            return true;
     }
-    for (; at < text.size(); ++at) {
-        for (const char c : bytes) {
-            if (text[at] == c)
-                return true;
-        }
-    }
-    return false;
+    bool found = false;
+    for (; at < text.size(); ++at)
+        found |= ((text[at] == Bytes) | ...);
+    return found;
 }
 
 inline bool isAscii(std::string_view text)
