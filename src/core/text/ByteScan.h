@@ -5,6 +5,7 @@
 //   containsAnyOf<'@'>("Abbott") == false
 //   isAscii("Abbott") == true, isAscii("Nu\xF1""ez") == false
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -23,6 +24,14 @@ constexpr bool hasByte(std::uint64_t eight, char c)
     return ((differences - kOnes) & ~differences & kHighBits) != 0;
 }
 
+// Whether a byte is one of `Bytes`, by table.
+template <char... Bytes>
+inline constexpr std::array<bool, 256> kIsOneOf = [] {
+    std::array<bool, 256> isOneOf{};
+    ((isOneOf[static_cast<unsigned char>(Bytes)] = true), ...);
+    return isOneOf;
+}();
+
 } // namespace bytescan
 
 // Nearly every text holds none of them; each eight bytes are checked at once, and
@@ -33,12 +42,12 @@ template <char... Bytes> bool containsAnyOf(std::string_view text)
     for (; at + 8 <= text.size(); at += 8) {
         std::uint64_t eight;
         std::memcpy(&eight, text.data() + at, 8);
-        if ((bytescan::hasByte(eight, Bytes) || ...))
+        if ((bytescan::hasByte(eight, Bytes) | ...))
             return true;
     }
     bool found = false;
     for (; at < text.size(); ++at)
-        found |= ((text[at] == Bytes) | ...);
+        found |= bytescan::kIsOneOf<Bytes...>[static_cast<unsigned char>(text[at])];
     return found;
 }
 
