@@ -4,6 +4,7 @@
 
 #include "core/people/DaitchMokotoff.h"
 #include "core/people/Spellings.h"
+#include "core/people/StopCheck.h"
 #include "core/records/BirthRecord.h"
 
 namespace birth {
@@ -59,18 +60,28 @@ FieldOfRecord firstNameField(PersonOfRecord person)
 } // namespace
 
 NameIndex::NameIndex(std::vector<const BirthRecord*> records, const std::string& locale,
-                     PersonOfRecord person)
+                     PersonOfRecord person, std::stop_token stop)
     : m_folding(locale), m_variants(m_folding)
 {
-    const Spellings lastNames = spellingsOf(records, lastNameField(person));
-    const Spellings firstNames = spellingsOf(records, firstNameField(person));
+    const Spellings lastNames = spellingsOf(records, lastNameField(person), stop);
+    const Spellings firstNames = spellingsOf(records, firstNameField(person), stop);
+    // Stopped spellings leave records out.
+    if (stop.stop_requested())
+        return;
 
+    StopCheck check(std::move(stop));
     m_lastNames.reserve(lastNames.texts.size());
-    for (const std::u16string& spelling : lastNames.texts)
+    for (const std::u16string& spelling : lastNames.texts) {
+        if (check.stopRequested())
+            return;
         m_lastNames.push_back(lastNameOf(spelling));
+    }
     m_firstNames.reserve(firstNames.texts.size());
-    for (const std::u16string& spelling : firstNames.texts)
+    for (const std::u16string& spelling : firstNames.texts) {
+        if (check.stopRequested())
+            return;
         m_firstNames.push_back({foldedWordsOf(spelling, kFieldWordSeparators, m_folding)});
+    }
     m_entries.reserve(records.size());
     for (std::size_t i = 0; i < records.size(); ++i)
         m_entries.push_back({records[i], lastNames.ofRecord[i], firstNames.ofRecord[i]});

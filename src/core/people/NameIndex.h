@@ -34,6 +34,7 @@
 // An index of a parent reads the stored "Last, First" of the father or the mother.
 
 #include <cstdint>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,9 +54,11 @@ enum class PersonOfRecord { Child, Father, Mother };
 
 class NameIndex {
   public:
-    // `records` in the order the matches are to come in: the Name tab's.
+    // `records` in the order the matches are to come in: the Name tab's. Once `stop`
+    // is requested the build ends within a few thousand names, leaving an index that
+    // finds nothing useful: its caller throws it away.
     NameIndex(std::vector<const BirthRecord*> records, const std::string& locale,
-              PersonOfRecord person = PersonOfRecord::Child);
+              PersonOfRecord person = PersonOfRecord::Child, std::stop_token stop = {});
 
     std::vector<const BirthRecord*> find(std::u16string_view typed, SurnameMatch match,
                                          FirstNameMatch firstNames = FirstNameMatch::Beginning) const;

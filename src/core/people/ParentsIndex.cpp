@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "core/people/StopCheck.h"
 #include "core/records/BirthRecord.h"
 #include "core/text/Collation.h"
 #include "core/text/TextRoutines.h"
@@ -18,10 +19,10 @@ constexpr std::uint32_t kUnknown = 0;
 // spellings the collation holds equal. Spellings are grouped by the hashes of their
 // keys, and only a group of several compares its keys. Nothing small is allocated
 // per spelling: a build over a million names that left a million small blocks to
-// free would slow the window's next allocations.
+// free would slow the window's next allocations. Nothing once `check` sees a stop.
 std::vector<std::uint32_t>
 numberAlike(const std::vector<std::pair<std::string_view, TextEncoding>>& spellings,
-            const Collation& collation)
+            const Collation& collation, StopCheck& check)
 {
     std::string key;
     const auto hashOf = [&](std::uint32_t spelling) {
@@ -31,14 +32,19 @@ numberAlike(const std::vector<std::pair<std::string_view, TextEncoding>>& spelli
     };
     std::vector<std::pair<std::size_t, std::uint32_t>> byHash;
     byHash.reserve(spellings.size());
-    for (std::uint32_t spelling = 1; spelling <= spellings.size(); ++spelling)
+    for (std::uint32_t spelling = 1; spelling <= spellings.size(); ++spelling) {
+        if (check.stopRequested())
+            return {};
         byHash.emplace_back(hashOf(spelling), spelling);
+    }
     std::ranges::sort(byHash);
 
     std::vector<std::uint32_t> numbers(spellings.size() + 1, kUnknown);
     std::string runKeys;
     std::vector<std::size_t> runKeyEnds;
     for (auto run = byHash.begin(); run != byHash.end();) {
+        if (check.stopRequested())
+            return {};
         const auto runEnd =
             std::find_if(run, byHash.end(), [&](const auto& entry) { return entry.first != run->first; });
         // A spelling takes the number of the first in its group with the same key.
@@ -77,9 +83,11 @@ bool hasKnownParent(const BirthRecord& record)
     return isKnownParent(record.father()) || isKnownParent(record.mother());
 }
 
-ParentsIndex::ParentsIndex(const std::vector<const BirthRecord*>& records, const Collation& collation)
+ParentsIndex::ParentsIndex(const std::vector<const BirthRecord*>& records, const Collation& collation,
+                           std::stop_token stop)
     : m_collation(collation)
 {
+    StopCheck check(std::move(stop));
     // Each spelling is numbered once, in the order first met: a family's entries mostly spell names alike.
     std::vector<std::pair<std::string_view, TextEncoding>> spellings;
     m_parentNumbers.reserve(records.size());
@@ -92,12 +100,17 @@ ParentsIndex::ParentsIndex(const std::vector<const BirthRecord*>& records, const
         return entry->second;
     };
     m_byParents.reserve(records.size());
-    for (const BirthRecord* record : records)
+    for (const BirthRecord* record : records) {
+        if (check.stopRequested())
+            return;
         m_byParents.emplace_back(spellingOf(record->father(), record->encoding()) << 32 |
                                      spellingOf(record->mother(), record->encoding()),
                                  record);
+    }
 
-    const std::vector<std::uint32_t> numbers = numberAlike(spellings, collation);
+    const std::vector<std::uint32_t> numbers = numberAlike(spellings, collation, check);
+    if (numbers.empty())
+        return;
     for (auto& [parent, number] : m_parentNumbers)
         number = numbers[number];
     for (auto& [parents, record] : m_byParents)

@@ -10,6 +10,7 @@
 //   "" + "---"                     -> nothing
 
 #include <cstdint>
+#include <stop_token>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -27,8 +28,11 @@ bool hasKnownParent(const BirthRecord& record);
 class ParentsIndex {
   public:
     // `records` in name order: births on the same day keep that order. The index
-    // refers to `collation`, which must outlive it.
-    ParentsIndex(const std::vector<const BirthRecord*>& records, const Collation& collation);
+    // refers to `collation`, which must outlive it. Once `stop` is requested the
+    // build ends within a few thousand names, leaving an index that finds nothing
+    // useful: its caller throws it away.
+    ParentsIndex(const std::vector<const BirthRecord*>& records, const Collation& collation,
+                 std::stop_token stop = {});
 
     // Every record with the parents of `record` (one of `records`), itself among
     // them, in the Birth date tab's order; empty when both parents are unknown.

@@ -1,6 +1,7 @@
 #include "core/people/PeopleFinder.h"
 
 #include <algorithm>
+#include <stop_token>
 
 #include "core/people/NameFolding.h"
 #include "core/records/Records.h"
@@ -16,6 +17,13 @@ void keepOnly(std::vector<char>& fit, const std::vector<char>& more)
                    [](char kept, char fits) { return static_cast<char>(kept && fits); });
 }
 
+// The index made, or nullptr when its build was stopped and it is only part made.
+template <typename Index>
+std::unique_ptr<Index> unlessStopped(std::unique_ptr<Index> index, std::stop_token stop)
+{
+    return stop.stop_requested() ? nullptr : std::move(index);
+}
+
 } // namespace
 
 PeopleFinder::PeopleFinder(std::string locale)
@@ -29,13 +37,15 @@ PeopleFinder::~PeopleFinder() = default;
 // call changes: the locale and the collation stay as long as the finder.
 auto PeopleFinder::makeNameIndex() const
 {
-    return [order = m_nameOrder, &locale = m_locale] { return std::make_unique<NameIndex>(*order, locale); };
+    return [order = m_nameOrder, &locale = m_locale](std::stop_token stop) {
+        return unlessStopped(std::make_unique<NameIndex>(*order, locale, PersonOfRecord::Child, stop), stop);
+    };
 }
 
 auto PeopleFinder::makeParentsIndex() const
 {
-    return [order = m_nameOrder, &collation = m_collation] {
-        return std::make_unique<ParentsIndex>(*order, collation);
+    return [order = m_nameOrder, &collation = m_collation](std::stop_token stop) {
+        return unlessStopped(std::make_unique<ParentsIndex>(*order, collation, stop), stop);
     };
 }
 

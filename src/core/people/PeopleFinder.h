@@ -7,7 +7,8 @@
 // other indexes are built on their first use. A re-sort by name hands over the new
 // name order, whose ties may stand otherwise.
 //
-// The records must not change or go while a build runs: forgetRecords waits for it.
+// The records must not change or go while a build runs: forgetRecords stops the builds
+// under way and waits for them to end, which is soon.
 
 #include <memory>
 #include <string>
@@ -37,7 +38,7 @@ class PeopleFinder {
 
     // `records` in the order of the Name tab; the records themselves must stay.
     void setNameOrder(const Records& records);
-    // Lets go of every record, before they go, once any build under way has ended:
+    // Lets go of every record, before they go, once the builds under way have stopped:
     // the next records are others.
     void forgetRecords();
 

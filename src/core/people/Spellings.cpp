@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "core/people/NameFolding.h"
+#include "core/people/StopCheck.h"
 #include "core/records/BirthRecord.h"
 #include "core/text/TextEncoding.h"
 
@@ -59,13 +60,17 @@ std::vector<std::string> foldedFromEachWord(std::u16string_view text, const Name
     return folded;
 }
 
-Spellings spellingsOf(const std::vector<const BirthRecord*>& records, const FieldOfRecord& field)
+Spellings spellingsOf(const std::vector<const BirthRecord*>& records, const FieldOfRecord& field,
+                      std::stop_token stop)
 {
+    StopCheck check(std::move(stop));
     Spellings spellings;
     std::unordered_map<SpellingKey, std::uint32_t, SpellingHash> known;
     known.reserve(records.size());
     spellings.ofRecord.reserve(records.size());
     for (const BirthRecord* record : records) {
+        if (check.stopRequested())
+            break;
         const SpellingKey key{field(*record), record->encoding()};
         const auto [entry, added] =
             known.try_emplace(key, static_cast<std::uint32_t>(spellings.texts.size()));

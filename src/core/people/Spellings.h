@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,7 +39,8 @@ struct Spellings {
 };
 
 // The spellings of `field` in `records`; the same bytes are another spelling in the
-// other encoding.
-Spellings spellingsOf(const std::vector<const BirthRecord*>& records, const FieldOfRecord& field);
+// other encoding. Once `stop` is requested it ends early, with some records left out.
+Spellings spellingsOf(const std::vector<const BirthRecord*>& records, const FieldOfRecord& field,
+                      std::stop_token stop = {});
 
 } // namespace birth

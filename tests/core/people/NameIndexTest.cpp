@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -223,6 +224,20 @@ INSTANTIATE_TEST_SUITE_P(
                     VariantCase{"father_several_word_last_name", kFather, u"witt henry", kVariants, "9"},
                     VariantCase{"unknown_father_matches_nothing", kFather, u"margt", kWritten, ""}),
     [](const testing::TestParamInfo<VariantCase>& info) { return info.param.rule; });
+
+// A build stopped before it begins ends before its first record.
+TEST(NameIndexTest, AStoppedBuildEndsAtOnce)
+{
+    Records records;
+    testrecords::addRecord(records, {{RecordField::LastName, "Smith"}});
+    for (const bool stopped : {false, true}) {
+        std::stop_source stop;
+        if (stopped)
+            stop.request_stop();
+        const NameIndex index({records.ref(0)}, "en_US", kChild, stop.get_token());
+        EXPECT_EQ(index.find(u"smith", kBeginning).size(), stopped ? 0u : 1u) << "stopped " << stopped;
+    }
+}
 
 } // namespace
 } // namespace birth

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,19 @@ struct FamilyCase {
 };
 
 class SameParentsTest : public ParentsIndexTest, public testing::WithParamInterface<FamilyCase> {};
+
+// A build stopped before it begins ends before its first record.
+TEST_F(ParentsIndexTest, AStoppedBuildEndsAtOnce)
+{
+    std::vector<const BirthRecord*> order;
+    for (std::uint32_t i = 0; i < m_records.count(); ++i)
+        order.push_back(m_records.ref(i));
+    std::stop_source stop;
+    stop.request_stop();
+    const ParentsIndex stopped(order, m_collation, stop.get_token());
+    EXPECT_EQ(birthsToParentsOf("Anna"), "Emil Ben Anna Carl Dora");
+    EXPECT_TRUE(stopped.birthsToParentsOf(m_records.at(0)).empty());
+}
 
 TEST_P(SameParentsTest, FindsTheBirthsToTheSameParents)
 {

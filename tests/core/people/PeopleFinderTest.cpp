@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "RecordMaking.h"
@@ -99,6 +100,28 @@ TEST_F(PreparedFinderTest, ForgettingTheRecordsDuringTheBuildLetsThemGoSafely)
     EXPECT_TRUE(m_finder.findName(u"name", SurnameMatch::Beginning).empty());
     m_finder.prepareIndexes();
     EXPECT_TRUE(m_finder.findName(u"name", SurnameMatch::SoundsLike).empty());
+}
+
+// Other records come while the indexes of the last were being built: the builds stop,
+// and the finds answer from the new records alone.
+TEST_F(PreparedFinderTest, BuildsStoppedByOtherRecordsLeaveNothingBehind)
+{
+    m_finder.prepareIndexes();
+    m_finder.forgetRecords();
+    m_records.clear();
+    const std::vector<std::pair<const char*, const char*>> lastAndFather = {
+        {"Name12", "Father 5"}, {"Name120", "Father 5"}, {"Other", "Father 6"}};
+    for (const auto& [last, father] : lastAndFather)
+        testrecords::addRecord(m_records, {{RecordField::LastName, last},
+                                           {RecordField::Father, father},
+                                           {RecordField::Mother, "Mother"},
+                                           {RecordField::BirthDate, "18900101"}});
+    m_finder.setNameOrder(m_records);
+    m_finder.prepareIndexes();
+
+    const std::vector<const BirthRecord*> family = {m_records.ref(0), m_records.ref(1)};
+    EXPECT_EQ(m_finder.findName(u"name12", SurnameMatch::Beginning), family);
+    EXPECT_EQ(m_finder.birthsToParentsOf(m_records.at(0)), family);
 }
 
 struct QueryCase {
