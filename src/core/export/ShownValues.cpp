@@ -55,11 +55,18 @@ void appendUtf8(std::string_view bytes, TextEncoding encoding, std::string& out)
 
 ShownValues::ShownValues(const ExportTexts& texts) : m_texts(texts)
 {
-    // A field keeps at most 50 characters of four bytes; a broken byte of a UTF-8 book grows to three.
+    // The room never grows while a record is read. A field keeps at most 50 characters
+    // of four bytes; a broken byte of a UTF-8 book grows to three.
     constexpr std::size_t kLongestField = 50 * 4 * 3;
-    m_converted.reserve((kRecordFieldCount + 1) * kLongestField);
-    for (std::size_t month = 0; month < m_monthNames.size(); ++month)
+    std::size_t longestDate = 0;
+    for (std::size_t month = 0; month < m_monthNames.size(); ++month) {
         m_monthNames[month] = encodeUtf8(texts.months[month]);
+        longestDate = std::max(longestDate, m_monthNames[month].size());
+    }
+    // The date's words, or a month and "07 1896 *", in UTF-8 of up to three bytes a unit.
+    for (const std::u16string* words : {&texts.birthDateWords.none, &texts.birthDateWords.unknown})
+        longestDate = std::max(longestDate, 3 * words->size());
+    m_converted.reserve(kRecordFieldCount * kLongestField + longestDate + sizeof " 07 1896 *");
 }
 
 void ShownValues::read(const BirthRecord& record)
