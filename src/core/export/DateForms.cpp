@@ -70,12 +70,6 @@ void appendBetween(std::string& out, int first, int last)
     appendNumber(out, last);
 }
 
-// A month or a day, 1 to 31.
-std::string twoDigits(int value)
-{
-    return {static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
-}
-
 } // namespace
 
 bool appendGedcomBirthDate(std::string_view stored, std::string& out)
@@ -131,13 +125,24 @@ std::string isoBirthDate(std::string_view stored)
     const std::optional<DateParts> parts = partsOf(stored);
     if (!parts || !isWholeYear(parts->year))
         return {};
-    std::string date = std::to_string(parts->year);
+    // Put together in place: an export writes one for every record.
+    char date[10]; // "YYYY-MM-DD"
+    char* end = date;
+    const auto appendTwoDigits = [&end](int value) {
+        *end++ = static_cast<char>('0' + value / 10);
+        *end++ = static_cast<char>('0' + value % 10);
+    };
+    appendTwoDigits(parts->year / 100);
+    appendTwoDigits(parts->year % 100);
     if (parts->month != 0) {
-        date.append("-").append(twoDigits(parts->month));
-        if (parts->day != 0)
-            date.append("-").append(twoDigits(parts->day));
+        *end++ = '-';
+        appendTwoDigits(parts->month);
+        if (parts->day != 0) {
+            *end++ = '-';
+            appendTwoDigits(parts->day);
+        }
     }
-    return date;
+    return {date, end};
 }
 
 std::u16string citationDate(std::string_view stored, const MonthNames& months)
