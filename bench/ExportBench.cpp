@@ -1,8 +1,8 @@
 // Exporting every record of a book pair, in name order, against reading and splitting
-// the same pair in the same run, their repetitions interleaved: GEDCOM should take at most 4 times as long,
-// CSV at most 2 times, on the 65,535-line pair and on the million-line pair alike. The million-line exports
-// also report their peak memory above the loaded register: at most 20 MB, as the file is written while it is
-// made.
+// the same pair (LoadBench): GEDCOM should take at most 4 times as long, CSV at most
+// 2 times, on the 65,535-line pair and on the million-line pair alike. The million-line
+// exports also report their peak memory above the loaded register: at most 20 MB, as
+// the file is written while it is made.
 
 #include <benchmark/benchmark.h>
 
@@ -28,11 +28,11 @@ const Collation& collation()
     return instance;
 }
 
-// The pair's records in name order, loaded once for every benchmark that takes them,
-// and its books, which are read again to hold the exports against.
+// The pair's records in name order, loaded once for every benchmark that takes them.
 struct LoadedPair {
-    explicit LoadedPair(int lines) : folder(BookPairFolder::Encoding::Windows1252, lines)
+    explicit LoadedPair(int lines)
     {
+        const BookPairFolder folder(BookPairFolder::Encoding::Windows1252, lines);
         std::vector<BookText> books = folder.loadBooks();
         PickLists lists(collation());
         parseRecords(books, records, lists);
@@ -41,7 +41,6 @@ struct LoadedPair {
 
     RecordSequence sequence() const { return records.order(); }
 
-    const BookPairFolder folder;
     Records records;
 };
 
@@ -100,26 +99,6 @@ void Export(benchmark::State& state, const LoadedPair& pair, Format format)
     std::filesystem::remove(file);
     state.counters["peak_above_register_MB"] = static_cast<double>(peakAboveKb) / 1024.0;
 }
-
-// Reading and splitting the same books, as LoadBench does, in the same run: the
-// machine's speed changes from minute to minute, and the ratios are what count.
-void ReadAndSplit(benchmark::State& state, const LoadedPair& pair)
-{
-    for (auto _ : state)
-        benchmark::DoNotOptimize(pair.folder.loadBooks());
-}
-
-void BM_ReadAndSplit(benchmark::State& state)
-{
-    ReadAndSplit(state, largestPair());
-}
-BENCHMARK(BM_ReadAndSplit)->Unit(benchmark::kMillisecond);
-
-void BM_ReadAndSplitCityPair(benchmark::State& state)
-{
-    ReadAndSplit(state, cityPair());
-}
-BENCHMARK(BM_ReadAndSplitCityPair)->Unit(benchmark::kMillisecond);
 
 void BM_ExportGedcom(benchmark::State& state)
 {

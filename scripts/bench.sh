@@ -24,9 +24,7 @@ medians sort_bench >>"$scratch/figures"
 medians search_bench >>"$scratch/figures"
 medians find_bench >>"$scratch/figures"
 medians people_find_bench >>"$scratch/figures"
-# The exports beside reading and splitting the same pair, their repetitions
-# interleaved at random, so that the machine's changes of speed fall on both alike.
-medians export_bench . export: --benchmark_enable_random_interleaving=true >>"$scratch/figures"
+medians export_bench >>"$scratch/figures"
 # The name re-sort against std::sort once more, the two run back to back: in the
 # full run minutes lie between them, and a shared machine changes speed meanwhile.
 medians sort_bench '^(FastResort/0|StdSortOfNameKeys)$' pair: >>"$scratch/figures"
@@ -124,10 +122,9 @@ TEXT
   echo "| Peak resident memory, million-line pair (books ${cityBooksMb} MB, one-line peak ${peakOne} MB) | ${peakCity} MB | $(awk -v p="$peakCity" -v o="$peakOne" -v b="$cityBooksMb" 'BEGIN { printf "%.2f", (p - o) / b }') x the books over the one-line peak | at most 2.5 x |"
   for format in Gedcom Csv; do
     case $format in Gedcom) label=GEDCOM; target=4; peak=$gedcomPeak;; Csv) label=CSV; target=2; peak=$csvPeak;; esac
-    pair=$(figure "export:BM_Export$format"); city=$(figure "export:BM_Export${format}CityPair")
-    pairSplit=$(figure export:BM_ReadAndSplit); cityPairSplit=$(figure export:BM_ReadAndSplitCityPair)
-    echo "| $label export of every record, the pair, beside a read and split of $pairSplit | $pair | $(ratio "$pair" "$pairSplit") x read and split | at most $target x |"
-    echo "| $label export of every record, million-line pair, beside a read and split of $cityPairSplit | $city | $(ratio "$city" "$cityPairSplit") x read and split | at most $target x |"
+    pair=$(figure "BM_Export$format"); city=$(figure "BM_Export${format}CityPair")
+    echo "| $label export of every record, the pair | $pair | $(ratio "$pair" "$split") x read and split | at most $target x |"
+    echo "| $label export of every record, million-line pair | $city | $(ratio "$city" "$citySplit") x read and split | at most $target x |"
     echo "| Peak memory above the loaded register, million-line $label export | $peak MB | | at most 20 MB |"
   done
   echo "| Name find, one letter: match and list reset | $(figure NameFind/OneLetter) | | at most 2 ms |"
