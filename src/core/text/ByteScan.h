@@ -14,14 +14,14 @@ namespace birth {
 
 namespace bytescan {
 
-// Whether any of the eight bytes in `eight` is `c`.
 inline constexpr std::uint64_t kOnes = 0x0101010101010101;
 inline constexpr std::uint64_t kHighBits = 0x8080808080808080;
 
-constexpr bool hasByte(std::uint64_t eight, char c)
+// Not zero when any of the eight bytes in `eight` is `c`.
+constexpr std::uint64_t byteMatches(std::uint64_t eight, char c)
 {
     const std::uint64_t differences = eight ^ (kOnes * static_cast<unsigned char>(c));
-    return ((differences - kOnes) & ~differences & kHighBits) != 0;
+    return (differences - kOnes) & ~differences & kHighBits;
 }
 
 // Whether a byte is one of `Bytes`, by table.
@@ -42,7 +42,7 @@ template <char... Bytes> bool containsAnyOf(std::string_view text)
     for (; at + 8 <= text.size(); at += 8) {
         std::uint64_t eight;
         std::memcpy(&eight, text.data() + at, 8);
-        if ((bytescan::hasByte(eight, Bytes) | ...))
+        if ((bytescan::byteMatches(eight, Bytes) | ...) != 0)
             return true;
     }
     bool found = false;
