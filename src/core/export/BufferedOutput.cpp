@@ -1,7 +1,5 @@
 #include "core/export/BufferedOutput.h"
 
-#include <algorithm>
-
 namespace birth {
 
 // Room for a piece and what the last addition to it may overshoot by.

@@ -106,20 +106,6 @@ bool appendGedcomRecordDate(std::string_view written, std::string& out)
     return true;
 }
 
-std::string gedcomBirthDate(std::string_view stored)
-{
-    std::string date;
-    appendGedcomBirthDate(stored, date);
-    return date;
-}
-
-std::string gedcomRecordDate(std::string_view written)
-{
-    std::string date;
-    appendGedcomRecordDate(written, date);
-    return date;
-}
-
 std::string isoBirthDate(std::string_view stored)
 {
     const std::optional<DateParts> parts = partsOf(stored);

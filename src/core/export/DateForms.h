@@ -3,13 +3,13 @@
 // digits YYYYMMDD with zeros for what is not given (see convertDate); a year written
 // in part is stored with the digits that were written.
 //
-//   gedcomBirthDate("18980608") == "8 JUN 1898"       isoBirthDate("18980608") == "1898-06-08"
-//   gedcomBirthDate("18960300") == "MAR 1896"         isoBirthDate("18960300") == "1896-03"
-//   gedcomBirthDate("18960000*") == "1896"            isoBirthDate("18960000") == "1896"
-//   gedcomBirthDate("00180307") == "BET 1800 AND 1899"   ("18--": a century)
-//   gedcomBirthDate("01890307") == "BET 1890 AND 1899"   ("189-": a decade)
-//   gedcomBirthDate("00000914"), ("Unknown"), ("") == ""  (no year to give)
-//   gedcomRecordDate("1/17/1871") == "17 JAN 1871"    gedcomRecordDate("1871?") == ""
+//   GEDCOM birth date "18980608" -> "8 JUN 1898"      isoBirthDate("18980608") == "1898-06-08"
+//                     "18960300" -> "MAR 1896"        isoBirthDate("18960300") == "1896-03"
+//                     "18960000*" -> "1896"           isoBirthDate("18960000") == "1896"
+//                     "00180307" -> "BET 1800 AND 1899"   ("18--": a century)
+//                     "01890307" -> "BET 1890 AND 1899"   ("189-": a decade)
+//                     "00000914", "Unknown", "" -> none   (no year to give)
+//   GEDCOM record date "1/17/1871" -> "17 JAN 1871", "1871?" -> none
 //   citationDate("18980608", months) == u"8 June 1898"   citationDate("18960300") == u"March 1896"
 
 #include <string>
@@ -19,12 +19,10 @@
 
 namespace birth {
 
-// GEDCOM's date grammar; empty when the stored date gives no year to put in it.
-std::string gedcomBirthDate(std::string_view stored);
-// A record date written "month/day/year"; empty when it cannot be read so.
-std::string gedcomRecordDate(std::string_view written);
-// The same appended to `out`, for a writer of many; false, and nothing appended, for none.
+// Appends the date in GEDCOM's grammar to `out`; false, and nothing appended, when
+// the stored date gives no year to put in it.
 bool appendGedcomBirthDate(std::string_view stored, std::string& out);
+// The same for a record date written "month/day/year"; false when it cannot be read so.
 bool appendGedcomRecordDate(std::string_view written, std::string& out);
 // ISO 8601 with as much as is known: "YYYY-MM-DD", "YYYY-MM", "YYYY"; empty without a whole year.
 std::string isoBirthDate(std::string_view stored);

@@ -42,6 +42,12 @@ std::size_t digitCount(int level)
     return count;
 }
 
+// "level TAG " before a value.
+std::size_t prefixSize(int level, std::string_view tag)
+{
+    return digitCount(level) + 1 + tag.size() + 1;
+}
+
 } // namespace
 
 GedcomLines::GedcomLines(std::ostream& out) : m_output(out) {}
@@ -99,7 +105,7 @@ void GedcomLines::line(int level, std::string_view tag, std::string_view value)
 
 void GedcomLines::line(int level, std::string_view tag, std::string_view start, std::string_view rest)
 {
-    const std::size_t size = digitCount(level) + 1 + tag.size() + 1 + start.size() + rest.size();
+    const std::size_t size = prefixSize(level, tag) + start.size() + rest.size();
     if (size > kGedcomLineLimit || containsAnyOf<'@', '\r', '\n'>(start) ||
         containsAnyOf<'@', '\r', '\n'>(rest)) {
         m_joined.assign(start).append(rest);
@@ -118,14 +124,14 @@ void GedcomLines::physicalLine(int level, std::string_view tag, std::string_view
 {
     appendLevel(level);
     m_output.append(tag);
-    const std::size_t prefix = digitCount(level) + 1 + tag.size() + 1;
+    const std::size_t prefix = prefixSize(level, tag);
     if (value.size() > kGedcomLineLimit - prefix) {
         const std::size_t first = splitPoint(value, kGedcomLineLimit - prefix);
         m_output.append(' ');
         m_output.append(value.substr(0, first));
         endLine();
         value.remove_prefix(first);
-        const std::size_t concRoom = kGedcomLineLimit - digitCount(level + 1) - 6;
+        const std::size_t concRoom = kGedcomLineLimit - prefixSize(level + 1, "CONC");
         while (value.size() > concRoom) {
             const std::size_t part = splitPoint(value, concRoom);
             appendLevel(level + 1);

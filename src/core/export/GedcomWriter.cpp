@@ -48,7 +48,7 @@ std::string_view trimmed(std::string_view text)
     return allTrimmed(text, TextEncoding::Utf8);
 }
 
-std::string_view withoutTrailingBlanks(std::string_view text)
+std::string_view withoutTrailingSpaces(std::string_view text)
 {
     return text.substr(0, text.find_last_not_of(' ') + 1);
 }
@@ -166,10 +166,10 @@ class GedcomWriter {
             const bool first = row == kShownRows.front();
             const int level = first ? 4 : 5;
             const std::string_view tag = first ? "TEXT" : "CONT";
-            const std::string_view value = withoutTrailingBlanks(m_values[row]);
+            const std::string_view value = withoutTrailingSpaces(m_values[row]);
             const std::string& caption = m_captionsAndBlank[rowIndex(row)];
             if (value.empty())
-                m_lines.line(level, tag, withoutTrailingBlanks(caption));
+                m_lines.line(level, tag, withoutTrailingSpaces(caption));
             else
                 m_lines.line(level, tag, caption, value);
         }

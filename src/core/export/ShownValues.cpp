@@ -9,24 +9,6 @@
 
 namespace birth {
 
-namespace {
-
-void appendCodePoint(char32_t c, std::string& out)
-{
-    if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-}
-
-} // namespace
-
 void appendUtf8(std::string_view bytes, TextEncoding encoding, std::string& out)
 {
     if (encoding == TextEncoding::Utf8) {
@@ -48,7 +30,7 @@ void appendUtf8(std::string_view bytes, TextEncoding encoding, std::string& out)
         out.append(bytes.substr(0, run));
         if (run == bytes.size())
             return;
-        appendCodePoint(decodeWindows1252(static_cast<unsigned char>(bytes[run])), out);
+        appendEncodedUtf8(decodeWindows1252(static_cast<unsigned char>(bytes[run])), out);
         bytes.remove_prefix(run + 1);
     }
 }

@@ -4,8 +4,8 @@
 //   Sex "F" -> texts.female ("Female"), birth date "18980608" -> "June 08 1898",
 //   "Nu\xF1""ez" in a Windows-1252 book -> "Nuñez"
 //
-// Made for going through many records: a text that is already UTF-8 is not copied,
-// and a birth date of eight digits is formatted straight from them.
+// Made for going through many records: an ASCII text is not copied, and a birth date
+// of eight digits is formatted straight from them.
 
 #include <array>
 #include <string>

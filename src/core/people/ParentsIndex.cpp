@@ -47,6 +47,11 @@ numberAlike(const std::vector<std::pair<std::string_view, TextEncoding>>& spelli
             return {};
         const auto runEnd =
             std::find_if(run, byHash.end(), [&](const auto& entry) { return entry.first != run->first; });
+        if (runEnd - run == 1) {
+            numbers[run->second] = run->second; // alone with its hash: nothing to compare
+            run = runEnd;
+            continue;
+        }
         // A spelling takes the number of the first in its group with the same key.
         runKeys.clear();
         runKeyEnds.assign(1, 0);

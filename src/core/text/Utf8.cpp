@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "core/text/ByteScan.h"
+
 namespace birth {
 
 namespace {
@@ -47,14 +49,6 @@ std::size_t sequenceLength(unsigned char lead, SecondByteRange& second)
     return 1;
 }
 
-// Eight bytes at once, none of them above 0x7F.
-bool isAsciiWord(const char* bytes)
-{
-    std::uint64_t word;
-    std::memcpy(&word, bytes, sizeof word);
-    return (word & 0x8080808080808080ULL) == 0;
-}
-
 char32_t codePointOf(std::string_view text, std::size_t at, std::size_t size)
 {
     static constexpr unsigned char kLeadMask[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
@@ -64,7 +58,19 @@ char32_t codePointOf(std::string_view text, std::size_t at, std::size_t size)
     return value;
 }
 
-void appendUtf8(char32_t c, std::string& out)
+bool isHighSurrogate(char16_t c)
+{
+    return c >= 0xD800 && c <= 0xDBFF;
+}
+
+bool isLowSurrogate(char16_t c)
+{
+    return c >= 0xDC00 && c <= 0xDFFF;
+}
+
+} // namespace
+
+void appendEncodedUtf8(char32_t c, std::string& out)
 {
     if (c < 0x80) {
         out.push_back(static_cast<char>(c));
@@ -82,18 +88,6 @@ void appendUtf8(char32_t c, std::string& out)
         out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
     }
 }
-
-bool isHighSurrogate(char16_t c)
-{
-    return c >= 0xD800 && c <= 0xDBFF;
-}
-
-bool isLowSurrogate(char16_t c)
-{
-    return c >= 0xDC00 && c <= 0xDFFF;
-}
-
-} // namespace
 
 std::size_t utf8CharacterSize(std::string_view text, std::size_t at)
 {
@@ -128,7 +122,7 @@ bool isUtf8WithMultibyteCharacters(std::string_view text)
     std::size_t at = 0;
     while (at < text.size()) {
         // Most of a book is ASCII: skip it a word at a time.
-        if (text.size() - at >= 8 && isAsciiWord(text.data() + at)) {
+        if (text.size() - at >= 8 && isAscii(text.substr(at, 8))) {
             at += 8;
             continue;
         }
@@ -178,12 +172,12 @@ std::string encodeUtf8(std::u16string_view text)
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char16_t c = text[i];
         if (isHighSurrogate(c) && i + 1 < text.size() && isLowSurrogate(text[i + 1])) {
-            appendUtf8(0x10000 + (char32_t(c - 0xD800) << 10) + (text[i + 1] - 0xDC00), bytes);
+            appendEncodedUtf8(0x10000 + (char32_t(c - 0xD800) << 10) + (text[i + 1] - 0xDC00), bytes);
             ++i;
         } else if (isHighSurrogate(c) || isLowSurrogate(c)) {
-            appendUtf8(kReplacement, bytes);
+            appendEncodedUtf8(kReplacement, bytes);
         } else {
-            appendUtf8(c, bytes);
+            appendEncodedUtf8(c, bytes);
         }
     }
     return bytes;

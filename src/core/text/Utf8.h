@@ -24,6 +24,8 @@ std::size_t utf8CharacterSizeBefore(std::string_view text, std::size_t end);
 bool isUtf8WithMultibyteCharacters(std::string_view text);
 
 void appendDecodedUtf8(std::string_view bytes, std::u16string& out);
+// Appends the UTF-8 bytes of one code point.
+void appendEncodedUtf8(char32_t c, std::string& out);
 // A lone surrogate, which no UTF-8 sequence stands for, becomes U+FFFD.
 std::string encodeUtf8(std::u16string_view text);
 

@@ -7,6 +7,14 @@
 namespace birth {
 namespace {
 
+// What `append` adds to an empty text.
+std::string appended(bool (*append)(std::string_view, std::string&), std::string_view text)
+{
+    std::string out;
+    append(text, out);
+    return out;
+}
+
 TEST(DateForms, EveryStoredBirthDateInEachForm)
 {
     struct Row {
@@ -32,7 +40,7 @@ TEST(DateForms, EveryStoredBirthDateInEachForm)
     const MonthNames months = testexport::englishTexts().months;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(gedcomBirthDate(row.stored), row.gedcom);
+        EXPECT_EQ(appended(appendGedcomBirthDate, row.stored), row.gedcom);
         EXPECT_EQ(isoBirthDate(row.stored), row.iso);
         EXPECT_EQ(citationDate(row.stored, months), row.citation);
     }
@@ -55,7 +63,7 @@ TEST(DateForms, RecordDatesWrittenMonthDayYear)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(gedcomRecordDate(row.written), row.gedcom);
+        EXPECT_EQ(appended(appendGedcomRecordDate, row.written), row.gedcom);
     }
 }
 
