@@ -3,6 +3,8 @@
 // 2 times, on the 65,535-line pair and on the million-line pair alike. The million-line
 // exports also report their peak memory above the loaded register: at most 20 MB, as
 // the file is written while it is made.
+// The exports format on every core while the file is written, so they are timed by
+// the clock, not by the CPU time of one thread.
 
 #include <benchmark/benchmark.h>
 
@@ -104,25 +106,25 @@ void BM_ExportGedcom(benchmark::State& state)
 {
     Export(state, largestPair(), Format::Gedcom);
 }
-BENCHMARK(BM_ExportGedcom)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportGedcom)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ExportCsv(benchmark::State& state)
 {
     Export(state, largestPair(), Format::Csv);
 }
-BENCHMARK(BM_ExportCsv)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportCsv)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ExportGedcomCityPair(benchmark::State& state)
 {
     Export(state, cityPair(), Format::Gedcom);
 }
-BENCHMARK(BM_ExportGedcomCityPair)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportGedcomCityPair)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ExportCsvCityPair(benchmark::State& state)
 {
     Export(state, cityPair(), Format::Csv);
 }
-BENCHMARK(BM_ExportCsvCityPair)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportCsvCityPair)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 } // namespace birth

@@ -17,7 +17,11 @@ trap 'rm -rf "$scratch"' EXIT
 medians() {
   "$build/bench/$1" --benchmark_color=false --benchmark_repetitions=9 --benchmark_report_aggregates_only=true \
     --benchmark_filter="${2:-.}" ${4:-} 2>/dev/null |
-    awk -v prefix="${3:-}" '$1 ~ /_median$/ && $5 == "ms" { sub(/_median$/, "", $1); sub(/\/process_time$/, "", $1); print prefix $1, $4 }'
+    awk -v prefix="${3:-}" '$1 ~ /_median$/ && $5 == "ms" {
+      name = $1; sub(/_median$/, "", name); sub(/\/process_time$/, "", name)
+      # What runs on several threads is timed by the clock, the rest by CPU time.
+      if (sub(/\/real_time$/, "", name)) print prefix name, $2; else print prefix name, $4
+    }'
 }
 medians load_bench >"$scratch/figures"
 medians sort_bench >>"$scratch/figures"
@@ -84,7 +88,8 @@ findResidentGrowth=$(median "$scratch/probe-pair" find_rss_growth_mb)
 
 Made by `scripts/bench.sh` on the 65,535-line book pair that `make-books` writes,
 and on its 262,144- and 1,000,000-line pairs for the start-ups of large registers
-(median CPU time of 9 runs, Release build; start-up is wall time of the window
+(median CPU time of 9 runs, Release build; the exports, which format on every
+core, are wall time; start-up is wall time of the window
 from its creation to the first record shown, offscreen, and opening again is wall
 time from the folder chosen to the first record shown). Figures vary with the
 machine; the ratios are what the targets are about.

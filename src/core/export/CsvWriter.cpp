@@ -1,7 +1,10 @@
 #include "core/export/CsvWriter.h"
 
-#include "core/export/BufferedOutput.h"
+#include <memory>
+
 #include "core/export/DateForms.h"
+#include "core/export/ExportStream.h"
+#include "core/export/FormatInOrder.h"
 #include "core/export/PrefetchAhead.h"
 #include "core/export/ShownValues.h"
 #include "core/records/BirthRecord.h"
@@ -12,10 +15,8 @@ namespace birth {
 
 namespace {
 
-constexpr std::size_t kProgressStep = 1024;
-
 // Each field but the row's first follows a comma.
-void appendField(BufferedOutput& csv, std::string_view value, bool first = false)
+void appendField(TextBuffer& csv, std::string_view value, bool first = false)
 {
     if (!first)
         csv.append(',');
@@ -40,35 +41,41 @@ std::string_view withoutColon(std::string_view caption)
     return caption;
 }
 
+// One row a record, in its order.
+ChunkFormatter rowWriter(const RecordSequence& records, const ExportTexts& texts)
+{
+    auto values = std::make_shared<ShownValues>(texts);
+    return [&records, values](std::size_t first, std::size_t end, TextBuffer& csv) {
+        for (std::size_t position = first; position < end; ++position) {
+            prefetchAhead(records, position);
+            const BirthRecord& record = *records[position];
+            values->read(record);
+            for (const RecordField column : kShownRows)
+                appendField(csv, (*values)[column], column == kShownRows.front());
+            appendField(csv, isoBirthDate(record.birthDate()));
+            csv.append("\r\n");
+        }
+    };
+}
+
 } // namespace
 
 ExportOutcome writeCsv(std::ostream& out, const RecordSequence& records, const ExportTexts& texts,
                        const ExportProgress& progress)
 {
-    BufferedOutput csv(out);
-    csv.append(kUtf8ByteOrderMark);
+    ExportStream csv(out, progress, records.size());
+    TextBuffer header;
+    header.append(kUtf8ByteOrderMark);
     for (const RecordField column : kShownRows)
-        appendField(csv, withoutColon(texts.captions[rowIndex(column)]), column == kShownRows.front());
-    appendField(csv, texts.isoDateCaption);
-    csv.append("\r\n");
-
-    ShownValues values(texts);
-    for (std::size_t position = 0; position < records.size(); ++position) {
-        if (position % kProgressStep == 0 && progress && !progress(position, records.size()))
-            return ExportOutcome::Cancelled;
-        prefetchAhead(records, position);
-        const BirthRecord& record = *records[position];
-        values.read(record);
-        for (const RecordField column : kShownRows)
-            appendField(csv, values[column], column == kShownRows.front());
-        appendField(csv, isoBirthDate(record.birthDate()));
-        csv.append("\r\n");
-        csv.pieceDone();
-    }
-    csv.flush();
-    if (progress && !progress(records.size(), records.size()))
-        return ExportOutcome::Cancelled;
-    return out ? ExportOutcome::Written : ExportOutcome::WriteFailed;
+        appendField(header, withoutColon(texts.captions[rowIndex(column)]), column == kShownRows.front());
+    appendField(header, texts.isoDateCaption);
+    header.append("\r\n");
+    if (!csv.take(header.view()) ||
+        !formatInOrder(
+            records.size(), [&] { return rowWriter(records, texts); },
+            [&csv](std::string_view rows, std::size_t done) { return csv.take(rows, done); }))
+        return csv.outcome();
+    return csv.finish({});
 }
 
 } // namespace birth

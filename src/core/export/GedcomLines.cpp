@@ -50,13 +50,6 @@ std::size_t prefixSize(int level, std::string_view tag)
 
 } // namespace
 
-GedcomLines::GedcomLines(std::ostream& out) : m_output(out) {}
-
-void GedcomLines::flush()
-{
-    m_output.flush();
-}
-
 void GedcomLines::record(std::string_view xref, std::string_view tag)
 {
     m_output.append("0 @");

@@ -10,20 +10,19 @@
 //   pointer(1, "FAMC", "F3")                   -> "1 FAMC @F3@"
 
 #include <cstddef>
-#include <ostream>
 #include <string>
 #include <string_view>
 
-#include "core/export/BufferedOutput.h"
+#include "core/export/TextBuffer.h"
 
 namespace birth {
 
 inline constexpr std::size_t kGedcomLineLimit = 255;
 
-// The lines gather in a buffer that goes to the stream in large pieces.
 class GedcomLines {
   public:
-    explicit GedcomLines(std::ostream& out);
+    // Appends the lines to `output`.
+    explicit GedcomLines(TextBuffer& output) : m_output(output) {}
 
     void line(int level, std::string_view tag, std::string_view value = {});
     // The same for a value in two parts, such as a caption and what follows it: most
@@ -33,8 +32,6 @@ class GedcomLines {
     void record(std::string_view xref, std::string_view tag);
     // A line pointing at a record: "level TAG @xref@".
     void pointer(int level, std::string_view tag, std::string_view xref);
-    // Hands the stream what is buffered, so that its state tells whether all was written.
-    void flush();
 
   private:
     // One physical line of the value, split by CONC where it is too long.
@@ -50,13 +47,9 @@ class GedcomLines {
         }
     }
     void appendLongLevel(int level);
-    void endLine()
-    {
-        m_output.append("\r\n");
-        m_output.pieceDone();
-    }
+    void endLine() { m_output.append("\r\n"); }
 
-    BufferedOutput m_output;
+    TextBuffer& m_output;
     std::string m_escaped;
     std::string m_joined;
 };

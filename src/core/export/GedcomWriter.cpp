@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "core/export/BookSources.h"
 #include "core/export/DateForms.h"
+#include "core/export/ExportStream.h"
 #include "core/export/FamilyGroups.h"
+#include "core/export/FormatInOrder.h"
 #include "core/export/GedcomLines.h"
 #include "core/export/ParentNames.h"
 #include "core/export/PrefetchAhead.h"
@@ -19,8 +23,6 @@
 namespace birth {
 
 namespace {
-
-constexpr std::size_t kProgressStep = 1024;
 
 // "I12", "F3": a record's cross-reference, made without the heap.
 class Xref {
@@ -67,58 +69,70 @@ void addDistinct(std::vector<std::string>& texts, std::string_view text)
         texts.emplace_back(text);
 }
 
-class GedcomWriter {
-  public:
-    GedcomWriter(std::ostream& out, const RecordSequence& records, const ExportTexts& texts,
-                 const Collation& collation, const ExportProgress& progress)
-        : m_out(out), m_lines(out), m_records(records), m_texts(texts), m_families(records, collation),
-          m_progress(progress), m_values(texts), m_recordPlace(texts.recordPlace),
-          m_captionsAndBlank(withBlankAfter(texts.captions))
+std::string utf8Trimmed(std::string_view bytes, TextEncoding encoding)
+{
+    std::string text;
+    appendUtf8(allTrimmed(bytes, encoding), encoding, text);
+    return text;
+}
+
+// What the threads writing the records share, and only read.
+struct GedcomInput {
+    GedcomInput(const RecordSequence& records, const ExportTexts& texts, const Collation& collation)
+        : records(records), texts(texts), families(records, collation), sources(records),
+          recordPlace(texts.recordPlace), captionsAndBlank(withBlankAfter(texts.captions))
     {
     }
 
-    ExportOutcome write()
+    const RecordSequence& records;
+    const ExportTexts& texts;
+    const FamilyGroups families;
+    const BookSources sources;
+    const TextPattern recordPlace;
+    // Each row's caption and the blank after it, as the rows begin.
+    const std::array<std::string, kRecordFieldCount> captionsAndBlank;
+};
+
+// A thread's room for the texts of its records, kept from one chunk to the next.
+struct GedcomScratch {
+    explicit GedcomScratch(const ExportTexts& texts) : values(texts) {}
+
+    ShownValues values;
+    std::string text; // a line's value while it is put together
+    // A family's distinct occupations and residences.
+    std::vector<std::string> occupations;
+    std::vector<std::string> residences;
+};
+
+// Writes a chunk of the children or of the families.
+class GedcomRecords {
+  public:
+    GedcomRecords(const GedcomInput& input, GedcomScratch& scratch, TextBuffer& out)
+        : m_lines(out), m_input(input), m_records(input.records), m_families(input.families),
+          m_values(scratch.values), m_scratch(scratch)
     {
-        header();
-        const std::size_t total = m_records.size() + m_families.familyCount();
-        for (std::size_t position = 0; position < m_records.size(); ++position) {
-            if (!goOn(position, total))
-                return ExportOutcome::Cancelled;
+    }
+
+    // The records at `first` up to `end`, each its child.
+    void children(std::size_t first, std::size_t end)
+    {
+        for (std::size_t position = first; position < end; ++position) {
             prefetchAhead(m_records, position);
             child(position);
         }
-        for (std::uint32_t family = 1; family <= m_families.familyCount(); ++family) {
-            if (!goOn(m_records.size() + family - 1, total))
-                return ExportOutcome::Cancelled;
+    }
+
+    // The families `first` up to `end`, counted from 0.
+    void families(std::size_t first, std::size_t end)
+    {
+        for (std::size_t index = first; index < end; ++index) {
+            const auto family = static_cast<std::uint32_t>(index + 1);
             prefetchFamilyAhead(family);
             writeFamily(family);
         }
-        sources();
-        m_lines.line(0, "TRLR");
-        m_lines.flush();
-        if (m_progress && !m_progress(total, total))
-            return ExportOutcome::Cancelled;
-        return m_out ? ExportOutcome::Written : ExportOutcome::WriteFailed;
     }
 
   private:
-    bool goOn(std::size_t done, std::size_t total) const
-    {
-        return done % kProgressStep != 0 || !m_progress || m_progress(done, total);
-    }
-
-    void header()
-    {
-        m_lines.line(0, "HEAD");
-        m_lines.line(1, "SOUR", "QUORVEL_BIRTH_RECORDS");
-        m_lines.line(2, "NAME", m_texts.title);
-        m_lines.pointer(1, "SUBM", "U1");
-        m_lines.line(1, "GEDC");
-        m_lines.line(2, "VERS", "5.5.1");
-        m_lines.line(2, "FORM", "LINEAGE-LINKED");
-        m_lines.line(1, "CHAR", "UTF-8");
-    }
-
     void child(std::size_t position)
     {
         const BirthRecord& record = *m_records[position];
@@ -136,25 +150,26 @@ class GedcomWriter {
 
     void birth(const BirthRecord& record)
     {
+        std::string& text = m_scratch.text;
         m_lines.line(1, "BIRT");
-        m_scratch.clear();
-        const bool dated = appendGedcomBirthDate(record.birthDate(), m_scratch);
+        text.clear();
+        const bool dated = appendGedcomBirthDate(record.birthDate(), text);
         if (dated)
-            m_lines.line(2, "DATE", m_scratch);
+            m_lines.line(2, "DATE", text);
         if (const std::string_view place = value(RecordField::BirthPlace); !place.empty())
             m_lines.line(2, "PLAC", place);
         // What the register says of a date no program can read stays with the birth.
         if (!dated && !isAtMostOneBlank(record.birthDate()))
             m_lines.line(2, "NOTE", value(RecordField::BirthDate));
-        m_lines.pointer(2, "SOUR", sourceOf(value(RecordField::Book)));
-        m_scratch.clear();
-        m_recordPlace.appendTo(
-            m_scratch, {value(RecordField::Book), value(RecordField::Page), value(RecordField::Line)});
-        m_lines.line(3, "PAGE", m_scratch);
+        m_lines.pointer(2, "SOUR", xref('S', m_input.sources.sourceOf(record)));
+        text.clear();
+        m_input.recordPlace.appendTo(
+            text, {value(RecordField::Book), value(RecordField::Page), value(RecordField::Line)});
+        m_lines.line(3, "PAGE", text);
         m_lines.line(3, "DATA");
-        m_scratch.clear();
-        if (appendGedcomRecordDate(value(RecordField::RecordDate), m_scratch))
-            m_lines.line(4, "DATE", m_scratch);
+        text.clear();
+        if (appendGedcomRecordDate(value(RecordField::RecordDate), text))
+            m_lines.line(4, "DATE", text);
         shownRows();
     }
 
@@ -167,7 +182,7 @@ class GedcomWriter {
             const int level = first ? 4 : 5;
             const std::string_view tag = first ? "TEXT" : "CONT";
             const std::string_view value = withoutTrailingSpaces(m_values[row]);
-            const std::string& caption = m_captionsAndBlank[rowIndex(row)];
+            const std::string& caption = m_input.captionsAndBlank[rowIndex(row)];
             if (value.empty())
                 m_lines.line(level, tag, withoutTrailingSpaces(caption));
             else
@@ -177,20 +192,12 @@ class GedcomWriter {
 
     void nameLine(std::string_view given, std::string_view surname, std::string_view suffix = {})
     {
-        m_scratch.clear();
-        appendGedcomName(m_scratch, given, surname, suffix);
-        m_lines.line(1, "NAME", m_scratch);
+        m_scratch.text.clear();
+        appendGedcomName(m_scratch.text, given, surname, suffix);
+        m_lines.line(1, "NAME", m_scratch.text);
     }
 
     std::string_view value(RecordField row) const { return trimmed(m_values[row]); }
-
-    Xref sourceOf(std::string_view book)
-    {
-        auto known = std::ranges::find(m_books, book);
-        if (known == m_books.end())
-            known = m_books.emplace(m_books.end(), book);
-        return xref('S', static_cast<std::size_t>(known - m_books.begin()) + 1);
-    }
 
     // The children's records of the families some places on, as prefetchAhead does for a list.
     void prefetchFamilyAhead(std::uint32_t family) const
@@ -215,12 +222,14 @@ class GedcomWriter {
         const BirthRecord& first = *m_records[children.front()];
         const bool hasFather = namesParent(first.father());
         const bool hasMother = namesParent(first.mother());
-        m_occupations.clear();
-        m_residences.clear();
+        std::vector<std::string>& occupations = m_scratch.occupations;
+        std::vector<std::string>& residences = m_scratch.residences;
+        occupations.clear();
+        residences.clear();
         for (const std::uint32_t child : children) {
             const BirthRecord& record = *m_records[child];
-            addDistinct(m_occupations, utf8Trimmed(record.occupation(), record.encoding()));
-            addDistinct(m_residences, utf8Trimmed(record.residence(), record.encoding()));
+            addDistinct(occupations, utf8Trimmed(record.occupation(), record.encoding()));
+            addDistinct(residences, utf8Trimmed(record.residence(), record.encoding()));
         }
 
         const Xref familyXref = xref('F', family);
@@ -231,7 +240,7 @@ class GedcomWriter {
             m_lines.pointer(1, "WIFE", xref('W', family));
         for (const std::uint32_t child : children)
             m_lines.pointer(1, "CHIL", xref('I', child + 1));
-        for (const std::string& residence : m_residences) {
+        for (const std::string& residence : residences) {
             m_lines.line(1, "RESI");
             m_lines.line(2, "PLAC", residence);
         }
@@ -247,7 +256,7 @@ class GedcomWriter {
         m_lines.record(xref('H', family), "INDI");
         nameLine(name.given, name.surname, name.suffix);
         m_lines.line(1, "SEX", "M");
-        for (const std::string& occupation : m_occupations)
+        for (const std::string& occupation : m_scratch.occupations)
             m_lines.line(1, "OCCU", occupation);
         if (!name.note.empty())
             m_lines.line(1, "NOTE", name.note);
@@ -271,48 +280,78 @@ class GedcomWriter {
         m_lines.pointer(1, "FAMS", xref('F', family));
     }
 
-    void sources()
-    {
-        for (std::size_t book = 0; book < m_books.size(); ++book) {
-            m_lines.record(xref('S', book + 1), "SOUR");
-            m_scratch.clear();
-            TextPattern(m_texts.bookTitle).appendTo(m_scratch, {m_texts.title, m_books[book]});
-            m_lines.line(1, "TITL", m_scratch);
-        }
-        m_lines.record("U1", "SUBM");
-        m_lines.line(1, "NAME", m_texts.title);
-    }
-
-    static std::string utf8Trimmed(std::string_view bytes, TextEncoding encoding)
-    {
-        std::string text;
-        appendUtf8(allTrimmed(bytes, encoding), encoding, text);
-        return text;
-    }
-
-    std::ostream& m_out;
     GedcomLines m_lines;
+    const GedcomInput& m_input;
     const RecordSequence& m_records;
-    const ExportTexts& m_texts;
-    const FamilyGroups m_families;
-    const ExportProgress& m_progress;
-    ShownValues m_values;
-    const TextPattern m_recordPlace;
-    // Each row's caption and the blank after it, as the rows begin.
-    const std::array<std::string, kRecordFieldCount> m_captionsAndBlank;
-    std::string m_scratch;            // a line's value while it is put together
-    std::vector<std::string> m_books; // as shown, in the order first met
-    // A family's distinct occupations and residences, kept from one family to the next for their room.
-    std::vector<std::string> m_occupations;
-    std::vector<std::string> m_residences;
+    const FamilyGroups& m_families;
+    ShownValues& m_values;
+    GedcomScratch& m_scratch;
 };
+
+// Each thread writes its chunks with its own scratch.
+ChunkFormatterMaker chunksOf(const GedcomInput& input, void (GedcomRecords::*write)(std::size_t, std::size_t))
+{
+    return [&input, write] {
+        auto scratch = std::make_shared<GedcomScratch>(input.texts);
+        return [&input, write, scratch](std::size_t first, std::size_t end, TextBuffer& text) {
+            (GedcomRecords(input, *scratch, text).*write)(first, end);
+        };
+    };
+}
+
+void writeHeader(GedcomLines& lines, const ExportTexts& texts)
+{
+    lines.line(0, "HEAD");
+    lines.line(1, "SOUR", "QUORVEL_BIRTH_RECORDS");
+    lines.line(2, "NAME", texts.title);
+    lines.pointer(1, "SUBM", "U1");
+    lines.line(1, "GEDC");
+    lines.line(2, "VERS", "5.5.1");
+    lines.line(2, "FORM", "LINEAGE-LINKED");
+    lines.line(1, "CHAR", "UTF-8");
+}
+
+// The sources, the submitter and the end.
+void writeTrailer(GedcomLines& lines, const ExportTexts& texts, const std::vector<std::string>& books)
+{
+    const TextPattern bookTitle(texts.bookTitle);
+    std::string title;
+    for (std::size_t book = 0; book < books.size(); ++book) {
+        lines.record(xref('S', book + 1), "SOUR");
+        title.clear();
+        bookTitle.appendTo(title, {texts.title, books[book]});
+        lines.line(1, "TITL", title);
+    }
+    lines.record("U1", "SUBM");
+    lines.line(1, "NAME", texts.title);
+    lines.line(0, "TRLR");
+}
 
 } // namespace
 
 ExportOutcome writeGedcom(std::ostream& out, const RecordSequence& records, const ExportTexts& texts,
                           const Collation& collation, const ExportProgress& progress)
 {
-    return GedcomWriter(out, records, texts, collation, progress).write();
+    const GedcomInput input(records, texts, collation);
+    const std::size_t familyCount = input.families.familyCount();
+    ExportStream gedcom(out, progress, records.size() + familyCount);
+    TextBuffer text;
+    GedcomLines lines(text);
+    writeHeader(lines, texts);
+    const bool whole = gedcom.take(text.view()) &&
+                       formatInOrder(records.size(), chunksOf(input, &GedcomRecords::children),
+                                     [&gedcom](std::string_view children, std::size_t done) {
+                                         return gedcom.take(children, done);
+                                     }) &&
+                       formatInOrder(familyCount, chunksOf(input, &GedcomRecords::families),
+                                     [&gedcom, &records](std::string_view families, std::size_t done) {
+                                         return gedcom.take(families, records.size() + done);
+                                     });
+    if (!whole)
+        return gedcom.outcome();
+    text.clear();
+    writeTrailer(lines, texts, input.sources.books());
+    return gedcom.finish(text.view());
 }
 
 } // namespace birth

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include <string>
 #include <vector>
 
 namespace birth {
@@ -22,9 +22,9 @@ std::vector<std::string> linesOf(const std::string& text)
 
 std::vector<std::string> written(int level, std::string_view tag, std::string_view value)
 {
-    std::ostringstream out;
+    TextBuffer out;
     GedcomLines(out).line(level, tag, value);
-    return linesOf(out.str());
+    return linesOf(std::string(out.view()));
 }
 
 // The value back from its first line and the CONC lines after it.
@@ -58,9 +58,10 @@ TEST(GedcomLines, AValueInTwoPartsIsWrittenAsOne)
         {"Notes: ", "first\nsecond"}, {"Notes: ", std::string(300, 'x')},
     };
     for (const auto& [start, rest] : cases) {
-        std::ostringstream out;
+        TextBuffer out;
         GedcomLines(out).line(5, "CONT", start, rest);
-        EXPECT_EQ(linesOf(out.str()), written(5, "CONT", std::string(start) + rest)) << start << rest;
+        EXPECT_EQ(linesOf(std::string(out.view())), written(5, "CONT", std::string(start) + rest))
+            << start << rest;
     }
 }
 

@@ -1,0 +1,38 @@
+#pragma once
+// Makes the text of many items chunk by chunk on several threads, and hands the
+// chunks on in their order on the calling thread: an export's formatting spreads
+// over the cores while the file is written.
+//   formatInOrder(records.size(),
+//       [&] { return [values = ShownValues(texts)](std::size_t first, std::size_t end,
+//                                                  TextBuffer& text) mutable { … }; },
+//       [&](std::string_view text, std::size_t done) { out.write(…); return out.good(); });
+//
+// Each thread makes its own formatter, so that the scratch it keeps needs no lock; what
+// the formatters share they only read. At most a few chunks wait to be handed on, so
+// the memory stays small however many items there are. A formatter's exception is
+// thrown again on the calling thread.
+
+#include <cstddef>
+#include <functional>
+#include <string_view>
+
+#include "core/export/TextBuffer.h"
+
+namespace birth {
+
+// Appends the text of the items [first, end) to `text`.
+using ChunkFormatter = std::function<void(std::size_t first, std::size_t end, TextBuffer& text)>;
+using ChunkFormatterMaker = std::function<ChunkFormatter()>;
+// Takes the next chunk's text and how many items are done with it; false stops.
+using ChunkTaker = std::function<bool(std::string_view text, std::size_t itemsDone)>;
+
+inline constexpr std::size_t kItemsPerChunk = 1024;
+
+// The threads the cores allow, the caller's not counted.
+unsigned formattingThreads();
+
+// False when `take` stopped the work.
+bool formatInOrder(std::size_t itemCount, const ChunkFormatterMaker& makeFormatter, const ChunkTaker& take,
+                   unsigned threads = formattingThreads());
+
+} // namespace birth

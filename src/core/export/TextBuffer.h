@@ -1,0 +1,45 @@
+#pragma once
+// A text made of millions of short pieces, as an export makes it: appending is kept
+// to a bounds check and a copy, and the room is kept when the text is cleared.
+//   TextBuffer text;
+//   text.append("1 SEX F");
+//   text.append("\r\n");
+//   out.write(text.view().data(), …);
+
+#include <cstring>
+#include <memory>
+#include <string_view>
+
+namespace birth {
+
+class TextBuffer {
+  public:
+    TextBuffer();
+
+    void append(std::string_view text)
+    {
+        if (text.size() > static_cast<std::size_t>(m_limit - m_end))
+            grow(text.size());
+        std::memcpy(m_end, text.data(), text.size());
+        m_end += text.size();
+    }
+    void append(char c)
+    {
+        if (m_end == m_limit)
+            grow(1);
+        *m_end++ = c;
+    }
+    std::string_view view() const { return {m_start.get(), size()}; }
+    std::size_t size() const { return static_cast<std::size_t>(m_end - m_start.get()); }
+    void clear() { m_end = m_start.get(); }
+
+  private:
+    // Makes room for `more` bytes after the text.
+    void grow(std::size_t more);
+
+    std::unique_ptr<char[]> m_start;
+    char* m_end;
+    char* m_limit;
+};
+
+} // namespace birth
