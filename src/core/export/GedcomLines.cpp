@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <charconv>
 
-#include "core/text/ByteScan.h"
-
 namespace birth {
 
 namespace {
@@ -49,6 +47,16 @@ std::size_t prefixSize(int level, std::string_view tag)
 }
 
 } // namespace
+
+LineStart::LineStart(int level, std::string_view tag, std::string_view start)
+    : m_level(level), m_tag(tag), m_start(start)
+{
+    TextBuffer text;
+    GedcomLines(text).line(level, tag, start);
+    m_text = text.view().substr(0, text.size() - 2); // without its line end
+    // Anything escaped, split or continued would have changed its size.
+    m_plain = !start.empty() && m_text.size() == prefixSize(level, tag) + start.size();
+}
 
 void GedcomLines::record(std::string_view xref, std::string_view tag)
 {
@@ -96,21 +104,10 @@ void GedcomLines::line(int level, std::string_view tag, std::string_view value)
     }
 }
 
-void GedcomLines::line(int level, std::string_view tag, std::string_view start, std::string_view rest)
+void GedcomLines::joinedLine(const LineStart& start, std::string_view rest)
 {
-    const std::size_t size = prefixSize(level, tag) + start.size() + rest.size();
-    if (size > kGedcomLineLimit || containsAnyOf<'@', '\r', '\n'>(start) ||
-        containsAnyOf<'@', '\r', '\n'>(rest)) {
-        m_joined.assign(start).append(rest);
-        line(level, tag, m_joined);
-        return;
-    }
-    appendLevel(level);
-    m_output.append(tag);
-    m_output.append(' ');
-    m_output.append(start);
-    m_output.append(rest);
-    endLine();
+    m_joined.assign(start.m_start).append(rest);
+    line(start.m_level, start.m_tag, m_joined);
 }
 
 void GedcomLines::physicalLine(int level, std::string_view tag, std::string_view value)

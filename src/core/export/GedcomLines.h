@@ -7,6 +7,7 @@
 //   line(1, "NAME", "Anna /de Witt/")          -> "1 NAME Anna /de Witt/"
 //   line(4, "TEXT", "Book: 2\nPage: 001")      -> "4 TEXT Book: 2", "5 CONT Page: 001"
 //   line(1, "NOTE", <300 letters>)             -> "1 NOTE <248 letters>", "2 CONC <52 letters>"
+//   line(LineStart(5, "CONT", "Page: "), "001") -> "5 CONT Page: 001"
 //   pointer(1, "FAMC", "F3")                   -> "1 FAMC @F3@"
 
 #include <cstddef>
@@ -14,10 +15,28 @@
 #include <string_view>
 
 #include "core/export/TextBuffer.h"
+#include "core/text/ByteScan.h"
 
 namespace birth {
 
 inline constexpr std::size_t kGedcomLineLimit = 255;
+
+// The beginning of a line written many times, "level TAG start", put together once:
+//   LineStart(5, "CONT", "Father: ") with "Hale, John" -> "5 CONT Father: Hale, John"
+class LineStart {
+  public:
+    LineStart(int level, std::string_view tag, std::string_view start);
+
+  private:
+    friend class GedcomLines;
+
+    int m_level;
+    std::string m_tag;
+    std::string m_start;
+    std::string m_text;
+    // Whether it needs no escape and no split of its own.
+    bool m_plain;
+};
 
 class GedcomLines {
   public:
@@ -25,9 +44,19 @@ class GedcomLines {
     explicit GedcomLines(TextBuffer& output) : m_output(output) {}
 
     void line(int level, std::string_view tag, std::string_view value = {});
-    // The same for a value in two parts, such as a caption and what follows it: most
-    // are written without being put together first.
-    void line(int level, std::string_view tag, std::string_view start, std::string_view rest);
+    // The same for a value that begins as `start` says, such as a caption: most are
+    // written without being put together first.
+    void line(const LineStart& start, std::string_view rest)
+    {
+        if (!start.m_plain || start.m_text.size() + rest.size() > kGedcomLineLimit ||
+            containsAnyOf<'@', '\r', '\n'>(rest)) {
+            joinedLine(start, rest);
+            return;
+        }
+        m_output.append(start.m_text);
+        m_output.append(rest);
+        endLine();
+    }
     // A record's first line: "0 @xref@ TAG".
     void record(std::string_view xref, std::string_view tag);
     // A line pointing at a record: "level TAG @xref@".
@@ -36,6 +65,7 @@ class GedcomLines {
   private:
     // One physical line of the value, split by CONC where it is too long.
     void physicalLine(int level, std::string_view tag, std::string_view value);
+    void joinedLine(const LineStart& start, std::string_view rest);
     // The level and the blank after it.
     void appendLevel(int level)
     {

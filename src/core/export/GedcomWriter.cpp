@@ -55,11 +55,25 @@ std::string_view withoutTrailingSpaces(std::string_view text)
     return text.substr(0, text.find_last_not_of(' ') + 1);
 }
 
-std::array<std::string, kRecordFieldCount> withBlankAfter(std::array<std::string, kRecordFieldCount> captions)
+// How a row of the record as shown begins in its citation: its caption and a blank
+// before a value, or the caption alone.
+struct RowStart {
+    LineStart beforeValue;
+    LineStart alone;
+};
+
+std::vector<RowStart> rowStartsOf(const ExportTexts& texts)
 {
-    for (std::string& caption : captions)
-        caption.push_back(' ');
-    return captions;
+    std::vector<RowStart> starts;
+    for (const RecordField row : kShownRows) {
+        const bool first = row == kShownRows.front();
+        const int level = first ? 4 : 5;
+        const std::string_view tag = first ? "TEXT" : "CONT";
+        const std::string& caption = texts.captions[rowIndex(row)];
+        starts.push_back(
+            {LineStart(level, tag, caption + ' '), LineStart(level, tag, withoutTrailingSpaces(caption))});
+    }
+    return starts;
 }
 
 // The distinct texts that are not blank, in the order first met.
@@ -80,7 +94,7 @@ std::string utf8Trimmed(std::string_view bytes, TextEncoding encoding)
 struct GedcomInput {
     GedcomInput(const RecordSequence& records, const ExportTexts& texts, const Collation& collation)
         : records(records), texts(texts), families(records, collation), sources(records),
-          recordPlace(texts.recordPlace), captionsAndBlank(withBlankAfter(texts.captions))
+          recordPlace(texts.recordPlace), rowStarts(rowStartsOf(texts))
     {
     }
 
@@ -89,8 +103,7 @@ struct GedcomInput {
     const FamilyGroups families;
     const BookSources sources;
     const TextPattern recordPlace;
-    // Each row's caption and the blank after it, as the rows begin.
-    const std::array<std::string, kRecordFieldCount> captionsAndBlank;
+    const std::vector<RowStart> rowStarts; // in the order shown
 };
 
 // A thread's room for the texts of its records, kept from one chunk to the next.
@@ -177,16 +190,13 @@ class GedcomRecords {
     // blanks at their ends.
     void shownRows()
     {
-        for (const RecordField row : kShownRows) {
-            const bool first = row == kShownRows.front();
-            const int level = first ? 4 : 5;
-            const std::string_view tag = first ? "TEXT" : "CONT";
-            const std::string_view value = withoutTrailingSpaces(m_values[row]);
-            const std::string& caption = m_input.captionsAndBlank[rowIndex(row)];
+        for (std::size_t shown = 0; shown < kShownRows.size(); ++shown) {
+            const std::string_view value = withoutTrailingSpaces(m_values[kShownRows[shown]]);
+            const RowStart& start = m_input.rowStarts[shown];
             if (value.empty())
-                m_lines.line(level, tag, withoutTrailingSpaces(caption));
+                m_lines.line(start.alone, {});
             else
-                m_lines.line(level, tag, caption, value);
+                m_lines.line(start.beforeValue, value);
         }
     }
 

@@ -47,19 +47,26 @@ TEST(GedcomLines, ShortValuesAndMultiLineValues)
     EXPECT_EQ(written(1, "NOTE", "mail@home"), std::vector<std::string>{"1 NOTE mail@@home"});
 }
 
-// A value in two parts is written as the two put together would be.
-TEST(GedcomLines, AValueInTwoPartsIsWrittenAsOne)
+// A line begun by a LineStart is written as its start and the rest put together would be.
+TEST(GedcomLines, ALineStartWritesAsTheWholeValue)
 {
     const struct {
         const char* start;
         std::string rest;
     } cases[] = {
-        {"Father: ", "de Witt, Jan"}, {"Notes: ", "mail@home"},           {"Mail@", "home"},
-        {"Notes: ", "first\nsecond"}, {"Notes: ", std::string(300, 'x')},
+        {"Father: ", "de Witt, Jan"},
+        {"Notes: ", "mail@home"},
+        {"Mail@", "home"},
+        {"Notes: ", "first\nsecond"},
+        {"Notes: ", std::string(300, 'x')},
+        {"Notes:", ""},
+        {"", ""},
+        {"", "Jan"},
+        {"Two\nlines: ", "Jan"},
     };
     for (const auto& [start, rest] : cases) {
         TextBuffer out;
-        GedcomLines(out).line(5, "CONT", start, rest);
+        GedcomLines(out).line(LineStart(5, "CONT", start), rest);
         EXPECT_EQ(linesOf(std::string(out.view())), written(5, "CONT", std::string(start) + rest))
             << start << rest;
     }
