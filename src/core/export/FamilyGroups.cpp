@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "core/export/ExportThreads.h"
 #include "core/export/ParentNames.h"
 #include "core/export/PrefetchAhead.h"
 #include "core/records/BirthRecord.h"
@@ -54,19 +55,30 @@ std::uint64_t pairHash(std::uint64_t father, std::uint64_t mother)
     return father * 0x9E3779B97F4A7C15ULL ^ (mother + 0x632BE59BD9B4E019ULL + (father << 6) + (father >> 2));
 }
 
+// Each record's parents, on every core: their collation keys are most of the grouping's work.
+std::vector<std::uint64_t> parentsOf(const RecordSequence& records, const Collation& collation)
+{
+    std::vector<std::uint64_t> parents(records.size());
+    inParts(records.size(), [&](std::size_t first, std::size_t end) {
+        ParentHasher hash(collation);
+        for (std::size_t position = first; position < end; ++position) {
+            prefetchAhead(records, position);
+            const BirthRecord& record = *records[position];
+            parents[position] =
+                pairHash(hash(record.father(), record.encoding()), hash(record.mother(), record.encoding()));
+        }
+    });
+    return parents;
+}
+
 } // namespace
 
 FamilyGroups::FamilyGroups(const RecordSequence& records, const Collation& collation)
     : m_familyOf(records.size(), 0)
 {
-    std::vector<std::uint64_t> parents(records.size());
+    const std::vector<std::uint64_t> parents = parentsOf(records, collation);
     m_children.reserve(records.size());
-    ParentHasher hash(collation);
     for (std::size_t position = 0; position < records.size(); ++position) {
-        prefetchAhead(records, position);
-        const BirthRecord& record = *records[position];
-        parents[position] =
-            pairHash(hash(record.father(), record.encoding()), hash(record.mother(), record.encoding()));
         if (parents[position] != kUnknown)
             m_children.push_back(static_cast<std::uint32_t>(position));
     }

@@ -141,12 +141,6 @@ bool formatHere(std::size_t itemCount, const ChunkFormatterMaker& makeFormatter,
 
 } // namespace
 
-unsigned formattingThreads()
-{
-    constexpr unsigned kMostThreads = 8;
-    return std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads);
-}
-
 bool formatInOrder(std::size_t itemCount, const ChunkFormatterMaker& makeFormatter, const ChunkTaker& take,
                    unsigned threads)
 {

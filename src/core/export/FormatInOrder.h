@@ -16,6 +16,7 @@
 #include <functional>
 #include <string_view>
 
+#include "core/export/ExportThreads.h"
 #include "core/export/TextBuffer.h"
 
 namespace birth {
@@ -28,11 +29,8 @@ using ChunkTaker = std::function<bool(std::string_view text, std::size_t itemsDo
 
 inline constexpr std::size_t kItemsPerChunk = 1024;
 
-// The threads the cores allow, the caller's not counted.
-unsigned formattingThreads();
-
 // False when `take` stopped the work.
 bool formatInOrder(std::size_t itemCount, const ChunkFormatterMaker& makeFormatter, const ChunkTaker& take,
-                   unsigned threads = formattingThreads());
+                   unsigned threads = exportThreads());
 
 } // namespace birth
