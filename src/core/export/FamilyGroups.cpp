@@ -1,6 +1,7 @@
 #include "core/export/FamilyGroups.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -55,20 +56,46 @@ std::uint64_t pairHash(std::uint64_t father, std::uint64_t mother)
     return father * 0x9E3779B97F4A7C15ULL ^ (mother + 0x632BE59BD9B4E019ULL + (father << 6) + (father >> 2));
 }
 
-// Each record's parents, on every core: their collation keys are most of the grouping's work.
-std::vector<std::uint64_t> parentsOf(const RecordSequence& records, const Collation& collation)
+// A birth date of eight digits as their number, which orders such dates as their
+// texts do; kOtherDate for any other form, which is ordered by its text.
+constexpr std::uint32_t kOtherDate = UINT32_MAX;
+
+std::uint32_t plainDate(std::string_view stored)
 {
-    std::vector<std::uint64_t> parents(records.size());
+    if (stored.size() != 8)
+        return kOtherDate;
+    std::uint32_t date = 0;
+    for (const char digit : stored) {
+        if (digit < '0' || digit > '9')
+            return kOtherDate;
+        date = date * 10 + static_cast<std::uint32_t>(digit - '0');
+    }
+    return date;
+}
+
+// What the grouping compares of each record, gathered on every core: the parents'
+// collation keys are most of the work, and the dates are read while the record is at hand.
+struct ChildKeys {
+    explicit ChildKeys(std::size_t count) : parents(count), births(count) {}
+
+    std::vector<std::uint64_t> parents;
+    std::vector<std::uint32_t> births; // plainDate
+};
+
+ChildKeys keysOf(const RecordSequence& records, const Collation& collation)
+{
+    ChildKeys keys(records.size());
     inParts(records.size(), [&](std::size_t first, std::size_t end) {
         ParentHasher hash(collation);
         for (std::size_t position = first; position < end; ++position) {
             prefetchAhead(records, position);
             const BirthRecord& record = *records[position];
-            parents[position] =
+            keys.parents[position] =
                 pairHash(hash(record.father(), record.encoding()), hash(record.mother(), record.encoding()));
+            keys.births[position] = plainDate(record.birthDate());
         }
     });
-    return parents;
+    return keys;
 }
 
 } // namespace
@@ -76,17 +103,22 @@ std::vector<std::uint64_t> parentsOf(const RecordSequence& records, const Collat
 FamilyGroups::FamilyGroups(const RecordSequence& records, const Collation& collation)
     : m_familyOf(records.size(), 0)
 {
-    const std::vector<std::uint64_t> parents = parentsOf(records, collation);
+    const ChildKeys keys = keysOf(records, collation);
+    const std::vector<std::uint64_t>& parents = keys.parents;
     m_children.reserve(records.size());
     for (std::size_t position = 0; position < records.size(); ++position) {
         if (parents[position] != kUnknown)
             m_children.push_back(static_cast<std::uint32_t>(position));
     }
     // By parents, then as the births to the same parents list them: birth date, then
-    // the order given.
+    // the order given. The records themselves are read only for a date of another form.
     std::ranges::sort(m_children, [&](std::uint32_t a, std::uint32_t b) {
         if (parents[a] != parents[b])
             return parents[a] < parents[b];
+        const std::uint32_t dateA = keys.births[a];
+        const std::uint32_t dateB = keys.births[b];
+        if (dateA != kOtherDate && dateB != kOtherDate)
+            return dateA != dateB ? dateA < dateB : a < b;
         const int byDate = records[a]->birthDate().compare(records[b]->birthDate());
         return byDate != 0 ? byDate < 0 : a < b;
     });

@@ -238,6 +238,17 @@ TEST_F(GedcomWriterTest, FamilyOfSeveralChildrenInBirthOrder)
                              {"1 NAME John /Ashwell/ Jr.", "1 FAMS @" + marys + "@"}));
 }
 
+// Dates of eight digits and of other forms, as their texts order them; twins as given.
+TEST_F(GedcomWriterTest, ChildrenOfEveryDateFormInDateOrder)
+{
+    for (const char* born : {"18980608", "18960300*", "18960300", "", "18980608", "Unknown"})
+        add({{RecordField::Father, "Hale, John"},
+             {RecordField::Mother, "Hale, Ruth"},
+             {RecordField::BirthDate, born}});
+    EXPECT_TRUE(holdsInOrder(recordLines("F1"), {"1 CHIL @I4@", "1 CHIL @I3@", "1 CHIL @I2@", "1 CHIL @I1@",
+                                                 "1 CHIL @I5@", "1 CHIL @I6@"}));
+}
+
 TEST_F(GedcomWriterTest, OneKnownParentMakesAFamilyWithoutTheOther)
 {
     add({{RecordField::Father, "---"}, {RecordField::Mother, "Hale, Ruth"}});
