@@ -73,29 +73,29 @@ std::uint32_t plainDate(std::string_view stored)
     return date;
 }
 
-// What the grouping compares of each record, gathered on every core: the parents'
-// collation keys are most of the work, and the dates are read while the record is at hand.
-struct ChildKeys {
-    explicit ChildKeys(std::size_t count) : parents(count), births(count) {}
-
-    std::vector<std::uint64_t> parents;
-    std::vector<std::uint32_t> births; // plainDate
+// What the grouping compares of a record, side by side so that the sort reads no further.
+struct Child {
+    std::uint64_t parents;
+    std::uint32_t born; // plainDate
+    std::uint32_t position;
 };
 
-ChildKeys keysOf(const RecordSequence& records, const Collation& collation)
+// Every record's, gathered on every core: the parents' collation keys are most of the
+// work, and the date is read while the record is at hand.
+std::vector<Child> childrenOf(const RecordSequence& records, const Collation& collation)
 {
-    ChildKeys keys(records.size());
+    std::vector<Child> children(records.size());
     inParts(records.size(), [&](std::size_t first, std::size_t end) {
         ParentHasher hash(collation);
         for (std::size_t position = first; position < end; ++position) {
             prefetchAhead(records, position);
             const BirthRecord& record = *records[position];
-            keys.parents[position] =
-                pairHash(hash(record.father(), record.encoding()), hash(record.mother(), record.encoding()));
-            keys.births[position] = plainDate(record.birthDate());
+            children[position] = {
+                pairHash(hash(record.father(), record.encoding()), hash(record.mother(), record.encoding())),
+                plainDate(record.birthDate()), static_cast<std::uint32_t>(position)};
         }
     });
-    return keys;
+    return children;
 }
 
 } // namespace
@@ -103,30 +103,28 @@ ChildKeys keysOf(const RecordSequence& records, const Collation& collation)
 FamilyGroups::FamilyGroups(const RecordSequence& records, const Collation& collation)
     : m_familyOf(records.size(), 0)
 {
-    const ChildKeys keys = keysOf(records, collation);
-    const std::vector<std::uint64_t>& parents = keys.parents;
-    m_children.reserve(records.size());
-    for (std::size_t position = 0; position < records.size(); ++position) {
-        if (parents[position] != kUnknown)
-            m_children.push_back(static_cast<std::uint32_t>(position));
-    }
+    std::vector<Child> children = childrenOf(records, collation);
+    std::erase_if(children, [](const Child& child) { return child.parents == kUnknown; });
     // By parents, then as the births to the same parents list them: birth date, then
     // the order given. The records themselves are read only for a date of another form.
-    std::ranges::sort(m_children, [&](std::uint32_t a, std::uint32_t b) {
-        if (parents[a] != parents[b])
-            return parents[a] < parents[b];
-        const std::uint32_t dateA = keys.births[a];
-        const std::uint32_t dateB = keys.births[b];
-        if (dateA != kOtherDate && dateB != kOtherDate)
-            return dateA != dateB ? dateA < dateB : a < b;
-        const int byDate = records[a]->birthDate().compare(records[b]->birthDate());
-        return byDate != 0 ? byDate < 0 : a < b;
+    std::ranges::sort(children, [&records](const Child& a, const Child& b) {
+        if (a.parents != b.parents)
+            return a.parents < b.parents;
+        if (a.born != kOtherDate && b.born != kOtherDate && a.born != b.born)
+            return a.born < b.born;
+        if (a.born == kOtherDate || b.born == kOtherDate) {
+            const int byDate = records[a.position]->birthDate().compare(records[b.position]->birthDate());
+            if (byDate != 0)
+                return byDate < 0;
+        }
+        return a.position < b.position;
     });
-    for (std::size_t i = 0; i < m_children.size(); ++i) {
-        const std::uint32_t child = m_children[i];
-        if (i == 0 || parents[child] != parents[m_children[i - 1]])
+    m_children.reserve(children.size());
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        if (i == 0 || children[i].parents != children[i - 1].parents)
             m_starts.push_back(static_cast<std::uint32_t>(i));
-        m_familyOf[child] = familyCount();
+        m_children.push_back(children[i].position);
+        m_familyOf[children[i].position] = familyCount();
     }
 }
 
