@@ -1,8 +1,10 @@
 #include "core/export/DateForms.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <optional>
+#include <string>
 
 namespace birth {
 
@@ -19,6 +21,15 @@ struct DateParts {
 
 std::optional<int> number(std::string_view digits)
 {
+    // Plain digits, nearly every time, are read here; from_chars takes the rest.
+    constexpr std::size_t kMostPlainDigits = 9;
+    if (!digits.empty() && digits.size() <= kMostPlainDigits &&
+        std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; })) {
+        int plain = 0;
+        for (const char digit : digits)
+            plain = plain * 10 + (digit - '0');
+        return plain;
+    }
     int value = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (error != std::errc() || end != digits.data() + digits.size())
@@ -44,30 +55,27 @@ bool isWholeYear(int year)
     return year >= 1000 && year <= 9999;
 }
 
-void appendNumber(std::string& out, int value)
-{
-    char digits[12];
-    out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
-}
-
+// "8 JUN 1898", "MAR 1896", "1896", put together in place: an export writes two a record.
 void appendExactDate(std::string& out, int year, int month, int day)
 {
+    char date[32];
+    char* const last = date + sizeof date;
+    char* end = date;
     if (month != 0) {
         if (day != 0) {
-            appendNumber(out, day);
-            out.push_back(' ');
+            end = std::to_chars(end, last, day).ptr;
+            *end++ = ' ';
         }
-        out.append(kGedcomMonths[static_cast<std::size_t>(month - 1)]).push_back(' ');
+        end = std::ranges::copy(kGedcomMonths[static_cast<std::size_t>(month - 1)], end).out;
+        *end++ = ' ';
     }
-    appendNumber(out, year);
+    end = std::to_chars(end, last, year).ptr;
+    out.append(date, end);
 }
 
 void appendBetween(std::string& out, int first, int last)
 {
-    out.append("BET ");
-    appendNumber(out, first);
-    out.append(" AND ");
-    appendNumber(out, last);
+    out.append("BET ").append(std::to_string(first)).append(" AND ").append(std::to_string(last));
 }
 
 } // namespace

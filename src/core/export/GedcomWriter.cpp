@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,15 +28,19 @@ class Xref {
   public:
     Xref(char kind, std::size_t number)
     {
-        m_text[0] = kind;
-        m_size =
-            static_cast<std::size_t>(std::to_chars(m_text + 1, m_text + sizeof m_text, number).ptr - m_text);
+        std::size_t first = sizeof m_text;
+        do {
+            m_text[--first] = static_cast<char>('0' + number % 10);
+            number /= 10;
+        } while (number != 0);
+        m_text[--first] = kind;
+        m_first = static_cast<unsigned char>(first);
     }
-    operator std::string_view() const { return {m_text, m_size}; }
+    operator std::string_view() const { return {m_text + m_first, sizeof m_text - m_first}; }
 
   private:
-    char m_text[24];
-    std::size_t m_size;
+    char m_text[24]; // the digits of any number and the kind, at its end
+    unsigned char m_first;
 };
 
 Xref xref(char kind, std::size_t number)

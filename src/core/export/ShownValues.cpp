@@ -11,15 +11,15 @@ namespace birth {
 
 void appendUtf8(std::string_view bytes, TextEncoding encoding, std::string& out)
 {
+    if (isAscii(bytes)) {
+        out.append(bytes);
+        return;
+    }
     if (encoding == TextEncoding::Utf8) {
-        if (isAscii(bytes)) {
-            out.append(bytes);
-        } else {
-            // A broken byte becomes U+FFFD, as on the screen, so the output stays UTF-8.
-            std::u16string decoded;
-            appendDecodedUtf8(bytes, decoded);
-            out.append(encodeUtf8(decoded));
-        }
+        // A broken byte becomes U+FFFD, as on the screen, so the output stays UTF-8.
+        std::u16string decoded;
+        appendDecodedUtf8(bytes, decoded);
+        out.append(encodeUtf8(decoded));
         return;
     }
     // Runs of ASCII, the most of any book, are copied whole.
