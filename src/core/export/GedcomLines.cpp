@@ -67,17 +67,7 @@ void GedcomLines::record(std::string_view xref, std::string_view tag)
     endLine();
 }
 
-void GedcomLines::pointer(int level, std::string_view tag, std::string_view xref)
-{
-    appendLevel(level);
-    m_output.append(tag);
-    m_output.append(" @");
-    m_output.append(xref);
-    m_output.append('@');
-    endLine();
-}
-
-void GedcomLines::line(int level, std::string_view tag, std::string_view value)
+void GedcomLines::anyLine(int level, std::string_view tag, std::string_view value)
 {
     // An "@" is doubled, a line break ends a line: nearly every value holds none.
     if (!containsAnyOf<'@', '\r', '\n'>(value)) {

@@ -43,7 +43,23 @@ class GedcomLines {
     // Appends the lines to `output`.
     explicit GedcomLines(TextBuffer& output) : m_output(output) {}
 
-    void line(int level, std::string_view tag, std::string_view value = {});
+    // Inline for the short lines of one level digit and no escape that most are, so
+    // that a call's constant level and tag cost next to nothing.
+    void line(int level, std::string_view tag, std::string_view value = {})
+    {
+        if (level < 0 || level > 9 || 3 + tag.size() + value.size() > kGedcomLineLimit ||
+            containsAnyOf<'@', '\r', '\n'>(value)) {
+            anyLine(level, tag, value);
+            return;
+        }
+        appendLevel(level);
+        m_output.append(tag);
+        if (!value.empty()) {
+            m_output.append(' ');
+            m_output.append(value);
+        }
+        endLine();
+    }
     // The same for a value that begins as `start` says, such as a caption: most are
     // written without being put together first.
     void line(const LineStart& start, std::string_view rest)
@@ -60,9 +76,19 @@ class GedcomLines {
     // A record's first line: "0 @xref@ TAG".
     void record(std::string_view xref, std::string_view tag);
     // A line pointing at a record: "level TAG @xref@".
-    void pointer(int level, std::string_view tag, std::string_view xref);
+    void pointer(int level, std::string_view tag, std::string_view xref)
+    {
+        appendLevel(level);
+        m_output.append(tag);
+        m_output.append(" @");
+        m_output.append(xref);
+        m_output.append('@');
+        endLine();
+    }
 
   private:
+    // Any line: escaped, continued and split as it needs.
+    void anyLine(int level, std::string_view tag, std::string_view value);
     // One physical line of the value, split by CONC where it is too long.
     void physicalLine(int level, std::string_view tag, std::string_view value);
     void joinedLine(const LineStart& start, std::string_view rest);
