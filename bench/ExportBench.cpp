@@ -78,12 +78,22 @@ void resetPeakMemory()
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
+// Where the exports go: memory-backed storage where there is one. The books are read
+// from the page cache, and the disk's writing back of each repetition's 45 MB, the same
+// file truncated and written again, would otherwise be timed along with the export.
+std::filesystem::path outputFolder()
+{
+    const std::filesystem::path memory = "/dev/shm";
+    std::error_code error;
+    return std::filesystem::is_directory(memory, error) ? memory : std::filesystem::temp_directory_path();
+}
+
 enum class Format { Gedcom, Csv };
 
 void Export(benchmark::State& state, const LoadedPair& pair, Format format)
 {
     const ExportTexts texts = testexport::englishTexts();
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "export_bench.out";
+    const std::filesystem::path file = outputFolder() / "export_bench.out";
     long peakAboveKb = 0;
     for (auto _ : state) {
         resetPeakMemory();

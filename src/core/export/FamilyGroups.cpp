@@ -101,7 +101,17 @@ std::vector<Child> childrenOf(const RecordSequence& records, const Collation& co
 } // namespace
 
 FamilyGroups::FamilyGroups(const RecordSequence& records, const Collation& collation)
-    : m_familyOf(records.size(), 0)
+{
+    sortChildren(records, collation);
+    // Made once the sorted children are gone, so that the two never take room at once.
+    m_familyOf.assign(records.size(), 0);
+    for (std::uint32_t family = 1; family <= familyCount(); ++family) {
+        for (const std::uint32_t child : children(family))
+            m_familyOf[child] = family;
+    }
+}
+
+void FamilyGroups::sortChildren(const RecordSequence& records, const Collation& collation)
 {
     std::vector<Child> children = childrenOf(records, collation);
     std::erase_if(children, [](const Child& child) { return child.parents == kUnknown; });
@@ -124,7 +134,6 @@ FamilyGroups::FamilyGroups(const RecordSequence& records, const Collation& colla
         if (i == 0 || children[i].parents != children[i - 1].parents)
             m_starts.push_back(static_cast<std::uint32_t>(i));
         m_children.push_back(children[i].position);
-        m_familyOf[children[i].position] = familyCount();
     }
 }
 

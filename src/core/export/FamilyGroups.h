@@ -32,6 +32,9 @@ class FamilyGroups {
     std::span<const std::uint32_t> children(std::uint32_t family) const;
 
   private:
+    // The children and where each family's begin.
+    void sortChildren(const RecordSequence& records, const Collation& collation);
+
     std::vector<std::uint32_t> m_familyOf;
     std::vector<std::uint32_t> m_children; // family by family
     std::vector<std::uint32_t> m_starts;   // where each family's children begin

@@ -17,7 +17,7 @@ class ChunkPipeline {
   public:
     ChunkPipeline(std::size_t itemCount, unsigned threads)
         : m_itemCount(itemCount), m_chunkCount((itemCount + kItemsPerChunk - 1) / kItemsPerChunk),
-          m_slots(2 * std::size_t{threads})
+          m_slots(std::size_t{threads} + 2)
     {
     }
 

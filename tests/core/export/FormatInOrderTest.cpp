@@ -63,8 +63,9 @@ TEST(FormatInOrderTest, StopsWhenTheTakerSaysSoAndFormatsLittleMore)
         1000 * kItemsPerChunk, numbering(&formatted),
         [&taken](std::string_view, std::size_t) { return ++taken < 3; }, 4));
     EXPECT_EQ(taken, 3);
-    // Only the chunks waiting to be taken, a few a thread, are made beyond the stop.
-    EXPECT_LT(formatted.load(), 3 + 2 * 4 + 4);
+    // Only the chunks that may wait to be taken, one a thread and two more, are made
+    // beyond the stop.
+    EXPECT_LE(formatted.load(), 3 + 4 + 2);
 }
 
 TEST(FormatInOrderTest, AFormattersFailureReachesTheCaller)
