@@ -41,7 +41,7 @@ recordsMb=$("$build/bench/load_bench" --benchmark_color=false --benchmark_filter
   awk '{ for (i = 1; i <= NF; ++i) if ($i ~ /^records_MB=/) { sub(/^records_MB=/, "", $i); printf "%.1f", $i } }')
 # Peak memory above the loaded million-line register while it is exported, in MB.
 exportPeak() {
-  "$build/bench/export_bench" --benchmark_color=false --benchmark_filter="^$1\$" 2>/dev/null |
+  "$build/bench/export_bench" --benchmark_color=false --benchmark_filter="^$1(/|\$)" 2>/dev/null |
     awk '{ for (i = 1; i <= NF; ++i) if ($i ~ /^peak_above_register_MB=/) { sub(/^peak_above_register_MB=/, "", $i); printf "%.1f", $i } }'
 }
 gedcomPeak=$(exportPeak BM_ExportGedcomCityPair)

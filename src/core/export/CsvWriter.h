@@ -14,6 +14,8 @@
 
 namespace birth {
 
+// The rows are put into text on every core and written in their order
+// (formatInOrder); `progress` is told on the calling thread.
 ExportOutcome writeCsv(std::ostream& out, const RecordSequence& records, const ExportTexts& texts,
                        const ExportProgress& progress = {});
 

@@ -20,7 +20,8 @@ namespace birth {
 class Collation;
 
 // Writes `records` to `out` as they come; the families, the parents and the sources
-// follow the children.
+// follow the children. The records are put into text on every core and written in
+// their order (formatInOrder); `progress` is told on the calling thread.
 ExportOutcome writeGedcom(std::ostream& out, const RecordSequence& records, const ExportTexts& texts,
                           const Collation& collation, const ExportProgress& progress = {});
 
