@@ -58,15 +58,6 @@ LineStart::LineStart(int level, std::string_view tag, std::string_view start)
     m_plain = !start.empty() && m_text.size() == prefixSize(level, tag) + start.size();
 }
 
-void GedcomLines::record(std::string_view xref, std::string_view tag)
-{
-    m_output.append("0 @");
-    m_output.append(xref);
-    m_output.append("@ ");
-    m_output.append(tag);
-    endLine();
-}
-
 void GedcomLines::anyLine(int level, std::string_view tag, std::string_view value)
 {
     // An "@" is doubled, a line break ends a line: nearly every value holds none.
@@ -102,43 +93,28 @@ void GedcomLines::joinedLine(const LineStart& start, std::string_view rest)
 
 void GedcomLines::physicalLine(int level, std::string_view tag, std::string_view value)
 {
-    appendLevel(level);
-    m_output.append(tag);
-    const std::size_t prefix = prefixSize(level, tag);
-    if (value.size() > kGedcomLineLimit - prefix) {
-        const std::size_t first = splitPoint(value, kGedcomLineLimit - prefix);
-        m_output.append(' ');
-        m_output.append(value.substr(0, first));
-        endLine();
-        value.remove_prefix(first);
-        const std::size_t concRoom = kGedcomLineLimit - prefixSize(level + 1, "CONC");
-        while (value.size() > concRoom) {
-            const std::size_t part = splitPoint(value, concRoom);
-            appendLevel(level + 1);
-            m_output.append("CONC ");
-            m_output.append(value.substr(0, part));
-            endLine();
-            value.remove_prefix(part);
-        }
-        appendLevel(level + 1);
-        m_output.append("CONC ");
-        m_output.append(value);
-        endLine();
+    const std::size_t room = kGedcomLineLimit - prefixSize(level, tag);
+    if (value.size() <= room) {
+        m_output.append({LevelText(level), tag, value.empty() ? "" : " ", value, "\r\n"});
         return;
     }
-    if (!value.empty()) {
-        m_output.append(' ');
-        m_output.append(value);
+    std::size_t part = splitPoint(value, room);
+    m_output.append({LevelText(level), tag, " ", value.substr(0, part), "\r\n"});
+    value.remove_prefix(part);
+    const std::size_t concRoom = kGedcomLineLimit - prefixSize(level + 1, "CONC");
+    const LevelText concLevel(level + 1);
+    while (!value.empty()) {
+        part = value.size() > concRoom ? splitPoint(value, concRoom) : value.size();
+        m_output.append({concLevel, "CONC ", value.substr(0, part), "\r\n"});
+        value.remove_prefix(part);
     }
-    endLine();
 }
 
-void GedcomLines::appendLongLevel(int level)
+std::size_t GedcomLines::LevelText::longLevel(int level, char (&text)[16])
 {
-    char digits[12];
-    char* end = std::to_chars(digits, digits + sizeof digits, level).ptr;
-    m_output.append(std::string_view(digits, static_cast<std::size_t>(end - digits)));
-    m_output.append(' ');
+    char* end = std::to_chars(text, text + sizeof text - 1, level).ptr;
+    *end++ = ' ';
+    return static_cast<std::size_t>(end - text);
 }
 
 } // namespace birth

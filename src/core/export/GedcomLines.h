@@ -52,13 +52,11 @@ class GedcomLines {
             anyLine(level, tag, value);
             return;
         }
-        appendLevel(level);
-        m_output.append(tag);
-        if (!value.empty()) {
-            m_output.append(' ');
-            m_output.append(value);
-        }
-        endLine();
+        LevelText text(level);
+        if (value.empty())
+            m_output.append({text, tag, "\r\n"});
+        else
+            m_output.append({text, tag, " ", value, "\r\n"});
     }
     // The same for a value that begins as `start` says, such as a caption: most are
     // written without being put together first.
@@ -69,41 +67,47 @@ class GedcomLines {
             joinedLine(start, rest);
             return;
         }
-        m_output.append(start.m_text);
-        m_output.append(rest);
-        endLine();
+        m_output.append({start.m_text, rest, "\r\n"});
     }
     // A record's first line: "0 @xref@ TAG".
-    void record(std::string_view xref, std::string_view tag);
+    void record(std::string_view xref, std::string_view tag)
+    {
+        m_output.append({"0 @", xref, "@ ", tag, "\r\n"});
+    }
     // A line pointing at a record: "level TAG @xref@".
     void pointer(int level, std::string_view tag, std::string_view xref)
     {
-        appendLevel(level);
-        m_output.append(tag);
-        m_output.append(" @");
-        m_output.append(xref);
-        m_output.append('@');
-        endLine();
+        m_output.append({LevelText(level), tag, " @", xref, "@\r\n"});
     }
 
   private:
+    // A level and the blank after it: "1 ".
+    class LevelText {
+      public:
+        explicit LevelText(int level)
+        {
+            if (level >= 0 && level <= 9) {
+                m_text[0] = static_cast<char>('0' + level);
+                m_text[1] = ' ';
+                m_size = 2;
+            } else {
+                m_size = longLevel(level, m_text);
+            }
+        }
+        operator std::string_view() const { return {m_text, m_size}; }
+
+      private:
+        static std::size_t longLevel(int level, char (&text)[16]);
+
+        char m_text[16];
+        std::size_t m_size;
+    };
+
     // Any line: escaped, continued and split as it needs.
     void anyLine(int level, std::string_view tag, std::string_view value);
     // One physical line of the value, split by CONC where it is too long.
     void physicalLine(int level, std::string_view tag, std::string_view value);
     void joinedLine(const LineStart& start, std::string_view rest);
-    // The level and the blank after it.
-    void appendLevel(int level)
-    {
-        if (level >= 0 && level <= 9) {
-            m_output.append(static_cast<char>('0' + level));
-            m_output.append(' ');
-        } else {
-            appendLongLevel(level);
-        }
-    }
-    void appendLongLevel(int level);
-    void endLine() { m_output.append("\r\n"); }
 
     TextBuffer& m_output;
     std::string m_escaped;

@@ -7,6 +7,7 @@
 //   out.write(text.view().data(), …);
 
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <string_view>
 
@@ -28,6 +29,21 @@ class TextBuffer {
         if (m_end == m_limit)
             grow(1);
         *m_end++ = c;
+    }
+    // The texts one after another, with one check for room: a line is a few pieces.
+    void append(std::initializer_list<std::string_view> texts)
+    {
+        std::size_t size = 0;
+        for (const std::string_view text : texts)
+            size += text.size();
+        if (size > static_cast<std::size_t>(m_limit - m_end))
+            grow(size);
+        char* end = m_end;
+        for (const std::string_view text : texts) {
+            std::memcpy(end, text.data(), text.size());
+            end += text.size();
+        }
+        m_end = end;
     }
     std::string_view view() const { return {m_start.get(), size()}; }
     std::size_t size() const { return static_cast<std::size_t>(m_end - m_start.get()); }
