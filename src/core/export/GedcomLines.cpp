@@ -95,17 +95,17 @@ void GedcomLines::physicalLine(int level, std::string_view tag, std::string_view
 {
     const std::size_t room = kGedcomLineLimit - prefixSize(level, tag);
     if (value.size() <= room) {
-        m_output.append({LevelText(level), tag, value.empty() ? "" : " ", value, "\r\n"});
+        m_output.appendAll(LevelText(level), tag, value.empty() ? "" : " ", value, "\r\n");
         return;
     }
     std::size_t part = splitPoint(value, room);
-    m_output.append({LevelText(level), tag, " ", value.substr(0, part), "\r\n"});
+    m_output.appendAll(LevelText(level), tag, " ", value.substr(0, part), "\r\n");
     value.remove_prefix(part);
     const std::size_t concRoom = kGedcomLineLimit - prefixSize(level + 1, "CONC");
     const LevelText concLevel(level + 1);
     while (!value.empty()) {
         part = value.size() > concRoom ? splitPoint(value, concRoom) : value.size();
-        m_output.append({concLevel, "CONC ", value.substr(0, part), "\r\n"});
+        m_output.appendAll(concLevel, "CONC ", value.substr(0, part), "\r\n");
         value.remove_prefix(part);
     }
 }

@@ -7,7 +7,6 @@
 //   out.write(text.view().data(), …);
 
 #include <cstring>
-#include <initializer_list>
 #include <memory>
 #include <string_view>
 
@@ -31,18 +30,13 @@ class TextBuffer {
         *m_end++ = c;
     }
     // The texts one after another, with one check for room: a line is a few pieces.
-    void append(std::initializer_list<std::string_view> texts)
+    template <typename... Texts> void appendAll(const Texts&... texts)
     {
-        std::size_t size = 0;
-        for (const std::string_view text : texts)
-            size += text.size();
+        const std::size_t size = (std::string_view(texts).size() + ...);
         if (size > static_cast<std::size_t>(m_limit - m_end))
             grow(size);
         char* end = m_end;
-        for (const std::string_view text : texts) {
-            std::memcpy(end, text.data(), text.size());
-            end += text.size();
-        }
+        ((end = copyTo(end, std::string_view(texts))), ...);
         m_end = end;
     }
     std::string_view view() const { return {m_start.get(), size()}; }
@@ -50,6 +44,11 @@ class TextBuffer {
     void clear() { m_end = m_start.get(); }
 
   private:
+    static char* copyTo(char* end, std::string_view text)
+    {
+        std::memcpy(end, text.data(), text.size());
+        return end + text.size();
+    }
     // Makes room for `more` bytes after the text.
     void grow(std::size_t more);
 
