@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/export/ExportThreads.h"
@@ -28,19 +29,17 @@ class ParentHasher {
     {
         if (!namesParent(parent))
             return kUnknown;
-        m_key.clear();
-        // Most names are plain ASCII, whose rank keys are exact and cheap; the rest
-        // take the collation's own key, marked apart.
-        if (encoding == TextEncoding::Windows1252 || isAscii(parent)) {
-            if (!m_ranks.appendKey(parent, m_key)) {
-                m_key.assign(1, '\xFF');
-                m_collation.appendSortKey(parent, m_key, encoding);
-            }
-        } else {
+        // Most names are plain ASCII, whose rank keys are exact and hashed without
+        // being made; the rest take the collation's own key, marked apart.
+        std::optional<std::uint64_t> hash;
+        if (encoding == TextEncoding::Windows1252 || isAscii(parent))
+            hash = m_ranks.keyHash(parent);
+        if (!hash) {
             m_key.assign(1, '\xFF');
             m_collation.appendSortKey(parent, m_key, encoding);
+            hash = std::hash<std::string>{}(m_key);
         }
-        return std::hash<std::string>{}(m_key) | 1; // never kUnknown
+        return *hash | 1; // never kUnknown
     }
 
   private:
