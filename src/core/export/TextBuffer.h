@@ -20,8 +20,7 @@ class TextBuffer {
     {
         if (text.size() > static_cast<std::size_t>(m_limit - m_end))
             grow(text.size());
-        std::memcpy(m_end, text.data(), text.size());
-        m_end += text.size();
+        m_end = copyTo(m_end, text);
     }
     void append(char c)
     {
@@ -44,9 +43,11 @@ class TextBuffer {
     void clear() { m_end = m_start.get(); }
 
   private:
+    // An empty view may hold no address at all, which memcpy must not be given.
     static char* copyTo(char* end, std::string_view text)
     {
-        std::memcpy(end, text.data(), text.size());
+        if (!text.empty())
+            std::memcpy(end, text.data(), text.size());
         return end + text.size();
     }
     // Makes room for `more` bytes after the text.
