@@ -22,7 +22,10 @@ constexpr std::uint64_t kUnknown = 0;
 
 class ParentHasher {
   public:
-    explicit ParentHasher(const Collation& collation) : m_collation(collation), m_ranks(collation) {}
+    // `ranks` are the collation's, made once for every thread: they only read them.
+    ParentHasher(const Collation& collation, const AsciiRanks& ranks) : m_collation(collation), m_ranks(ranks)
+    {
+    }
 
     // Equal for names the collation holds equal; kUnknown for no name.
     std::uint64_t operator()(std::string_view parent, TextEncoding encoding)
@@ -44,8 +47,8 @@ class ParentHasher {
 
   private:
     const Collation& m_collation;
-    const AsciiRanks m_ranks;
-    std::string m_key;
+    const AsciiRanks& m_ranks;
+    std::string m_key; // a name's collation key, room kept from one to the next
 };
 
 std::uint64_t pairHash(std::uint64_t father, std::uint64_t mother)
@@ -84,8 +87,9 @@ struct Child {
 std::vector<Child> childrenOf(const RecordSequence& records, const Collation& collation)
 {
     std::vector<Child> children(records.size());
+    const AsciiRanks ranks(collation);
     inParts(records.size(), [&](std::size_t first, std::size_t end) {
-        ParentHasher hash(collation);
+        ParentHasher hash(collation, ranks);
         for (std::size_t position = first; position < end; ++position) {
             prefetchAhead(records, position);
             const BirthRecord& record = *records[position];

@@ -17,16 +17,16 @@ class ChunkPipeline {
   public:
     ChunkPipeline(std::size_t itemCount, unsigned threads)
         : m_itemCount(itemCount), m_chunkCount((itemCount + kItemsPerChunk - 1) / kItemsPerChunk),
-          m_slots(std::size_t{threads} + 2)
+          m_threads(threads), m_slots(std::size_t{threads} + 2)
     {
     }
 
-    bool run(const ChunkFormatterMaker& makeFormatter, const ChunkTaker& take, unsigned threads)
+    bool run(const ChunkFormatterMaker& makeFormatter, const ChunkTaker& take)
     {
         bool whole = false;
         {
             std::vector<std::jthread> workers;
-            for (unsigned thread = 0; thread < threads; ++thread)
+            for (unsigned thread = 0; thread < m_threads; ++thread)
                 workers.emplace_back([&] { work(makeFormatter); });
             whole = handOn(take);
             stop();
@@ -115,6 +115,7 @@ class ChunkPipeline {
 
     const std::size_t m_itemCount;
     const std::size_t m_chunkCount;
+    const unsigned m_threads;
     std::atomic<std::size_t> m_next = 0;
     std::vector<Slot> m_slots;
     std::mutex m_mutex;
@@ -146,7 +147,7 @@ bool formatInOrder(std::size_t itemCount, const ChunkFormatterMaker& makeFormatt
 {
     if (threads <= 1 || itemCount <= kItemsPerChunk)
         return formatHere(itemCount, makeFormatter, take);
-    return ChunkPipeline(itemCount, threads).run(makeFormatter, take, threads);
+    return ChunkPipeline(itemCount, threads).run(makeFormatter, take);
 }
 
 } // namespace birth

@@ -3,9 +3,10 @@
 // chunks on in their order on the calling thread: an export's formatting spreads
 // over the cores while the file is written.
 //   formatInOrder(records.size(),
-//       [&] { return [values = ShownValues(texts)](std::size_t first, std::size_t end,
-//                                                  TextBuffer& text) mutable { … }; },
+//       [&] { return [values = std::make_shared<ShownValues>(texts)](std::size_t first, std::size_t end,
+//                                                                   TextBuffer& text) { … }; },
 //       [&](std::string_view text, std::size_t done) { out.write(…); return out.good(); });
+// (A formatter is a std::function, which may be copied: its scratch is held by pointer.)
 //
 // Each thread makes its own formatter, so that the scratch it keeps needs no lock; what
 // the formatters share they only read. At most a few chunks wait to be handed on, so
