@@ -6,12 +6,32 @@
 #include <thread>
 #include <vector>
 
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
 namespace birth {
+
+namespace {
+
+// The cores this process may run on: a container or `taskset` may allow fewer than the
+// machine has, and threads beyond them only take turns.
+unsigned usableCores()
+{
+#if defined(__linux__)
+    cpu_set_t allowed;
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0)
+        return static_cast<unsigned>(CPU_COUNT(&allowed));
+#endif
+    return std::thread::hardware_concurrency();
+}
+
+} // namespace
 
 unsigned exportThreads()
 {
     constexpr unsigned kMostThreads = 8;
-    return std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads);
+    return std::clamp(usableCores(), 1u, kMostThreads);
 }
 
 void inParts(std::size_t itemCount, const std::function<void(std::size_t first, std::size_t end)>& work,

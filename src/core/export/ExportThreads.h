@@ -7,7 +7,7 @@
 
 namespace birth {
 
-// One thread a core, at most 8.
+// One thread a core this process may use, at most 8.
 unsigned exportThreads();
 
 // Runs `work` on the parts of [0, itemCount) at once, one part a thread, the first on

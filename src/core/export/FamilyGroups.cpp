@@ -1,9 +1,10 @@
 #include "core/export/FamilyGroups.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <functional>
-#include <optional>
+#include <numeric>
 #include <string>
 
 #include "core/export/ExportThreads.h"
@@ -11,7 +12,6 @@
 #include "core/export/PrefetchAhead.h"
 #include "core/records/BirthRecord.h"
 #include "core/text/AsciiRanks.h"
-#include "core/text/ByteScan.h"
 #include "core/text/Collation.h"
 
 namespace birth {
@@ -32,23 +32,20 @@ class ParentHasher {
     {
         if (!namesParent(parent))
             return kUnknown;
-        // Most names are plain ASCII, whose rank keys are exact and hashed without
-        // being made; the rest take the collation's own key, marked apart.
-        std::optional<std::uint64_t> hash;
-        if (encoding == TextEncoding::Windows1252 || isAscii(parent))
-            hash = m_ranks.keyHash(parent);
-        if (!hash) {
+        // Most names are plain ASCII, whose rank keys are exact and cheap to make; the
+        // rest take the collation's own key, marked apart (no rank key begins with 0xFF).
+        m_key.clear();
+        if (!m_ranks.appendKey(parent, m_key)) {
             m_key.assign(1, '\xFF');
             m_collation.appendSortKey(parent, m_key, encoding);
-            hash = std::hash<std::string>{}(m_key);
         }
-        return *hash | 1; // never kUnknown
+        return std::hash<std::string_view>{}(m_key) | 1; // never kUnknown
     }
 
   private:
     const Collation& m_collation;
     const AsciiRanks& m_ranks;
-    std::string m_key; // a name's collation key, room kept from one to the next
+    std::string m_key; // a name's key, room kept from one to the next
 };
 
 std::uint64_t pairHash(std::uint64_t father, std::uint64_t mother)
@@ -75,76 +72,124 @@ std::uint32_t plainDate(std::string_view stored)
     return date;
 }
 
-// What the grouping compares of a record, side by side so that the sort reads no further.
-struct Child {
-    std::uint64_t parents;
-    std::uint32_t born; // plainDate
-    std::uint32_t position;
+// What the grouping needs of every record, by position.
+struct Parentage {
+    std::vector<std::uint64_t> parents; // pairHash
+    std::vector<std::uint32_t> born;    // plainDate
 };
 
-// Every record's, gathered on every core: the parents' collation keys are most of the
-// work, and the date is read while the record is at hand.
-std::vector<Child> childrenOf(const RecordSequence& records, const Collation& collation)
+// Gathered on every core: the parents' keys are most of the work, and the date is
+// read while the record is at hand.
+Parentage parentageOf(const RecordSequence& records, const Collation& collation)
 {
-    std::vector<Child> children(records.size());
+    Parentage parentage{std::vector<std::uint64_t>(records.size()),
+                        std::vector<std::uint32_t>(records.size())};
     const AsciiRanks ranks(collation);
     inParts(records.size(), [&](std::size_t first, std::size_t end) {
         ParentHasher hash(collation, ranks);
         for (std::size_t position = first; position < end; ++position) {
             prefetchAhead(records, position);
             const BirthRecord& record = *records[position];
-            children[position] = {
-                pairHash(hash(record.father(), record.encoding()), hash(record.mother(), record.encoding())),
-                plainDate(record.birthDate()), static_cast<std::uint32_t>(position)};
+            parentage.parents[position] =
+                pairHash(hash(record.father(), record.encoding()), hash(record.mother(), record.encoding()));
+            parentage.born[position] = plainDate(record.birthDate());
         }
     });
-    return children;
+    return parentage;
 }
+
+// Numbers the distinct pairs of parents from 1 as they first come: an open-addressed
+// table of family numbers, twice as many slots as records, so that probes stay short.
+class FamilyNumbering {
+  public:
+    explicit FamilyNumbering(std::size_t records)
+        : m_slots(std::bit_ceil(std::max<std::size_t>(2 * records, 2)), 0),
+          m_shift(64 - std::countr_zero(m_slots.size()))
+    {
+    }
+
+    std::uint32_t familyOf(std::uint64_t parents)
+    {
+        const std::size_t mask = m_slots.size() - 1;
+        // Fibonacci hashing spreads the hash's high bits over the slots.
+        std::size_t slot = static_cast<std::size_t>((parents * 0x9E3779B97F4A7C15ULL) >> m_shift) & mask;
+        while (m_slots[slot] != 0 && m_parents[m_slots[slot] - 1] != parents)
+            slot = (slot + 1) & mask;
+        if (m_slots[slot] == 0) {
+            m_parents.push_back(parents);
+            m_slots[slot] = static_cast<std::uint32_t>(m_parents.size());
+        }
+        return m_slots[slot];
+    }
+
+  private:
+    std::vector<std::uint32_t> m_slots; // 0 for none
+    const int m_shift;
+    std::vector<std::uint64_t> m_parents; // by family, from 1
+};
 
 } // namespace
 
 FamilyGroups::FamilyGroups(const RecordSequence& records, const Collation& collation)
 {
-    sortChildren(records, collation);
-    // Made once the sorted children are gone, so that the two never take room at once.
-    m_familyOf.assign(records.size(), 0);
-    for (std::uint32_t family = 1; family <= familyCount(); ++family) {
-        for (const std::uint32_t child : children(family))
-            m_familyOf[child] = family;
+    const Parentage parentage = parentageOf(records, collation);
+    numberFamilies(parentage.parents);
+    listChildren();
+    orderByBirth(records, parentage.born);
+}
+
+void FamilyGroups::numberFamilies(const std::vector<std::uint64_t>& parents)
+{
+    FamilyNumbering numbering(parents.size());
+    m_familyOf.assign(parents.size(), 0);
+    m_starts.assign(1, 0);
+    for (std::size_t position = 0; position < parents.size(); ++position) {
+        if (parents[position] == kUnknown)
+            continue;
+        const std::uint32_t family = numbering.familyOf(parents[position]);
+        m_familyOf[position] = family;
+        if (family == m_starts.size())
+            m_starts.push_back(0);
+        ++m_starts[family]; // its children counted until listChildren
     }
 }
 
-void FamilyGroups::sortChildren(const RecordSequence& records, const Collation& collation)
+void FamilyGroups::listChildren()
 {
-    std::vector<Child> children = childrenOf(records, collation);
-    std::erase_if(children, [](const Child& child) { return child.parents == kUnknown; });
-    // By parents, then as the births to the same parents list them: birth date, then
-    // the order given. The records themselves are read only for a date of another form.
-    std::ranges::sort(children, [&records](const Child& a, const Child& b) {
-        if (a.parents != b.parents)
-            return a.parents < b.parents;
-        if (a.born != kOtherDate && b.born != kOtherDate && a.born != b.born)
-            return a.born < b.born;
-        if (a.born == kOtherDate || b.born == kOtherDate) {
-            const int byDate = records[a.position]->birthDate().compare(records[b.position]->birthDate());
-            if (byDate != 0)
-                return byDate < 0;
+    std::partial_sum(m_starts.begin(), m_starts.end(), m_starts.begin());
+    std::vector<std::uint32_t> next(m_starts.begin(), m_starts.end() - 1);
+    m_children.resize(m_starts.back());
+    for (std::size_t position = 0; position < m_familyOf.size(); ++position) {
+        if (const std::uint32_t family = m_familyOf[position])
+            m_children[next[family - 1]++] = static_cast<std::uint32_t>(position);
+    }
+}
+
+// As the births to the same parents list them: birth date, then the order given. The
+// records themselves are read only for a date of another form.
+void FamilyGroups::orderByBirth(const RecordSequence& records, const std::vector<std::uint32_t>& born)
+{
+    const auto earlier = [&](std::uint32_t a, std::uint32_t b) {
+        if (born[a] != kOtherDate && born[b] != kOtherDate) {
+            if (born[a] != born[b])
+                return born[a] < born[b];
+        } else if (const int byDate = records[a]->birthDate().compare(records[b]->birthDate()); byDate != 0) {
+            return byDate < 0;
         }
-        return a.position < b.position;
-    });
-    m_children.reserve(children.size());
-    for (std::size_t i = 0; i < children.size(); ++i) {
-        if (i == 0 || children[i].parents != children[i - 1].parents)
-            m_starts.push_back(static_cast<std::uint32_t>(i));
-        m_children.push_back(children[i].position);
+        return a < b;
+    };
+    for (std::size_t family = 1; family < m_starts.size(); ++family) {
+        const auto begin = m_children.begin() + m_starts[family - 1];
+        const auto end = m_children.begin() + m_starts[family];
+        if (end - begin > 1)
+            std::sort(begin, end, earlier);
     }
 }
 
 std::span<const std::uint32_t> FamilyGroups::children(std::uint32_t family) const
 {
     const std::size_t begin = m_starts[family - 1];
-    const std::size_t end = family < familyCount() ? m_starts[family] : m_children.size();
-    return std::span<const std::uint32_t>(m_children).subspan(begin, end - begin);
+    return std::span<const std::uint32_t>(m_children).subspan(begin, m_starts[family] - begin);
 }
 
 } // namespace birth

@@ -109,27 +109,6 @@ bool AsciiRanks::appendKey(std::string_view text, std::string& out) const
     return true;
 }
 
-std::optional<std::uint64_t> AsciiRanks::keyHash(std::string_view text) const
-{
-    constexpr std::uint64_t kFnvOffset = 0xCBF29CE484222325ULL;
-    constexpr std::uint64_t kFnvPrime = 0x100000001B3ULL;
-    std::uint64_t hash = kFnvOffset;
-    const auto add = [&hash](std::uint8_t byte) { hash = (hash ^ byte) * kFnvPrime; };
-    bool plain = true;
-    for (char c : text) {
-        const std::uint8_t rank = rankOf(c);
-        plain &= rank != 0;
-        if (!isWordMark(c))
-            add(rank);
-    }
-    if (!plain)
-        return std::nullopt;
-    add(static_cast<std::uint8_t>(kSectionEnd));
-    for (char c : text)
-        add(rankOf(c));
-    return hash;
-}
-
 void AsciiRanks::appendPartialKey(std::string_view text, std::string& out) const
 {
     const std::size_t start = out.size();

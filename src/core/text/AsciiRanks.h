@@ -31,9 +31,6 @@ class AsciiRanks {
 
     // Appends the key of `text`; true when it is complete (the text is plain).
     bool appendKey(std::string_view text, std::string& out) const;
-    // The 64-bit FNV-1a hash of the key of a plain `text`, made without the key; nothing
-    // for a text that is not plain. Texts of equal keys hash alike.
-    std::optional<std::uint64_t> keyHash(std::string_view text) const;
 
   private:
     std::uint8_t rankOf(char c) const { return m_rank[static_cast<unsigned char>(c)]; }

@@ -61,26 +61,6 @@ TEST(AsciiRanksTest, KeysOrderLikeTheCollation)
     }
 }
 
-// The hash is the FNV-1a hash of the key itself: texts of equal keys hash alike.
-TEST(AsciiRanksTest, KeyHashIsTheHashOfTheKey)
-{
-    const auto fnv = [](std::string_view key) {
-        std::uint64_t hash = 0xCBF29CE484222325ULL;
-        for (const char byte : key)
-            hash = (hash ^ static_cast<std::uint8_t>(byte)) * 0x100000001B3ULL;
-        return hash;
-    };
-    const Collation collation("en_US");
-    const AsciiRanks ranks(collation);
-    for (const std::string text : {"", "Smith, John", "SMITH, JOHN", "O'Brien-Hale, Ann (Lee)", "1   12 1"}) {
-        std::string key;
-        ASSERT_TRUE(ranks.appendKey(text, key)) << text;
-        EXPECT_EQ(ranks.keyHash(text), fnv(key)) << text;
-    }
-    EXPECT_EQ(ranks.keyHash("SMITH, JOHN"), ranks.keyHash("smith, john"));
-    EXPECT_FALSE(ranks.keyHash("Zo\xEB"));
-}
-
 // Short texts over an alphabet of near-equal letters, marks, blanks, punctuation
 // and characters outside ASCII: whenever the keys tell an order, it is the collation's.
 TEST(AsciiRanksTest, KeysNeverContradictTheCollation)
