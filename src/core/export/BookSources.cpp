@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/export/PrefetchAhead.h"
 #include "core/export/ShownValues.h"
 #include "core/records/BirthRecord.h"
 #include "core/text/TextRoutines.h"
@@ -20,33 +19,28 @@ std::string shownBook(std::string_view bytes, TextEncoding encoding)
 
 } // namespace
 
-BookSources::BookSources(const RecordSequence& records)
+BookSources::BookSources(const RecordSequence& records) : m_records(records), m_sourceOf(records.size(), 0) {}
+
+void BookSources::number(std::size_t first, std::size_t end)
 {
-    for (std::size_t position = 0; position < records.size(); ++position) {
-        prefetchAhead(records, position);
-        const BirthRecord& record = *records[position];
-        if (find(record))
-            continue;
-        const std::string book = shownBook(record.book(), record.encoding());
-        auto known = std::ranges::find(m_books, book);
-        if (known == m_books.end())
-            known = m_books.insert(known, book);
-        m_spellings.push_back(
-            {record.book(), record.encoding(), static_cast<std::size_t>(known - m_books.begin()) + 1});
-    }
+    for (std::size_t position = first; position < end; ++position)
+        m_sourceOf[position] = numberOf(*m_records[position]);
 }
 
-std::size_t BookSources::sourceOf(const BirthRecord& record) const
-{
-    return find(record)->source;
-}
-
-const BookSources::Spelling* BookSources::find(const BirthRecord& record) const
+std::uint32_t BookSources::numberOf(const BirthRecord& record)
 {
     const auto spelling = std::ranges::find_if(m_spellings, [&record](const Spelling& known) {
         return known.bytes == record.book() && known.encoding == record.encoding();
     });
-    return spelling == m_spellings.end() ? nullptr : &*spelling;
+    if (spelling != m_spellings.end())
+        return spelling->source;
+    const std::string book = shownBook(record.book(), record.encoding());
+    auto known = std::ranges::find(m_books, book);
+    if (known == m_books.end())
+        known = m_books.insert(known, book);
+    const auto source = static_cast<std::uint32_t>(known - m_books.begin()) + 1;
+    m_spellings.push_back({record.book(), record.encoding(), source});
+    return source;
 }
 
 } // namespace birth

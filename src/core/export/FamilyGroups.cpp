@@ -1,7 +1,6 @@
 #include "core/export/FamilyGroups.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <functional>
 #include <numeric>
@@ -11,7 +10,6 @@
 #include "core/export/ParentNames.h"
 #include "core/export/PrefetchAhead.h"
 #include "core/records/BirthRecord.h"
-#include "core/text/AsciiRanks.h"
 #include "core/text/Collation.h"
 
 namespace birth {
@@ -72,90 +70,44 @@ std::uint32_t plainDate(std::string_view stored)
     return date;
 }
 
-// What the grouping needs of every record, by position.
-struct Parentage {
-    std::vector<std::uint64_t> parents; // pairHash
-    std::vector<std::uint32_t> born;    // plainDate
-};
-
-// Gathered on every core: the parents' keys are most of the work, and the date is
-// read while the record is at hand.
-Parentage parentageOf(const RecordSequence& records, const Collation& collation)
-{
-    Parentage parentage{std::vector<std::uint64_t>(records.size()),
-                        std::vector<std::uint32_t>(records.size())};
-    const AsciiRanks ranks(collation);
-    inParts(records.size(), [&](std::size_t first, std::size_t end) {
-        ParentHasher hash(collation, ranks);
-        for (std::size_t position = first; position < end; ++position) {
-            prefetchAhead(records, position);
-            const BirthRecord& record = *records[position];
-            parentage.parents[position] =
-                pairHash(hash(record.father(), record.encoding()), hash(record.mother(), record.encoding()));
-            parentage.born[position] = plainDate(record.birthDate());
-        }
-    });
-    return parentage;
-}
-
-// Numbers the distinct pairs of parents from 1 as they first come: an open-addressed
-// table of family numbers, twice as many slots as records, so that probes stay short.
-class FamilyNumbering {
-  public:
-    explicit FamilyNumbering(std::size_t records)
-        : m_slots(std::bit_ceil(std::max<std::size_t>(2 * records, 2)), 0),
-          m_shift(64 - std::countr_zero(m_slots.size()))
-    {
-    }
-
-    std::uint32_t familyOf(std::uint64_t parents)
-    {
-        const std::size_t mask = m_slots.size() - 1;
-        // Fibonacci hashing spreads the hash's high bits over the slots.
-        std::size_t slot = static_cast<std::size_t>((parents * 0x9E3779B97F4A7C15ULL) >> m_shift) & mask;
-        while (m_slots[slot] != 0 && m_parents[m_slots[slot] - 1] != parents)
-            slot = (slot + 1) & mask;
-        if (m_slots[slot] == 0) {
-            m_parents.push_back(parents);
-            m_slots[slot] = static_cast<std::uint32_t>(m_parents.size());
-        }
-        return m_slots[slot];
-    }
-
-  private:
-    std::vector<std::uint32_t> m_slots; // 0 for none
-    const int m_shift;
-    std::vector<std::uint64_t> m_parents; // by family, from 1
-};
-
 } // namespace
 
 FamilyGroups::FamilyGroups(const RecordSequence& records, const Collation& collation)
+    : m_records(records), m_collation(collation), m_ranks(collation), m_parents(records.size()),
+      m_born(records.size()), m_numbering(std::in_place, records.size()), m_familyOf(records.size(), 0),
+      m_starts(1, 0)
 {
-    const Parentage parentage = parentageOf(records, collation);
-    numberFamilies(parentage.parents);
-    listChildren();
-    orderByBirth(records, parentage.born);
 }
 
-void FamilyGroups::numberFamilies(const std::vector<std::uint64_t>& parents)
+void FamilyGroups::readParents(std::size_t first, std::size_t end)
 {
-    FamilyNumbering numbering(parents.size());
-    m_familyOf.assign(parents.size(), 0);
-    m_starts.assign(1, 0);
-    for (std::size_t position = 0; position < parents.size(); ++position) {
-        if (parents[position] == kUnknown)
+    ParentHasher hash(m_collation, m_ranks);
+    for (std::size_t position = first; position < end; ++position) {
+        prefetchAhead(m_records, position);
+        const BirthRecord& record = *m_records[position];
+        m_parents[position] =
+            pairHash(hash(record.father(), record.encoding()), hash(record.mother(), record.encoding()));
+        m_born[position] = plainDate(record.birthDate());
+    }
+}
+
+void FamilyGroups::number(std::size_t first, std::size_t end)
+{
+    for (std::size_t position = first; position < end; ++position) {
+        if (m_parents[position] == kUnknown)
             continue;
-        const std::uint32_t family = numbering.familyOf(parents[position]);
+        const std::uint32_t family = m_numbering->familyOf(m_parents[position]);
         m_familyOf[position] = family;
         if (family == m_starts.size())
             m_starts.push_back(0);
-        ++m_starts[family]; // its children counted until listChildren
+        ++m_starts[family]; // counted until the children are listed
     }
 }
 
 void FamilyGroups::listChildren()
 {
+    m_numbering.reset();
+    std::vector<std::uint64_t>().swap(m_parents);
     std::partial_sum(m_starts.begin(), m_starts.end(), m_starts.begin());
     std::vector<std::uint32_t> next(m_starts.begin(), m_starts.end() - 1);
     m_children.resize(m_starts.back());
@@ -163,22 +115,25 @@ void FamilyGroups::listChildren()
         if (const std::uint32_t family = m_familyOf[position])
             m_children[next[family - 1]++] = static_cast<std::uint32_t>(position);
     }
+    inParts(familyCount(), [this](std::size_t first, std::size_t end) { orderByBirth(first + 1, end + 1); });
+    std::vector<std::uint32_t>().swap(m_born);
 }
 
 // As the births to the same parents list them: birth date, then the order given. The
 // records themselves are read only for a date of another form.
-void FamilyGroups::orderByBirth(const RecordSequence& records, const std::vector<std::uint32_t>& born)
+void FamilyGroups::orderByBirth(std::size_t firstFamily, std::size_t endFamily)
 {
-    const auto earlier = [&](std::uint32_t a, std::uint32_t b) {
-        if (born[a] != kOtherDate && born[b] != kOtherDate) {
-            if (born[a] != born[b])
-                return born[a] < born[b];
-        } else if (const int byDate = records[a]->birthDate().compare(records[b]->birthDate()); byDate != 0) {
+    const auto earlier = [this](std::uint32_t a, std::uint32_t b) {
+        if (m_born[a] != kOtherDate && m_born[b] != kOtherDate) {
+            if (m_born[a] != m_born[b])
+                return m_born[a] < m_born[b];
+        } else if (const int byDate = m_records[a]->birthDate().compare(m_records[b]->birthDate());
+                   byDate != 0) {
             return byDate < 0;
         }
         return a < b;
     };
-    for (std::size_t family = 1; family < m_starts.size(); ++family) {
+    for (std::size_t family = firstFamily; family < endFamily; ++family) {
         const auto begin = m_children.begin() + m_starts[family - 1];
         const auto end = m_children.begin() + m_starts[family];
         if (end - begin > 1)

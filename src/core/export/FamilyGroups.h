@@ -11,12 +11,22 @@
 // Each parent's name is known by a 64-bit hash of its collation key, so that a
 // register of a million lines is grouped in a few megabytes; two different pairs of
 // parents share a hash with a chance far below one in a million.
+//
+// The families are found part by part as an export goes through the list, so that a
+// record's parents are read while the record is at hand for its text:
+//   FamilyGroups families(records, collation);
+//   families.readParents(0, 1024);  families.readParents(1024, 2048);  on any threads
+//   families.number(0, 1024);       families.number(1024, 2048);       in this order
+//   families.listChildren();
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "core/export/ExportTexts.h"
+#include "core/export/FamilyNumbering.h"
+#include "core/text/AsciiRanks.h"
 
 namespace birth {
 
@@ -24,24 +34,40 @@ class Collation;
 
 class FamilyGroups {
   public:
+    // `records` and `collation` must outlive it.
     FamilyGroups(const RecordSequence& records, const Collation& collation);
 
+    // Reads the parents and birth dates of the records at [first, end); parts read at
+    // once on several threads must not overlap.
+    void readParents(std::size_t first, std::size_t end);
+    // Numbers the families of the records at [first, end), once read; each part must
+    // follow the one numbered before it.
+    void number(std::size_t first, std::size_t end);
+    // Once every record is numbered: the children of every family, in birth order.
+    void listChildren();
+
+    // The families numbered so far.
     std::uint32_t familyCount() const { return static_cast<std::uint32_t>(m_starts.size() - 1); }
-    // 1-based family of the record at `position`, or 0 for none.
+    // 1-based family of the record at `position`, or 0 for none, once it is numbered.
     std::uint32_t familyOf(std::size_t position) const { return m_familyOf[position]; }
-    // Positions of the children of `family` (1-based), the earliest birth first.
+    // Positions of the children of `family` (1-based), the earliest birth first, once listed.
     std::span<const std::uint32_t> children(std::uint32_t family) const;
 
   private:
-    // Each record's family from the hashes of its parents, by position.
-    void numberFamilies(const std::vector<std::uint64_t>& parents);
-    // The children family by family, each family's in the order of the list.
-    void listChildren();
-    void orderByBirth(const RecordSequence& records, const std::vector<std::uint32_t>& born);
+    void orderByBirth(std::size_t firstFamily, std::size_t endFamily);
+
+    const RecordSequence& m_records;
+    const Collation& m_collation;
+    const AsciiRanks m_ranks;
+    // Until the children are listed: each record's parents (a hash of both) and birth date.
+    std::vector<std::uint64_t> m_parents;
+    std::vector<std::uint32_t> m_born;
+    std::optional<FamilyNumbering> m_numbering;
 
     std::vector<std::uint32_t> m_familyOf;
     std::vector<std::uint32_t> m_children; // family by family
     // Where each family's children begin, and the end of the last: familyCount() + 1.
+    // Until the children are listed, each family's count of children instead.
     std::vector<std::uint32_t> m_starts;
 };
 

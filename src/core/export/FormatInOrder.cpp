@@ -21,13 +21,13 @@ class ChunkPipeline {
     {
     }
 
-    bool run(const ChunkFormatterMaker& makeFormatter, const ChunkTaker& take)
+    bool run(const ChunkJob& job, const ChunkTaker& take)
     {
         bool whole = false;
         {
             std::vector<std::jthread> workers;
             for (unsigned thread = 0; thread < m_threads; ++thread)
-                workers.emplace_back([&] { work(makeFormatter); });
+                workers.emplace_back([&] { work(job); });
             whole = handOn(take);
             stop();
         }
@@ -48,16 +48,21 @@ class ChunkPipeline {
     }
     Slot& slotOf(std::size_t chunk) { return m_slots[chunk % m_slots.size()]; }
 
-    void work(const ChunkFormatterMaker& makeFormatter)
+    void work(const ChunkJob& job)
     {
         try {
-            const ChunkFormatter format = makeFormatter();
+            const ChunkFormatter format = job.makeFormatter();
             for (std::size_t chunk = m_next++; chunk < m_chunkCount; chunk = m_next++) {
                 if (!waitForRoom(chunk))
                     return;
+                const std::size_t first = chunk * kItemsPerChunk;
+                if (job.prepare)
+                    job.prepare(first, chunkEnd(chunk));
+                if (job.inOrder && !inTurn(chunk, job.inOrder))
+                    return;
                 Slot& slot = slotOf(chunk);
                 slot.text.clear();
-                format(chunk * kItemsPerChunk, chunkEnd(chunk), slot.text);
+                format(first, chunkEnd(chunk), slot.text);
                 {
                     const std::lock_guard lock(m_mutex);
                     slot.ready = true;
@@ -79,6 +84,25 @@ class ChunkPipeline {
         std::unique_lock lock(m_mutex);
         m_changed.wait(lock, [&] { return m_stopped || chunk < m_taken + m_slots.size(); });
         return !m_stopped;
+    }
+
+    // Runs `step` on the chunk once the chunks before it are through; false once the work stops.
+    bool inTurn(std::size_t chunk, const ChunkStep& step)
+    {
+        {
+            std::unique_lock lock(m_mutex);
+            m_changed.wait(lock, [&] { return m_stopped || m_inOrderDone == chunk; });
+            if (m_stopped)
+                return false;
+        }
+        // Alone here: every other chunk's step waits for this one's.
+        step(chunk * kItemsPerChunk, chunkEnd(chunk));
+        {
+            const std::lock_guard lock(m_mutex);
+            ++m_inOrderDone;
+        }
+        m_changed.notify_all();
+        return true;
     }
 
     bool handOn(const ChunkTaker& take)
@@ -121,17 +145,22 @@ class ChunkPipeline {
     std::mutex m_mutex;
     std::condition_variable m_changed;
     std::size_t m_taken = 0;
+    std::size_t m_inOrderDone = 0; // chunks through the in-order step
     bool m_stopped = false;
     std::exception_ptr m_failure;
 };
 
 // One thread's chunks, or one chunk's: no thread is worth starting.
-bool formatHere(std::size_t itemCount, const ChunkFormatterMaker& makeFormatter, const ChunkTaker& take)
+bool formatHere(std::size_t itemCount, const ChunkJob& job, const ChunkTaker& take)
 {
-    const ChunkFormatter format = makeFormatter();
+    const ChunkFormatter format = job.makeFormatter();
     TextBuffer text;
     for (std::size_t first = 0; first < itemCount; first += kItemsPerChunk) {
         const std::size_t end = std::min(first + kItemsPerChunk, itemCount);
+        for (const ChunkStep* step : {&job.prepare, &job.inOrder}) {
+            if (*step)
+                (*step)(first, end);
+        }
         text.clear();
         format(first, end, text);
         if (!take(text.view(), end))
@@ -142,12 +171,11 @@ bool formatHere(std::size_t itemCount, const ChunkFormatterMaker& makeFormatter,
 
 } // namespace
 
-bool formatInOrder(std::size_t itemCount, const ChunkFormatterMaker& makeFormatter, const ChunkTaker& take,
-                   unsigned threads)
+bool formatInOrder(std::size_t itemCount, const ChunkJob& job, const ChunkTaker& take, unsigned threads)
 {
     if (threads <= 1 || itemCount <= kItemsPerChunk)
-        return formatHere(itemCount, makeFormatter, take);
-    return ChunkPipeline(itemCount, threads).run(makeFormatter, take);
+        return formatHere(itemCount, job, take);
+    return ChunkPipeline(itemCount, threads).run(job, take);
 }
 
 } // namespace birth

@@ -93,7 +93,8 @@ std::string utf8Trimmed(std::string_view bytes, TextEncoding encoding)
     return text;
 }
 
-// What the threads writing the records share, and only read.
+// What the threads writing the records share. The families and the sources are
+// numbered as the children are written (see writeChildren); the rest they only read.
 struct GedcomInput {
     GedcomInput(const RecordSequence& records, const ExportTexts& texts, const Collation& collation)
         : records(records), texts(texts), families(records, collation), sources(records),
@@ -103,8 +104,8 @@ struct GedcomInput {
 
     const RecordSequence& records;
     const ExportTexts& texts;
-    const FamilyGroups families;
-    const BookSources sources;
+    FamilyGroups families;
+    BookSources sources;
     const TextPattern recordPlace;
     const std::vector<RowStart> rowStarts; // in the order shown
 };
@@ -157,14 +158,14 @@ class GedcomRecords {
         nameLine(value(RecordField::FirstName), value(RecordField::LastName));
         const std::string_view sex = record.sex();
         m_lines.line(1, "SEX", sex.starts_with('F') ? "F" : sex.starts_with('M') ? "M" : "U");
-        birth(record);
+        birth(record, position);
         if (const std::string_view notes = value(RecordField::Notes); !notes.empty())
             m_lines.line(1, "NOTE", notes);
         if (const std::uint32_t family = m_families.familyOf(position))
             m_lines.pointer(1, "FAMC", xref('F', family));
     }
 
-    void birth(const BirthRecord& record)
+    void birth(const BirthRecord& record, std::size_t position)
     {
         std::string& text = m_scratch.text;
         m_lines.line(1, "BIRT");
@@ -177,7 +178,7 @@ class GedcomRecords {
         // What the register says of a date no program can read stays with the birth.
         if (!dated && !isAtMostOneBlank(record.birthDate()))
             m_lines.line(2, "NOTE", value(RecordField::BirthDate));
-        m_lines.pointer(2, "SOUR", xref('S', m_input.sources.sourceOf(record)));
+        m_lines.pointer(2, "SOUR", xref('S', m_input.sources.sourceOf(position)));
         text.clear();
         m_input.recordPlace.appendTo(
             text, {value(RecordField::Book), value(RecordField::Page), value(RecordField::Line)});
@@ -340,27 +341,46 @@ void writeTrailer(GedcomLines& lines, const ExportTexts& texts, const std::vecto
     lines.line(0, "TRLR");
 }
 
+// The children, with their families and sources numbered chunk by chunk just before
+// each chunk is written, while its records are at hand; the progress counts them in
+// the first half.
+bool writeChildren(GedcomInput& input, ExportStream& gedcom)
+{
+    const ChunkJob children{
+        chunksOf(input, &GedcomRecords::children),
+        [&input](std::size_t first, std::size_t end) { input.families.readParents(first, end); },
+        [&input](std::size_t first, std::size_t end) {
+            input.families.number(first, end);
+            input.sources.number(first, end);
+        }};
+    return formatInOrder(input.records.size(), children, [&gedcom](std::string_view text, std::size_t done) {
+        return gedcom.take(text, done);
+    });
+}
+
+// The families, their parents with them, in the second half of the progress.
+bool writeFamilies(GedcomInput& input, ExportStream& gedcom)
+{
+    input.families.listChildren();
+    const std::size_t familyCount = input.families.familyCount();
+    const std::size_t half = input.records.size();
+    return formatInOrder(familyCount, chunksOf(input, &GedcomRecords::families),
+                         [&gedcom, familyCount, half](std::string_view text, std::size_t done) {
+                             return gedcom.take(text, half + done * half / familyCount);
+                         });
+}
+
 } // namespace
 
 ExportOutcome writeGedcom(std::ostream& out, const RecordSequence& records, const ExportTexts& texts,
                           const Collation& collation, const ExportProgress& progress)
 {
-    const GedcomInput input(records, texts, collation);
-    const std::size_t familyCount = input.families.familyCount();
-    ExportStream gedcom(out, progress, records.size() + familyCount);
+    GedcomInput input(records, texts, collation);
+    ExportStream gedcom(out, progress, 2 * records.size());
     TextBuffer text;
     GedcomLines lines(text);
     writeHeader(lines, texts);
-    const bool whole = gedcom.take(text.view()) &&
-                       formatInOrder(records.size(), chunksOf(input, &GedcomRecords::children),
-                                     [&gedcom](std::string_view children, std::size_t done) {
-                                         return gedcom.take(children, done);
-                                     }) &&
-                       formatInOrder(familyCount, chunksOf(input, &GedcomRecords::families),
-                                     [&gedcom, &records](std::string_view families, std::size_t done) {
-                                         return gedcom.take(families, records.size() + done);
-                                     });
-    if (!whole)
+    if (!gedcom.take(text.view()) || !writeChildren(input, gedcom) || !writeFamilies(input, gedcom))
         return gedcom.outcome();
     text.clear();
     writeTrailer(lines, texts, input.sources.books());

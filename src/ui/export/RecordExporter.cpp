@@ -94,7 +94,9 @@ SaveResult RecordExporter::save(const QString& path, ExportFormat format, const 
     progress.setWindowTitle(tr("Export"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);
+    // The export says what it counts up to, which may be more than the records.
     const ExportProgress report = [&progress](std::size_t done, std::size_t total) {
+        progress.setMaximum(static_cast<int>(total));
         progress.setValue(static_cast<int>(std::min(done, total)));
         return !progress.wasCanceled();
     };

@@ -68,6 +68,45 @@ TEST(FormatInOrderTest, StopsWhenTheTakerSaysSoAndFormatsLittleMore)
     EXPECT_LE(formatted.load(), 3 + 4 + 2);
 }
 
+// Each chunk prepared, then through the in-order step in its turn, then formatted: the
+// formatter writes what the step numbered, which holds only if the steps kept to order.
+TEST(FormatInOrderTest, TheInOrderStepTakesTheChunksInTheirOrderBetweenPrepareAndFormat)
+{
+    for (const unsigned threads : {1u, 2u, 4u}) {
+        const std::size_t count = 20 * kItemsPerChunk + 3;
+        std::vector<int> prepared(count, 0);
+        std::vector<std::size_t> turn(count, 0);
+        std::size_t turns = 0;
+        bool prepareFirst = true;
+        const ChunkJob job{[&turn] {
+                               return [&turn](std::size_t first, std::size_t end, TextBuffer& text) {
+                                   for (std::size_t item = first; item < end; ++item)
+                                       text.append(std::to_string(turn[item]) + ' ');
+                               };
+                           },
+                           [&prepared](std::size_t first, std::size_t end) {
+                               for (std::size_t item = first; item < end; ++item)
+                                   ++prepared[item];
+                           },
+                           [&](std::size_t first, std::size_t end) {
+                               for (std::size_t item = first; item < end; ++item) {
+                                   prepareFirst &= prepared[item] == 1;
+                                   turn[item] = turns++;
+                               }
+                           }};
+        std::string all;
+        EXPECT_TRUE(formatInOrder(
+            count, job,
+            [&all](std::string_view text, std::size_t) {
+                all += text;
+                return true;
+            },
+            threads));
+        EXPECT_EQ(all, numbers(count)) << threads << " threads";
+        EXPECT_TRUE(prepareFirst) << threads << " threads";
+    }
+}
+
 TEST(FormatInOrderTest, AFormattersFailureReachesTheCaller)
 {
     const ChunkFormatterMaker failing = [] {
@@ -80,6 +119,21 @@ TEST(FormatInOrderTest, AFormattersFailureReachesTheCaller)
         EXPECT_THROW(
             formatInOrder(
                 100 * kItemsPerChunk, failing, [](std::string_view, std::size_t) { return true; }, threads),
+            std::runtime_error);
+}
+
+// The chunks after a failed in-order step wait for a turn that never comes: they must
+// be let go.
+TEST(FormatInOrderTest, AFailingInOrderStepReachesTheCallerWithoutLeavingThreadsWaiting)
+{
+    const ChunkJob job{numbering(), {}, [](std::size_t first, std::size_t) {
+                           if (first == 5 * kItemsPerChunk)
+                               throw std::runtime_error("no room");
+                       }};
+    for (const unsigned threads : {1u, 4u})
+        EXPECT_THROW(
+            formatInOrder(
+                100 * kItemsPerChunk, job, [](std::string_view, std::size_t) { return true; }, threads),
             std::runtime_error);
 }
 

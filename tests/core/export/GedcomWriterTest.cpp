@@ -249,6 +249,29 @@ TEST_F(GedcomWriterTest, ChildrenOfEveryDateFormInDateOrder)
                                                  "1 CHIL @I5@", "1 CHIL @I6@"}));
 }
 
+// Numbered as their first children come, across the chunks the export is made in: the
+// children of 1500 pairs of parents, twice over.
+TEST_F(GedcomWriterTest, FamiliesAreNumberedAsTheirFirstChildrenCome)
+{
+    constexpr int kPairs = 1500;
+    for (int i = 0; i < 2 * kPairs; ++i) {
+        const std::string pair = std::to_string((i * 7) % kPairs);
+        add({{RecordField::Father, "Hale, John " + pair}, {RecordField::Mother, "Hale, Ruth " + pair}});
+    }
+    std::vector<std::string> familyOfChild;
+    for (const std::string& line : lines()) {
+        if (line.starts_with("0 @I"))
+            familyOfChild.emplace_back();
+        else if (line.starts_with("1 FAMC "))
+            familyOfChild.back() = line.substr(7);
+    }
+    ASSERT_EQ(familyOfChild.size(), 2u * kPairs);
+    for (int i = 0; i < kPairs; ++i) {
+        EXPECT_EQ(familyOfChild[i], "@F" + std::to_string(i + 1) + "@") << i;
+        EXPECT_EQ(familyOfChild[i + kPairs], familyOfChild[i]) << i;
+    }
+}
+
 TEST_F(GedcomWriterTest, OneKnownParentMakesAFamilyWithoutTheOther)
 {
     add({{RecordField::Father, "---"}, {RecordField::Mother, "Hale, Ruth"}});
@@ -265,7 +288,7 @@ TEST_F(GedcomWriterTest, CancelStopsTheWriting)
     const std::vector<std::string> written = lines(
         [&](std::size_t done, std::size_t total) {
             told.push_back(done);
-            EXPECT_EQ(total, 3000u);
+            EXPECT_EQ(total, 6000u); // the children, then the families, each half
             return done < 2000;
         },
         ExportOutcome::Cancelled);
