@@ -10,6 +10,7 @@
 
 #include <fstream>
 #include <memory>
+#include <stdexcept>
 #include <streambuf>
 #include <string>
 
@@ -58,18 +59,17 @@ const LoadedPair& cityPair()
     return pair;
 }
 
-// Kibibytes of the process's resident memory: now ("VmRSS") or at its peak ("VmHWM").
+// Kibibytes of the process's resident memory: now ("VmRSS") or at its peak ("VmHWM"),
+// from the status line "VmRSS:	  123456 kB".
 long residentKb(const std::string& field)
 {
     std::ifstream status("/proc/self/status");
-    std::string name;
-    long kb = 0;
-    while (status >> name >> kb) {
-        if (name == field + ":")
-            return kb;
-        status.ignore(1024, '\n');
+    const std::string name = field + ":";
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(name))
+            return std::stol(line.substr(name.size()));
     }
-    return 0;
+    throw std::runtime_error("/proc/self/status has no " + field);
 }
 
 // The peak measures only what follows: the kernel forgets the peak so far.
