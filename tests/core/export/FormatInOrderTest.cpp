@@ -107,34 +107,26 @@ TEST(FormatInOrderTest, TheInOrderStepTakesTheChunksInTheirOrderBetweenPrepareAn
     }
 }
 
-TEST(FormatInOrderTest, AFormattersFailureReachesTheCaller)
+void failAtChunk5(std::size_t first)
 {
-    const ChunkFormatterMaker failing = [] {
-        return [](std::size_t first, std::size_t, TextBuffer&) {
-            if (first == 5 * kItemsPerChunk)
-                throw std::runtime_error("no room");
-        };
-    };
-    for (const unsigned threads : {1u, 3u})
-        EXPECT_THROW(
-            formatInOrder(
-                100 * kItemsPerChunk, failing, [](std::string_view, std::size_t) { return true; }, threads),
-            std::runtime_error);
+    if (first == 5 * kItemsPerChunk)
+        throw std::runtime_error("no room");
 }
 
-// The chunks after a failed in-order step wait for a turn that never comes: they must
-// be let go.
-TEST(FormatInOrderTest, AFailingInOrderStepReachesTheCallerWithoutLeavingThreadsWaiting)
+// From the formatter and from the in-order step alike; after a failed step, the later
+// chunks wait for a turn that never comes and must be let go.
+TEST(FormatInOrderTest, AFailureReachesTheCaller)
 {
-    const ChunkJob job{numbering(), {}, [](std::size_t first, std::size_t) {
-                           if (first == 5 * kItemsPerChunk)
-                               throw std::runtime_error("no room");
-                       }};
-    for (const unsigned threads : {1u, 4u})
-        EXPECT_THROW(
-            formatInOrder(
-                100 * kItemsPerChunk, job, [](std::string_view, std::size_t) { return true; }, threads),
-            std::runtime_error);
+    const ChunkJob failingFormatter{
+        [] { return [](std::size_t first, std::size_t, TextBuffer&) { failAtChunk5(first); }; }, {}, {}};
+    const ChunkJob failingStep{numbering(), {}, [](std::size_t first, std::size_t) { failAtChunk5(first); }};
+    for (const ChunkJob* job : {&failingFormatter, &failingStep}) {
+        for (const unsigned threads : {1u, 3u})
+            EXPECT_THROW(
+                formatInOrder(
+                    100 * kItemsPerChunk, *job, [](std::string_view, std::size_t) { return true; }, threads),
+                std::runtime_error);
+    }
 }
 
 } // namespace
