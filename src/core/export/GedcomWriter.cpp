@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -79,19 +80,34 @@ std::vector<RowStart> rowStartsOf(const ExportTexts& texts)
     return starts;
 }
 
-// The distinct texts that are not blank, in the order first met.
-void addDistinct(std::vector<std::string>& texts, std::string_view text)
+// Appends `bytes` of `encoding` to `out` in UTF-8, without the blanks at their ends.
+void appendTrimmedUtf8(std::string_view bytes, TextEncoding encoding, std::string& out)
 {
-    if (!text.empty() && std::ranges::find(texts, text) == texts.end())
-        texts.emplace_back(text);
+    appendUtf8(allTrimmed(bytes, encoding), encoding, out);
 }
 
-std::string utf8Trimmed(std::string_view bytes, TextEncoding encoding)
-{
-    std::string text;
-    appendUtf8(allTrimmed(bytes, encoding), encoding, text);
-    return text;
-}
+// The distinct texts that are not blank, in UTF-8, in the order first met; each text's
+// room is kept from one family to the next.
+class DistinctTexts {
+  public:
+    void clear() { m_count = 0; }
+    void add(std::string_view bytes, TextEncoding encoding)
+    {
+        if (m_count == m_texts.size())
+            m_texts.emplace_back();
+        std::string& text = m_texts[m_count];
+        text.clear();
+        appendTrimmedUtf8(bytes, encoding, text);
+        const auto known = m_texts.begin() + static_cast<std::ptrdiff_t>(m_count);
+        if (!text.empty() && std::find(m_texts.begin(), known, text) == known)
+            ++m_count;
+    }
+    std::span<const std::string> texts() const { return {m_texts.data(), m_count}; }
+
+  private:
+    std::vector<std::string> m_texts;
+    std::size_t m_count = 0;
+};
 
 // What the threads writing the records share. The families and the sources are
 // numbered as the children are written (see writeChildren); the rest they only read.
@@ -115,10 +131,11 @@ struct GedcomScratch {
     explicit GedcomScratch(const ExportTexts& texts) : values(texts) {}
 
     ShownValues values;
-    std::string text; // a line's value while it is put together
+    std::string text;   // a line's value while it is put together
+    std::string parent; // a parent's name in UTF-8
     // A family's distinct occupations and residences.
-    std::vector<std::string> occupations;
-    std::vector<std::string> residences;
+    DistinctTexts occupations;
+    DistinctTexts residences;
 };
 
 // Writes a chunk of the children or of the families.
@@ -236,14 +253,14 @@ class GedcomRecords {
         const BirthRecord& first = *m_records[children.front()];
         const bool hasFather = namesParent(first.father());
         const bool hasMother = namesParent(first.mother());
-        std::vector<std::string>& occupations = m_scratch.occupations;
-        std::vector<std::string>& residences = m_scratch.residences;
+        DistinctTexts& occupations = m_scratch.occupations;
+        DistinctTexts& residences = m_scratch.residences;
         occupations.clear();
         residences.clear();
         for (const std::uint32_t child : children) {
             const BirthRecord& record = *m_records[child];
-            addDistinct(occupations, utf8Trimmed(record.occupation(), record.encoding()));
-            addDistinct(residences, utf8Trimmed(record.residence(), record.encoding()));
+            occupations.add(record.occupation(), record.encoding());
+            residences.add(record.residence(), record.encoding());
         }
 
         const Xref familyXref = xref('F', family);
@@ -254,23 +271,32 @@ class GedcomRecords {
             m_lines.pointer(1, "WIFE", xref('W', family));
         for (const std::uint32_t child : children)
             m_lines.pointer(1, "CHIL", xref('I', child + 1));
-        for (const std::string& residence : residences) {
+        for (const std::string& residence : residences.texts()) {
             m_lines.line(1, "RESI");
             m_lines.line(2, "PLAC", residence);
         }
         if (hasFather)
-            father(family, utf8Trimmed(first.father(), first.encoding()));
+            father(family, parentName(first.father(), first.encoding()));
         if (hasMother)
-            mother(family, utf8Trimmed(first.mother(), first.encoding()));
+            mother(family, parentName(first.mother(), first.encoding()));
     }
 
-    void father(std::uint32_t family, const std::string& stored)
+    // A parent's name as shown, in room kept from one family to the next: valid until
+    // the next parent's.
+    std::string_view parentName(std::string_view stored, TextEncoding encoding)
+    {
+        m_scratch.parent.clear();
+        appendTrimmedUtf8(stored, encoding, m_scratch.parent);
+        return m_scratch.parent;
+    }
+
+    void father(std::uint32_t family, std::string_view stored)
     {
         const ParentName name = splitParentName(stored);
         m_lines.record(xref('H', family), "INDI");
         nameLine(name.given, name.surname, name.suffix);
         m_lines.line(1, "SEX", "M");
-        for (const std::string& occupation : m_scratch.occupations)
+        for (const std::string& occupation : m_scratch.occupations.texts())
             m_lines.line(1, "OCCU", occupation);
         if (!name.note.empty())
             m_lines.line(1, "NOTE", name.note);
@@ -279,7 +305,7 @@ class GedcomRecords {
 
     // The surname in parentheses is the one she was born with; the one written
     // before it is her married name.
-    void mother(std::uint32_t family, const std::string& stored)
+    void mother(std::uint32_t family, std::string_view stored)
     {
         const ParentName name = splitParentName(stored);
         m_lines.record(xref('W', family), "INDI");
