@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <memory>
-#include <span>
 #include <string>
 #include <vector>
 
 #include "core/export/BookSources.h"
 #include "core/export/DateForms.h"
+#include "core/export/DistinctTexts.h"
 #include "core/export/ExportStream.h"
 #include "core/export/FamilyGroups.h"
 #include "core/export/FormatInOrder.h"
@@ -79,35 +79,6 @@ std::vector<RowStart> rowStartsOf(const ExportTexts& texts)
     }
     return starts;
 }
-
-// Appends `bytes` of `encoding` to `out` in UTF-8, without the blanks at their ends.
-void appendTrimmedUtf8(std::string_view bytes, TextEncoding encoding, std::string& out)
-{
-    appendUtf8(allTrimmed(bytes, encoding), encoding, out);
-}
-
-// The distinct texts that are not blank, in UTF-8, in the order first met; each text's
-// room is kept from one family to the next.
-class DistinctTexts {
-  public:
-    void clear() { m_count = 0; }
-    void add(std::string_view bytes, TextEncoding encoding)
-    {
-        if (m_count == m_texts.size())
-            m_texts.emplace_back();
-        std::string& text = m_texts[m_count];
-        text.clear();
-        appendTrimmedUtf8(bytes, encoding, text);
-        const auto known = m_texts.begin() + static_cast<std::ptrdiff_t>(m_count);
-        if (!text.empty() && std::find(m_texts.begin(), known, text) == known)
-            ++m_count;
-    }
-    std::span<const std::string> texts() const { return {m_texts.data(), m_count}; }
-
-  private:
-    std::vector<std::string> m_texts;
-    std::size_t m_count = 0;
-};
 
 // What the threads writing the records share. The families and the sources are
 // numbered as the children are written (see writeChildren); the rest they only read.
@@ -286,7 +257,7 @@ class GedcomRecords {
     std::string_view parentName(std::string_view stored, TextEncoding encoding)
     {
         m_scratch.parent.clear();
-        appendTrimmedUtf8(stored, encoding, m_scratch.parent);
+        appendUtf8(allTrimmed(stored, encoding), encoding, m_scratch.parent);
         return m_scratch.parent;
     }
 
