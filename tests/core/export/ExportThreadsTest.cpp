@@ -5,6 +5,10 @@
 #include <stdexcept>
 #include <vector>
 
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
 namespace birth {
 namespace {
 
@@ -38,6 +42,26 @@ TEST(ExportThreadsTest, APartsFailureReachesTheCaller)
                      std::runtime_error);
     }
 }
+
+#if defined(__linux__)
+// As under `taskset -c 0` or in a container given one core of many: one thread, not
+// one for every core the machine has.
+TEST(ExportThreadsTest, OneThreadForEachCoreTheProcessMayUse)
+{
+    cpu_set_t allowed;
+    ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
+    int firstCore = 0;
+    while (!CPU_ISSET(firstCore, &allowed))
+        ++firstCore;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(firstCore, &one);
+    ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+    const unsigned threads = exportThreads();
+    sched_setaffinity(0, sizeof allowed, &allowed);
+    EXPECT_EQ(threads, 1u);
+}
+#endif
 
 } // namespace
 } // namespace birth
