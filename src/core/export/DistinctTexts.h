@@ -12,7 +12,6 @@
 
 #include "core/export/ShownValues.h"
 #include "core/text/TextEncoding.h"
-#include "core/text/TextRoutines.h"
 
 namespace birth {
 
@@ -25,7 +24,7 @@ class DistinctTexts {
             m_texts.emplace_back();
         std::string& text = m_texts[m_count];
         text.clear();
-        appendUtf8(allTrimmed(bytes, encoding), encoding, text);
+        appendTrimmedUtf8(bytes, encoding, text);
         const auto known = m_texts.begin() + static_cast<std::ptrdiff_t>(m_count);
         if (!text.empty() && std::find(m_texts.begin(), known, text) == known)
             ++m_count;

@@ -257,7 +257,7 @@ class GedcomRecords {
     std::string_view parentName(std::string_view stored, TextEncoding encoding)
     {
         m_scratch.parent.clear();
-        appendUtf8(allTrimmed(stored, encoding), encoding, m_scratch.parent);
+        appendTrimmedUtf8(stored, encoding, m_scratch.parent);
         return m_scratch.parent;
     }
 

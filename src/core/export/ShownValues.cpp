@@ -4,6 +4,7 @@
 
 #include "core/records/BirthRecord.h"
 #include "core/text/ByteScan.h"
+#include "core/text/TextRoutines.h"
 #include "core/text/Utf8.h"
 #include "core/text/Windows1252.h"
 
@@ -33,6 +34,11 @@ void appendUtf8(std::string_view bytes, TextEncoding encoding, std::string& out)
         appendEncodedUtf8(decodeWindows1252(static_cast<unsigned char>(bytes[run])), out);
         bytes.remove_prefix(run + 1);
     }
+}
+
+void appendTrimmedUtf8(std::string_view bytes, TextEncoding encoding, std::string& out)
+{
+    appendUtf8(allTrimmed(bytes, encoding), encoding, out);
 }
 
 ShownValues::ShownValues(const ExportTexts& texts) : m_texts(texts)

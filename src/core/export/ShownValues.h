@@ -40,5 +40,7 @@ class ShownValues {
 
 // Appends `bytes` of `encoding` to `out` as UTF-8.
 void appendUtf8(std::string_view bytes, TextEncoding encoding, std::string& out);
+// The same without the blanks at either end of `bytes`.
+void appendTrimmedUtf8(std::string_view bytes, TextEncoding encoding, std::string& out);
 
 } // namespace birth
