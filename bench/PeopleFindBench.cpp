@@ -20,7 +20,7 @@
 #include "core/records/RecordParser.h"
 #include "core/sorting/RecordSort.h"
 #include "core/text/Collation.h"
-#include "ui/common/FileNames.h"
+#include "shared/files/FileNames.h"
 #include "ui/find/FindPanel.h"
 
 namespace birth {

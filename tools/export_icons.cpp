@@ -8,7 +8,7 @@
 #include <QString>
 #include <cstdio>
 
-#include "ui/common/Artwork.h"
+#include "ui/widgets/Artwork.h"
 
 namespace {
 constexpr int kPngSide = 48;

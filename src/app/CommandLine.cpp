@@ -7,8 +7,8 @@
 #include <system_error>
 
 #include "core/records/FolderBooks.h"
-#include "ui/common/FileNames.h"
-#include "ui/export/ExportFile.h"
+#include "shared/export/ExportFile.h"
+#include "shared/files/FileNames.h"
 
 namespace birth {
 

@@ -5,8 +5,8 @@
 
 #include "app/FolderLoad.h"
 #include "core/browse/BrowseSession.h"
-#include "ui/export/ExportFile.h"
-#include "ui/export/ExportWords.h"
+#include "shared/export/ExportFile.h"
+#include "shared/export/ExportWords.h"
 
 namespace birth {
 

@@ -5,7 +5,7 @@
 #include "app/FolderLoad.h"
 #include "core/browse/BrowseSession.h"
 #include "core/export/CsvWriter.h"
-#include "ui/export/ExportWords.h"
+#include "shared/export/ExportWords.h"
 
 namespace birth {
 

@@ -5,8 +5,8 @@
 #include <cstdio>
 
 #include "core/browse/BrowseSession.h"
-#include "ui/common/BookFailureText.h"
-#include "ui/common/FileNames.h"
+#include "shared/files/FileNames.h"
+#include "shared/text/BookFailureText.h"
 
 namespace birth {
 

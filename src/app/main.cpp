@@ -11,11 +11,11 @@
 #include "app/ExportCommand.h"
 #include "app/FindCommand.h"
 #include "app/StartupHeap.h"
+#include "shared/about/ProgramVersion.h"
+#include "shared/files/FileNames.h"
+#include "shared/files/RecentFolders.h"
 #include "ui/MainWindow.h"
-#include "ui/RecentFolders.h"
-#include "ui/common/FileNames.h"
-#include "ui/common/ProgramVersion.h"
-#include "ui/common/QtDialogs.h"
+#include "ui/widgets/QtDialogs.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 
 #include "core/browse/BrowseSession.h"
 #include "core/records/Conversions.h"
-#include "ui/RecentFolders.h"
+#include "shared/files/RecentFolders.h"
 
 class QAction;
 class QMenu;

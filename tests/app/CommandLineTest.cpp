@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "QtPrinters.h"
-#include "ui/common/FileNames.h"
-#include "ui/common/ProgramVersion.h"
+#include "shared/about/ProgramVersion.h"
+#include "shared/files/FileNames.h"
 
 namespace birth {
 namespace {

@@ -7,7 +7,7 @@
 #include <deque>
 #include <functional>
 
-#include "ui/common/Dialogs.h"
+#include "ui/widgets/Dialogs.h"
 
 namespace birth::testing {
 

@@ -12,7 +12,7 @@
 
 #include <map>
 
-#include "ui/NavigationBar.h"
+#include "ui/browse/NavigationBar.h"
 
 namespace birth::testing {
 

@@ -13,7 +13,7 @@
 #include "ScriptedDialogs.h"
 #include "core/browse/LetterIndex.h"
 #include "ui/MainWindow.h"
-#include "ui/NavigationBar.h"
+#include "ui/browse/NavigationBar.h"
 
 class QAction;
 class QComboBox;

@@ -5,12 +5,12 @@
 #include <QPushButton>
 #include <QStyle>
 
-#include "ui/about/AboutText.h"
+#include "shared/about/AboutText.h"
 #include "ui/about/Placement.h"
-#include "ui/common/Artwork.h"
-#include "ui/common/CenterOnScreen.h"
-#include "ui/common/DesignScale.h"
-#include "ui/common/Fonts.h"
+#include "ui/widgets/Artwork.h"
+#include "ui/widgets/CenterOnScreen.h"
+#include "ui/widgets/DesignScale.h"
+#include "ui/widgets/Fonts.h"
 
 namespace birth {
 

@@ -5,9 +5,9 @@
 #include <QWidget>
 
 #include "core/records/Records.h"
-#include "ui/common/Dialogs.h"
+#include "shared/export/ExportWords.h"
 #include "ui/export/ExportDialog.h"
-#include "ui/export/ExportWords.h"
+#include "ui/widgets/Dialogs.h"
 
 namespace birth {
 

@@ -7,7 +7,7 @@
 #include <QString>
 #include <vector>
 
-#include "ui/export/ExportFile.h"
+#include "shared/export/ExportFile.h"
 
 class QWidget;
 

@@ -20,12 +20,12 @@
 
 #include "core/people/ParentsIndex.h"
 #include "core/records/BirthRecord.h"
-#include "ui/common/DesignScale.h"
-#include "ui/common/Fonts.h"
-#include "ui/common/RecordText.h"
-#include "ui/common/UserSettings.h"
+#include "shared/files/UserSettings.h"
+#include "shared/text/RecordText.h"
 #include "ui/find/MoreFindFields.h"
 #include "ui/find/PanelPlacement.h"
+#include "ui/widgets/DesignScale.h"
+#include "ui/widgets/Fonts.h"
 
 namespace birth {
 

@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "core/records/BirthRecord.h"
-#include "ui/common/BusyCursor.h"
-#include "ui/common/DisplayText.h"
-#include "ui/common/RecordText.h"
+#include "shared/text/DisplayText.h"
+#include "shared/text/RecordText.h"
+#include "ui/widgets/BusyCursor.h"
 
 namespace birth {
 

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/common/DesignScale.h"
+#include "ui/widgets/DesignScale.h"
 
 namespace birth {
 

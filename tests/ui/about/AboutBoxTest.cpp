@@ -12,8 +12,8 @@
 #include <gtest/gtest.h>
 
 #include "ui/about/Placement.h"
-#include "ui/common/Artwork.h"
-#include "ui/common/DesignScale.h"
+#include "ui/widgets/Artwork.h"
+#include "ui/widgets/DesignScale.h"
 
 namespace birth {
 namespace {

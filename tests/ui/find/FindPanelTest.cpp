@@ -18,8 +18,8 @@
 
 #include "WindowFixture.h"
 #include "core/records/Records.h"
-#include "ui/common/RecordText.h"
-#include "ui/common/UserSettings.h"
+#include "shared/files/UserSettings.h"
+#include "shared/text/RecordText.h"
 #include "ui/find/FindPanel.h"
 #include "ui/find/FoundRecordsModel.h"
 

@@ -1,0 +1,60 @@
+#include "ui/widgets/Controls.h"
+
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+
+#include "ui/widgets/ChoiceBox.h"
+
+namespace birth {
+
+QFrame* makeFrame(QWidget* parent, const QString& name, QFrame::Shape shape, const QRect& geometry)
+{
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(name);
+    frame->setFrameShape(shape);
+    frame->setFrameShadow(shape == QFrame::HLine ? QFrame::Sunken : QFrame::Raised);
+    frame->setLineWidth(shape == QFrame::HLine ? 1 : 2);
+    frame->setGeometry(geometry);
+    return frame;
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry,
+                  Qt::Alignment alignment)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(alignment);
+    label->setGeometry(geometry);
+    return label;
+}
+
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, const QString& hint,
+                        const QRect& geometry)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setToolTip(hint);
+    button->setGeometry(geometry);
+    return button;
+}
+
+ChoiceBox* makeChoiceBox(QWidget* parent, const QString& name, const QString& hint, const QRect& geometry)
+{
+    auto* box = new ChoiceBox(parent);
+    box->setObjectName(name);
+    box->setToolTip(hint);
+    box->setGeometry(geometry);
+    // Tens of thousands of entries: size from the box, never from its contents.
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(4);
+    auto* view = new QListView(box);
+    view->setUniformItemSizes(true);
+    view->setLayoutMode(QListView::Batched);
+    box->setView(view);
+    box->setMaxVisibleItems(16);
+    return box;
+}
+
+} // namespace birth
