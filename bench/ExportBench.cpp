@@ -14,13 +14,13 @@
 #include <streambuf>
 #include <string>
 
+#include "EnglishTexts.h"
 #include "LargestPair.h"
 #include "core/export/CsvWriter.h"
 #include "core/export/GedcomWriter.h"
 #include "core/records/RecordParser.h"
 #include "core/sorting/RecordSort.h"
 #include "core/text/Collation.h"
-#include "export/EnglishTexts.h"
 
 namespace birth {
 namespace {
