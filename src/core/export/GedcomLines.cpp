@@ -13,16 +13,16 @@ bool isContinuationByte(char c)
 }
 
 // Where to end the first part of `value`, at most `room` bytes long: between two
-// characters, neither of them a blank nor the first "@" of a doubled one, when such
-// a place lies near enough.
+// characters, neither of them a blank nor the first "@" of a doubled one, wherever
+// the part holds such a place (a run of blanks across its end goes whole to the next
+// part); only a part without one is cut where it is full.
 std::size_t splitPoint(std::string_view value, std::size_t room)
 {
     std::size_t at = room;
     while (at > 0 && isContinuationByte(value[at]))
         --at;
     const std::size_t plain = at;
-    constexpr std::size_t kSearch = 32;
-    for (std::size_t tries = 0; at > 1 && tries < kSearch; ++tries) {
+    while (at > 1) {
         const bool clean = value[at] != ' ' && value[at - 1] != ' ' && value[at - 1] != '@';
         if (clean && !isContinuationByte(value[at]))
             return at;

@@ -80,20 +80,32 @@ TEST(GedcomLines, LongValuesGoOnInConcLinesOfAtMost255Bytes)
             value += text;
         return value;
     };
+    // The first line, "1 NOTE ", leaves room for 248 bytes of the value.
+    const std::size_t room = kGedcomLineLimit - 7;
+    const std::string full(room, 'x');
+    const std::string e = "\xC3\xA9";
     struct Row {
         const char* name;
         std::string value;
+        std::size_t firstLineSize; // where the value is split, moved off a blank or a character
     };
     const Row rows[] = {
-        {"letters without blanks", std::string(600, 'x')},
-        {"words: no part begins or ends with a blank", repeated("born at home ", 50) + "end"},
-        {"two-byte characters stay whole", repeated("\xC3\xA9", 300)},
-        {"four-byte characters stay whole", std::string(150, 'a') + repeated("\xF0\x9F\x98\x80", 60)},
+        {"letters without blanks", std::string(600, 'x'), 255},
+        {"words: no part begins or ends with a blank", repeated("born at home ", 50) + "end", 255},
+        {"a blank just past the room stays off the continuation's start", full + " " + full, 254},
+        {"a blank ending the room stays off the first line's end", full.substr(1) + " " + full, 253},
+        {"a run of blanks across the split goes whole to the continuation",
+         full.substr(48) + std::string(60, ' ') + full, 206},
+        {"two-byte characters stay whole", repeated(e, 300), 255},
+        {"a two-byte character across the room's end goes on whole", full.substr(1) + e + full, 254},
+        {"a two-byte character ending the room stays on the first line", full.substr(2) + e + full, 255},
+        {"four-byte characters stay whole", std::string(150, 'a') + repeated("\xF0\x9F\x98\x80", 60), 253},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const std::vector<std::string> lines = written(1, "NOTE", row.value);
         ASSERT_GT(lines.size(), 1u);
+        EXPECT_EQ(lines.front().size(), row.firstLineSize);
         for (const std::string& line : lines) {
             EXPECT_LE(line.size(), kGedcomLineLimit);
             EXPECT_NE(line.back(), ' ');
