@@ -239,14 +239,29 @@ TEST_F(GedcomWriterTest, FamilyOfSeveralChildrenInBirthOrder)
 }
 
 // Dates of eight digits and of other forms, as their texts order them; twins as given.
-TEST_F(GedcomWriterTest, ChildrenOfEveryDateFormInDateOrder)
+TEST_F(GedcomWriterTest, ChildrenInBirthOrder)
 {
-    for (const char* born : {"18980608", "18960300*", "18960300", "", "18980608", "Unknown"})
-        add({{RecordField::Father, "Hale, John"},
-             {RecordField::Mother, "Hale, Ruth"},
-             {RecordField::BirthDate, born}});
-    EXPECT_TRUE(holdsInOrder(recordLines("F1"), {"1 CHIL @I4@", "1 CHIL @I3@", "1 CHIL @I2@", "1 CHIL @I1@",
-                                                 "1 CHIL @I5@", "1 CHIL @I6@"}));
+    struct Row {
+        const char* name;
+        std::vector<const char*> born; // of I1, I2, ...
+        std::vector<std::string> children;
+    };
+    const Row rows[] = {
+        {"every date form",
+         {"18980608", "18960300*", "18960300", "", "18980608", "Unknown"},
+         {"1 CHIL @I4@", "1 CHIL @I3@", "1 CHIL @I2@", "1 CHIL @I1@", "1 CHIL @I5@", "1 CHIL @I6@"}},
+        {"two children, the later first", {"18980608", "18960101"}, {"1 CHIL @I2@", "1 CHIL @I1@"}},
+        {"two of another form, the later first", {"Unknown", "18960101*"}, {"1 CHIL @I2@", "1 CHIL @I1@"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        m_records.clear();
+        for (const char* born : row.born)
+            add({{RecordField::Father, "Hale, John"},
+                 {RecordField::Mother, "Hale, Ruth"},
+                 {RecordField::BirthDate, born}});
+        EXPECT_TRUE(holdsInOrder(recordLines("F1"), row.children));
+    }
 }
 
 // Numbered as their first children come, across the chunks the export is made in: the
