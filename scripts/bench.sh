@@ -5,7 +5,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-rel"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBIRTH_RECORDS_TESTS=OFF >/dev/null
+(cd "$root" && cmake --preset release >/dev/null)
 cmake --build "$build" --target load_bench sort_bench search_bench find_bench people_find_bench export_bench startup-probe make-books >/dev/null
 
 scratch="$(mktemp -d)"

@@ -9,9 +9,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-60}"
 build="$root/build-fuzz"
 
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
-  -DBIRTH_RECORDS_FUZZ=ON -DBIRTH_RECORDS_TESTS=OFF -DBIRTH_RECORDS_BENCHMARKS=OFF
-cmake --build "$build" --parallel "$(nproc)" --target fuzz_book fuzz_inputs
+(cd "$root" && cmake --preset fuzz && cmake --build --preset fuzz --parallel "$(nproc)")
 
 export ASAN_OPTIONS="print_stacktrace=1:detect_leaks=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"

@@ -10,7 +10,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build-memcheck}"
 log="$build/memcheck.log"
 
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBIRTH_RECORDS_BENCHMARKS=OFF
+(cd "$root" && cmake --preset memcheck -B "$build")
 cmake --build "$build" --target session-driver --parallel 2
 
 session="$(mktemp -d)"

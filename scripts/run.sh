@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Sets up and builds, then opens the program on the sample books.
+# Installs what the program needs, builds the program alone, then opens it on the
+# sample books.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-"$root/scripts/setup.sh"
+"$root/scripts/setup.sh" --program
 cd "$root/data/sample"
 exec "$root/build/src/app/birth-records"

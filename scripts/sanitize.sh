@@ -11,8 +11,7 @@ export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1:strict_stri
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:suppressions=$supp/ubsan.supp"
 export LSAN_OPTIONS="print_suppressions=0:suppressions=$supp/lsan.supp"
 
-cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer" \
-  -DBIRTH_RECORDS_BENCHMARKS=OFF
-cmake --build "$root/build-asan" --parallel "$(nproc)"
-ctest --test-dir "$root/build-asan" --output-on-failure --parallel "$(nproc)"
+cd "$root"
+cmake --preset asan
+cmake --build --preset asan --parallel "$(nproc)"
+ctest --preset asan --parallel "$(nproc)"

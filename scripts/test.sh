@@ -6,6 +6,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup.sh"
 "$root/scripts/check-format.sh"
-ctest --test-dir "$root/build" --output-on-failure --parallel "$(nproc)"
+cd "$root"
+ctest --preset dev --parallel "$(nproc)"
 "$root/scripts/sanitize.sh"
 "$root/scripts/fuzz.sh" 60
