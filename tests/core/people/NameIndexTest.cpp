@@ -172,6 +172,7 @@ class FirstNameVariantTest : public testing::TestWithParam<VariantCase> {
             {"5", "Mary Ann", "Dale, Chas."}, {"6", "Polly", "Dale, Charles, Jr."},
             {"7", "Molly", "Fry, Thos"},      {"8", "Margt.", ""},
             {"9", "Peggy", "de Witt, Hy"},    {"10", "Willa", "Jones, Willard"},
+            {"11", "Harold", "Hale, Edmund"}, {"12", "Hy", "Hale, Edward"},
         };
         for (const auto& [line, first, father] : names)
             testrecords::addRecord(m_records, {{RecordField::Line, line},
@@ -215,11 +216,13 @@ INSTANTIATE_TEST_SUITE_P(
                     VariantCase{"peggy_finds_margaret_abbreviated", kChild, u"smith, peggy", kVariants,
                                 "8 9"},
                     VariantCase{"will_is_not_wilma", kChild, u"smith will", kVariants, "1 2 3 10"},
+                    VariantCase{"hal_is_harold_or_henry", kChild, u"smith hal", kVariants, "11 12"},
                     VariantCase{"a_variant_matches_only_whole_words", kChild, u"smith wilm", kVariants, "4"},
                     VariantCase{"without_variants_only_the_writing", kChild, u"smith wm", kWritten, "2"},
                     VariantCase{"father_by_last_then_first_name", kFather, u"jones william", kWritten, "2"},
                     VariantCase{"father_with_variants", kFather, u"jones william", kVariants, "1 2"},
                     VariantCase{"father_jno_is_jack", kFather, u"brown john", kVariants, "3 4"},
+                    VariantCase{"father_ned_is_edmund_or_edward", kFather, u"hale ned", kVariants, "11 12"},
                     VariantCase{"father_suffix_is_no_last_name", kFather, u"jr", kWritten, ""},
                     VariantCase{"father_several_word_last_name", kFather, u"witt henry", kVariants, "9"},
                     VariantCase{"unknown_father_matches_nothing", kFather, u"margt", kWritten, ""}),
