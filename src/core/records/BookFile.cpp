@@ -9,7 +9,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "core/text/TextRoutines.h"
 #include "core/text/Utf16.h"
 #include "core/text/Utf8.h"
 
@@ -88,24 +87,39 @@ ByteOrderMark byteOrderMarkOf(std::string_view bytes)
     return ByteOrderMark::None;
 }
 
+std::optional<ByteOrder> utf16OrderOf(std::string_view bytes, ByteOrderMark mark)
+{
+    switch (mark) {
+    case ByteOrderMark::Utf16Le:
+        return ByteOrder::LittleEndian;
+    case ByteOrderMark::Utf16Be:
+        return ByteOrder::BigEndian;
+    case ByteOrderMark::Utf8:
+        return std::nullopt;
+    case ByteOrderMark::None:
+        break;
+    }
+    return utf16OrderByNuls(bytes);
+}
+
 // The book's text as it will be split into lines, and its encoding.
 void takeText(std::string bytes, BookText& book)
 {
-    switch (book.byteOrderMark) {
-    case ByteOrderMark::Utf16Le:
-    case ByteOrderMark::Utf16Be: {
-        const ByteOrder order =
-            book.byteOrderMark == ByteOrderMark::Utf16Le ? ByteOrder::LittleEndian : ByteOrder::BigEndian;
-        book.bytes = utf8FromUtf16(std::string_view(bytes).substr(kUtf16LeByteOrderMark.size()), order);
+    book.utf16 = utf16OrderOf(bytes, book.byteOrderMark);
+    if (book.utf16) {
+        const std::size_t markSize =
+            book.byteOrderMark == ByteOrderMark::None ? 0 : kUtf16LeByteOrderMark.size();
+        book.bytes = utf8FromUtf16(std::string_view(bytes).substr(markSize), *book.utf16);
         book.encoding = TextEncoding::Utf8;
         return;
     }
-    case ByteOrderMark::Utf8:
-    case ByteOrderMark::None:
-        book.bytes = std::move(bytes);
-        book.encoding = detectEncoding(book.bytes);
-        return;
-    }
+    book.bytes = std::move(bytes);
+    book.encoding = detectEncoding(book.bytes);
+}
+
+bool holdsOnlyBlanks(std::string_view line)
+{
+    return line.find_first_not_of(" \t") == std::string_view::npos;
 }
 
 char lowerAscii(char c)
@@ -123,8 +137,9 @@ bool equalIgnoringAsciiCase(std::string_view a, std::string_view b)
 
 BookText::BookText(const BookText& other)
     : number(other.number), bytes(other.bytes), lines(other.lines), encoding(other.encoding),
-      byteOrderMark(other.byteOrderMark), lineCount(other.lineCount), fileSize(other.fileSize),
-      recordCount(other.recordCount), shape(other.shape)
+      byteOrderMark(other.byteOrderMark), utf16(other.utf16), lineCount(other.lineCount),
+      fileSize(other.fileSize), sizeWhenOpened(other.sizeWhenOpened), recordCount(other.recordCount),
+      shape(other.shape)
 {
     rebaseLines(lines, other.bytes.data(), bytes);
 }
@@ -149,8 +164,10 @@ BookText& BookText::operator=(BookText&& other) noexcept
     lines = std::move(other.lines);
     encoding = other.encoding;
     byteOrderMark = other.byteOrderMark;
+    utf16 = other.utf16;
     lineCount = other.lineCount;
     fileSize = other.fileSize;
+    sizeWhenOpened = other.sizeWhenOpened;
     recordCount = other.recordCount;
     shape = other.shape;
     rebaseLines(lines, oldBase, bytes);
@@ -193,7 +210,7 @@ std::vector<std::string_view> splitLines(std::string_view text, std::size_t most
 
 void dropTrailingBlankLines(std::vector<std::string_view>& lines)
 {
-    while (!lines.empty() && isAtMostOneBlank(lines.back()))
+    while (!lines.empty() && holdsOnlyBlanks(lines.back()))
         lines.pop_back();
 }
 
@@ -246,6 +263,8 @@ BookReading readBook(OpenBookFile& file, char bookNumber, const LoadLimits& limi
         std::optional<std::string> bytes = readOpenedBytes(file, reading.fault);
         if (bytes)
             reading = bookFromBytes(std::move(*bytes), bookNumber, limits);
+        if (reading.book)
+            reading.book->sizeWhenOpened = file.size();
     } catch (const std::bad_alloc&) {
         reading.book.reset();
         reading.fault = tooLarge(file.size());
@@ -259,6 +278,7 @@ BookReading bookFromBytes(std::string bytes, char bookNumber, const LoadLimits& 
     BookText& book = reading.book.emplace();
     book.number = bookNumber;
     book.fileSize = bytes.size();
+    book.sizeWhenOpened = bytes.size();
     book.byteOrderMark = byteOrderMarkOf(bytes);
     takeText(std::move(bytes), book);
     const std::size_t markSize = book.byteOrderMark == ByteOrderMark::Utf8 ? kUtf8ByteOrderMark.size() : 0;

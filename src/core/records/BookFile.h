@@ -2,17 +2,20 @@
 // Reading a book file: the whole file in one piece, split into lines.
 // CR LF, a lone LF and a lone CR each end a line; LF CR is two breaks. A last line
 // without a break is a line; a break at the very end adds no empty line. A NUL byte
-// is data like any other. Trailing lines that are at most one blank are dropped.
+// is data like any other. Trailing lines that are empty or hold only spaces and tabs
+// are dropped; every other line stays, to become a record.
 //
 // Each book is read in its own encoding: UTF-8 when it starts with the UTF-8
 // byte-order mark (which is no part of its first line), or when it is valid UTF-8
 // holding at least one character of several bytes; otherwise Windows-1252, byte for
 // byte. A book of plain ASCII is the same in both and is taken as Windows-1252.
-// A book that starts with a UTF-16 byte-order mark is turned into UTF-8 as it is
-// read, and is a UTF-8 book from then on.
+// A book that starts with a UTF-16 byte-order mark, or shows the NULs of UTF-16
+// without one (utf16OrderByNuls), is turned into UTF-8 as it is read, and is a UTF-8
+// book from then on.
 //
 // Only the bytes the file held when it was opened are read, and only a book within
-// the machine's LoadLimits.
+// the machine's LoadLimits. A file cut short since it was opened gives what it still
+// holds, and says so (BookText::cutShort).
 
 #include <cstdint>
 #include <optional>
@@ -23,6 +26,7 @@
 #include "core/records/LoadLimits.h"
 #include "core/records/RegisterShape.h"
 #include "core/text/TextEncoding.h"
+#include "core/text/Utf16.h"
 
 namespace birth {
 
@@ -38,13 +42,19 @@ struct BookText {
     std::vector<std::string_view> lines;
     TextEncoding encoding = TextEncoding::Windows1252;
     ByteOrderMark byteOrderMark = ByteOrderMark::None;
+    // Set for a book written in UTF-16, with its mark or without.
+    std::optional<ByteOrder> utf16;
     // Lines in the file, the blank ones dropped at its end included.
     std::size_t lineCount = 0;
-    // What stays when the text goes: the file's size in bytes, and how many of its
-    // lines give records.
+    // What stays when the text goes: the bytes read, the file's size when it was
+    // opened, and how many of its lines give records.
     std::uint64_t fileSize = 0;
+    std::uint64_t sizeWhenOpened = 0;
     std::size_t recordCount = 0;
     RegisterShape shape;
+
+    // The file lost bytes between its opening and its reading.
+    bool cutShort() const { return fileSize < sizeWhenOpened; }
 
     // Frees the bytes and the lines, once parsed: the records keep their own copies,
     // and a large register never holds its books and all its records at once.
@@ -61,7 +71,7 @@ struct BookText {
 // The lines of `text`; once there are more than `mostLines`, the rest is not split.
 std::vector<std::string_view> splitLines(std::string_view text, std::size_t mostLines = SIZE_MAX);
 
-// Removes last lines while isAtMostOneBlank holds.
+// Removes last lines while they are empty or hold only spaces and tabs.
 void dropTrailingBlankLines(std::vector<std::string_view>& lines);
 
 // The encoding a book's bytes are read in (above).

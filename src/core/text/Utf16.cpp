@@ -1,5 +1,6 @@
 #include "core/text/Utf16.h"
 
+#include <algorithm>
 #include <memory>
 #include <new>
 #include <unicode/ucnv.h>
@@ -40,6 +41,27 @@ std::string utf8FromUtf16(std::string_view bytes, ByteOrder order)
         throw std::bad_alloc();
     text.resize(static_cast<std::size_t>(target - text.data()));
     return text;
+}
+
+std::optional<ByteOrder> utf16OrderByNuls(std::string_view bytes)
+{
+    constexpr std::size_t kLookedAt = std::size_t{64} << 10;
+    const std::size_t units = std::min(bytes.size(), kLookedAt) / 2;
+    std::size_t lowFirst = 0; // "a\0": the low byte first, the high one NUL
+    std::size_t highFirst = 0;
+    for (std::size_t i = 0; i < units; ++i) {
+        const bool firstNul = bytes[2 * i] == '\0';
+        const bool secondNul = bytes[2 * i + 1] == '\0';
+        lowFirst += !firstNul && secondNul;
+        highFirst += firstNul && !secondNul;
+    }
+    if (units == 0)
+        return std::nullopt;
+    if (2 * lowFirst >= units)
+        return ByteOrder::LittleEndian;
+    if (2 * highFirst >= units)
+        return ByteOrder::BigEndian;
+    return std::nullopt;
 }
 
 } // namespace birth

@@ -102,9 +102,11 @@ TEST(LoadBookTest, ReadsLinesAndDropsTrailingBlankLines)
         {"CR LF file", "1,1,Smith\r\n1,2,Jones\r\n", {"1,1,Smith", "1,2,Jones"}},
         {"LF file", "1,1,Smith\n1,2,Jones\n", {"1,1,Smith", "1,2,Jones"}},
         {"CR file", "1,1,Smith\r1,2,Jones\r", {"1,1,Smith", "1,2,Jones"}},
-        {"trailing empty and one-blank lines dropped", "a\n\n \n\r\n\n", {"a"}},
-        {"trailing line starting with a control byte dropped", "a\n\tb\n", {"a"}},
-        {"trailing line of two blanks kept", "a\n  \n", {"a", "  "}},
+        {"trailing empty and blank lines dropped", "a\n\n \n\t \t\r\n\n", {"a"}},
+        {"trailing lines led by a tab kept", "a\n\t1,2,Smith\n\tb\n", {"a", "\t1,2,Smith", "\tb"}},
+        {"trailing lines led by a control byte kept",
+         std::string("a\n\0b\n\x1A\n", 7),
+         {"a", std::string("\0b", 2), "\x1A"}},
         {"trailing blank then text kept", "a\n b", {"a", " b"}},
         {"blank lines mid-file kept", "a\n\n \nb", {"a", "", " ", "b"}},
         {"NUL mid-line keeps the rest of the file",
@@ -131,8 +133,7 @@ TEST(LoadBookTest, FilesWithoutLinesDoNotLoad)
     const Row rows[] = {
         {"empty file", ""},
         {"only empty lines", "\n\r\n\r"},
-        {"only lines of at most one blank", " \n\n \r\n"},
-        {"only NUL bytes, a last line below a blank", std::string(3, '\0')},
+        {"only blank lines", " \n\n\t\t\r\n  \n"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -300,15 +301,39 @@ TEST(ReadBookTest, FileWithoutReadPermissionSaysSo)
     EXPECT_TRUE(*denied);
 }
 
-TEST(ReadBookTest, ReadsOnlyTheBytesTheFileHeldWhenItWasOpened)
+TEST(ReadBookTest, ReadsOnlyTheBytesTheFileHeldWhenItWasOpenedAndSaysWhenItLostSome)
 {
-    writeFile("growing.vlm", "1,1,Smith\r\n1,2,Jones\r\n");
-    OpenBookFile file("growing.vlm");
-    std::ofstream("growing.vlm", std::ios::binary | std::ios::app) << "1,3,Late\r\n";
-    const BookReading reading = readBook(file, '1');
-    ASSERT_TRUE(reading.book.has_value());
-    EXPECT_EQ(copied(reading.book->lines), (Lines{"1,1,Smith", "1,2,Jones"}));
-    EXPECT_EQ(reading.book->fileSize, 22u);
+    struct Row {
+        const char* name;
+        std::function<void()> changeAfterOpening;
+        Lines lines;
+        std::uint64_t fileSize;
+        bool cutShort;
+    };
+    const Row rows[] = {
+        {"grown: the new line is not read",
+         [] { std::ofstream("changing.vlm", std::ios::binary | std::ios::app) << "1,3,Late\r\n"; },
+         {"1,1,Smith", "1,2,Jones"},
+         22,
+         false},
+        {"cut short while read",
+         [] { std::filesystem::resize_file("changing.vlm", 14); },
+         {"1,1,Smith", "1,2"},
+         14,
+         true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        writeFile("changing.vlm", "1,1,Smith\r\n1,2,Jones\r\n");
+        OpenBookFile file("changing.vlm");
+        row.changeAfterOpening();
+        const BookReading reading = readBook(file, '1');
+        ASSERT_TRUE(reading.book.has_value());
+        EXPECT_EQ(copied(reading.book->lines), row.lines);
+        EXPECT_EQ(reading.book->fileSize, row.fileSize);
+        EXPECT_EQ(reading.book->sizeWhenOpened, 22u);
+        EXPECT_EQ(reading.book->cutShort(), row.cutShort);
+    }
 }
 
 TEST(ReadBookTest, BooksBeyondTheLimitsAreTooLarge)
@@ -337,7 +362,7 @@ TEST(ReadBookTest, BooksBeyondTheLimitsAreTooLarge)
     }
 }
 
-TEST(ReadBookTest, Utf16WithAByteOrderMarkReadsAsTheSameTextInUtf8)
+TEST(ReadBookTest, Utf16ReadsAsTheSameTextInUtf8)
 {
     const std::u16string text = u"1,1,Nu\u00F1ez,Zo\u00EB\r\n1,2,\U0001D49C\r\n\r\n";
     std::string littleEndian = "\xFF\xFE";
@@ -346,25 +371,19 @@ TEST(ReadBookTest, Utf16WithAByteOrderMarkReadsAsTheSameTextInUtf8)
         littleEndian += {static_cast<char>(unit & 0xFF), static_cast<char>(unit >> 8)};
         bigEndian += {static_cast<char>(unit >> 8), static_cast<char>(unit & 0xFF)};
     }
+    const Lines lines{"1,1,Nu\xC3\xB1"
+                      "ez,Zo\xC3\xAB",
+                      "1,2,\xF0\x9D\x92\x9C"};
     struct Row {
         const char* name;
         std::string bytes;
         ByteOrderMark mark;
+        std::optional<ByteOrder> utf16;
         Lines lines;
     };
     const Row rows[] = {
-        {"little-endian",
-         littleEndian,
-         ByteOrderMark::Utf16Le,
-         {"1,1,Nu\xC3\xB1"
-          "ez,Zo\xC3\xAB",
-          "1,2,\xF0\x9D\x92\x9C"}},
-        {"big-endian",
-         bigEndian,
-         ByteOrderMark::Utf16Be,
-         {"1,1,Nu\xC3\xB1"
-          "ez,Zo\xC3\xAB",
-          "1,2,\xF0\x9D\x92\x9C"}},
+        {"little-endian", littleEndian, ByteOrderMark::Utf16Le, ByteOrder::LittleEndian, lines},
+        {"big-endian", bigEndian, ByteOrderMark::Utf16Be, ByteOrder::BigEndian, lines},
         {"a lone surrogate and an odd last byte",
          std::string("\xFF\xFE"
                      "a\0\0\xD8"
@@ -372,9 +391,18 @@ TEST(ReadBookTest, Utf16WithAByteOrderMarkReadsAsTheSameTextInUtf8)
                      "c",
                      9),
          ByteOrderMark::Utf16Le,
+         ByteOrder::LittleEndian,
          {"a\xEF\xBF\xBD"
           "b\xEF\xBF\xBD"}},
-        {"no mark: bytes as they are", littleEndian.substr(2), ByteOrderMark::None, {}},
+        // Every line after the first then began with a NUL, and all were dropped but the first.
+        {"little-endian without a mark", littleEndian.substr(2), ByteOrderMark::None, ByteOrder::LittleEndian,
+         lines},
+        {"big-endian without a mark", bigEndian.substr(2), ByteOrderMark::None, ByteOrder::BigEndian, lines},
+        {"NULs in both bytes of a unit are no UTF-16",
+         std::string("1,1\0\0\0\0\n1,2", 11),
+         ByteOrderMark::None,
+         std::nullopt,
+         {std::string("1,1\0\0\0\0", 7), "1,2"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -382,12 +410,9 @@ TEST(ReadBookTest, Utf16WithAByteOrderMarkReadsAsTheSameTextInUtf8)
         const BookReading reading = readBook("unicode.vlm", '1');
         ASSERT_TRUE(reading.book.has_value());
         EXPECT_EQ(reading.book->byteOrderMark, row.mark);
+        EXPECT_EQ(reading.book->utf16, row.utf16);
         EXPECT_EQ(reading.book->fileSize, row.bytes.size());
-        if (row.mark == ByteOrderMark::None) {
-            EXPECT_EQ(reading.book->encoding, TextEncoding::Windows1252);
-            continue;
-        }
-        EXPECT_EQ(reading.book->encoding, TextEncoding::Utf8);
+        EXPECT_EQ(reading.book->encoding, row.utf16 ? TextEncoding::Utf8 : TextEncoding::Windows1252);
         EXPECT_EQ(copied(reading.book->lines), row.lines);
     }
 }
@@ -406,6 +431,7 @@ TEST(ReadBookTest, ABookOfFewerThanHalfRecordsDoesNotLookLikeARegister)
         {"half records", record + notes + record + notes, {true, 1}},
         {"fewer than half", notes + record + notes, {false, 2}},
         {"no record at all", notes + notes + notes, {false, 3}},
+        {"records led by tabs at the end are records", record + "\t" + record + "\t" + record, {true, 0}},
         {"17 fields are no record",
          record + "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17\n" + notes,
          {false, 2}},
