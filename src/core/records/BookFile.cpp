@@ -127,13 +127,13 @@ char lowerAscii(char c)
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
+} // namespace
+
 bool equalIgnoringAsciiCase(std::string_view a, std::string_view b)
 {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
                                               [](char x, char y) { return lowerAscii(x) == lowerAscii(y); });
 }
-
-} // namespace
 
 BookText::BookText(const BookText& other)
     : number(other.number), bytes(other.bytes), lines(other.lines), encoding(other.encoding),

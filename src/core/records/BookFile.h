@@ -140,6 +140,10 @@ BookReading bookFromBytes(std::string bytes, char bookNumber, const LoadLimits& 
 // Whether `path` names an existing file (of any kind).
 bool bookFileExists(const std::string& path);
 
+// Whether `a` and `b` differ at most in the case of ASCII letters, as book names may.
+//   "Velmoras.VLM", "velmoras.vlm" -> true
+bool equalIgnoringAsciiCase(std::string_view a, std::string_view b);
+
 // The file in `folder` whose name is `lowerCaseName` in any letter case, as copied
 // from systems that do not tell "Velmoras.vlm" from "velmoras.vlm"; of several such
 // files the all-lower-case one, else the first by name. Only names that lead to an

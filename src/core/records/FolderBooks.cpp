@@ -34,4 +34,10 @@ bool folderHoldsBooks(const std::string& folder)
     return findBookFile(folder, kBook1FileName) || findBookFile(folder, kBook2FileName);
 }
 
+bool isBookName(std::string_view fileName)
+{
+    return equalIgnoringAsciiCase(fileName, kBook1FileName) ||
+           equalIgnoringAsciiCase(fileName, kBook2FileName);
+}
+
 } // namespace birth

@@ -38,4 +38,7 @@ FolderBooks readFolderBooks(const std::string& folder);
 // Whether `folder` has a file of either book's name, readable or not.
 bool folderHoldsBooks(const std::string& folder);
 
+// Whether `fileName` is either book's name, in any letter case.
+bool isBookName(std::string_view fileName);
+
 } // namespace birth
