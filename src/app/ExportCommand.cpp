@@ -7,6 +7,7 @@
 #include "core/browse/BrowseSession.h"
 #include "shared/export/ExportFile.h"
 #include "shared/export/ExportWords.h"
+#include "shared/files/FileNames.h"
 
 namespace birth {
 
@@ -21,16 +22,18 @@ struct ExportCommand {
 
 int exportFolder(const QString& file, const QString& folder)
 {
-    if (isBookOf(file, folder))
-        return reportFailure(ExportCommand::tr("%1 is a book of the folder; choose another file").arg(file));
+    const ExportTarget target = examineExportTarget(toFileName(file), toFileName(folder));
+    if (target.refused())
+        return reportFailure(ExportCommand::tr("%1 is %2; choose another file")
+                                 .arg(shownPath(file), refusedTargetText(target.kind)));
     const QLocale locale = QLocale::system();
     BrowseSession session(locale.name().toStdString());
     if (const std::optional<QString> problem = openInNameOrder(folder, session))
         return reportFailure(*problem);
-    const SaveResult saved = saveExport(file, *exportFormatFor(file), session.records().order(),
+    const SaveResult saved = saveExport(target, *exportFormatFor(file), session.records().order(),
                                         exportTexts(locale), session.collation());
     if (saved.outcome != ExportOutcome::Written)
-        return reportFailure(ExportCommand::tr("cannot write %1: %2").arg(file, saved.error));
+        return reportFailure(ExportCommand::tr("cannot write %1: %2").arg(shownPath(file), saved.error));
     return 0;
 }
 

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <vector>
 
@@ -125,6 +126,14 @@ TEST(Main, ExportsWithoutADisplay)
         "001,1,Hale,Ben,M,W,\"---\",\"---\",Oak,,May,1,1890,Oak,5/9/1890,\"\"\r\n");
     book.close();
     ASSERT_TRUE(QFile::link(book.fileName(), folder.filePath(QStringLiteral("books/link.ged"))));
+    QDir(folder.path()).mkdir(QStringLiteral("other"));
+    QFile otherBook(folder.filePath(QStringLiteral("other/Velmoras.vlm")));
+    ASSERT_TRUE(otherBook.open(QIODevice::WriteOnly));
+    otherBook.close();
+    ASSERT_TRUE(QFile::link(otherBook.fileName(), folder.filePath(QStringLiteral("other.ged"))));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(folder.filePath(QStringLiteral("pipe.csv"))).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(folder.filePath(QStringLiteral("pipe.csv")),
+                            folder.filePath(QStringLiteral("to-pipe.ged"))));
     struct Row {
         const char* name;
         QStringList arguments;
@@ -151,7 +160,19 @@ TEST(Main, ExportsWithoutADisplay)
         {"a link to a book",
          {QStringLiteral("--export"), QStringLiteral("books/link.ged"), QStringLiteral("books")},
          1,
-         QStringLiteral(" is a book of the folder; choose another file\n")},
+         QStringLiteral("books/link.ged is a book; choose another file\n")},
+        {"a link to a book of another folder",
+         {QStringLiteral("--export"), QStringLiteral("other.ged"), QStringLiteral("books")},
+         1,
+         QStringLiteral("other.ged is a book; choose another file\n")},
+        {"a named pipe",
+         {QStringLiteral("--export"), QStringLiteral("pipe.csv"), QStringLiteral("books")},
+         1,
+         QStringLiteral("pipe.csv is a named pipe; choose another file\n")},
+        {"a link to a named pipe",
+         {QStringLiteral("--export"), QStringLiteral("to-pipe.ged"), QStringLiteral("books")},
+         1,
+         QStringLiteral("to-pipe.ged is a named pipe; choose another file\n")},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -175,6 +196,53 @@ TEST(Main, ExportsWithoutADisplay)
     ASSERT_TRUE(gedcom.open(QIODevice::ReadOnly));
     EXPECT_TRUE(gedcom.readAll().endsWith("0 TRLR\r\n"));
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("none.ged"))));
+    EXPECT_EQ(
+        std::filesystem::status(QFile::encodeName(folder.filePath(QStringLiteral("pipe.csv"))).toStdString())
+            .type(),
+        std::filesystem::file_type::fifo);
+}
+
+TEST(Main, ExportsToANameInBytesThatAreNoUtf8)
+{
+    QTemporaryDir folder;
+    QDir(folder.path()).mkdir(QStringLiteral("books"));
+    QFile book(folder.filePath(QStringLiteral("books/velmoras.vlm")));
+    ASSERT_TRUE(book.open(QIODevice::WriteOnly));
+    book.write("001,1,Hale,Ben,M,W,\"---\",\"---\",Oak,,May,1,1890,Oak,5/9/1890,\"\"\r\n");
+    book.close();
+    const std::filesystem::path scratch = QFile::encodeName(folder.path()).toStdString();
+    std::filesystem::create_directory(scratch / "d\xE9");
+    // A QProcess argument is text and would lose the byte: the shell passes it as it is.
+    struct Row {
+        const char* name;
+        const char* command;
+        const char* written; // in the scratch folder
+    };
+    const Row rows[] = {
+        {"relative", "exec \"$0\" --export \"$(printf 'caf\\351.csv')\" books", "caf\xE9.csv"},
+        {"absolute, into a folder so named",
+         "exec \"$0\" --export \"$PWD/$(printf 'd\\351')/births.ged\" books", "d\xE9/births.ged"},
+        {"relative, from inside a folder so named",
+         "cd \"$(printf 'd\\351')\" && exec \"$0\" --export \"$(printf 'caf\\351.ged')\" ../books",
+         "d\xE9/caf\xE9.ged"},
+    };
+    for (const char* locale : {"C.UTF-8", "en_US.UTF-8"}) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(std::string(row.name) + " in " + locale);
+            const QString command =
+                QStringLiteral("LANG=%1 LC_ALL=%1 %2").arg(QLatin1String(locale), QLatin1String(row.command));
+            const ProgramRun run =
+                runProgram({QStringLiteral("-c"), command, QStringLiteral(BIRTH_RECORDS_PROGRAM)},
+                           folder.path(), false, QStringLiteral("/bin/sh"));
+            EXPECT_EQ(run.status, 0) << run.errors.toStdString();
+            EXPECT_TRUE(std::filesystem::is_regular_file(scratch / row.written));
+            std::filesystem::remove(scratch / row.written);
+        }
+    }
+    std::filesystem::remove(scratch / "d\xE9"); // QTemporaryDir cannot, by its name
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("books")})
+        << "nothing written under another name";
 }
 
 TEST(Main, PrintsTheRecordsAFindFitsWithoutADisplay)

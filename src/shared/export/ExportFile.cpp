@@ -1,18 +1,22 @@
 #include "shared/export/ExportFile.h"
 
-#include <QDir>
+#include <QCoreApplication>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <algorithm>
-#include <array>
-#include <ostream>
 
 #include "core/export/CsvWriter.h"
 #include "core/export/GedcomWriter.h"
-#include "core/records/FolderBooks.h"
-#include "shared/export/DeviceStreamBuffer.h"
+#include "core/export/ReplacingFile.h"
 
 namespace birth {
+
+namespace {
+
+// The translation context of these texts.
+struct ExportFile {
+    Q_DECLARE_TR_FUNCTIONS(ExportFile)
+};
+
+} // namespace
 
 std::optional<ExportFormat> exportFormatFor(const QString& path)
 {
@@ -24,42 +28,45 @@ std::optional<ExportFormat> exportFormatFor(const QString& path)
     return std::nullopt;
 }
 
-bool isBookOf(const QString& path, const QString& folder)
+QString refusedTargetText(TargetKind kind)
 {
-    const QString booksFolder = QFileInfo(folder).canonicalFilePath();
-    // Books are found by name in any letter case; a link to a book is the book.
-    const auto namesBook = [&booksFolder](const QFileInfo& file) {
-        if (QFileInfo(file.absolutePath()).canonicalFilePath() != booksFolder)
-            return false;
-        return std::ranges::any_of(std::array{kBook1FileName, kBook2FileName}, [&file](
-                                                                                   std::string_view book) {
-            return file.fileName().compare(QLatin1String(book.data(), static_cast<qsizetype>(book.size())),
-                                           Qt::CaseInsensitive) == 0;
-        });
-    };
-    const QFileInfo target(path);
-    return namesBook(target) || (target.exists() && namesBook(QFileInfo(target.canonicalFilePath())));
+    switch (kind) {
+    case TargetKind::Book:
+        return ExportFile::tr("a book");
+    case TargetKind::NamedPipe:
+        return ExportFile::tr("a named pipe");
+    case TargetKind::Device:
+        return ExportFile::tr("a device");
+    case TargetKind::Socket:
+        return ExportFile::tr("a socket");
+    case TargetKind::NewFile:
+    case TargetKind::RegularFile:
+    case TargetKind::Unusable:
+        break;
+    }
+    return {};
 }
 
-SaveResult saveExport(const QString& path, ExportFormat format, const RecordSequence& records,
+QString fileErrorText(std::error_code error)
+{
+    return qt_error_string(error.value());
+}
+
+SaveResult saveExport(const ExportTarget& target, ExportFormat format, const RecordSequence& records,
                       const ExportTexts& texts, const Collation& collation, const ExportProgress& progress)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {ExportOutcome::WriteFailed, file.errorString()};
-    DeviceStreamBuffer buffer(file);
-    std::ostream out(&buffer);
+    if (target.kind == TargetKind::Unusable)
+        return {ExportOutcome::WriteFailed, fileErrorText(target.error)};
+    ReplacingFile file(target.file);
     const ExportOutcome outcome = format == ExportFormat::Gedcom
-                                      ? writeGedcom(out, records, texts, collation, progress)
-                                      : writeCsv(out, records, texts, progress);
-    if (outcome != ExportOutcome::Written) {
-        const QString error = file.errorString();
-        file.cancelWriting();
-        return {outcome, outcome == ExportOutcome::WriteFailed ? error : QString()};
-    }
-    if (!file.commit())
-        return {ExportOutcome::WriteFailed, file.errorString()};
-    return {};
+                                      ? writeGedcom(file.stream(), records, texts, collation, progress)
+                                      : writeCsv(file.stream(), records, texts, progress);
+    if (outcome == ExportOutcome::Cancelled)
+        return {outcome, QString()};
+    const std::error_code error = outcome == ExportOutcome::Written ? file.commit() : file.error();
+    if (outcome == ExportOutcome::Written && !error)
+        return {};
+    return {ExportOutcome::WriteFailed, fileErrorText(error)};
 }
 
 } // namespace birth

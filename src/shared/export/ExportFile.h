@@ -1,12 +1,15 @@
 #pragma once
 // Writes an export to a file named by the user: the format from the file's type, the
 // records through a temporary file beside it that takes the file's name only when
-// complete, so that a cancelled or failed export leaves nothing behind.
+// complete, so that a cancelled or failed export leaves nothing behind. Where it may
+// write is judged first (ExportTarget.h).
 //   "births.ged" -> GEDCOM   "births.CSV" -> CSV   "births.txt" -> none
 
 #include <QString>
 #include <optional>
+#include <system_error>
 
+#include "core/export/ExportTarget.h"
 #include "core/export/ExportTexts.h"
 
 namespace birth {
@@ -17,15 +20,19 @@ enum class ExportFormat { Gedcom, Csv };
 
 std::optional<ExportFormat> exportFormatFor(const QString& path);
 
-// Whether `path` is one of the books of `folder`, which an export must never replace.
-bool isBookOf(const QString& path, const QString& folder);
+// What a refused target is, to follow "is": "a book", "a named pipe", "a device", "a socket".
+QString refusedTargetText(TargetKind kind);
+
+// The system's reason, in the words of Qt's own file errors: "No space left on device".
+QString fileErrorText(std::error_code error);
 
 struct SaveResult {
     ExportOutcome outcome = ExportOutcome::Written;
     QString error; // why the file could not be written
 };
 
-SaveResult saveExport(const QString& path, ExportFormat format, const RecordSequence& records,
+// `target` is not refused; an Unusable one fails as its writing would.
+SaveResult saveExport(const ExportTarget& target, ExportFormat format, const RecordSequence& records,
                       const ExportTexts& texts, const Collation& collation,
                       const ExportProgress& progress = {});
 

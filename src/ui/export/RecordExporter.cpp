@@ -6,14 +6,11 @@
 
 #include "core/records/Records.h"
 #include "shared/export/ExportWords.h"
+#include "shared/files/FileNames.h"
 #include "ui/export/ExportDialog.h"
 #include "ui/widgets/Dialogs.h"
 
 namespace birth {
-
-namespace {
-
-} // namespace
 
 RecordExporter::RecordExporter(Dialogs& dialogs, const Collation& collation, QWidget* window)
     : QObject(window), m_dialogs(dialogs), m_collation(collation), m_window(window)
@@ -34,13 +31,15 @@ void RecordExporter::run(const ExportLists& lists, const QString& booksFolder)
     if (!format) {
         m_dialogs.showError(m_window, tr("\"%1\" is neither a GEDCOM file (.ged) nor a CSV file (.csv); "
                                          "nothing was written.")
-                                          .arg(QDir::toNativeSeparators(*path)));
+                                          .arg(shownPath(*path)));
         return;
     }
-    if (isBookOf(*path, booksFolder)) {
-        m_dialogs.showError(m_window, tr("\"%1\" is one of the open books. An export never replaces a book; "
-                                         "nothing was written.")
-                                          .arg(QDir::toNativeSeparators(*path)));
+    const ExportTarget target = examineExportTarget(toFileName(*path), toFileName(booksFolder));
+    if (target.refused()) {
+        m_dialogs.showError(m_window,
+                            tr("\"%1\" is %2. An export writes only to a regular file or a new name, "
+                               "never over a book; nothing was written.")
+                                .arg(shownPath(*path), refusedTargetText(target.kind)));
         return;
     }
 
@@ -64,14 +63,14 @@ void RecordExporter::run(const ExportLists& lists, const QString& booksFolder)
         break;
     }
 
-    const SaveResult saved = save(*path, *format, *records);
+    const SaveResult saved = save(target, *format, *records);
     if (saved.outcome == ExportOutcome::Cancelled)
         m_dialogs.showInformation(m_window, tr("The export was cancelled; nothing was written."));
     else if (saved.outcome == ExportOutcome::WriteFailed)
-        m_dialogs.showError(m_window,
-                            tr("The export could not be written to \"%1\"; nothing was written.")
-                                .arg(QDir::toNativeSeparators(*path)),
-                            saved.error);
+        m_dialogs.showError(
+            m_window,
+            tr("The export could not be written to \"%1\"; nothing was written.").arg(shownPath(*path)),
+            saved.error);
 }
 
 std::optional<QString> RecordExporter::chooseFile(const QString& booksFolder)
@@ -85,7 +84,8 @@ std::optional<QString> RecordExporter::chooseFile(const QString& booksFolder)
     return path;
 }
 
-SaveResult RecordExporter::save(const QString& path, ExportFormat format, const RecordSequence& records)
+SaveResult RecordExporter::save(const ExportTarget& target, ExportFormat format,
+                                const RecordSequence& records)
 {
     // Shown only when the export takes longer than half a second.
     QProgressDialog progress(tr("Exporting %n record(s)…", nullptr, static_cast<int>(records.size())),
@@ -100,7 +100,7 @@ SaveResult RecordExporter::save(const QString& path, ExportFormat format, const 
         progress.setValue(static_cast<int>(std::min(done, total)));
         return !progress.wasCanceled();
     };
-    return saveExport(path, format, records, exportTexts(QLocale::system()), m_collation, report);
+    return saveExport(target, format, records, exportTexts(QLocale::system()), m_collation, report);
 }
 
 } // namespace birth

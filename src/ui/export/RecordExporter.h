@@ -32,12 +32,12 @@ class RecordExporter : public QObject {
   public:
     RecordExporter(Dialogs& dialogs, const Collation& collation, QWidget* window);
 
-    // `booksFolder` holds the open books, which are never written over.
+    // `booksFolder` holds the open books, which are never written over, nor is any other book.
     void run(const ExportLists& lists, const QString& booksFolder);
 
   private:
     std::optional<QString> chooseFile(const QString& booksFolder);
-    SaveResult save(const QString& path, ExportFormat format, const RecordSequence& records);
+    SaveResult save(const ExportTarget& target, ExportFormat format, const RecordSequence& records);
 
     Dialogs& m_dialogs;
     const Collation& m_collation;

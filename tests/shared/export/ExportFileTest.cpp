@@ -1,17 +1,20 @@
-// Writing an export to a file: the format from the file's type, the open books never
-// written over, and nothing left behind by a cancelled or failed export.
+// Writing an export to a file: the format from the file's type, and nothing left
+// behind by a cancelled or failed export.
 
 #include "shared/export/ExportFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include "RecordMaking.h"
 #include "core/records/Records.h"
 #include "core/text/Collation.h"
 #include "shared/export/ExportWords.h"
+#include "shared/files/FileNames.h"
 
 namespace birth {
 namespace {
@@ -21,9 +24,6 @@ class ExportFileTest : public testing::Test {
     void SetUp() override
     {
         ASSERT_TRUE(m_scratch.isValid());
-        QDir(m_scratch.path()).mkdir(QStringLiteral("books"));
-        QFile book(path(QStringLiteral("books/Velmoras.vlm")));
-        ASSERT_TRUE(book.open(QIODevice::WriteOnly));
         for (int i = 0; i < 3000; ++i)
             testrecords::addRecord(m_records,
                                    {{RecordField::FirstName, "Anna"}, {RecordField::Father, "Hale, Tom"}});
@@ -33,8 +33,8 @@ class ExportFileTest : public testing::Test {
 
     SaveResult save(const QString& file, const ExportProgress& progress = {})
     {
-        return saveExport(file, *exportFormatFor(file), m_records.order(), exportTexts(QLocale::c()),
-                          m_collation, progress);
+        return saveExport(examineExportTarget(toFileName(file), std::string()), *exportFormatFor(file),
+                          m_records.order(), exportTexts(QLocale::c()), m_collation, progress);
     }
 
     void makeFolder(const QString& name) const { QDir(m_scratch.path()).mkdir(name); }
@@ -59,30 +59,6 @@ TEST_F(ExportFileTest, FormatFromTheFileType)
     EXPECT_EQ(exportFormatFor(QStringLiteral("births")), std::nullopt);
 }
 
-TEST_F(ExportFileTest, TheOpenBooksAreRecognisedHoweverNamed)
-{
-    ASSERT_TRUE(QFile::link(path(QStringLiteral("books/Velmoras.vlm")), path(QStringLiteral("link.ged"))));
-    const QString books = path(QStringLiteral("books"));
-    struct Row {
-        const char* name;
-        QString file;
-        bool isBook;
-    };
-    const Row rows[] = {
-        {"book 1 as it is named", path(QStringLiteral("books/Velmoras.vlm")), true},
-        {"book 1 in other capitals", path(QStringLiteral("books/VELMORAS.VLM")), true},
-        {"book 2, not there yet", path(QStringLiteral("books/velmora2.vlm")), true},
-        {"a link to a book", path(QStringLiteral("link.ged")), true},
-        {"a path through dots", path(QStringLiteral("books/../books/velmoras.vlm")), true},
-        {"a book's name in another folder", path(QStringLiteral("velmoras.vlm")), false},
-        {"another file beside the books", path(QStringLiteral("books/births.ged")), false},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        EXPECT_EQ(isBookOf(row.file, books), row.isBook);
-    }
-}
-
 TEST_F(ExportFileTest, WrittenWholeOrNotAtAll)
 {
     makeFolder(QStringLiteral("a folder.csv"));
@@ -103,10 +79,30 @@ TEST_F(ExportFileTest, WrittenWholeOrNotAtAll)
 
     const SaveResult failed = save(path(QStringLiteral("a folder.csv")));
     EXPECT_EQ(failed.outcome, ExportOutcome::WriteFailed);
-    EXPECT_FALSE(failed.error.isEmpty());
+    EXPECT_EQ(failed.error, QStringLiteral("Is a directory"));
 
     EXPECT_EQ(scratchFiles(), QStringList{QStringLiteral("births.csv")})
         << "no temporary file, no cancelled file";
+}
+
+// A write that fails part way through, as on a disk that fills up, gives the system's
+// reason; a limit on the file's size stands in for the full disk.
+TEST_F(ExportFileTest, AWriteThatFailsPartWaySaysWhy)
+{
+    rlimit previous{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
+    const rlimit limited{100'000, previous.rlim_max};
+    const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const SaveResult failed = save(path(QStringLiteral("births.csv")));
+    ::setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousSignal);
+
+    EXPECT_EQ(failed.outcome, ExportOutcome::WriteFailed);
+    EXPECT_EQ(failed.error, QStringLiteral("File too large"));
+    EXPECT_EQ(fileErrorText(std::make_error_code(std::errc::no_space_on_device)),
+              QStringLiteral("No space left on device"));
+    EXPECT_EQ(scratchFiles(), QStringList());
 }
 
 } // namespace

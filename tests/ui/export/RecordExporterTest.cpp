@@ -10,9 +10,12 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "WindowFixture.h"
+#include "shared/files/FileNames.h"
 #include "ui/export/ExportDialog.h"
 
 namespace birth::testing {
@@ -88,7 +91,19 @@ TEST_F(RecordExporterTest, RefusalsAndFailuresSayWhyAndLeaveNothingBehind)
 {
     const QString book = QDir(window().folder()).filePath(QStringLiteral("velmoras.vlm"));
     ASSERT_TRUE(QFile::link(book, path(QStringLiteral("book.ged"))));
-    QDir(path(QString())).mkdir(QStringLiteral("folder.csv"));
+    QDir(path(QString())).mkpath(QStringLiteral("other/folder.csv"));
+    QFile otherBook(path(QStringLiteral("other/VELMORA2.VLM")));
+    ASSERT_TRUE(otherBook.open(QIODevice::WriteOnly));
+    otherBook.write("001,1,Hale,Ben\r\n");
+    otherBook.close();
+    ASSERT_TRUE(QFile::link(otherBook.fileName(), path(QStringLiteral("other book.ged"))));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path(QStringLiteral("pipe.csv"))).constData(), 0600), 0);
+    const auto refusal = [this](const char* name, const char* what) {
+        return QStringLiteral(
+                   "\"%1\" is %2. An export writes only to a regular file or a new name, never over "
+                   "a book; nothing was written.")
+            .arg(path(QLatin1String(name)), QLatin1String(what));
+    };
     struct Row {
         const char* name;
         QString file;
@@ -98,13 +113,13 @@ TEST_F(RecordExporterTest, RefusalsAndFailuresSayWhyAndLeaveNothingBehind)
         {"a file of another type", path(QStringLiteral("births.txt")),
          QStringLiteral("\"%1\" is neither a GEDCOM file (.ged) nor a CSV file (.csv); nothing was written.")
              .arg(path(QStringLiteral("births.txt")))},
-        {"a link to an open book", path(QStringLiteral("book.ged")),
-         QStringLiteral(
-             "\"%1\" is one of the open books. An export never replaces a book; nothing was written.")
-             .arg(path(QStringLiteral("book.ged")))},
-        {"a folder in the file's place", path(QStringLiteral("folder.csv")),
+        {"a link to an open book", path(QStringLiteral("book.ged")), refusal("book.ged", "a book")},
+        {"a link to a book of another folder", path(QStringLiteral("other book.ged")),
+         refusal("other book.ged", "a book")},
+        {"a named pipe", path(QStringLiteral("pipe.csv")), refusal("pipe.csv", "a named pipe")},
+        {"a folder in the file's place", path(QStringLiteral("other/folder.csv")),
          QStringLiteral("The export could not be written to \"%1\"; nothing was written.")
-             .arg(path(QStringLiteral("folder.csv")))},
+             .arg(path(QStringLiteral("other/folder.csv")))},
     };
     QFile bookFile(book);
     ASSERT_TRUE(bookFile.open(QIODevice::ReadOnly));
@@ -117,8 +132,23 @@ TEST_F(RecordExporterTest, RefusalsAndFailuresSayWhyAndLeaveNothingBehind)
     }
     bookFile.seek(0);
     EXPECT_EQ(bookFile.readAll(), bookBytes);
-    EXPECT_EQ(QDir(path(QString())).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-              (QStringList{QStringLiteral("book.ged"), QStringLiteral("folder.csv")}));
+    EXPECT_EQ(contents(QStringLiteral("other/VELMORA2.VLM")), QByteArray("001,1,Hale,Ben\r\n"));
+    EXPECT_EQ(
+        std::filesystem::status(QFile::encodeName(path(QStringLiteral("pipe.csv"))).toStdString()).type(),
+        std::filesystem::file_type::fifo);
+    EXPECT_EQ(QDir(path(QString()))
+                  .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{QStringLiteral("book.ged"), QStringLiteral("other"),
+                           QStringLiteral("other book.ged"), QStringLiteral("pipe.csv")}));
+}
+
+TEST_F(RecordExporterTest, AFileNamedInBytesThatAreNoUtf8IsWrittenUnderThatName)
+{
+    const std::string folder = QFile::encodeName(path(QString())).toStdString();
+    exportTo(ExportChoice::ShownRecord, fromFileName(folder + "/caf\xE9.csv"));
+    EXPECT_TRUE(dialogs().texts(QStringLiteral("error")).isEmpty());
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder + "/caf\xE9.csv"));
+    std::filesystem::remove(folder + "/caf\xE9.csv"); // QTemporaryDir cannot, by its name
 }
 
 TEST_F(RecordExporterTest, CopyCitationPutsOneLineOnTheClipboard)
