@@ -622,6 +622,25 @@ This transcription is offered free of charge for personal genealogical research,
     </message>
 </context>
 <context>
+    <name>birth::FolderOpener</name>
+    <message>
+        <source>Open it anyway?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open them anyway?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; no longer holds a book; it has been taken off the recent folders.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>birth::FoundRecordsModel</name>
     <message>
         <source>the record shown</source>
@@ -702,14 +721,6 @@ This transcription is offered free of charge for personal genealogical research,
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Open it anyway?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open them anyway?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Number out of page range</source>
         <translation type="unfinished"></translation>
     </message>
@@ -719,38 +730,6 @@ This transcription is offered free of charge for personal genealogical research,
     </message>
     <message>
         <source>Date not found</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> - Book %1, page %2, line %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> - 1 record</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> - %1 records</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The Print List is empty.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Printing failed. </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Print Preview</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open Folder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; no longer holds a book; it has been taken off the recent folders.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -837,6 +816,33 @@ This transcription is offered free of charge for personal genealogical research,
     </message>
     <message>
         <source>Must be a number between 10 &amp;&amp; 200, please reenter</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>birth::PrintJobs</name>
+    <message>
+        <source>The Print List is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printing failed. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - Book %1, page %2, line %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - 1 record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - %1 records</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -5,8 +5,6 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QMenuBar>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QStyle>
 #include <optional>
@@ -14,13 +12,10 @@
 
 #include "core/people/ParentsIndex.h"
 #include "shared/export/ExportWords.h"
-#include "shared/files/FileNames.h"
 #include "shared/report/BookReportText.h"
-#include "shared/text/BookFailureText.h"
 #include "shared/text/DisplayText.h"
 #include "shared/text/RecordRowTexts.h"
 #include "shared/text/RecordText.h"
-#include "ui/RepaintBeforeWork.h"
 #include "ui/about/AboutDialog.h"
 #include "ui/browse/NavigationBar.h"
 #include "ui/browse/RecordKeys.h"
@@ -29,8 +24,9 @@
 #include "ui/export/RecordExporter.h"
 #include "ui/find/FindPanel.h"
 #include "ui/folders/FileMenu.h"
+#include "ui/folders/FolderOpener.h"
+#include "ui/print/PrintJobs.h"
 #include "ui/print/PrintListPanel.h"
-#include "ui/print/RecordPrinter.h"
 #include "ui/report/BookReportWindow.h"
 #include "ui/widgets/Artwork.h"
 #include "ui/widgets/BusyCursor.h"
@@ -39,6 +35,7 @@
 #include "ui/widgets/DesignScale.h"
 #include "ui/widgets/Dialogs.h"
 #include "ui/widgets/Fonts.h"
+#include "ui/widgets/RepaintBeforeWork.h"
 
 namespace birth {
 
@@ -119,11 +116,16 @@ void MainWindow::createFileMenu()
 {
     m_fileMenu = new FileMenu(this);
     menuBar()->addMenu(m_fileMenu);
-    m_fileMenu->setRecentFolders(m_recentFolders.folders());
-    connect(m_fileMenu, &FileMenu::openFolderRequested, this, &MainWindow::chooseFolder);
-    connect(m_fileMenu, &FileMenu::recentFolderChosen, this, &MainWindow::openRecentFolder);
-    connect(m_fileMenu, &FileMenu::previewRequested, this, &MainWindow::previewShownRecord);
-    connect(m_fileMenu, &FileMenu::printListPreviewRequested, this, &MainWindow::previewPrintList);
+    m_folderOpener = new FolderOpener(
+        m_session, [this](const PickLists& lists) { m_searchTabs->fillChoices(lists); }, m_dialogs, m_locale,
+        *m_fileMenu, *this);
+    connect(m_fileMenu, &FileMenu::openFolderRequested, m_folderOpener, &FolderOpener::chooseFolder);
+    connect(m_fileMenu, &FileMenu::recentFolderChosen, m_folderOpener, &FolderOpener::openRecent);
+    connect(m_folderOpener, &FolderOpener::opened, this, &MainWindow::startOver);
+    connect(m_folderOpener, &FolderOpener::nothingOpen, this, &MainWindow::close);
+    m_printJobs = new PrintJobs(m_session, m_dialogs, m_monthNames, *m_recordPanel, *this);
+    connect(m_fileMenu, &FileMenu::previewRequested, m_printJobs, &PrintJobs::previewShownRecord);
+    connect(m_fileMenu, &FileMenu::printListPreviewRequested, m_printJobs, &PrintJobs::previewPrintList);
     connect(m_fileMenu, &FileMenu::bookReportRequested, this, &MainWindow::showBookReport);
     m_exporter = new RecordExporter(m_dialogs, m_session.collation(), this);
     connect(m_fileMenu, &FileMenu::exportRequested, this, &MainWindow::exportRecords);
@@ -185,9 +187,9 @@ void MainWindow::connectParts()
     connect(m_searchTabs, &SearchTabs::newDateSearchRequested, this, &MainWindow::startNewDateSearch);
 
     connect(m_printListPanel, &PrintListPanel::clearRequested, this, &MainWindow::clearPrintList);
-    connect(m_printListPanel, &PrintListPanel::printRequested, this, &MainWindow::printPrintList);
+    connect(m_printListPanel, &PrintListPanel::printRequested, m_printJobs, &PrintJobs::printPrintList);
     connect(m_printListPanel, &PrintListPanel::addRequested, this, &MainWindow::addToPrintList);
-    connect(m_printButton, &QPushButton::clicked, this, &MainWindow::printShownRecord);
+    connect(m_printButton, &QPushButton::clicked, m_printJobs, &PrintJobs::printShownRecord);
     connect(m_closeButton, &QPushButton::clicked, this, &MainWindow::close);
     connect(m_copyAction, &QAction::triggered, this, &MainWindow::copyRecord);
     connect(m_copyCitationAction, &QAction::triggered, this, &MainWindow::copyCitation);
@@ -206,56 +208,12 @@ void MainWindow::setFocusOrder()
 
 bool MainWindow::openFolder(const QString& folder)
 {
-    const QString absolute = absolutePath(folder);
-    FolderReading reading = readFolder(toFileName(absolute));
-    showBookFailures(reading.failures());
-    if (!reading.anyRead() || !acceptBooksUnlikeRegisters(reading))
-        return false;
-    const BusyCursor busy;
-    const OpenOutcome opened =
-        m_session.open(reading, [this](const PickLists& lists) { m_searchTabs->fillChoices(lists); });
-    if (!opened.opened)
-        return recoverFromLackOfMemory(opened.tooLarge);
-    startOver();
-    m_folder = absolute;
-    rememberFolder(absolute);
-    if (m_bookReportWindow)
-        m_bookReportWindow->setReport(bookReportText(m_session.bookReport(), m_locale));
-    return true;
+    return m_folderOpener->open(folder);
 }
 
-void MainWindow::showBookFailures(const std::vector<BookOutcome>& failures)
+const QString& MainWindow::folder() const
 {
-    for (const BookOutcome& outcome : failures)
-        m_dialogs.showError(
-            this, bookLoadError(outcome.number),
-            bookFailureDetails(shownPath(fromFileName(outcome.path)), *outcome.failure, m_locale));
-}
-
-// A book that is mostly not records is named before it is shown; in place of books
-// already open, only when the user says so.
-bool MainWindow::acceptBooksUnlikeRegisters(const FolderReading& reading)
-{
-    const QStringList unlike = notARegisterTexts(reading.unlikeRegisters(), m_locale);
-    if (unlike.isEmpty())
-        return true;
-    if (!m_session.isOpen()) {
-        m_dialogs.showInformation(this, unlike.join(QLatin1Char('\n')));
-        return true;
-    }
-    return m_dialogs.askToGoOn(this, unlike.join(QLatin1Char('\n')),
-                               unlike.size() == 1 ? tr("Open it anyway?") : tr("Open them anyway?"));
-}
-
-// Memory ran out once the books open before had gone: the new books are named as too
-// large, and the folder open before is opened again; with none, the window closes.
-bool MainWindow::recoverFromLackOfMemory(const std::vector<BookOutcome>& tooLarge)
-{
-    showBookFailures(tooLarge);
-    const QString previous = std::exchange(m_folder, QString());
-    if (previous.isEmpty() || !openFolder(previous))
-        close();
-    return false;
+    return m_folderOpener->folder();
 }
 
 void MainWindow::forgetRecords()
@@ -265,7 +223,7 @@ void MainWindow::forgetRecords()
 }
 
 // The window as a start in the folder just opened leaves it: name order, the letter
-// strip indexed, record 1 shown, a new birth-date search.
+// strip indexed, record 1 shown, a new birth-date search, the book report of its books.
 void MainWindow::startOver()
 {
     setWindowTitle(registerTitle() + QString::fromLatin1(m_session.yearRange().titleSuffix));
@@ -275,12 +233,8 @@ void MainWindow::startOver()
     m_searchTabs->setLetterTargets(m_session.letterTargets());
     m_recordPanel->highlightSortField(m_session.order());
     showSessionRecord();
-}
-
-void MainWindow::rememberFolder(const QString& folder)
-{
-    m_recentFolders.add(folder);
-    m_fileMenu->setRecentFolders(m_recentFolders.folders());
+    if (m_bookReportWindow)
+        m_bookReportWindow->setReport(bookReportText(m_session.bookReport(), m_locale));
 }
 
 void MainWindow::showEvent(QShowEvent* event)
@@ -410,82 +364,6 @@ QString MainWindow::shownPage() const
     return fromRecordText(record.page(), record.encoding());
 }
 
-QString MainWindow::shownRecordDocumentName() const
-{
-    const BirthRecord& record = m_session.shownRecord();
-    return windowTitle() + tr(" - Book %1, page %2, line %3")
-                               .arg(fromRecordText(record.book(), record.encoding()),
-                                    fromRecordText(record.page(), record.encoding()),
-                                    fromRecordText(record.line(), record.encoding()));
-}
-
-QString MainWindow::printListDocumentName() const
-{
-    const std::size_t listed = m_session.printList().size();
-    const QString count = listed == 1 ? tr(" - 1 record") : tr(" - %1 records").arg(listed);
-    return windowTitle() + count;
-}
-
-void MainWindow::printShownRecord()
-{
-    printRecords(PrintOutput::Printer, shownRecordDocumentName(), {&m_session.shownRecord()});
-}
-
-void MainWindow::printPrintList()
-{
-    printPrintListTo(PrintOutput::Printer);
-}
-
-void MainWindow::previewShownRecord()
-{
-    printRecords(PrintOutput::Preview, shownRecordDocumentName(), {&m_session.shownRecord()});
-}
-
-void MainWindow::previewPrintList()
-{
-    printPrintListTo(PrintOutput::Preview);
-}
-
-void MainWindow::printPrintListTo(PrintOutput output)
-{
-    if (m_session.printList().empty()) {
-        m_dialogs.showInformation(this, tr("The Print List is empty."));
-        return;
-    }
-    printRecords(output, printListDocumentName(), m_session.printList());
-}
-
-void MainWindow::printRecords(PrintOutput output, const QString& documentName,
-                              const std::vector<const BirthRecord*>& records)
-{
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(documentName);
-    if (output == PrintOutput::Preview) {
-        QPrintPreviewDialog preview(&printer, this);
-        preview.setObjectName(QStringLiteral("printPreview"));
-        preview.setWindowTitle(tr("Print Preview"));
-        connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-                [this, &records](QPrinter* target) { drawRecords(*target, records); });
-        m_dialogs.runModal(preview);
-        return;
-    }
-    if (!m_dialogs.choosePrinter(this, printer))
-        return;
-    // The window repaints where the print dialog was before the job takes over.
-    repaintBeforeWork();
-    const PrintResult result = drawRecords(printer, records);
-    if (result != PrintResult::Printed)
-        m_dialogs.showError(this, tr("Printing failed. ") + RecordPrinter::failureText(result));
-}
-
-PrintResult MainWindow::drawRecords(QPrinter& printer, const std::vector<const BirthRecord*>& records)
-{
-    const RecordPrinter recordPrinter(windowTitle(), m_recordPanel->captionFont(),
-                                      m_recordPanel->valueFont());
-    return recordPrinter.print(printer, records.size(),
-                               [&](std::size_t i) { return recordRowTexts(*records[i], m_monthNames); });
-}
-
 void MainWindow::addToPrintList()
 {
     m_session.addShownToPrintList();
@@ -518,7 +396,7 @@ void MainWindow::exportRecords()
     // The find panel's list counts while the panel shows it.
     const std::vector<const BirthRecord*> none;
     const auto& found = m_findPanel->isVisible() ? m_findPanel->listedRecords() : none;
-    m_exporter->run({&m_session.shownRecord(), m_session.printList(), found, m_session.records()}, m_folder);
+    m_exporter->run({&m_session.shownRecord(), m_session.printList(), found, m_session.records()}, folder());
 }
 
 void MainWindow::showAbout()
@@ -556,25 +434,6 @@ void MainWindow::listBirthsToShownParents()
 {
     const std::optional<BusyCursor> waiting = busyUnless(m_session.birthsReady());
     m_findPanel->showBirths(m_session.birthsToShownParents(), m_session.shownRecord());
-}
-
-void MainWindow::chooseFolder()
-{
-    if (const std::optional<QString> folder = m_dialogs.chooseFolder(this, tr("Open Folder"), m_folder))
-        openFolder(*folder);
-}
-
-void MainWindow::openRecentFolder(const QString& folder)
-{
-    if (!folderHoldsBooks(toFileName(folder))) {
-        m_recentFolders.remove(folder);
-        m_fileMenu->setRecentFolders(m_recentFolders.folders());
-        m_dialogs.showInformation(
-            this, tr("\"%1\" no longer holds a book; it has been taken off the recent folders.")
-                      .arg(shownPath(folder)));
-        return;
-    }
-    openFolder(folder);
 }
 
 void MainWindow::showBookReport()

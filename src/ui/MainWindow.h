@@ -2,9 +2,10 @@
 // The main window. Its BrowseSession owns the records of the folder open and all
 // that points into them (order, position, print list, birth-date search, people
 // finder); the window wires its parts to it, asks the user through its dialogs, and
-// draws what the session answers. It opens the books of a folder at start-up and
-// whenever the user opens another. Its parts ask for moves, searches and printing
-// through signals:
+// draws what the session answers. FolderOpener opens the books of a folder at
+// start-up and whenever the user opens another; PrintJobs prints and previews,
+// RecordExporter exports. Its parts ask for moves, searches and printing through
+// signals:
 //
 //   FileMenu        folders, print previews, book report -> openFolderRequested, recentFolderChosen, …
 //   RecordPanel     the record shown, its sort field in blue
@@ -21,11 +22,9 @@
 
 #include "core/browse/BrowseSession.h"
 #include "core/records/Conversions.h"
-#include "shared/files/RecentFolders.h"
 
 class QAction;
 class QMenu;
-class QPrinter;
 class QPushButton;
 
 namespace birth {
@@ -36,9 +35,10 @@ class Dialogs;
 class FindPanel;
 struct PeopleQuery;
 class FileMenu;
+class FolderOpener;
 class NavigationBar;
 class PrintListPanel;
-enum class PrintResult;
+class PrintJobs;
 class RecordKeys;
 class RecordPanel;
 class SearchTabs;
@@ -63,7 +63,7 @@ class MainWindow : public QMainWindow {
     // showing the window.
     bool booksLoaded() const { return m_session.isOpen(); }
     // The folder whose books are open.
-    const QString& folder() const { return m_folder; }
+    const QString& folder() const;
 
     const BrowseSession& session() const { return m_session; }
     // The shown record as Copy puts it on the clipboard.
@@ -85,8 +85,6 @@ class MainWindow : public QMainWindow {
     void findFirst(birth::SearchField field, const QString& text);
     void findNextBirthDate();
     void startNewDateSearch();
-    void printShownRecord();
-    void printPrintList();
     void addToPrintList();
     void clearPrintList();
     void copyRecord();
@@ -96,10 +94,6 @@ class MainWindow : public QMainWindow {
     void findPeople(const birth::PeopleQuery& query);
     void showOtherBirths();
     void showFoundRecord(const birth::BirthRecord* record);
-    void chooseFolder();
-    void openRecentFolder(const QString& folder);
-    void previewShownRecord();
-    void previewPrintList();
     void showBookReport();
 
   private:
@@ -115,39 +109,26 @@ class MainWindow : public QMainWindow {
     void followShownRecord();
     void listBirthsToShownParents();
 
-    void showBookFailures(const std::vector<BookOutcome>& failures);
-    bool acceptBooksUnlikeRegisters(const FolderReading& reading);
-    bool recoverFromLackOfMemory(const std::vector<BookOutcome>& tooLarge);
     // What the window keeps pointing into the records goes with them.
     void forgetRecords();
     void startOver();
-    void rememberFolder(const QString& folder);
     // The shown record drawn, with what follows it.
     void showSessionRecord();
     // The shown record's page, as the page box lists it.
     QString shownPage() const;
     // The date boxes and their button as a birth-date search starts.
     void showNewDateSearch();
-    QString shownRecordDocumentName() const;
-    QString printListDocumentName() const;
-    enum class PrintOutput { Printer, Preview };
-    // The print list's records, or a word that it is empty.
-    void printPrintListTo(PrintOutput output);
-    // Prints `records` two to a page, or shows those pages in a preview.
-    void printRecords(PrintOutput output, const QString& documentName,
-                      const std::vector<const BirthRecord*>& records);
-    PrintResult drawRecords(QPrinter& printer, const std::vector<const BirthRecord*>& records);
 
     Dialogs& m_dialogs;
     const QLocale m_locale; // the user's: month names, thousands separator, collation
     const MonthNames m_monthNames;
     BrowseSession m_session;
 
-    QString m_folder;
-    RecentFolders m_recentFolders;
     bool m_closed = false;
 
     FileMenu* m_fileMenu = nullptr;
+    FolderOpener* m_folderOpener = nullptr;
+    PrintJobs* m_printJobs = nullptr;
     BookReportWindow* m_bookReportWindow = nullptr;
     RecordPanel* m_recordPanel = nullptr;
     PrintListPanel* m_printListPanel = nullptr;

@@ -1,4 +1,4 @@
-#include "ui/RepaintBeforeWork.h"
+#include "ui/widgets/RepaintBeforeWork.h"
 
 #include <QApplication>
 #include <QEvent>

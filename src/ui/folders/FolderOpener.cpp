@@ -1,0 +1,98 @@
+#include "ui/folders/FolderOpener.h"
+
+#include <QWidget>
+#include <utility>
+
+#include "shared/files/FileNames.h"
+#include "shared/text/BookFailureText.h"
+#include "ui/folders/FileMenu.h"
+#include "ui/widgets/BusyCursor.h"
+#include "ui/widgets/Dialogs.h"
+
+namespace birth {
+
+FolderOpener::FolderOpener(BrowseSession& session, BrowseSession::ChoiceFiller fillChoices, Dialogs& dialogs,
+                           const QLocale& locale, FileMenu& fileMenu, QWidget& window)
+    : QObject(&window), m_session(session), m_fillChoices(std::move(fillChoices)), m_dialogs(dialogs),
+      m_locale(locale), m_fileMenu(fileMenu), m_window(window)
+{
+    m_fileMenu.setRecentFolders(m_recentFolders.folders());
+}
+
+bool FolderOpener::open(const QString& folder)
+{
+    const QString absolute = absolutePath(folder);
+    FolderReading reading = readFolder(toFileName(absolute));
+    showBookFailures(reading.failures());
+    if (!reading.anyRead() || !acceptBooksUnlikeRegisters(reading))
+        return false;
+    const BusyCursor busy;
+    const OpenOutcome opened = m_session.open(reading, m_fillChoices);
+    if (!opened.opened)
+        return recoverFromLackOfMemory(opened.tooLarge);
+    m_folder = absolute;
+    emit this->opened();
+    rememberFolder(absolute);
+    return true;
+}
+
+void FolderOpener::showBookFailures(const std::vector<BookOutcome>& failures)
+{
+    for (const BookOutcome& outcome : failures)
+        m_dialogs.showError(
+            &m_window, bookLoadError(outcome.number),
+            bookFailureDetails(shownPath(fromFileName(outcome.path)), *outcome.failure, m_locale));
+}
+
+// A book that is mostly not records is named before it is shown; in place of books
+// already open, only when the user says so.
+bool FolderOpener::acceptBooksUnlikeRegisters(const FolderReading& reading)
+{
+    const QStringList unlike = notARegisterTexts(reading.unlikeRegisters(), m_locale);
+    if (unlike.isEmpty())
+        return true;
+    if (!m_session.isOpen()) {
+        m_dialogs.showInformation(&m_window, unlike.join(QLatin1Char('\n')));
+        return true;
+    }
+    return m_dialogs.askToGoOn(&m_window, unlike.join(QLatin1Char('\n')),
+                               unlike.size() == 1 ? tr("Open it anyway?") : tr("Open them anyway?"));
+}
+
+// Memory ran out once the books open before had gone: the new books are named as too
+// large, and the folder open before is opened again; with none, nothing is left open.
+bool FolderOpener::recoverFromLackOfMemory(const std::vector<BookOutcome>& tooLarge)
+{
+    showBookFailures(tooLarge);
+    const QString previous = std::exchange(m_folder, QString());
+    if (previous.isEmpty() || !open(previous))
+        emit nothingOpen();
+    return false;
+}
+
+void FolderOpener::rememberFolder(const QString& folder)
+{
+    m_recentFolders.add(folder);
+    m_fileMenu.setRecentFolders(m_recentFolders.folders());
+}
+
+void FolderOpener::chooseFolder()
+{
+    if (const std::optional<QString> folder = m_dialogs.chooseFolder(&m_window, tr("Open Folder"), m_folder))
+        open(*folder);
+}
+
+void FolderOpener::openRecent(const QString& folder)
+{
+    if (!folderHoldsBooks(toFileName(folder))) {
+        m_recentFolders.remove(folder);
+        m_fileMenu.setRecentFolders(m_recentFolders.folders());
+        m_dialogs.showInformation(
+            &m_window, tr("\"%1\" no longer holds a book; it has been taken off the recent folders.")
+                           .arg(shownPath(folder)));
+        return;
+    }
+    open(folder);
+}
+
+} // namespace birth

@@ -1,0 +1,70 @@
+#pragma once
+// Opens the books of a folder into the session, at start-up and from the File menu:
+// the boxes that say why a book could not be read, the question whether to open
+// books that are mostly not records, the way back to the folder open before when
+// memory runs out; and the recent folders, kept in the settings and in the menu.
+
+#include <QLocale>
+#include <QObject>
+#include <QString>
+#include <vector>
+
+#include "core/browse/BrowseSession.h"
+#include "shared/files/RecentFolders.h"
+
+class QWidget;
+
+namespace birth {
+
+struct BookOutcome;
+class Dialogs;
+class FileMenu;
+struct FolderReading;
+
+class FolderOpener : public QObject {
+    Q_OBJECT
+
+  public:
+    // The boxes open over `window`; `fileMenu` lists the recent folders;
+    // `fillChoices` gets the pick lists of the books being opened as soon as they are filled.
+    FolderOpener(BrowseSession& session, BrowseSession::ChoiceFiller fillChoices, Dialogs& dialogs,
+                 const QLocale& locale, FileMenu& fileMenu, QWidget& window);
+
+    // Reads the books of `folder` into the session. When neither book can be read, the
+    // error boxes say why and the books open before stay open; so too when a book is
+    // mostly not records and the user chooses to keep them. True when the folder's
+    // books are open. `folder` is its exact file name as FileNames.h holds it,
+    // relative to the current folder or absolute.
+    bool open(const QString& folder);
+    // The folder whose books are open, absolute.
+    const QString& folder() const { return m_folder; }
+
+  public slots:
+    // Asks for a folder, starting in the one open, and opens it.
+    void chooseFolder();
+    // Opens a folder of Open Recent; one that no longer holds a book leaves the list.
+    void openRecent(const QString& folder);
+
+  signals:
+    // The session holds the books of folder().
+    void opened();
+    // Memory ran out once the books open before had gone, and none could be opened again.
+    void nothingOpen();
+
+  private:
+    void showBookFailures(const std::vector<BookOutcome>& failures);
+    bool acceptBooksUnlikeRegisters(const FolderReading& reading);
+    bool recoverFromLackOfMemory(const std::vector<BookOutcome>& tooLarge);
+    void rememberFolder(const QString& folder);
+
+    BrowseSession& m_session;
+    const BrowseSession::ChoiceFiller m_fillChoices;
+    Dialogs& m_dialogs;
+    const QLocale m_locale;
+    FileMenu& m_fileMenu;
+    QWidget& m_window;
+    QString m_folder;
+    RecentFolders m_recentFolders;
+};
+
+} // namespace birth
