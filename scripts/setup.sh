@@ -9,7 +9,7 @@ preset=dev
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libicu-dev
+  qt6-base-dev libicu-dev libtbb-dev
   qt6-tools-dev qt6-l10n-tools # lupdate, for the update_translations target
   fonts-liberation fonts-dejavu-core
 )

@@ -132,13 +132,6 @@ std::string partlyWrittenYear(std::string_view yearPart)
     return places;
 }
 
-void addYear(std::uint16_t year, PickList& years)
-{
-    char digits[5];
-    const char* end = std::to_chars(digits, digits + sizeof digits, year).ptr;
-    years.add(std::string_view(digits, static_cast<std::size_t>(end - digits)));
-}
-
 void appendDecoded(std::u16string& text, std::string_view bytes)
 {
     for (const unsigned char byte : bytes)
@@ -186,8 +179,26 @@ std::string normalizeParentName(std::string_view written, TextEncoding encoding)
     return std::string(kept);
 }
 
+void addYear(std::uint16_t year, PickList& years)
+{
+    char digits[5];
+    const char* end = std::to_chars(digits, digits + sizeof digits, year).ptr;
+    years.add(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+}
+
 std::optional<std::string> convertDate(std::string_view joined, PickList& years, TextEncoding encoding)
 {
+    std::optional<std::uint16_t> wholeYear;
+    std::optional<std::string> stored = convertDate(joined, wholeYear, encoding);
+    if (wholeYear)
+        addYear(*wholeYear, years);
+    return stored;
+}
+
+std::optional<std::string> convertDate(std::string_view joined, std::optional<std::uint16_t>& wholeYear,
+                                       TextEncoding encoding)
+{
+    wholeYear.reset();
     const bool starred = contains(joined, "*");
     if (contains(joined, "Unknown"))
         return std::string(joined);
@@ -212,7 +223,7 @@ std::optional<std::string> convertDate(std::string_view joined, PickList& years,
     // Only whole years bound the title's range and the date search: one "18--" read
     // as 18 would otherwise reject every real year typed into the search.
     if (year >= 1000 && year <= 9999)
-        addYear(year, years);
+        wholeYear = year;
     return stored;
 }
 

@@ -39,6 +39,13 @@ std::string normalizeParentName(std::string_view name, TextEncoding encoding = T
 //   "March-7-"       -> nullopt
 std::optional<std::string> convertDate(std::string_view joined, PickList& years,
                                        TextEncoding encoding = TextEncoding::Windows1252);
+// The same conversion; the four-digit year, when there is one, goes to `wholeYear`
+// instead of a list, so that parts of a parse on several threads gather their years
+// apart.
+std::optional<std::string> convertDate(std::string_view joined, std::optional<std::uint16_t>& wholeYear,
+                                       TextEncoding encoding = TextEncoding::Windows1252);
+// A four-digit year added to the years list as convertDate adds it.
+void addYear(std::uint16_t year, PickList& years);
 
 // Whether a written birth date is one a transcriber should look at again: some part
 // is written but gives nothing, or the year is missing. "Unknown" anywhere, and a

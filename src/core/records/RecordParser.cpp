@@ -1,10 +1,14 @@
 #include "core/records/RecordParser.h"
 
 #include <algorithm>
+#include <bitset>
 #include <optional>
+#include <span>
+
+#include <tbb/parallel_pipeline.h>
+#include <tbb/task_arena.h>
 
 #include "core/records/Conversions.h"
-#include "core/records/PickListFiller.h"
 #include "core/records/RecordWriter.h"
 #include "core/records/Records.h"
 #include "core/text/FieldSplitter.h"
@@ -50,6 +54,9 @@ class FieldCursor {
     std::size_t m_next = 0;
 };
 
+// Whole years are below this: a set of them is a bit each.
+constexpr std::size_t kYearsBelow = 10000;
+
 // Month, day and year joined as convertDate expects them.
 void joinBirthDate(std::string_view month, std::string_view day, std::string_view year, std::string& joined)
 {
@@ -65,12 +72,11 @@ struct Findings {
 };
 
 // Makes the records of one book: every text in the book's encoding, kept in the
-// records' arena.
+// arena given.
 class RecordFiller {
   public:
-    RecordFiller(const BookText& book, TextArena& texts, PickList& years, std::string& joinedDate)
-        : m_bookNumber(book.number), m_encoding(book.encoding), m_texts(texts), m_years(years),
-          m_joinedDate(joinedDate)
+    RecordFiller(const BookText& book, TextArena& texts, std::bitset<kYearsBelow>& years)
+        : m_bookNumber(book.number), m_encoding(book.encoding), m_texts(texts), m_years(years)
     {
     }
 
@@ -125,8 +131,11 @@ class RecordFiller {
         joinBirthDate(month, day, year, m_joinedDate);
         // The stored date is never counted as cut: an "Unknown" date is always longer
         // than its field, by design.
+        std::optional<std::uint16_t> wholeYear;
         writer.set(RecordField::BirthDate,
-                   convertDate(m_joinedDate, m_years, m_encoding).value_or(std::string()));
+                   convertDate(m_joinedDate, wholeYear, m_encoding).value_or(std::string()));
+        if (wholeYear)
+            m_years.set(*wholeYear);
         found.birthDateNeedsCheck = birthDateNeedsCheck(month, day, year);
         if (!cursor.next(field))
             return;
@@ -151,23 +160,129 @@ class RecordFiller {
     const char m_bookNumber;
     const TextEncoding m_encoding;
     TextArena& m_texts;
-    PickList& m_years;
-    std::string& m_joinedDate;
+    std::bitset<kYearsBelow>& m_years;
+    std::string m_joinedDate;
 };
 
-void noteFindings(LineChecks& checks, std::uint32_t lineNumber, std::string_view text, const LineFields& line,
-                  const Findings& found)
+// A line worth a second look, with what the look found.
+struct LineFinding {
+    std::uint32_t line = 0; // its index in the book
+    std::uint32_t fieldCount = 0;
+    bool unclosedQuote = false;
+    bool nulBytes = false;
+    Findings found;
+
+    bool any() const
+    {
+        return fieldCount != kFieldsInALine || found.birthDateNeedsCheck || found.cutFields != 0 ||
+               unclosedQuote || nulBytes;
+    }
+};
+
+void noteFinding(LineChecks& checks, std::string_view text, const LineFinding& finding)
 {
-    if (line.fields.size() != kFieldsInALine)
-        checks.note(LineIssue::FieldCount, lineNumber, text, static_cast<std::uint32_t>(line.fields.size()));
-    if (found.birthDateNeedsCheck)
+    const std::uint32_t lineNumber = finding.line + 1;
+    if (finding.fieldCount != kFieldsInALine)
+        checks.note(LineIssue::FieldCount, lineNumber, text, finding.fieldCount);
+    if (finding.found.birthDateNeedsCheck)
         checks.note(LineIssue::BirthDate, lineNumber, text);
-    if (found.cutFields != 0)
-        checks.note(LineIssue::FieldCut, lineNumber, text, found.cutFields);
-    if (line.unclosedQuote)
+    if (finding.found.cutFields != 0)
+        checks.note(LineIssue::FieldCut, lineNumber, text, finding.found.cutFields);
+    if (finding.unclosedQuote)
         checks.note(LineIssue::UnclosedQuote, lineNumber, text);
-    if (text.find('\0') != std::string_view::npos)
+    if (finding.nulBytes)
         checks.note(LineIssue::NulBytes, lineNumber, text);
+}
+
+// Lines parsed at a time: enough to make handing a part on cost nothing, few enough
+// that every core gets parts of a rural county's books.
+constexpr std::size_t kPartLines = 4096;
+
+// One part of a book's lines on its way through the parse: its records made on any
+// thread, then their texts added to the lists and its findings noted in book order.
+struct LinePart {
+    BookText* book = nullptr;
+    LineChecks* checks = nullptr; // its book's, when the parse keeps them
+    std::size_t first = 0;        // the line of the book the part starts at
+    std::span<BirthRecord> records;
+    TextArena* texts = nullptr;
+    bool lastOfBook = false;
+    // Made by the parse of the part.
+    std::vector<std::uint8_t> pageListed; // whether the line had a page field, however empty
+    std::vector<LineFinding> findings;
+    std::bitset<kYearsBelow> years;
+};
+
+std::vector<LinePart> partsOf(std::vector<BookText>& books, Records& records, std::vector<LineChecks>* checks)
+{
+    std::size_t lineCount = 0;
+    for (const BookText& book : books)
+        lineCount += book.lines.size();
+    const std::span<BirthRecord> slots = records.appendEmpty(lineCount);
+    std::vector<LinePart> parts;
+    if (checks)
+        checks->reserve(checks->size() + books.size()); // the parts point at them
+    std::size_t next = 0;
+    for (BookText& book : books) {
+        LineChecks* bookChecks = checks ? &checks->emplace_back(book.encoding) : nullptr;
+        for (std::size_t first = 0; first < book.lines.size(); first += kPartLines) {
+            const std::size_t count = std::min(kPartLines, book.lines.size() - first);
+            LinePart& part = parts.emplace_back();
+            part.book = &book;
+            part.checks = bookChecks;
+            part.first = first;
+            part.records = slots.subspan(next, count);
+            part.texts = &records.addTexts();
+            part.lastOfBook = first + count == book.lines.size();
+            next += count;
+        }
+    }
+    return parts;
+}
+
+void parsePart(LinePart& part)
+{
+    RecordFiller filler(*part.book, *part.texts, part.years);
+    part.pageListed.resize(part.records.size());
+    LineFields line;
+    for (std::size_t i = 0; i < part.records.size(); ++i) {
+        const std::string_view text = part.book->lines[part.first + i];
+        splitFields(text, line);
+        LineFinding finding{static_cast<std::uint32_t>(part.first + i),
+                            static_cast<std::uint32_t>(line.fields.size()),
+                            line.unclosedQuote,
+                            text.find('\0') != std::string_view::npos,
+                            {}};
+        part.records[i] = filler.fill(line.fields, finding.found);
+        part.pageListed[i] = !line.fields.empty();
+        if (part.checks && finding.any())
+            part.findings.push_back(finding);
+    }
+}
+
+void addIfWritten(PickList& list, std::string_view text, TextEncoding encoding)
+{
+    if (!text.empty())
+        list.add(text, encoding);
+}
+
+// The part's texts go to each list in record order, as one thread would add them,
+// so that every entry keeps the spelling met first.
+template <typename Text> void addToList(const LinePart& part, PickList& list, Text text)
+{
+    for (const BirthRecord& record : part.records)
+        addIfWritten(list, text(record), record.encoding());
+}
+
+void addPagesAndPlaces(const LinePart& part, PickLists& lists)
+{
+    for (std::size_t i = 0; i < part.records.size(); ++i) {
+        const BirthRecord& record = part.records[i];
+        if (part.pageListed[i])
+            lists.pages.add(record.page(), record.encoding());
+        addIfWritten(lists.residences, record.residence(), record.encoding());
+        addIfWritten(lists.places, record.birthPlace(), record.encoding());
+    }
 }
 
 } // namespace
@@ -175,27 +290,44 @@ void noteFindings(LineChecks& checks, std::uint32_t lineNumber, std::string_view
 void parseRecords(std::vector<BookText>& books, Records& records, PickLists& lists,
                   std::vector<LineChecks>* checks)
 {
-    std::size_t lineCount = 0;
-    for (const BookText& book : books)
-        lineCount += book.lines.size();
-    records.reserve(lineCount);
-
-    PickListFiller listFiller(static_cast<std::uint32_t>(lineCount), lists);
-    LineFields line;
-    std::string joinedDate;
-    for (BookText& book : books) {
-        LineChecks* bookChecks = checks ? &checks->emplace_back(book.encoding) : nullptr;
-        RecordFiller filler(book, records.texts(), lists.years, joinedDate);
-        for (std::size_t i = 0; i < book.lines.size(); ++i) {
-            splitFields(book.lines[i], line);
-            Findings found;
-            listFiller.add(records.append(filler.fill(line.fields, found)), !line.fields.empty());
-            if (bookChecks)
-                noteFindings(*bookChecks, static_cast<std::uint32_t>(i + 1), book.lines[i], line, found);
-        }
-        book.releaseText();
+    std::vector<LinePart> parts = partsOf(books, records, checks);
+    std::bitset<kYearsBelow> years;
+    std::size_t next = 0;
+    // Each list is filled by a step of its own, so that the lists fill at once, each
+    // from the parts in their order, while later parts are parsed.
+    const auto inOrder = tbb::filter_mode::serial_in_order;
+    tbb::parallel_pipeline(
+        4 * static_cast<std::size_t>(tbb::this_task_arena::max_concurrency()),
+        tbb::make_filter<void, LinePart*>(inOrder, [&](tbb::flow_control& control) -> LinePart* {
+            if (next == parts.size()) {
+                control.stop();
+                return nullptr;
+            }
+            return &parts[next++];
+        }) & tbb::make_filter<LinePart*, LinePart*>(tbb::filter_mode::parallel, [](LinePart* part) {
+            parsePart(*part);
+            return part;
+        }) & tbb::make_filter<LinePart*, LinePart*>(inOrder, [&](LinePart* part) {
+            addToList(*part, lists.fathers, [](const BirthRecord& r) { return r.father(); });
+            return part;
+        }) & tbb::make_filter<LinePart*, LinePart*>(inOrder, [&](LinePart* part) {
+            addToList(*part, lists.mothers, [](const BirthRecord& r) { return r.mother(); });
+            return part;
+        }) & tbb::make_filter<LinePart*, void>(inOrder, [&](LinePart* part) {
+            addPagesAndPlaces(*part, lists);
+            years |= part->years;
+            if (part->checks) {
+                for (const LineFinding& finding : part->findings)
+                    noteFinding(*part->checks, part->book->lines[finding.line], finding);
+            }
+            if (part->lastOfBook)
+                part->book->releaseText();
+            *part = LinePart{};
+        }));
+    for (std::size_t year = 0; year < years.size(); ++year) {
+        if (years[year])
+            addYear(static_cast<std::uint16_t>(year), lists.years);
     }
-    listFiller.finish();
 }
 
 std::vector<EncodedText> parentChoices(const PickList& parents)

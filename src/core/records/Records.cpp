@@ -30,6 +30,17 @@ const BirthRecord& Records::append(const BirthRecord& record)
     return added;
 }
 
+std::span<BirthRecord> Records::appendEmpty(std::size_t count)
+{
+    addBlock(count);
+    m_order.reserve(m_order.size() + count);
+    Block& block = m_blocks.back();
+    block.used = count;
+    for (std::size_t i = 0; i < count; ++i)
+        m_order.push_back(&block.records[i]);
+    return {block.records.get(), count};
+}
+
 void Records::addBlock(std::size_t capacity)
 {
     m_blocks.push_back({std::make_unique<BirthRecord[]>(capacity), capacity, 0});
@@ -42,6 +53,7 @@ void Records::clear()
     while (!m_blocks.empty())
         m_blocks.pop_back();
     m_texts.clear();
+    m_partTexts.clear();
 }
 
 std::size_t Records::bytesHeld() const
@@ -49,8 +61,10 @@ std::size_t Records::bytesHeld() const
     std::size_t records = 0;
     for (const Block& block : m_blocks)
         records += block.capacity;
-    return records * sizeof(BirthRecord) + m_order.capacity() * sizeof(const BirthRecord*) +
-           m_texts.bytesHeld();
+    std::size_t texts = m_texts.bytesHeld();
+    for (const TextArena& part : m_partTexts)
+        texts += part.bytesHeld();
+    return records * sizeof(BirthRecord) + m_order.capacity() * sizeof(const BirthRecord*) + texts;
 }
 
 } // namespace birth

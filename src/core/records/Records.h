@@ -5,6 +5,7 @@
 // pointers held elsewhere (the print list) stay valid.
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <span>
 #include <vector>
@@ -27,6 +28,12 @@ class Records {
     TextArena& texts() { return m_texts; }
     // Adds `record`, whose texts are kept in texts(), at the end of the list.
     const BirthRecord& append(const BirthRecord& record);
+    // Adds `count` empty records in one block at the end of the list, for the caller
+    // to fill before anyone reads them: a parse fills its parts on several threads.
+    std::span<BirthRecord> appendEmpty(std::size_t count);
+    // An arena of its own for the texts of one part of such a parse, kept as long
+    // as the records.
+    TextArena& addTexts() { return m_partTexts.emplace_back(); }
 
     std::uint32_t count() const { return static_cast<std::uint32_t>(m_order.size()); }
     bool empty() const { return m_order.empty(); }
@@ -55,6 +62,7 @@ class Records {
     std::vector<Block> m_blocks;
     std::vector<const BirthRecord*> m_order;
     TextArena m_texts;
+    std::deque<TextArena> m_partTexts; // a deque never moves them
 };
 
 } // namespace birth
