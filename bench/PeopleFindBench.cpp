@@ -7,10 +7,10 @@
 #include <QApplication>
 #include <QString>
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 
 #include <memory>
-#include <ostream>
-#include <streambuf>
+#include <unistd.h>
 #include <vector>
 
 #include "LargestPair.h"
@@ -122,12 +122,6 @@ BENCHMARK(FieldChange)
     ->ArgsProduct({{kLargestPairLines, kCityPairLines}, {0, 1, 2, 3, 4}})
     ->Unit(benchmark::kMillisecond);
 
-class NullBuffer : public std::streambuf {
-  protected:
-    int_type overflow(int_type c) override { return c; }
-    std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
-};
-
 const BookPairFolder& commandLineFolder()
 {
     static const BookPairFolder folder;
@@ -140,10 +134,10 @@ void CommandLineFind(benchmark::State& state)
     const QString folder = fromFileName(commandLineFolder().path().string());
     PeopleQuery query;
     query.born = {1880, 1885};
-    NullBuffer nothing;
-    std::ostream out(&nothing);
+    const int nothing = ::open("/dev/null", O_WRONLY);
     for (auto _ : state)
-        benchmark::DoNotOptimize(printMatches(query, folder, out));
+        benchmark::DoNotOptimize(printMatches(query, folder, nothing));
+    ::close(nothing);
 }
 BENCHMARK(CommandLineFind)->Unit(benchmark::kMillisecond);
 

@@ -3,7 +3,10 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QRegularExpression>
+#include <algorithm>
 #include <filesystem>
+#include <span>
+#include <string_view>
 #include <system_error>
 
 #include "core/records/FolderBooks.h"
@@ -62,21 +65,48 @@ bool isGiven(const QString& field)
     return !field.trimmed().isEmpty();
 }
 
-} // namespace
+// The options of Qt's window system, which the window's application takes out of the
+// command line for itself: the command line is read before it exists, and leaves them
+// to it. The first take a value; either may begin with one dash or two.
+constexpr std::string_view kWindowSystemOptionsWithValue[] = {
+    // QGuiApplication's, and those of its platform for X11
+    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowtitle",
+    "qwindowicon", "session", "geometry", "title", "icon", "display", "name", "visual",
+    // QApplication's, and QCoreApplication's for debugging
+    "style", "stylesheet", "qmljsdebugger"};
+constexpr std::string_view kWindowSystemFlags[] = {"reverse", "testability", "widgetcount", "nograb",
+                                                   "dograb",  "qdebug",      "qdevel"};
 
-bool asksForNoWindow(int argc, const char* const* argv)
+bool isOneOf(QStringView name, std::span<const std::string_view> options)
 {
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        for (const std::string_view option :
-             {"--export", "--find", "--born", "--place", "--parent", "--sounds-like", "--variants"}) {
-            if (argument == option ||
-                (argument.starts_with(option) && argument.substr(option.size()).starts_with('=')))
-                return true;
-        }
-    }
-    return false;
+    return std::ranges::any_of(options, [name](std::string_view option) {
+        return name == QLatin1String(option.data(), static_cast<qsizetype>(option.size()));
+    });
 }
+
+QStringList withoutWindowSystemOptions(const QStringList& arguments)
+{
+    QStringList kept;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (i == 0 || !argument.startsWith(QLatin1Char('-'))) {
+            kept.append(argument);
+            continue;
+        }
+        const QStringView option =
+            QStringView(argument).mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+        const qsizetype equals = option.indexOf(QLatin1Char('='));
+        if (equals >= 0 && isOneOf(option.first(equals), kWindowSystemOptionsWithValue))
+            continue;
+        if (isOneOf(option, kWindowSystemOptionsWithValue))
+            ++i; // and its value
+        else if (!isOneOf(option, kWindowSystemFlags))
+            kept.append(argument);
+    }
+    return kept;
+}
+
+} // namespace
 
 StartRequest readCommandLine(const QStringList& arguments, const QString& currentFolder,
                              const std::function<QStringList()>& recentFolders)
@@ -131,7 +161,7 @@ StartRequest readCommandLine(const QStringList& arguments, const QString& curren
                                                  "when none is given."),
                                  QStringLiteral("[folder]"));
 
-    if (!parser.parse(arguments))
+    if (!parser.parse(withoutWindowSystemOptions(arguments)))
         return usageError(parser.errorText());
     if (parser.isSet(helpOption))
         return ending(0, parser.helpText());

@@ -38,17 +38,16 @@ struct StartRequest {
     QString folder;                  // absolute; the folder whose books to open
     QString exportFile;              // absolute; set when the books go to this file instead of a window
     std::optional<PeopleQuery> find; // set when the records that fit go to standard output
-};
 
-// Whether the command line asks for an export or a find (or names a find's field),
-// which need no window and no display: the program then starts without a graphical
-// session.
-bool asksForNoWindow(int argc, const char* const* argv);
+    // The rest need no window, and no display.
+    bool opensWindow() const { return !exitStatus && exportFile.isEmpty() && !find; }
+};
 
 // `arguments` the program's, itself first, and `currentFolder`, each as FileNames.h
 // holds a path, so that a folder named in bytes that are no UTF-8 is found all the
-// same; `recentFolders` gives the folders opened before, newest first, asked only for
-// --last-folder.
+// same; Qt's options of the window system among them (-platform, -style...) are left
+// to the window's application. `recentFolders` gives the folders opened before,
+// newest first, asked only for --last-folder.
 StartRequest readCommandLine(const QStringList& arguments, const QString& currentFolder,
                              const std::function<QStringList()>& recentFolders);
 

@@ -1,15 +1,18 @@
 #include "app/FindCommand.h"
 
 #include <QLocale>
+#include <ostream>
 
 #include "app/FolderLoad.h"
+#include "app/StandardStreams.h"
 #include "core/browse/BrowseSession.h"
 #include "core/export/CsvWriter.h"
+#include "core/export/FileStreamBuffer.h"
 #include "shared/export/ExportWords.h"
 
 namespace birth {
 
-int printMatches(const PeopleQuery& query, const QString& folder, std::ostream& out)
+int printMatches(const PeopleQuery& query, const QString& folder, int output)
 {
     const QLocale locale = QLocale::system();
     BrowseSession session(locale.name().toStdString());
@@ -17,8 +20,10 @@ int printMatches(const PeopleQuery& query, const QString& folder, std::ostream& 
         return reportFailure(*problem);
 
     const std::vector<const BirthRecord*> found = session.findPeople(query);
-    writeCsv(out, found, exportTexts(locale));
-    out.flush();
+    FileStreamBuffer buffer(output);
+    std::ostream csv(&buffer);
+    if (writeCsv(csv, found, exportTexts(locale)) != ExportOutcome::Written)
+        return reportUnwritten(buffer.error());
     return 0;
 }
 

@@ -4,16 +4,17 @@
 // in name order, printed to standard output as the export's CSV, header row first,
 // without a window.
 //   0  printed, whether or not any record fits
-//   1  a book could not be read; one line on standard error says which
+//   1  a book could not be read, or the CSV could not be written whole; one line on
+//      standard error says which
 
 #include <QString>
-#include <ostream>
 
 #include "core/people/PeopleQuery.h"
 
 namespace birth {
 
-// `folder` is absolute; the CSV goes to `out`. Returns the exit status.
-int printMatches(const PeopleQuery& query, const QString& folder, std::ostream& out);
+// `folder` is absolute; the CSV goes to the file `output` is open on (standard output).
+// Returns the exit status.
+int printMatches(const PeopleQuery& query, const QString& folder, int output);
 
 } // namespace birth

@@ -4,12 +4,13 @@
 
 #include <QApplication>
 #include <cstdio>
-#include <iostream>
 #include <memory>
+#include <unistd.h>
 
 #include "app/CommandLine.h"
 #include "app/ExportCommand.h"
 #include "app/FindCommand.h"
+#include "app/StandardStreams.h"
 #include "app/StartupHeap.h"
 #include "shared/about/ProgramVersion.h"
 #include "shared/files/FileNames.h"
@@ -19,8 +20,8 @@
 
 namespace {
 
-// The arguments Qt left, taken from their bytes: QApplication::arguments() would lose
-// those of a folder name that are no UTF-8.
+// The arguments Qt left, taken from their bytes: QCoreApplication::arguments() would
+// lose those of a folder name that are no UTF-8.
 QStringList arguments(int argc, char* argv[])
 {
     QStringList list;
@@ -29,13 +30,19 @@ QStringList arguments(int argc, char* argv[])
     return list;
 }
 
-// An export or a find runs where no display is, from a script or over ssh: it takes no
-// graphical session, which would end the program without one.
-std::unique_ptr<QCoreApplication> createApplication(int& argc, char* argv[])
+// What ends the program at once, an export and a find: from a script, over ssh, where
+// no display may be.
+int runWithoutWindow(const birth::StartRequest& request)
 {
-    if (birth::asksForNoWindow(argc, argv))
-        return std::make_unique<QCoreApplication>(argc, argv);
-    return std::make_unique<QApplication>(argc, argv);
+    if (request.exitStatus && *request.exitStatus != 0) {
+        std::fputs(request.message.toLocal8Bit().constData(), stderr);
+        return *request.exitStatus;
+    }
+    if (!request.exportFile.isEmpty())
+        return birth::exportFolder(request.exportFile, request.folder);
+    if (request.find)
+        return birth::printMatches(*request.find, request.folder, STDOUT_FILENO);
+    return birth::printToStandardOutput(request.message);
 }
 
 } // namespace
@@ -43,23 +50,23 @@ std::unique_ptr<QCoreApplication> createApplication(int& argc, char* argv[])
 int main(int argc, char* argv[])
 {
     birth::PrepareStartupHeap();
-    const std::unique_ptr<QCoreApplication> application = createApplication(argc, argv);
+    birth::keepStandardStreamsOpen();
     QCoreApplication::setApplicationName(QStringLiteral("Quorvel County Birth Records"));
     QCoreApplication::setApplicationVersion(birth::programVersion());
     // Lets the desktop match the window with its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvelcounty.BirthRecords"));
 
+    // The window's application needs a display and ends the program where there is
+    // none: the command line is read first, under one that needs none, and whatever
+    // opens no window runs there.
+    auto application = std::make_unique<QCoreApplication>(argc, argv);
     const birth::StartRequest request = birth::readCommandLine(
         arguments(argc, argv), birth::currentFolder(), [] { return birth::RecentFolders().folders(); });
-    if (request.exitStatus) {
-        std::fputs(request.message.toLocal8Bit().constData(), *request.exitStatus == 0 ? stdout : stderr);
-        return *request.exitStatus;
-    }
-    if (!request.exportFile.isEmpty())
-        return birth::exportFolder(request.exportFile, request.folder);
-    if (request.find)
-        return birth::printMatches(*request.find, request.folder, std::cout);
+    if (!request.opensWindow())
+        return runWithoutWindow(request);
 
+    application.reset();
+    const QApplication windowApplication(argc, argv);
     birth::QtDialogs dialogs;
     birth::MainWindow window(dialogs);
     if (!window.openFolder(request.folder))

@@ -1,6 +1,6 @@
 // The program itself, started as a user starts it from a terminal, for the cases in
-// which it ends without a window: help, version, a folder that is no folder, and an
-// export.
+// which it ends without a window: help, version, a folder that is no folder, an
+// export and a find, with a display and without.
 
 #include <QDir>
 #include <QFile>
@@ -57,7 +57,7 @@ TEST(Main, EndsWithoutAWindowWhenTheCommandLineSaysSo)
         const char* name;
         QStringList arguments;
         int status;
-        QString output;
+        QString output; // what standard output begins with
         QString errors; // a line that standard error ends with
     };
     const Row rows[] = {
@@ -71,20 +71,59 @@ TEST(Main, EndsWithoutAWindowWhenTheCommandLineSaysSo)
          2,
          QString(),
          QStringLiteral("birth-records: not a folder: velmoras.vlm\n")},
+        {"an unknown option",
+         {QStringLiteral("--colour")},
+         2,
+         QString(),
+         QStringLiteral("birth-records: Unknown option 'colour'.\n")},
         {"the version",
          {QStringLiteral("--version")},
          0,
          QStringLiteral("Quorvel County Birth Records 2.0\n"),
          QString()},
+        {"the help", {QStringLiteral("--help")}, 0, QStringLiteral("Usage: "), QString()},
+        {"the help, short", {QStringLiteral("-h")}, 0, QStringLiteral("Usage: "), QString()},
+    };
+    for (const Row& row : rows) {
+        for (const bool display : {true, false}) {
+            SCOPED_TRACE(std::string(row.name) + (display ? "" : ", without a display"));
+            const ProgramRun run = runProgram(row.arguments, folder.path(), display);
+            EXPECT_EQ(run.status, row.status);
+            EXPECT_TRUE(run.output.startsWith(row.output)) << run.output.toStdString();
+            EXPECT_EQ(run.output.isEmpty(), row.output.isEmpty());
+            EXPECT_TRUE(run.errors.endsWith(row.errors)) << run.errors.toStdString();
+            EXPECT_LE(run.errors.count(QLatin1Char('\n')), row.errors.isEmpty() ? 1 : 2)
+                << "one line of its own, beside any word from the platform";
+        }
+    }
+}
+
+TEST(Main, AWriteToStandardOutputThatFailsEndsWithALineAndStatus1)
+{
+    QTemporaryDir folder;
+    QFile book(folder.filePath(QStringLiteral("velmoras.vlm")));
+    ASSERT_TRUE(book.open(QIODevice::WriteOnly));
+    book.write("001,1,Smith,Ann,F,W,\"---\",\"---\",Oak,,May,1,1890,Oak,5/9/1890,\"\"\r\n");
+    book.close();
+    struct Row {
+        const char* name;
+        const char* command; // for the shell: $0 the program, $1 the folder
+        const char* why;
+    };
+    const Row rows[] = {
+        {"a find to a full disk", "exec \"$0\" --find smith \"$1\" >/dev/full", "No space left on device"},
+        {"a find with standard output closed", "exec \"$0\" --find smith \"$1\" >&-", "Bad file descriptor"},
+        {"the version to a full disk", "exec \"$0\" --version >/dev/full", "No space left on device"},
+        {"the help with standard output closed", "exec \"$0\" --help >&-", "Bad file descriptor"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        const ProgramRun run = runProgram(row.arguments, folder.path());
-        EXPECT_EQ(run.status, row.status);
-        EXPECT_EQ(run.output, row.output);
-        EXPECT_TRUE(run.errors.endsWith(row.errors)) << run.errors.toStdString();
-        EXPECT_LE(run.errors.count(QLatin1Char('\n')), row.errors.isEmpty() ? 1 : 2)
-            << "one line of its own, beside any word from the platform";
+        const ProgramRun run = runProgram({QStringLiteral("-c"), QString::fromLatin1(row.command),
+                                           QStringLiteral(BIRTH_RECORDS_PROGRAM), folder.path()},
+                                          folder.path(), false, QStringLiteral("/bin/sh"));
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.errors, QStringLiteral("birth-records: cannot write to standard output: ") +
+                                  QLatin1String(row.why) + QLatin1Char('\n'));
     }
 }
 
@@ -107,7 +146,7 @@ TEST(Main, FindsAFileNamedInBytesThatAreNoUtf8)
 TEST(Main, HelpPrintsTheUsage)
 {
     QTemporaryDir folder;
-    const ProgramRun run = runProgram({QStringLiteral("--help")}, folder.path());
+    const ProgramRun run = runProgram({QStringLiteral("--help")}, folder.path(), false);
     EXPECT_EQ(run.status, 0);
     EXPECT_TRUE(run.output.contains(QStringLiteral("birth-records [options] [folder]")))
         << run.output.toStdString();
