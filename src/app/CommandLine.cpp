@@ -168,6 +168,12 @@ StartRequest readCommandLine(const QStringList& arguments, const QString& curren
     if (parser.isSet(versionOption))
         return ending(0, QCoreApplication::applicationName() + QLatin1Char(' ') +
                              QCoreApplication::applicationVersion() + QLatin1Char('\n'));
+    // The second would leave the first unread.
+    const QStringList given = parser.optionNames();
+    for (const QString& option : given) {
+        if (given.count(option) > 1)
+            return usageError(CommandLine::tr("give --%1 once only").arg(option));
+    }
 
     const QStringList folders = parser.positionalArguments();
     if (folders.size() > 1)

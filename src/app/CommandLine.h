@@ -13,11 +13,10 @@
 //                                 empty when another field is given
 //                 --born 1880-1885, 1880-, -1885, 1883 (that year alone)
 //   birth-records --help, --version   prints, and the program ends with status 0
-// A FOLDER that does not exist or is no folder, an unknown option, more than one
-// folder, an export to a file of another type, a find without any field, years that
-// are no years or run backwards, a find's field without --find, or --find with
-// --export: one line for standard error, and
-// status 2 without a window.
+// A FOLDER that does not exist or is no folder, an unknown option, an option given
+// twice, more than one folder, an export to a file of another type, a find without
+// any field, years that are no years or run backwards, a find's field without --find,
+// or --find with --export: one line for standard error, and status 2 without a window.
 
 #include <QString>
 #include <QStringList>
