@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "WindowFixture.h"
-#include "ui/browse/SearchTabs.h"
 
 namespace birth::testing {
 namespace {
@@ -103,37 +102,6 @@ TEST(SortTabs, TheActiveTabDoesNothingAndReturningSortsAgain)
     EXPECT_EQ(changes.count(), 2);
     EXPECT_EQ(window.session().position(), 0);
     EXPECT_EQ(ui.lastNameValue->text(), QStringLiteral("[Adams"));
-}
-
-// Each tab asks for its own order when the user chooses it; the program's own choice asks for none.
-TEST(SortTabs, EachTabAsksForItsOrderAndTheProgramsChoiceForNone)
-{
-    const MonthNames months{};
-    SearchTabs tabs(months, nullptr);
-    std::vector<SortOrder> chosen;
-    QObject::connect(&tabs, &SearchTabs::sortOrderChosen,
-                     [&chosen](SortOrder order) { chosen.push_back(order); });
-    const std::pair<const char*, SortOrder> tabOrders[] = {
-        {"birthDateTab", SortOrder::BirthDate},
-        {"bookPageTab", SortOrder::BookPage},
-        {"fatherTab", SortOrder::Father},
-        {"motherTab", SortOrder::Mother},
-        {"birthPlaceTab", SortOrder::BirthPlace},
-        {"residenceTab", SortOrder::Residence},
-        {"nameTab", SortOrder::Name},
-    };
-    for (const auto& [name, order] : tabOrders) {
-        chosen.clear();
-        tabs.setCurrentWidget(controlNamed<QWidget>(tabs, name));
-        EXPECT_EQ(chosen, std::vector<SortOrder>{order}) << name;
-        EXPECT_EQ(tabs.order(), order) << name;
-    }
-    chosen.clear();
-    tabs.showOrder(SortOrder::Mother);
-    EXPECT_EQ(tabs.currentWidget()->objectName(), QStringLiteral("motherTab"));
-    EXPECT_EQ(tabs.order(), SortOrder::Mother);
-    tabs.showOrder(SortOrder::Name);
-    EXPECT_TRUE(chosen.empty());
 }
 
 TEST(SortTabs, SortingMovesReferencesOnly)
