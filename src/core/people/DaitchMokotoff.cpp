@@ -97,37 +97,50 @@ const Spelling& spellingAt(std::string_view rest)
                          [rest](const Spelling& spelling) { return rest.starts_with(spelling.letters); });
 }
 
-// A letter written twice in a row is one sound, also where the second of the pair
-// begins a longer spelling (SST as ST); only the chart's own spellings of a doubled
-// letter (TTS, TTSCH, ...) keep both.
-std::string withoutDoubledLetters(std::string_view letters)
+// The most letters a spelling of the chart holds: the sound of a letter is settled
+// once that many follow it.
+std::size_t longestSpelling()
 {
-    std::string kept;
-    kept.reserve(letters.size());
-    for (std::size_t at = 0; at < letters.size(); ++at) {
-        const bool doubled = at + 1 < letters.size() && letters[at + 1] == letters[at];
-        if (doubled && !spellingAt(letters.substr(at)).letters.starts_with(letters.substr(at, 2)))
-            continue;
-        kept.push_back(letters[at]);
+    static const std::size_t longest = spellings().front().letters.size();
+    return longest;
+}
+
+} // namespace
+
+std::vector<std::uint32_t> daitchMokotoffCodes(std::u16string_view name)
+{
+    DaitchMokotoffCoder coder;
+    coder.append(name);
+    return coder.codes();
+}
+
+DaitchMokotoffCoder::DaitchMokotoffCoder() : m_branches{Branch{}} {}
+
+void DaitchMokotoffCoder::append(std::u16string_view piece)
+{
+    m_letters.append(lettersOf(piece));
+    undouble(false);
+    codeSounds(false);
+}
+
+std::vector<std::uint32_t> DaitchMokotoffCoder::codes() const
+{
+    DaitchMokotoffCoder complete = *this;
+    complete.undouble(true);
+    complete.codeSounds(true);
+    if (!complete.m_coded)
+        return {};
+    std::vector<std::uint32_t> codes;
+    for (Branch& branch : complete.m_branches) {
+        branch.code.resize(kCodeLength, '0');
+        codes.push_back(static_cast<std::uint32_t>(std::stoul(branch.code)));
     }
-    return kept;
+    std::sort(codes.begin(), codes.end());
+    codes.erase(std::unique(codes.begin(), codes.end()), codes.end());
+    return codes;
 }
 
-std::string chartLetters(std::u16string_view name)
-{
-    return withoutDoubledLetters(lettersOf(name));
-}
-
-// One way of reading the name so far.
-struct Branch {
-    std::string code;
-    std::string_view lastSound; // the code of the sound before, empty after a vowel
-
-    bool operator==(const Branch&) const = default;
-    auto operator<=>(const Branch&) const = default;
-};
-
-void codeSound(std::vector<Branch>& branches, std::string_view alternatives)
+void DaitchMokotoffCoder::codeSound(std::vector<Branch>& branches, std::string_view alternatives)
 {
     std::vector<Branch> next;
     while (!alternatives.empty()) {
@@ -148,34 +161,46 @@ void codeSound(std::vector<Branch>& branches, std::string_view alternatives)
     branches = std::move(next);
 }
 
-} // namespace
-
-std::vector<std::uint32_t> daitchMokotoffCodes(std::u16string_view name)
+// A letter written twice in a row is one sound, also where the second of the pair
+// begins a longer spelling (SST as ST); only the chart's own spellings of a doubled
+// letter (TTS, TTSCH, ...) keep both.
+void DaitchMokotoffCoder::undouble(bool complete)
 {
-    const std::string letters = chartLetters(name);
-    if (letters.empty())
-        return {};
-    std::vector<Branch> branches{Branch{}};
-    for (std::size_t at = 0; at < letters.size();) {
-        const Spelling& spelling = spellingAt(std::string_view(letters).substr(at));
+    const std::string_view letters = m_letters;
+    std::size_t at = 0;
+    for (; at < letters.size(); ++at) {
+        if (!complete && at + longestSpelling() > letters.size())
+            break;
+        const bool doubled = at + 1 < letters.size() && letters[at + 1] == letters[at];
+        if (doubled && !spellingAt(letters.substr(at)).letters.starts_with(letters.substr(at, 2)))
+            continue;
+        m_chartLetters.push_back(letters[at]);
+    }
+    m_letters.erase(0, at);
+}
+
+// Each sound by the longest spelling that matches, coded as the chart gives it at the
+// start of the name, before a vowel or anywhere else.
+void DaitchMokotoffCoder::codeSounds(bool complete)
+{
+    const std::string_view letters = m_chartLetters;
+    std::size_t at = 0;
+    while (at < letters.size()) {
+        if (!complete && at + longestSpelling() >= letters.size())
+            break;
+        const Spelling& spelling = spellingAt(letters.substr(at));
         const std::size_t after = at + spelling.letters.size();
         const DaitchMokotoffRow& row = *spelling.row;
-        if (at == 0)
-            codeSound(branches, row.atStart);
+        if (!m_coded)
+            codeSound(m_branches, row.atStart);
         else if (after < letters.size() && isVowel(letters[after]))
-            codeSound(branches, row.beforeVowel);
+            codeSound(m_branches, row.beforeVowel);
         else
-            codeSound(branches, row.otherwise);
+            codeSound(m_branches, row.otherwise);
+        m_coded = true;
         at = after;
     }
-    std::vector<std::uint32_t> codes;
-    for (Branch& branch : branches) {
-        branch.code.resize(kCodeLength, '0');
-        codes.push_back(static_cast<std::uint32_t>(std::stoul(branch.code)));
-    }
-    std::sort(codes.begin(), codes.end());
-    codes.erase(std::unique(codes.begin(), codes.end()), codes.end());
-    return codes;
+    m_chartLetters.erase(0, at);
 }
 
 bool shareCode(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b)

@@ -1,6 +1,10 @@
 #include "core/people/NameIndex.h"
 
 #include <algorithm>
+#include <numeric>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
 
 #include "core/people/DaitchMokotoff.h"
 #include "core/people/Spellings.h"
@@ -76,12 +80,15 @@ NameIndex::NameIndex(std::vector<const BirthRecord*> records, const std::string&
             return;
         m_lastNames.push_back(lastNameOf(spelling));
     }
-    m_firstNames.reserve(firstNames.texts.size());
-    for (const std::u16string& spelling : firstNames.texts) {
+    std::vector<std::pair<std::string, std::uint32_t>> wordsOfSpellings;
+    for (std::uint32_t spelling = 0; spelling < firstNames.texts.size(); ++spelling) {
         if (check.stopRequested())
             return;
-        m_firstNames.push_back({foldedWordsOf(spelling, kFieldWordSeparators, m_folding)});
+        for (std::string& word : foldedWordsOf(firstNames.texts[spelling], kFieldWordSeparators, m_folding))
+            wordsOfSpellings.emplace_back(std::move(word), spelling);
     }
+    indexFirstNameWords(std::move(wordsOfSpellings));
+    m_firstNameCount = static_cast<std::uint32_t>(firstNames.texts.size());
     m_entries.reserve(records.size());
     for (std::size_t i = 0; i < records.size(); ++i)
         m_entries.push_back({records[i], lastNames.ofRecord[i], firstNames.ofRecord[i]});
@@ -115,91 +122,157 @@ std::vector<const BirthRecord*> NameIndex::find(std::u16string_view typed, Surna
 std::vector<char> NameIndex::fits(std::u16string_view typed, SurnameMatch match,
                                   FirstNameMatch firstNames) const
 {
-    const std::vector<Reading> readings = readingsOf(typed, {match, firstNames});
+    // A record fits when its last name fits some reading whose first names fit too.
+    const Readings readings = readingsOf(typed);
+    const std::vector<std::uint32_t> lastReading = lastReadingsFitting(readings.lastNames, match);
+    const std::vector<std::uint32_t> firstReading = firstReadingsFitting(readings.firstNameWords, firstNames);
     std::vector<char> fit(m_entries.size());
-    std::transform(m_entries.begin(), m_entries.end(), fit.begin(), [&readings](const Entry& entry) {
-        return std::any_of(readings.begin(), readings.end(), [&entry](const Reading& reading) {
-            return reading.lastNames[entry.lastName] && reading.firstNames[entry.firstName];
-        });
+    std::transform(m_entries.begin(), m_entries.end(), fit.begin(), [&](const Entry& entry) {
+        return lastReading[entry.lastName] >= firstReading[entry.firstName];
     });
     return fit;
 }
 
-std::vector<NameIndex::Reading> NameIndex::readingsOf(std::u16string_view typed, Match match) const
+NameIndex::Readings NameIndex::readingsOf(std::u16string_view typed) const
 {
+    Readings readings;
     if (const std::size_t comma = typed.find(u','); comma != std::u16string_view::npos) {
         const std::u16string_view lastName = typed.substr(0, comma);
         if (m_folding.fold(lastName).empty())
             return {};
-        return {
-            reading(lastName, foldedWordsOf(typed.substr(comma + 1), kTypedSeparators, m_folding), match)};
+        readings.lastNames.push_back(lastName);
+        for (std::string& word : foldedWordsOf(typed.substr(comma + 1), kTypedSeparators, m_folding))
+            readings.firstNameWords.push_back({std::move(word), 1});
+        return readings;
     }
-    std::vector<std::u16string_view> words;
-    std::vector<std::string> folded;
+    // The first word alone, the first two, ... each with the rest as first names: the
+    // word after the first r is a first name up to reading r.
+    std::u16string_view first;
     for (const std::u16string_view word : wordsOf(typed, kTypedSeparators)) {
-        if (std::string key = m_folding.fold(word); !key.empty()) {
-            words.push_back(word);
-            folded.push_back(std::move(key));
-        }
-    }
-    // The first word alone, the first two, ... each with the rest as first names.
-    std::vector<Reading> readings;
-    for (std::size_t count = 1; count <= words.size(); ++count) {
-        const std::vector<std::string> firstNameWords(folded.begin() + static_cast<std::ptrdiff_t>(count),
-                                                      folded.end());
-        readings.push_back(reading(spanOf(words.front(), words[count - 1]), firstNameWords, match));
+        std::string folded = m_folding.fold(word);
+        if (folded.empty())
+            continue;
+        if (first.empty())
+            first = word;
+        else
+            readings.firstNameWords.push_back(
+                {std::move(folded), static_cast<std::uint32_t>(readings.lastNames.size())});
+        readings.lastNames.push_back(spanOf(first, word));
     }
     return readings;
 }
 
-NameIndex::Reading NameIndex::reading(std::u16string_view lastName,
-                                      const std::vector<std::string>& firstNameWords, Match match) const
+std::vector<std::uint32_t> NameIndex::lastReadingsFitting(const std::vector<std::u16string_view>& lastNames,
+                                                          SurnameMatch match) const
 {
-    return {lastNamesMatching(lastName, match.lastName),
-            firstNamesMatching(firstNameWords, match.firstNames)};
-}
-
-std::vector<char> NameIndex::lastNamesMatching(std::u16string_view typed, SurnameMatch match) const
-{
-    std::vector<char> matches(m_lastNames.size());
+    std::vector<std::uint32_t> lastReading(m_lastNames.size(), 0);
     if (match == SurnameMatch::SoundsLike) {
-        const std::vector<std::uint32_t> codes = daitchMokotoffCodes(typed);
-        std::transform(m_lastNames.begin(), m_lastNames.end(), matches.begin(),
-                       [&codes](const LastName& name) { return shareCode(codes, name.codes); });
-    } else {
-        const std::string folded = m_folding.fold(typed);
-        std::transform(
-            m_lastNames.begin(), m_lastNames.end(), matches.begin(), [&folded](const LastName& name) {
-                return std::any_of(name.foldedFromWords.begin(), name.foldedFromWords.end(),
-                                   [&folded](const std::string& from) { return from.starts_with(folded); });
-            });
+        // Each code with the last reading whose last name has it, the names coded as they grow.
+        std::unordered_map<std::uint32_t, std::uint32_t> lastReadingOfCode;
+        DaitchMokotoffCoder coder;
+        std::size_t coded = 0;
+        for (std::uint32_t reading = 1; reading <= lastNames.size(); ++reading) {
+            const std::u16string_view name = lastNames[reading - 1];
+            coder.append(name.substr(coded));
+            coded = name.size();
+            for (const std::uint32_t code : coder.codes())
+                lastReadingOfCode[code] = reading;
+        }
+        for (std::size_t name = 0; name < m_lastNames.size(); ++name) {
+            for (const std::uint32_t code : m_lastNames[name].codes) {
+                if (const auto found = lastReadingOfCode.find(code); found != lastReadingOfCode.end())
+                    lastReading[name] = std::max(lastReading[name], found->second);
+            }
+        }
+        return lastReading;
     }
-    return matches;
+    // Each reading's last name folded begins the next one's, so that a name the one
+    // does not fit, no later one fits: each reading tries only the names the one
+    // before fitted, and the readings end with the names.
+    std::vector<std::uint32_t> fitting(m_lastNames.size());
+    std::iota(fitting.begin(), fitting.end(), 0);
+    for (std::uint32_t reading = 1; reading <= lastNames.size() && !fitting.empty(); ++reading) {
+        const std::string folded = m_folding.fold(lastNames[reading - 1]);
+        std::erase_if(fitting, [&](std::uint32_t name) {
+            const std::vector<std::string>& fromWords = m_lastNames[name].foldedFromWords;
+            return std::none_of(fromWords.begin(), fromWords.end(),
+                                [&folded](const std::string& from) { return from.starts_with(folded); });
+        });
+        for (const std::uint32_t name : fitting)
+            lastReading[name] = reading;
+    }
+    return lastReading;
 }
 
-std::vector<char> NameIndex::firstNamesMatching(const std::vector<std::string>& foldedWords,
-                                                FirstNameMatch match) const
+std::vector<std::uint32_t> NameIndex::firstReadingsFitting(const std::vector<TypedWord>& words,
+                                                           FirstNameMatch match) const
 {
-    // Each typed word with the other forms it stands for, which match only whole words.
-    std::vector<std::vector<std::string>> variants(foldedWords.size());
-    if (match == FirstNameMatch::WithVariants)
-        std::transform(foldedWords.begin(), foldedWords.end(), variants.begin(),
-                       [this](const std::string& typed) { return m_variants.formsOf(typed); });
-
-    std::vector<char> matches(m_firstNames.size());
-    std::transform(m_firstNames.begin(), m_firstNames.end(), matches.begin(), [&](const FirstName& name) {
-        for (std::size_t i = 0; i < foldedWords.size(); ++i) {
-            const bool found =
-                std::any_of(name.foldedWords.begin(), name.foldedWords.end(), [&](const std::string& word) {
-                    return word.starts_with(foldedWords[i]) ||
-                           std::find(variants[i].begin(), variants[i].end(), word) != variants[i].end();
-                });
-            if (!found)
-                return false;
-        }
-        return true;
+    // A word typed twice asks no more than once: its last reading stands for it. The
+    // words from the latest reading back.
+    std::vector<const TypedWord*> latestFirst;
+    std::unordered_set<std::string_view> seen;
+    for (auto word = words.rbegin(); word != words.rend(); ++word) {
+        if (seen.insert(word->folded).second)
+            latestFirst.push_back(&*word);
+    }
+    // For each spelling, how many of those words it fits, one after the other: the
+    // first word it does not fit is a first name up to the reading before the first
+    // the spelling fits. Once no spelling fits them all so far, the rest decide nothing.
+    std::vector<std::uint32_t> fitted(m_firstNameCount, 0);
+    for (std::uint32_t i = 0; i < latestFirst.size(); ++i) {
+        bool anyFits = false;
+        forEachFirstNameFitting(latestFirst[i]->folded, match, [&](std::uint32_t spelling) {
+            if (fitted[spelling] == i) {
+                fitted[spelling] = i + 1;
+                anyFits = true;
+            }
+        });
+        if (!anyFits)
+            break;
+    }
+    std::vector<std::uint32_t> firstReading(m_firstNameCount);
+    std::transform(fitted.begin(), fitted.end(), firstReading.begin(), [&](std::uint32_t count) {
+        return count == latestFirst.size() ? 1 : latestFirst[count]->lastReading + 1;
     });
-    return matches;
+    return firstReading;
+}
+
+template <typename Visit>
+void NameIndex::forEachFirstNameFitting(const std::string& folded, FirstNameMatch match, Visit visit) const
+{
+    const auto visitSpellingsOf = [&](auto word) {
+        const auto at = static_cast<std::size_t>(word - m_firstNameWords.begin());
+        for (std::uint32_t i = m_spellingsOfWordStart[at]; i < m_spellingsOfWordStart[at + 1]; ++i)
+            visit(m_spellingsOfWord[i]);
+    };
+    // The words it begins stand together in the sorted words.
+    for (auto word = std::lower_bound(m_firstNameWords.begin(), m_firstNameWords.end(), folded);
+         word != m_firstNameWords.end() && word->starts_with(folded); ++word)
+        visitSpellingsOf(word);
+    // The other forms it stands for match only whole words.
+    if (match == FirstNameMatch::WithVariants) {
+        for (const std::string& form : m_variants.formsOf(folded)) {
+            if (const auto word = std::lower_bound(m_firstNameWords.begin(), m_firstNameWords.end(), form);
+                word != m_firstNameWords.end() && *word == form)
+                visitSpellingsOf(word);
+        }
+    }
+}
+
+void NameIndex::indexFirstNameWords(std::vector<std::pair<std::string, std::uint32_t>> wordsOfSpellings)
+{
+    std::sort(wordsOfSpellings.begin(), wordsOfSpellings.end());
+    wordsOfSpellings.erase(std::unique(wordsOfSpellings.begin(), wordsOfSpellings.end()),
+                           wordsOfSpellings.end());
+    m_spellingsOfWord.reserve(wordsOfSpellings.size());
+    for (auto& [word, spelling] : wordsOfSpellings) {
+        if (m_firstNameWords.empty() || m_firstNameWords.back() != word) {
+            m_spellingsOfWordStart.push_back(static_cast<std::uint32_t>(m_spellingsOfWord.size()));
+            m_firstNameWords.push_back(std::move(word));
+        }
+        m_spellingsOfWord.push_back(spelling);
+    }
+    m_spellingsOfWordStart.push_back(static_cast<std::uint32_t>(m_spellingsOfWord.size()));
 }
 
 } // namespace birth

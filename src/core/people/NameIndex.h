@@ -32,11 +32,16 @@
 // other form of the names the variant table gives it:
 //   "smith wm" -> "Smith, William"      "smith william" -> "Smith, Wm.", "Smith, Bill"
 // An index of a parent reads the stored "Last, First" of the father or the mother.
+// A find's time grows with the text typed, not with its square: each typed word is
+// folded once and looked up once however often it is typed, the readings' last
+// names are coded as they grow, and they are folded only until no last name
+// begins like theirs.
 
 #include <cstdint>
 #include <stop_token>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/people/FirstNameVariants.h"
@@ -73,37 +78,50 @@ class NameIndex {
         // The codes of all of those, sorted.
         std::vector<std::uint32_t> codes;
     };
-    struct FirstName {
-        std::vector<std::string> foldedWords;
-    };
     struct Entry {
         const BirthRecord* record;
         std::uint32_t lastName;
         std::uint32_t firstName;
     };
-    // One way of reading the typed text: which spellings fit as last and first name.
-    struct Reading {
-        std::vector<char> lastNames;
-        std::vector<char> firstNames;
+    // A first-name word typed, folded, with the last reading it is a first name in.
+    struct TypedWord {
+        std::string folded;
+        std::uint32_t lastReading;
     };
-
-    struct Match {
-        SurnameMatch lastName;
-        FirstNameMatch firstNames;
+    // The ways of reading a typed text, numbered from 1: reading r takes the first r
+    // words as the last name and the words after them as first names; with a comma,
+    // the one reading takes the words before it as the last name.
+    struct Readings {
+        // Each reading's last name, first to last; all begin where the first does.
+        std::vector<std::u16string_view> lastNames;
+        // In the order typed: the last reading of each is never before one earlier.
+        std::vector<TypedWord> firstNameWords;
     };
 
     LastName lastNameOf(std::u16string_view name) const;
-    std::vector<Reading> readingsOf(std::u16string_view typed, Match match) const;
-    Reading reading(std::u16string_view lastName, const std::vector<std::string>& firstNameWords,
-                    Match match) const;
-    std::vector<char> lastNamesMatching(std::u16string_view typed, SurnameMatch match) const;
-    std::vector<char> firstNamesMatching(const std::vector<std::string>& foldedWords,
-                                         FirstNameMatch match) const;
+    Readings readingsOf(std::u16string_view typed) const;
+    // For each last-name spelling, the last reading whose last name it fits; 0 for none.
+    std::vector<std::uint32_t> lastReadingsFitting(const std::vector<std::u16string_view>& lastNames,
+                                                   SurnameMatch match) const;
+    // For each first-name spelling, the first reading from which it fits every typed
+    // first-name word: each reading after it asks for fewer words.
+    std::vector<std::uint32_t> firstReadingsFitting(const std::vector<TypedWord>& words,
+                                                    FirstNameMatch match) const;
+    // Calls `visit` with every first-name spelling that `folded`, typed, fits (some
+    // spellings more than once).
+    template <typename Visit>
+    void forEachFirstNameFitting(const std::string& folded, FirstNameMatch match, Visit visit) const;
+    void indexFirstNameWords(std::vector<std::pair<std::string, std::uint32_t>> wordsOfSpellings);
 
     NameFolding m_folding;
     FirstNameVariants m_variants;
     std::vector<LastName> m_lastNames;
-    std::vector<FirstName> m_firstNames;
+    std::uint32_t m_firstNameCount = 0;
+    // Every word of the first-name spellings folded, sorted, each once; and the
+    // spellings that hold each, those of word i from m_spellingsOfWordStart[i].
+    std::vector<std::string> m_firstNameWords;
+    std::vector<std::uint32_t> m_spellingsOfWordStart;
+    std::vector<std::uint32_t> m_spellingsOfWord;
     std::vector<Entry> m_entries;
 };
 

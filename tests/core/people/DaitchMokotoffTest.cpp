@@ -10,16 +10,21 @@
 namespace birth {
 namespace {
 
-// The codes as the chart writes them: six digits each.
-std::vector<std::string> codesOf(std::u16string_view name)
+// Codes as the chart writes them: six digits each.
+std::vector<std::string> asDigits(const std::vector<std::uint32_t>& codes)
 {
-    std::vector<std::string> codes;
-    for (const std::uint32_t code : daitchMokotoffCodes(name)) {
+    std::vector<std::string> written;
+    for (const std::uint32_t code : codes) {
         char digits[8];
         std::snprintf(digits, sizeof digits, "%06u", static_cast<unsigned>(code));
-        codes.emplace_back(digits);
+        written.emplace_back(digits);
     }
-    return codes;
+    return written;
+}
+
+std::vector<std::string> codesOf(std::u16string_view name)
+{
+    return asDigits(daitchMokotoffCodes(name));
 }
 
 struct CodeCase {
@@ -88,6 +93,36 @@ INSTANTIATE_TEST_SUITE_P(
                     SameCodesCase{"doubled_letter_before_a_two_letter_spelling", u"Herrschaft", u"Herschaft"},
                     SameCodesCase{"doubled_letter_of_two_readings_as_one", u"Ricci", u"Rici"}),
     [](const testing::TestParamInfo<SameCodesCase>& info) { return std::string(info.param.rule); });
+
+// A name given piece by piece, as the typed words of a find: the codes after each
+// piece are those of the whole text so far, though a later piece may change how the
+// letters before it sound.
+struct PiecesCase {
+    const char* rule;
+    std::vector<const char16_t*> pieces;
+    std::vector<std::vector<std::string>> codesAfterEach;
+};
+
+class DaitchMokotoffCoderTest : public testing::TestWithParam<PiecesCase> {};
+
+TEST_P(DaitchMokotoffCoderTest, CodesTheTextSoFarAfterEachPiece)
+{
+    DaitchMokotoffCoder coder;
+    for (std::size_t i = 0; i < GetParam().pieces.size(); ++i) {
+        coder.append(GetParam().pieces[i]);
+        EXPECT_EQ(asDigits(coder.codes()), GetParam().codesAfterEach[i]) << "after piece " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pieces, DaitchMokotoffCoderTest,
+    testing::Values(
+        PiecesCase{"later_piece_joins_a_spelling", {u"s", u" chwartz"}, {{"400000"}, {"479400"}}},
+        PiecesCase{"doubled_letter_across_pieces", {u"ros", u" stead"}, {{"940000"}, {"943300"}}},
+        PiecesCase{"vowel_after_a_piece_decides_a_sound", {u"mei", u" er"}, {{"600000"}, {"619000"}}},
+        PiecesCase{"piece_without_letters", {u"smith", u" --", u" "}, {{"463000"}, {"463000"}, {"463000"}}},
+        PiecesCase{"no_letters_yet", {u"--", u" lee"}, {{}, {"800000"}}}),
+    [](const testing::TestParamInfo<PiecesCase>& info) { return std::string(info.param.rule); });
 
 struct PairCase {
     const char* a;

@@ -95,6 +95,11 @@ INSTANTIATE_TEST_SUITE_P(
             FindCase{"comma_separates_words", u"Smith,Jo", kBeginning,
                      "Smith, John Henry; Smith, Mary Josephine"},
             FindCase{"every_word_must_fit", u"smith jo x", kBeginning, ""},
+            // "smithjo jo" asks for a first name JO... too: not "Smith-Jones, Paul".
+            FindCase{"a_word_typed_again_asks_no_less", u"smith jo jo", kBeginning,
+                     "Smith, John Henry; Smith, Mary Josephine"},
+            FindCase{"a_word_typed_again_after_the_comma", u"smith, jo jo", kBeginning,
+                     "Smith, John Henry; Smith, Mary Josephine"},
             FindCase{"letter_case_ignored", u"SMITH JOHN", kBeginning, "Smith, John Henry"},
             FindCase{"accents_ignored", u"muller", kBeginning, "Müller, Anna-Lena"},
             FindCase{"accent_typed_for_plain_letter", u"Ó'BRIÉN", kBeginning, "O'Brien, Kate"},
