@@ -1,7 +1,8 @@
 // The find panel's fields beyond the name: each change of a field answered (the
 // match and the reset of the list's model, in a panel shown offscreen) on the
-// 65,535-line pair and on the million-line pair; and the command-line find on the
-// 65,535-line pair beside the load it starts with, in the same run.
+// 65,535-line pair and on the million-line pair; long texts in the fields, on the
+// 65,535-line pair; and the command-line find on the 65,535-line pair beside the
+// load it starts with, in the same run.
 
 #include <QAction>
 #include <QApplication>
@@ -9,7 +10,10 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 
+#include <iterator>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <unistd.h>
 #include <vector>
 
@@ -121,6 +125,69 @@ void FieldChange(benchmark::State& state)
 BENCHMARK(FieldChange)
     ->ArgsProduct({{kLargestPairLines, kCityPairLines}, {0, 1, 2, 3, 4}})
     ->Unit(benchmark::kMillisecond);
+
+// The most words the name field holds (32,767 characters): one letter and a blank each.
+std::u16string mostWordsTyped()
+{
+    std::u16string text;
+    for (int word = 0; word < 16383; ++word)
+        text.append({static_cast<char16_t>(u'a' + word % 26), u' '});
+    return text;
+}
+
+// 8,000 words of prose pasted into a field, as from a letter about a family.
+std::u16string pastedText()
+{
+    const std::u16string_view words[] = {
+        u"Smith", u"John", u"Henry",  u"born", u"at",       u"Glenora",  u"Township", u"to",     u"William",
+        u"Smith", u"and",  u"Mary",   u"Ann",  u"Jones",    u"of",       u"the",      u"county", u"baptised",
+        u"in",    u"the",  u"spring", u"by",   u"the",      u"Reverend", u"Thomas",   u"Brown",  u"of",
+        u"Glen",  u"Cove", u"where",  u"his",  u"father's", u"family",   u"farmed",   u"since",  u"1850."};
+    std::u16string text;
+    for (std::size_t word = 0; word < 8000; ++word)
+        text.append(words[word % std::size(words)]).push_back(u' ');
+    return text;
+}
+
+PeopleQuery longText(int field)
+{
+    PeopleQuery query;
+    switch (field) {
+    case 0:
+        query.name = mostWordsTyped();
+        break;
+    case 1:
+        query.name = mostWordsTyped();
+        query.surnameMatch = SurnameMatch::SoundsLike;
+        break;
+    case 2:
+        query.name = pastedText();
+        query.firstNameMatch = FirstNameMatch::WithVariants;
+        break;
+    case 3:
+        query.place = pastedText();
+        break;
+    default:
+        query.parent = pastedText();
+        break;
+    }
+    return query;
+}
+
+// A long text answered on the 65,535-line pair: 0 the most words the name field
+// holds, 1 the same with the surname sounding like, 2 a pasted text of 8,000 words
+// as the name with first-name variants, 3 the same as the place, 4 as the parent.
+void LongText(benchmark::State& state)
+{
+    PairFind& pair = pairOf(kLargestPairLines);
+    const PeopleQuery query = longText(static_cast<int>(state.range(0)));
+    pair.answer(query); // the indexes the field needs
+    std::size_t found = 0;
+    for (auto _ : state)
+        found = pair.answer(query);
+    state.counters["found"] = static_cast<double>(found);
+}
+BENCHMARK(LongText)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
 const BookPairFolder& commandLineFolder()
 {
