@@ -6,6 +6,7 @@
 
 #include "core/browse/BrowseSession.h"
 #include "shared/files/FileNames.h"
+#include "shared/report/BookReportText.h"
 #include "shared/text/BookFailureText.h"
 
 namespace birth {
@@ -20,12 +21,26 @@ QString problemWith(const BookOutcome& outcome)
                .replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 
+void printLine(const QString& text)
+{
+    std::fputs((QStringLiteral("birth-records: ") + text + QLatin1Char('\n')).toLocal8Bit().constData(),
+               stderr);
+}
+
+// Books that opened with lines that are not records, or cut short, are named in one
+// line: what the command writes is then known to be short of them.
+void warnAboutBooks(const BookReport& report)
+{
+    const QStringList warnings = bookWarnings(report, QLocale());
+    if (!warnings.isEmpty())
+        printLine(warnings.join(QLatin1Char(' ')));
+}
+
 } // namespace
 
 int reportFailure(const QString& problem)
 {
-    std::fputs((QStringLiteral("birth-records: ") + problem + QLatin1Char('\n')).toLocal8Bit().constData(),
-               stderr);
+    printLine(problem);
     return kCommandFailedStatus;
 }
 
@@ -35,8 +50,10 @@ std::optional<QString> openInNameOrder(const QString& folder, BrowseSession& ses
     std::vector<BookOutcome> failures = reading.failures();
     if (failures.empty())
         failures = session.open(reading).tooLarge;
-    if (failures.empty())
+    if (failures.empty()) {
+        warnAboutBooks(session.bookReport());
         return std::nullopt;
+    }
     return problemWith(failures.front());
 }
 

@@ -15,7 +15,8 @@ inline constexpr int kCommandFailedStatus = 1;
 int reportFailure(const QString& problem);
 
 // Opens the books of `folder` in `session`, whose records are then in name order; the
-// reason, in one line, when a book could not be read.
+// reason, in one line, when a book could not be read. A book with lines that are not
+// records, or cut short while read, is named in a line on standard error.
 std::optional<QString> openInNameOrder(const QString& folder, BrowseSession& session);
 
 } // namespace birth

@@ -235,6 +235,10 @@ void MainWindow::startOver()
     showSessionRecord();
     if (m_bookReportWindow)
         m_bookReportWindow->setReport(bookReportText(m_session.bookReport(), m_locale));
+    // Lines that are not records, or a book cut short, are told at once, without a
+    // box to answer: the report that lists them opens beside the window.
+    if (!bookWarnings(m_session.bookReport(), m_locale).isEmpty())
+        bookReportWindow().show();
 }
 
 void MainWindow::showEvent(QShowEvent* event)
@@ -436,15 +440,21 @@ void MainWindow::listBirthsToShownParents()
     m_findPanel->showBirths(m_session.birthsToShownParents(), m_session.shownRecord());
 }
 
-void MainWindow::showBookReport()
+BookReportWindow& MainWindow::bookReportWindow()
 {
     if (!m_bookReportWindow) {
         m_bookReportWindow = new BookReportWindow(this);
         m_bookReportWindow->setReport(bookReportText(m_session.bookReport(), m_locale));
     }
-    m_bookReportWindow->show();
-    m_bookReportWindow->raise();
-    m_bookReportWindow->activateWindow();
+    return *m_bookReportWindow;
+}
+
+void MainWindow::showBookReport()
+{
+    BookReportWindow& report = bookReportWindow();
+    report.show();
+    report.raise();
+    report.activateWindow();
 }
 
 } // namespace birth

@@ -54,7 +54,8 @@ class MainWindow : public QMainWindow {
     // Reads the books of `folder` and shows them as a fresh start there does: name
     // order, record 1, empty print list, a new birth-date search. When neither book
     // can be read, the error boxes say why and the books open before stay open; so
-    // too when a book is mostly not records and the user chooses to keep them.
+    // too when a book is mostly not records and the user chooses to keep them. Books
+    // with lines that are not records, or cut short while read, open the Book Report.
     // True when the folder's books are open. `folder` is its exact file name as
     // FileNames.h holds it, relative to the current folder or absolute.
     bool openFolder(const QString& folder);
@@ -112,6 +113,8 @@ class MainWindow : public QMainWindow {
     // What the window keeps pointing into the records goes with them.
     void forgetRecords();
     void startOver();
+    // Made on first use, holding the report of the books open.
+    BookReportWindow& bookReportWindow();
     // The shown record drawn, with what follows it.
     void showSessionRecord();
     // The shown record's page, as the page box lists it.

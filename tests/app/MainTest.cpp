@@ -284,15 +284,53 @@ TEST(Main, ExportsToANameInBytesThatAreNoUtf8)
         << "nothing written under another name";
 }
 
+TEST(Main, AnExportTellsOfEveryLineThatIsNotARecord)
+{
+    const std::string record = "001,1,Hale,Ben,M,W,\"---\",\"---\",Oak,,May,1,1890,Oak,5/9/1890,\"\"";
+    std::u16string utf16(record.begin(), record.end());
+    utf16 = utf16 + u"\r\n" + utf16 + u"\r\n";
+    std::string utf16WithoutMark;
+    for (const char16_t unit : utf16)
+        utf16WithoutMark += {static_cast<char>(unit & 0xFF), static_cast<char>(unit >> 8)};
+    struct Row {
+        const char* name;
+        std::string book;
+        int rows; // of the CSV, the header included
+        QString errors;
+    };
+    const Row rows[] = {
+        {"every line a record", record + "\r\n" + record + "\r\n \t\r\n\r\n", 3, QString()},
+        {"last lines led by tabs are records", record + "\r\n\t" + record + "\r\n\t" + record + "\r\n", 4,
+         QString()},
+        {"a last line led by a tab that is no record", record + "\r\n\tsigned, the clerk\r\n", 3,
+         QStringLiteral("birth-records: velmoras.vlm: 1 of its 2 lines is not a record.\n")},
+        {"UTF-16 without a byte-order mark", utf16WithoutMark, 3, QString()},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QTemporaryDir folder;
+        std::ofstream(QFile::encodeName(folder.filePath(QStringLiteral("velmoras.vlm"))).toStdString(),
+                      std::ios::binary)
+            << row.book;
+        const ProgramRun run =
+            runProgram({QStringLiteral("--export=births.csv"), folder.path()}, folder.path(), false);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.errors, row.errors);
+        QFile csv(folder.filePath(QStringLiteral("births.csv")));
+        ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+        EXPECT_EQ(csv.readAll().count("\r\n"), row.rows);
+    }
+}
+
 TEST(Main, PrintsTheRecordsAFindFitsWithoutADisplay)
 {
     QTemporaryDir folder;
     QFile book(folder.filePath(QStringLiteral("velmoras.vlm")));
     ASSERT_TRUE(book.open(QIODevice::WriteOnly));
     book.write(
-        "001,1,Smith,Wm.,M,W,\"John Smith\",\"Mary Hale\",Oak,,May,1,18--,Glenora Twp.,5/9/1890,\"\"\r\n"
+        "001,1,Smith,Wm.,M,W,\"John Smith\",\"Mary Hale\",Oak,,May,1,18--,\"Glenora Twp.\",5/9/1890,\"\"\r\n"
         "001,2,Smith,Ann,F,W,\"John Smith\",\"Mary Hale\",Oak,,March,7,1896,Oak,3/9/1896,\"\"\r\n"
-        "001,3,Hale,Ben,M,W,\"---\",\"---\",Oak,,May,1,1890,Glenora Twp.,5/9/1890,\"\"\r\n"
+        "001,3,Hale,Ben,M,W,\"---\",\"---\",Oak,,May,1,1890,\"Glenora Twp.\",5/9/1890,\"\"\r\n"
         "001,4,Hale,Cora,F,W,\"---\",\"---\",Oak,,Sept,14,19--,Oak,9/20/1901,\"\"\r\n"
         "001,5,Hale,Dan,M,W,\"---\",\"---\",Oak,,May,1,18?7,Oak,5/9/1887,\"\"\r\n");
     book.close();

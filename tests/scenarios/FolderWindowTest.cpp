@@ -349,6 +349,39 @@ TEST(FolderWindow, ANulByteShowsAsTheReplacementCharacterAndTheBookReportListsIt
         << report.toStdString();
 }
 
+// No line is lost without a word: a book with lines that are not records opens the
+// report that counts and lists them, and none opens for a book without.
+TEST(FolderWindow, ABookWithLinesThatAreNotRecordsOpensTheBookReport)
+{
+    struct Row {
+        const char* name;
+        QByteArray book;
+        QString warning; // empty: no report opens
+    };
+    const Row rows[] = {
+        {"every line a record, blank lines at the end", otherBook() + " \t\r\n\r\n", QString()},
+        {"last lines led by tabs, records all the same",
+         otherBook() + "\t" + otherBook().replace("\r\n004", "\r\n\t004"), QString()},
+        {"a last line led by a tab that is no record", otherBook() + "\tsigned, the clerk\r\n",
+         QStringLiteral("velmoras.vlm: 1 of its 4 lines is not a record.")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const BookFolder folder(row.book);
+        ScriptedDialogs dialogs;
+        MainWindow window(dialogs);
+        ASSERT_TRUE(window.openFolder(folder.path()));
+        EXPECT_TRUE(dialogs.shown.empty()) << "nothing to answer";
+        const BookReportWindow* report = window.findChild<BookReportWindow*>();
+        EXPECT_EQ(report != nullptr && report->isVisible(), !row.warning.isEmpty());
+        if (report) {
+            EXPECT_TRUE(
+                report->report().contains(QStringLiteral("\n\n") + row.warning + QStringLiteral("\n\n")))
+                << report->report().toStdString();
+        }
+    }
+}
+
 // The same book, in UTF-8 and in UTF-16 either way round: the window shows, sorts,
 // lists and copies the same, and the book report names the encoding.
 TEST(FolderWindow, AUtf16BookBehavesAsTheSameBookInUtf8)
@@ -361,8 +394,10 @@ TEST(FolderWindow, AUtf16BookBehavesAsTheSameBookInUtf8)
                                         "Montr\xC3\xA9"
                                         "al,Tanneur,May,1,1906,Montr\xC3\xA9"
                                         "al,\"\",\"\"\r\n");
-    const auto utf16 = [&utf8](bool littleEndian) {
+    const auto utf16 = [&utf8](bool littleEndian, bool marked) {
         QByteArray bytes = littleEndian ? QByteArray("\xFF\xFE", 2) : QByteArray("\xFE\xFF", 2);
+        if (!marked)
+            bytes.clear();
         for (const QChar unit : QString::fromUtf8(utf8)) {
             const char high = static_cast<char>(unit.unicode() >> 8);
             const char low = static_cast<char>(unit.unicode() & 0xFF);
@@ -391,15 +426,18 @@ TEST(FolderWindow, AUtf16BookBehavesAsTheSameBookInUtf8)
     struct Row {
         const char* name;
         bool littleEndian;
+        bool marked;
         QString encoding;
     };
     const Row rows[] = {
-        {"little-endian", true, QStringLiteral("UTF-16LE")},
-        {"big-endian", false, QStringLiteral("UTF-16BE")},
+        {"little-endian", true, true, QStringLiteral("UTF-16LE")},
+        {"big-endian", false, true, QStringLiteral("UTF-16BE")},
+        {"little-endian without a mark", true, false, QStringLiteral("UTF-16LE without byte-order mark")},
+        {"big-endian without a mark", false, false, QStringLiteral("UTF-16BE without byte-order mark")},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        const BookFolder inUtf16(utf16(row.littleEndian));
+        const BookFolder inUtf16(utf16(row.littleEndian, row.marked));
         ScriptedDialogs dialogs;
         MainWindow window(dialogs);
         ASSERT_TRUE(window.openFolder(inUtf16.path()));

@@ -49,7 +49,9 @@ BookReport makeBookReport(const std::string& folder, const FolderBooks& folderBo
         const BookText& book = folderBooks.books[read];
         summary.encoding = book.encoding;
         summary.byteOrderMark = book.byteOrderMark;
+        summary.utf16 = book.utf16;
         summary.size = book.fileSize;
+        summary.sizeWhenOpened = book.sizeWhenOpened;
         summary.lineCount = book.lineCount;
         summary.recordCount = book.recordCount;
         if (read < checks.size())

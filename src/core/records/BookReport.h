@@ -21,13 +21,20 @@ struct BookSummary {
     std::optional<BookFault> failure; // set: the book was not read, and nothing below applies
     TextEncoding encoding = TextEncoding::Windows1252;
     ByteOrderMark byteOrderMark = ByteOrderMark::None;
-    std::uint64_t size = 0; // bytes
-    std::size_t lineCount = 0;
-    std::size_t recordCount = 0;
+    std::optional<ByteOrder> utf16; // a book written in UTF-16, with its mark or without
+    std::uint64_t size = 0;         // bytes read
+    std::uint64_t sizeWhenOpened = 0;
+    std::size_t lineCount = 0;   // the blank lines at the end included
+    std::size_t recordCount = 0; // the lines before those
     // The lowest and highest birth year of the book's records; 0 when none has one.
     std::int32_t firstYear = 0;
     std::int32_t lastYear = 0;
     LineChecks checks;
+
+    bool cutShort() const { return size < sizeWhenOpened; }
+    // Lines read that have fewer or more fields than a record: each is a record all the
+    // same, and checks list them.
+    std::uint32_t linesNotRecords() const { return checks.lines(LineIssue::FieldCount).total; }
 };
 
 struct BookReport {

@@ -1,6 +1,7 @@
 #include "shared/report/BookReportText.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QStringList>
 #include <array>
 
@@ -63,6 +64,10 @@ QString encodingName(const BookSummary& book)
     case ByteOrderMark::None:
         break;
     }
+    if (book.utf16)
+        return *book.utf16 == ByteOrder::LittleEndian
+                   ? BookReportText::tr("UTF-16LE without byte-order mark")
+                   : BookReportText::tr("UTF-16BE without byte-order mark");
     return book.encoding == TextEncoding::Windows1252 ? BookReportText::tr("Windows-1252")
                                                       : BookReportText::tr("UTF-8");
 }
@@ -131,6 +136,9 @@ void appendBook(QStringList& lines, const BookSummary& book, const QLocale& loca
         BookReportText::tr("Lines: %1").arg(locale.toString(static_cast<qulonglong>(book.lineCount))));
     lines.append(
         BookReportText::tr("Records: %1").arg(locale.toString(static_cast<qulonglong>(book.recordCount))));
+    if (book.lineCount > book.recordCount)
+        lines.append(BookReportText::tr("Blank lines at the end, not read: %1")
+                         .arg(locale.toString(static_cast<qulonglong>(book.lineCount - book.recordCount))));
     lines.append(book.firstYear == 0
                      ? BookReportText::tr("Birth years: none")
                      : BookReportText::tr("Birth years: %1 to %2")
@@ -140,12 +148,49 @@ void appendBook(QStringList& lines, const BookSummary& book, const QLocale& loca
         appendIssue(lines, kind, book, locale);
 }
 
+QString fileNameOf(const BookSummary& book)
+{
+    return QFileInfo(fromFileName(book.path)).fileName();
+}
+
+QString notRecordsWarning(const BookSummary& book, const QLocale& locale)
+{
+    const QString of = locale.toString(static_cast<qulonglong>(book.recordCount));
+    return book.linesNotRecords() == 1
+               ? BookReportText::tr("%1: 1 of its %2 lines is not a record.").arg(fileNameOf(book), of)
+               : BookReportText::tr("%1: %2 of its %3 lines are not records.")
+                     .arg(fileNameOf(book), locale.toString(book.linesNotRecords()), of);
+}
+
+QString cutShortWarning(const BookSummary& book, const QLocale& locale)
+{
+    return BookReportText::tr("%1 was cut short while it was read: %2 of its %3 bytes were read.")
+        .arg(fileNameOf(book), locale.toString(static_cast<qulonglong>(book.size)),
+             locale.toString(static_cast<qulonglong>(book.sizeWhenOpened)));
+}
+
 } // namespace
+
+QStringList bookWarnings(const BookReport& report, const QLocale& locale)
+{
+    QStringList warnings;
+    for (const BookSummary& book : report.books) {
+        if (book.failure)
+            continue;
+        if (book.cutShort())
+            warnings.append(cutShortWarning(book, locale));
+        if (book.linesNotRecords() > 0)
+            warnings.append(notRecordsWarning(book, locale));
+    }
+    return warnings;
+}
 
 QString bookReportText(const BookReport& report, const QLocale& locale)
 {
     QStringList lines{BookReportText::tr("Books read from %1").arg(shownPath(fromFileName(report.folder))),
                       QString()};
+    if (const QStringList warnings = bookWarnings(report, locale); !warnings.isEmpty())
+        lines << warnings << QString();
     bool book2Found = false;
     for (const BookSummary& book : report.books) {
         appendBook(lines, book, locale);

@@ -1,7 +1,10 @@
 #pragma once
-// The Book Report as text: for each book of the folder its file, encoding, size,
-// lines, records and birth years, then the lines to look at again, kind by kind,
-// each with its number and its text as the file holds it.
+// The Book Report as text: first what a user must hear of at once (bookWarnings),
+// then for each book of the folder its file, encoding, size, lines, records and
+// birth years, then the lines to look at again, kind by kind, each with its number
+// and its text as the file holds it.
+//
+//   velmoras.vlm: 1 of its 1,925 lines is not a record.
 //
 //   Book 1: /home/ann/registers/velmoras.vlm
 //   Encoding: UTF-8
@@ -12,11 +15,18 @@
 
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 
 #include "core/records/BookReport.h"
 
 namespace birth {
 
 QString bookReportText(const BookReport& report, const QLocale& locale);
+
+// One sentence for each book read that has lines of another number of fields than a
+// record, or that was cut short while it was read; none for a book without either.
+//   "velmoras.vlm: 3 of its 1,925 lines are not records."
+//   "velmora2.vlm was cut short while it was read: 1,000 of its 2,000 bytes were read."
+QStringList bookWarnings(const BookReport& report, const QLocale& locale);
 
 } // namespace birth

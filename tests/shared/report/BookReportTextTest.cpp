@@ -46,15 +46,18 @@ TEST(BookReportTextTest, ListsEachBookAndTheLinesToCheckByKind)
 
     const QStringList lines =
         bookReportText(report, QLocale(QLocale::English, QLocale::UnitedStates)).split(QLatin1Char('\n'));
-    const QStringList head = lines.mid(0, 16);
+    const QStringList head = lines.mid(0, 19);
     EXPECT_EQ(head, (QStringList{
                         QStringLiteral("Books read from /home/ann/registers"),
+                        QString(),
+                        QStringLiteral("Velmoras.vlm: 2 of its 1,925 lines are not records."),
                         QString(),
                         QStringLiteral("Book 1: /home/ann/registers/Velmoras.vlm"),
                         QStringLiteral("Encoding: UTF-8 with byte-order mark"),
                         QStringLiteral("Size: 412,345 bytes"),
                         QStringLiteral("Lines: 1,927"),
                         QStringLiteral("Records: 1,925"),
+                        QStringLiteral("Blank lines at the end, not read: 2"),
                         QStringLiteral("Birth years: 1871 to 1886"),
                         QString(),
                         QStringLiteral("Lines of fewer or more than 16 fields: 2"),
@@ -65,7 +68,7 @@ TEST(BookReportTextTest, ListsEachBookAndTheLinesToCheckByKind)
                         QStringLiteral("  Line 101: 001,1,a,b,c,d,e,f,g,h,Mrch,7,1896"),
                         QStringLiteral("  Line 102: 001,1,a,b,c,d,e,f,g,h,Mrch,7,1896"),
                     }));
-    const QStringList tail = lines.mid(12 + 1 + static_cast<int>(kListedLines));
+    const QStringList tail = lines.mid(15 + 1 + static_cast<int>(kListedLines));
     EXPECT_EQ(tail, (QStringList{
                         QStringLiteral("Fields cut at their capacity: 1"),
                         QStringLiteral("  Line 9 (last name, notes): 001,9,") + QString(41, QLatin1Char('L')),
@@ -103,6 +106,7 @@ TEST(BookReportTextTest, NamesTheEncodingTheBookWasWrittenIn)
         TextEncoding encoding;
         ByteOrderMark mark;
         QString shown;
+        std::optional<ByteOrder> utf16 = std::nullopt;
     };
     const Row rows[] = {
         {"Windows-1252", TextEncoding::Windows1252, ByteOrderMark::None, QStringLiteral("Windows-1252")},
@@ -111,6 +115,8 @@ TEST(BookReportTextTest, NamesTheEncodingTheBookWasWrittenIn)
          QStringLiteral("UTF-8 with byte-order mark")},
         {"UTF-16, little-endian", TextEncoding::Utf8, ByteOrderMark::Utf16Le, QStringLiteral("UTF-16LE")},
         {"UTF-16, big-endian", TextEncoding::Utf8, ByteOrderMark::Utf16Be, QStringLiteral("UTF-16BE")},
+        {"UTF-16 without its mark", TextEncoding::Utf8, ByteOrderMark::None,
+         QStringLiteral("UTF-16LE without byte-order mark"), ByteOrder::LittleEndian},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -118,10 +124,46 @@ TEST(BookReportTextTest, NamesTheEncodingTheBookWasWrittenIn)
         BookSummary book = readBook();
         book.encoding = row.encoding;
         book.byteOrderMark = row.mark;
+        book.utf16 = row.utf16;
         report.books.push_back(book);
         const QString text = bookReportText(report, QLocale(QLocale::English, QLocale::UnitedStates));
         EXPECT_TRUE(text.contains(QStringLiteral("\nEncoding: ") + row.shown + QLatin1Char('\n')))
             << text.toStdString();
+    }
+}
+
+TEST(BookReportTextTest, WarnsOfLinesThatAreNotRecordsAndOfABookCutShort)
+{
+    BookSummary clean = readBook();
+    clean.checks = LineChecks(TextEncoding::Utf8);
+    BookSummary oneLine = clean;
+    oneLine.checks.note(LineIssue::FieldCount, 3, "\tnot a record", 1);
+    BookSummary cut = clean;
+    cut.sizeWhenOpened = cut.size + 1000;
+    BookSummary unread;
+    unread.failure = BookFault{BookFailure::NoSuchFile};
+    struct Row {
+        const char* name;
+        BookSummary book;
+        QStringList warnings;
+    };
+    const Row rows[] = {
+        {"every line a record", clean, {}},
+        {"a book not read", unread, {}},
+        {"one line not a record",
+         oneLine,
+         {QStringLiteral("Velmoras.vlm: 1 of its 1,925 lines is not a record.")}},
+        {"several", readBook(), {QStringLiteral("Velmoras.vlm: 2 of its 1,925 lines are not records.")}},
+        {"cut short while read",
+         cut,
+         {QStringLiteral(
+             "Velmoras.vlm was cut short while it was read: 412,345 of its 413,345 bytes were read.")}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        BookReport report;
+        report.books.push_back(row.book);
+        EXPECT_EQ(bookWarnings(report, QLocale(QLocale::English, QLocale::UnitedStates)), row.warnings);
     }
 }
 
