@@ -3,19 +3,36 @@
 # Exports the books to GEDCOM from the command line and has real readers check the
 # file: libgedcom-perl validates its grammar, and Gramps imports it headless, with no
 # warning, keeping every child, parent, family, birth, citation and occupation. A
-# checker that is not installed is skipped, and said so; with neither the test skips.
+# book of one record the script writes, with a "/" in every name the file holds, must
+# read back with each name whole. A checker that is not installed is skipped, and
+# said so; with neither the test skips.
 set -euo pipefail
 program=$1
 books=$2
 scratch=$3
 
 rm -rf "$scratch"
-mkdir -p "$scratch/home"
+mkdir -p "$scratch/home" "$scratch/slashes"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 checked=0
 
-env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --export "$scratch/books.ged" "$books"
+export_books() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --export "$2" "$1"; }
+export_books "$books" "$scratch/books.ged"
+printf '%s\r\n' '001,1,Smith/Smyth,John/Jack,M,W,"Jim/James Smith/Smyth Jr/","Ann/Anna (Penhale/Penhall) Ashwell/Ashwel",Oak,Cooper,May,2,1871,Oak,5/7/1871,""' \
+  >"$scratch/slashes/velmoras.vlm"
+export_books "$scratch/slashes" "$scratch/slashes.ged"
+# The names of the slash book as each reader should give them, sorted: on the NAME
+# line a "/" inside a part is U+2044, which Gramps keeps only in a suffix.
+perl_names='Ann⁄Anna /Ashwell⁄Ashwel/ | Ann/Anna | Ashwell/Ashwel
+Ann⁄Anna /Penhale⁄Penhall/ | Ann/Anna | Penhale/Penhall
+Jim⁄James /Smith⁄Smyth/ Jr⁄ | Jim/James | Smith/Smyth
+John⁄Jack /Smith⁄Smyth/ | John/Jack | Smith/Smyth'
+gramps_names='Ann/Anna | Ashwell/Ashwel
+Ann/Anna | Penhale/Penhall
+Jim/James | Smith/Smyth | Jr⁄
+John/Jack | Smith/Smyth'
+
 count() { grep -c -- "$1" "$2" || true; }
 tr -d '\r' <"$scratch/books.ged" >"$scratch/lines.txt"
 people=$(count ' INDI$' "$scratch/lines.txt")
@@ -29,28 +46,50 @@ LC_ALL=C awk 'length($0) > 255 { exit 1 }' "$scratch/lines.txt" || fail "a line 
 
 if perl -MGedcom -e 1 2>/dev/null; then
   checked=$((checked + 1))
-  perl -MGedcom -e '
-    my @warnings;
-    local $SIG{__WARN__} = sub { push @warnings, $_[0] };
-    my $ged = Gedcom->new(grammar_version => "5.5.1", gedcom_file => $ARGV[0], read_only => 1);
-    $ged->validate;
-    print @warnings;
-    exit(@warnings ? 1 : 0);' "$scratch/books.ged" >"$scratch/validate.log" 2>&1 ||
+  # Validates the file, then prints each name: its NAME line as the reader makes it
+  # out, and its given name and surname pieces.
+  read_with_perl() {
+    perl -MGedcom -e '
+      my @warnings;
+      local $SIG{__WARN__} = sub { push @warnings, $_[0] };
+      my $ged = Gedcom->new(grammar_version => "5.5.1", gedcom_file => $ARGV[0], read_only => 1);
+      $ged->validate;
+      print STDERR @warnings;
+      for my $person ($ged->individuals) {
+        for my $name ($person->get_record("name")) {
+          print join(" | ", grep { length } map { $_ // "" }
+                     $name->value, $name->get_value("givn"), $name->get_value("surn")), "\n";
+        }
+      }
+      exit(@warnings ? 1 : 0);' "$1"
+  }
+  read_with_perl "$scratch/books.ged" >/dev/null 2>"$scratch/validate.log" ||
     fail "libgedcom-perl: $(head -5 "$scratch/validate.log" | tr '\n' ' ')"
+  read_with_perl "$scratch/slashes.ged" 2>"$scratch/validate.log" | LC_ALL=C sort >"$scratch/perl_names.txt" ||
+    fail "libgedcom-perl on names with a slash: $(head -5 "$scratch/validate.log" | tr '\n' ' ')"
+  [ "$(cat "$scratch/perl_names.txt")" = "$perl_names" ] ||
+    fail "libgedcom-perl read the names with a slash as: $(tr '\n' ';' <"$scratch/perl_names.txt")"
 else
   echo "SKIPPED: libgedcom-perl is not installed; the grammar is not validated"
 fi
 
 if command -v gramps >/dev/null; then
   checked=$((checked + 1))
-  # Gramps ends with status 0 even when the import fails: its report and the tree it
-  # wrote say how it went.
-  HOME="$scratch/home" gramps -y -q -i "$scratch/books.ged" -e "$scratch/books.gramps" \
-    >"$scratch/gramps.log" 2>&1 </dev/null || true
-  grep -q "GEDCOM import report: No errors detected" "$scratch/gramps.log" ||
-    fail "gramps: $(grep -iE 'warning|error|line [0-9]+' "$scratch/gramps.log" | grep -v PyICU | head -5 | tr '\n' ' ')"
-  if [ -s "$scratch/books.gramps" ]; then
-    gzip -dc "$scratch/books.gramps" >"$scratch/books.xml"
+  # Imports $1.ged into $1.xml, and fails unless it went without a warning. Gramps
+  # ends with status 0 even when the import fails: its report and the tree it wrote
+  # say how it went.
+  import_with_gramps() {
+    HOME="$scratch/home" gramps -y -q -i "$1.ged" -e "$1.gramps" >"$1.log" 2>&1 </dev/null || true
+    grep -q "GEDCOM import report: No errors detected" "$1.log" ||
+      fail "gramps on $1.ged: $(grep -iE 'warning|error|line [0-9]+' "$1.log" | grep -v PyICU | head -5 | tr '\n' ' ')"
+    if [ -s "$1.gramps" ]; then
+      gzip -dc "$1.gramps" >"$1.xml"
+    else
+      fail "gramps wrote no tree of $1.ged: $(tail -3 "$1.log" | tr '\n' ' ')"
+      return 1
+    fi
+  }
+  if import_with_gramps "$scratch/books"; then
     expect() {
       local found
       found=$(count "$2" "$scratch/books.xml")
@@ -65,8 +104,13 @@ if command -v gramps >/dev/null; then
     # Only the dates the register cannot give stay as text, in a note.
     expect 'dates kept as text' '<datestr ' 0
     expect notes '<note ' "$notes"
-  else
-    fail "gramps wrote no tree: $(tail -3 "$scratch/gramps.log" | tr '\n' ' ')"
+  fi
+  if import_with_gramps "$scratch/slashes"; then
+    # Each name's given name, surname and suffix, as Gramps keeps them.
+    sed -n 's:.*<\(first\|surname\|suffix\)[^>]*>\(.*\)</\1>.*:\2:p; s:.*</name>.*:;:p' "$scratch/slashes.xml" |
+      tr '\n' '|' | sed 's/|;|/\n/g; s/|/ | /g' | LC_ALL=C sort >"$scratch/gramps_names.txt"
+    [ "$(cat "$scratch/gramps_names.txt")" = "$gramps_names" ] ||
+      fail "gramps read the names with a slash as: $(tr '\n' ';' <"$scratch/gramps_names.txt")"
   fi
 else
   echo "SKIPPED: gramps is not installed; no import is tried"

@@ -13,6 +13,7 @@
 #include "core/export/FamilyGroups.h"
 #include "core/export/FormatInOrder.h"
 #include "core/export/GedcomLines.h"
+#include "core/export/GedcomName.h"
 #include "core/export/ParentNames.h"
 #include "core/export/PrefetchAhead.h"
 #include "core/export/ShownValues.h"
@@ -143,7 +144,7 @@ class GedcomRecords {
         const BirthRecord& record = *m_records[position];
         m_values.read(record);
         m_lines.record(xref('I', position + 1), "INDI");
-        nameLine(value(RecordField::FirstName), value(RecordField::LastName));
+        nameLines({value(RecordField::FirstName), value(RecordField::LastName), {}});
         const std::string_view sex = record.sex();
         m_lines.line(1, "SEX", sex.starts_with('F') ? "F" : sex.starts_with('M') ? "M" : "U");
         birth(record, position);
@@ -192,11 +193,9 @@ class GedcomRecords {
         }
     }
 
-    void nameLine(std::string_view given, std::string_view surname, std::string_view suffix = {})
+    void nameLines(const NameParts& name, std::string_view type = {})
     {
-        m_scratch.text.clear();
-        appendGedcomName(m_scratch.text, given, surname, suffix);
-        m_lines.line(1, "NAME", m_scratch.text);
+        writeGedcomName(m_lines, m_scratch.text, name, type);
     }
 
     std::string_view value(RecordField row) const { return trimmed(m_values[row]); }
@@ -265,7 +264,7 @@ class GedcomRecords {
     {
         const ParentName name = splitParentName(stored);
         m_lines.record(xref('H', family), "INDI");
-        nameLine(name.given, name.surname, name.suffix);
+        nameLines({name.given, name.surname, name.suffix});
         m_lines.line(1, "SEX", "M");
         for (const std::string& occupation : m_scratch.occupations.texts())
             m_lines.line(1, "OCCU", occupation);
@@ -281,11 +280,10 @@ class GedcomRecords {
         const ParentName name = splitParentName(stored);
         m_lines.record(xref('W', family), "INDI");
         if (!name.note.empty()) {
-            nameLine(name.given, name.note, name.suffix);
-            nameLine(name.given, name.surname, name.suffix);
-            m_lines.line(2, "TYPE", "married");
+            nameLines({name.given, name.note, name.suffix});
+            nameLines({name.given, name.surname, name.suffix}, "married");
         } else {
-            nameLine(name.given, name.surname, name.suffix);
+            nameLines({name.given, name.surname, name.suffix});
         }
         m_lines.line(1, "SEX", "F");
         m_lines.pointer(1, "FAMS", xref('F', family));

@@ -42,15 +42,4 @@ bool namesParent(std::string_view stored)
     return isKnownParent(stored) && allTrimmed(stored) != "Unknown";
 }
 
-void appendGedcomName(std::string& out, std::string_view given, std::string_view surname,
-                      std::string_view suffix)
-{
-    out.append(given);
-    if (!given.empty())
-        out.push_back(' ');
-    out.append("/").append(surname).append("/");
-    if (!suffix.empty())
-        out.append(" ").append(suffix);
-}
-
 } // namespace birth

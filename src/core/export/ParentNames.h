@@ -6,7 +6,6 @@
 //   "Van Dyke, Peter"           -> surname "Van Dyke", given "Peter"
 //   "Smith"                     -> surname "Smith"
 
-#include <string>
 #include <string_view>
 
 namespace birth {
@@ -22,9 +21,5 @@ ParentName splitParentName(std::string_view stored);
 
 // Whether the register names the parent: not empty, "---" or "Unknown".
 bool namesParent(std::string_view stored);
-
-// Appends "Given /Surname/[ Suffix]", GEDCOM's form of a name, to `out`.
-void appendGedcomName(std::string& out, std::string_view given, std::string_view surname,
-                      std::string_view suffix = {});
 
 } // namespace birth

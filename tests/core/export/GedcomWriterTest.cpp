@@ -238,6 +238,53 @@ TEST_F(GedcomWriterTest, FamilyOfSeveralChildrenInBirthOrder)
                              {"1 NAME John /Ashwell/ Jr.", "1 FAMS @" + marys + "@"}));
 }
 
+// A "/" inside a name would end its surname early: on the NAME line it is U+2044, the
+// given name and surname follow as they are. Each name the file writes, up to its sex.
+TEST_F(GedcomWriterTest, ASlashInANameNeverEndsTheSurname)
+{
+    const std::string slash = "\xE2\x81\x84";
+    struct Row {
+        const char* name;
+        FieldTexts fields;
+        std::string xref;
+        std::vector<std::string> nameLines;
+    };
+    const Row rows[] = {
+        {"child's surname",
+         {{RecordField::FirstName, "John"}, {RecordField::LastName, "Smith/Smyth"}},
+         "I1",
+         {"1 NAME John /Smith" + slash + "Smyth/", "2 SURN Smith/Smyth"}},
+        {"child's given name, in Windows-1252",
+         {{RecordField::FirstName, "Ren\xE9/Jack"}, {RecordField::LastName, "Smith"}},
+         "I1",
+         {"1 NAME Ren\xC3\xA9" + slash + "Jack /Smith/", "2 GIVN Ren\xC3\xA9/Jack"}},
+        {"child's surname holding a comma, which would part a piece in two",
+         {{RecordField::LastName, "Smith/Smyth, Jones"}},
+         "I1",
+         {"1 NAME /Smith" + slash + "Smyth, Jones/"}},
+        {"father's given name, surname and suffix",
+         {{RecordField::Father, "Smith/Smyth, John/Jack, Jr/"}},
+         "H1",
+         {"1 NAME John" + slash + "Jack /Smith" + slash + "Smyth/ Jr" + slash, "2 GIVN John/Jack",
+          "2 SURN Smith/Smyth"}},
+        {"mother's birth and married surnames",
+         {{RecordField::Mother, "Ashwell/Ashwel, Sarah  (Penhale/Penhall)"}},
+         "W1",
+         {"1 NAME Sarah /Penhale" + slash + "Penhall/", "2 SURN Penhale/Penhall",
+          "1 NAME Sarah /Ashwell" + slash + "Ashwel/", "2 TYPE married", "2 SURN Ashwell/Ashwel"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        m_records.clear();
+        add(row.fields);
+        const std::vector<std::string> record = recordLines(row.xref);
+        const auto name = std::ranges::find(record, row.nameLines.front());
+        const auto sex =
+            std::find_if(name, record.end(), [](const std::string& l) { return l.starts_with("1 SEX"); });
+        EXPECT_EQ(std::vector<std::string>(name, sex), row.nameLines);
+    }
+}
+
 // Dates of eight digits and of other forms, as their texts order them; twins as given.
 TEST_F(GedcomWriterTest, ChildrenInBirthOrder)
 {
