@@ -17,6 +17,8 @@ void PrepareStartupHeap()
 #if defined(__GLIBC__) && defined(MADV_HUGEPAGE)
     constexpr std::size_t kHugePage = std::size_t{2} << 20;
     constexpr std::size_t kFirstGrowth = std::size_t{512} << 20;
+    // The C library's own top pad (mallopt(3)).
+    constexpr std::size_t kDefaultTopPad = std::size_t{128} << 10;
     // The largest block the C library lets come from the heap rather than a mapping of its own.
     constexpr std::size_t kLargestHeapBlock = std::size_t{32} << 20;
     // Large blocks come from the heap too, and a freed block stays for the next one
@@ -30,6 +32,10 @@ void PrepareStartupHeap()
     constexpr std::size_t kBlock = kLargestHeapBlock / 2;
     mallopt(M_TOP_PAD, static_cast<int>(kFirstGrowth - kBlock));
     void* const block = std::malloc(kBlock);
+    // From here on the heap grows by what is asked, as it does by default: a process
+    // whose address space is limited may not get the pad, neither now nor for any
+    // later block, which would then fail for want of the pad alone.
+    mallopt(M_TOP_PAD, static_cast<int>(kDefaultTopPad));
     if (!block)
         return;
     const auto start = (reinterpret_cast<std::uintptr_t>(block) + kHugePage - 1) / kHugePage * kHugePage;

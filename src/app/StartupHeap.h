@@ -9,7 +9,8 @@ namespace birth {
 // keeps it grown, and offers it to transparent huge pages, so that
 // first touches cost one page fault per 2 MB instead of one per 4 KB: on a virtual
 // machine those faults are the larger part of opening the largest books. Does
-// nothing where the C library or the kernel offers no such means.
+// nothing where the C library or the kernel offers no such means, and leaves the
+// heap as it was where the room cannot be had (a limit of the address space).
 void PrepareStartupHeap();
 
 } // namespace birth

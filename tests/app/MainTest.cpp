@@ -322,6 +322,27 @@ TEST(Main, AnExportTellsOfEveryLineThatIsNotARecord)
     }
 }
 
+// The heap's room at start-up cannot be had under a limit of the address space; the
+// program starts without it, and a small book is not refused as too large.
+TEST(Main, FindsUnderALimitOfItsAddressSpace)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer's shadow memory alone is beyond the limit";
+#endif
+    QTemporaryDir folder;
+    QFile book(folder.filePath(QStringLiteral("velmoras.vlm")));
+    ASSERT_TRUE(book.open(QIODevice::WriteOnly));
+    book.write("001,1,Hale,Ben,M,W,\"---\",\"---\",Oak,,May,1,1890,Oak,5/9/1890,\"\"\r\n");
+    book.close();
+    const ProgramRun run =
+        runProgram({QStringLiteral("-c"), QStringLiteral("ulimit -v 400000 && exec \"$0\" --find=hale ."),
+                    QStringLiteral(BIRTH_RECORDS_PROGRAM)},
+                   folder.path(), false, QStringLiteral("/bin/sh"));
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.errors, QString());
+    EXPECT_TRUE(run.output.contains(QStringLiteral("\r\n1,001,1,Hale,Ben,"))) << run.output.toStdString();
+}
+
 TEST(Main, PrintsTheRecordsAFindFitsWithoutADisplay)
 {
     QTemporaryDir folder;

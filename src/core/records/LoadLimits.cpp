@@ -1,5 +1,7 @@
 #include "core/records/LoadLimits.h"
 
+#include <algorithm>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace birth {
@@ -18,6 +20,19 @@ std::uint64_t physicalMemory()
     return static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(pageSize);
 }
 
+// The machine's memory, or less where a limit of this process's address space or
+// data says so (ulimit -v, ulimit -d).
+std::uint64_t memoryThisProcessMayHave()
+{
+    std::uint64_t memory = physicalMemory();
+    for (const int resource : {RLIMIT_AS, RLIMIT_DATA}) {
+        rlimit limit{};
+        if (::getrlimit(resource, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
+            memory = std::min<std::uint64_t>(memory, limit.rlim_cur);
+    }
+    return memory;
+}
+
 } // namespace
 
 LoadLimits loadLimitsFor(std::uint64_t physicalMemory)
@@ -27,7 +42,7 @@ LoadLimits loadLimitsFor(std::uint64_t physicalMemory)
 
 LoadLimits machineLoadLimits()
 {
-    return loadLimitsFor(physicalMemory());
+    return loadLimitsFor(memoryThisProcessMayHave());
 }
 
 std::uint64_t mostLines(const LoadLimits& limits, std::uint64_t textBytes)

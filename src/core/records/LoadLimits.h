@@ -1,8 +1,10 @@
 #pragma once
-// How large a book this program reads, from the memory of the machine: a file of at
-// most a third of it, whose text and records together take at most three quarters.
-// A book beyond either is refused before anything is given up for it.
+// How large a book this program reads, from the memory of the machine, or from the
+// process's limit where one is lower (ulimit -v): a file of at most a third of it,
+// whose text and records together take at most three quarters. A book beyond either
+// is refused before anything is given up for it.
 //   16 GB of memory -> files up to 5.3 GB; a 1 GB file of empty lines is refused for its lines
+//   ulimit -v 400000 -> files up to 136 MB
 
 #include <cstdint>
 
@@ -18,7 +20,7 @@ struct LoadLimits {
 inline constexpr std::uint64_t kBytesPerLine = 256;
 
 LoadLimits loadLimitsFor(std::uint64_t physicalMemory);
-// The limits of this machine.
+// The limits of this machine, for this process.
 LoadLimits machineLoadLimits();
 
 // The most lines a book whose text takes `textBytes` may have.

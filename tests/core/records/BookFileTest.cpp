@@ -10,6 +10,7 @@
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -359,6 +360,35 @@ TEST(ReadBookTest, BooksBeyondTheLimitsAreTooLarge)
         if (!row.read) {
             EXPECT_EQ(reading.fault, (BookFault{BookFailure::TooLarge, row.bytes.size()}));
         }
+    }
+}
+
+// A process under a limit of its memory judges a book against the limit, not
+// against the machine's memory, which it could never have.
+TEST(ReadBookTest, TheLimitsFollowAProcessLimitOfMemory)
+{
+    struct Row {
+        const char* name;
+        int resource;
+        rlim_t bytes;
+    };
+    const Row rows[] = {
+        {"ulimit -v 400000", RLIMIT_AS, rlim_t{400000} << 10},
+        {"ulimit -d 300000", RLIMIT_DATA, rlim_t{300000} << 10},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const pid_t child = fork();
+        if (child == 0) {
+            const rlimit limit{row.bytes, row.bytes};
+            _exit(setrlimit(row.resource, &limit) == 0 &&
+                          machineLoadLimits().memory == loadLimitsFor(row.bytes).memory
+                      ? 0
+                      : 1);
+        }
+        int status = -1;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     }
 }
 
