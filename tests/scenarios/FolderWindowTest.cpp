@@ -23,6 +23,8 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "FileSizeLimit.h"
+#include "ScratchSettings.h"
 #include "WindowFixture.h"
 #include "core/records/LoadLimits.h"
 #include "core/records/Records.h"
@@ -533,6 +535,26 @@ TEST(FolderWindow, OpenRecentListsTheLastEightFoldersNewestFirst)
     // Each folder made itself the current one in turn: they give it back newest first.
     while (!folders.empty())
         folders.pop_back();
+}
+
+TEST(FolderWindow, OpenRecentSaysOnceWhenItsSettingsCannotBeWritten)
+{
+    const ScratchSettings settings;
+    WindowFixture fixture;
+    MainWindow& window = fixture.window();
+    const QString firstFolder = window.folder();
+    const BookFolder second(otherBook());
+    fixture.dialogs.shown.clear();
+    {
+        const FileSizeLimit nothing(0);
+        ASSERT_TRUE(window.openFolder(second.path()));
+        ASSERT_TRUE(window.openFolder(firstFolder));
+    }
+    EXPECT_EQ(fixture.dialogs.texts(QStringLiteral("information")),
+              QStringList{QStringLiteral("Open Recent cannot keep the folders you open: the settings file "
+                                         "%1/quorvel-birth-records/birth-records.conf cannot be written; the "
+                                         "settings of this run are not kept.")
+                              .arg(settings.path())});
 }
 
 // A folder whose name was copied from an old disk: bytes that are no UTF-8.

@@ -35,15 +35,16 @@ QVariantList entries(const QVariant& value)
     return value.toList();
 }
 
-void store(const QStringList& folders)
+bool store(const QStringList& folders)
 {
     const std::unique_ptr<QSettings> settings = userSettings();
     if (!settings)
-        return;
+        return false;
     QVariantList values;
     for (const QString& folder : folders.mid(0, RecentFolders::kMaximum))
         values.append(stored(folder));
     settings->setValue(kKey, values);
+    return saveUserSettings(*settings);
 }
 
 } // namespace
@@ -59,19 +60,19 @@ QStringList RecentFolders::folders() const
     return folders;
 }
 
-void RecentFolders::add(const QString& folder)
+bool RecentFolders::add(const QString& folder)
 {
     QStringList list = folders();
     list.removeAll(folder);
     list.prepend(folder);
-    store(list);
+    return store(list);
 }
 
-void RecentFolders::remove(const QString& folder)
+bool RecentFolders::remove(const QString& folder)
 {
     QStringList list = folders();
     list.removeAll(folder);
-    store(list);
+    return store(list);
 }
 
 } // namespace birth

@@ -1,6 +1,7 @@
 #include "shared/files/UserSettings.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QSet>
 #include <QStandardPaths>
 #include <cstdio>
@@ -27,14 +28,24 @@ QString settingsFilePath()
            QStringLiteral("/quorvel-birth-records/birth-records.conf");
 }
 
+// The settings hold a few folder names and the places of the windows, some kB. A file
+// far larger holds no settings of ours, and reading it would hold up every start.
+constexpr std::uintmax_t kLargestSettingsFile = 1 << 20;
+
 // Why the file at `path` may not hold the settings; nullopt when it may.
 std::optional<QString> unusableBecause(const QString& path)
 {
     std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::symlink_status(toFileName(path), error);
+    const std::string file = toFileName(path);
+    const std::filesystem::file_status status = std::filesystem::symlink_status(file, error);
     switch (status.type()) {
     case std::filesystem::file_type::not_found:
+        return std::nullopt;
     case std::filesystem::file_type::regular:
+        if (const std::uintmax_t size = std::filesystem::file_size(file, error);
+            !error && size > kLargestSettingsFile)
+            return UserSettings::tr("is %1, far more than settings take")
+                .arg(QLocale().formattedDataSize(static_cast<qint64>(size), 0, QLocale::DataSizeSIFormat));
         return std::nullopt;
     case std::filesystem::file_type::symlink:
         return UserSettings::tr("is a symbolic link, not a regular file");
@@ -52,13 +63,22 @@ std::optional<QString> unusableBecause(const QString& path)
     }
 }
 
-void sayOnce(const QString& line)
+QString& lastProblem()
 {
-    static QSet<QString> said;
-    if (said.contains(line))
+    static QString problem;
+    return problem;
+}
+
+// Says on standard error why the settings are not kept, once for each reason.
+void tellProblem(const QString& problem)
+{
+    static QSet<QString> told;
+    lastProblem() = problem;
+    if (told.contains(problem))
         return;
-    said.insert(line);
-    std::fputs(line.toLocal8Bit().constData(), stderr);
+    told.insert(problem);
+    std::fputs((QStringLiteral("birth-records: ") + problem + QLatin1Char('\n')).toLocal8Bit().constData(),
+               stderr);
 }
 
 } // namespace
@@ -67,13 +87,28 @@ std::unique_ptr<QSettings> userSettings()
 {
     const QString path = settingsFilePath();
     if (const std::optional<QString> reason = unusableBecause(path)) {
-        sayOnce(
-            UserSettings::tr("birth-records: the settings file %1 %2; the program keeps its default settings "
-                             "and saves none.\n")
-                .arg(shownPath(path), *reason));
+        tellProblem(UserSettings::tr(
+                        "the settings file %1 %2; the program keeps its default settings and saves none.")
+                        .arg(shownPath(path), *reason));
         return nullptr;
     }
     return std::make_unique<QSettings>(path, QSettings::IniFormat);
+}
+
+bool saveUserSettings(QSettings& settings)
+{
+    settings.sync();
+    if (settings.status() != QSettings::AccessError)
+        return true;
+    tellProblem(
+        UserSettings::tr("the settings file %1 cannot be written; the settings of this run are not kept.")
+            .arg(shownPath(settings.fileName())));
+    return false;
+}
+
+QString userSettingsProblem()
+{
+    return lastProblem();
 }
 
 } // namespace birth

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "shared/files/FileNames.h"
+#include "shared/files/UserSettings.h"
 #include "shared/text/BookFailureText.h"
 #include "ui/folders/FileMenu.h"
 #include "ui/widgets/BusyCursor.h"
@@ -72,8 +73,24 @@ bool FolderOpener::recoverFromLackOfMemory(const std::vector<BookOutcome>& tooLa
 
 void FolderOpener::rememberFolder(const QString& folder)
 {
-    m_recentFolders.add(folder);
+    if (!m_recentFolders.add(folder))
+        tellRecentFoldersNotKept();
     m_fileMenu.setRecentFolders(m_recentFolders.folders());
+}
+
+void FolderOpener::forgetRecentFolder(const QString& folder)
+{
+    if (!m_recentFolders.remove(folder))
+        tellRecentFoldersNotKept();
+    m_fileMenu.setRecentFolders(m_recentFolders.folders());
+}
+
+void FolderOpener::tellRecentFoldersNotKept()
+{
+    if (std::exchange(m_toldRecentFoldersNotKept, true))
+        return;
+    m_dialogs.showInformation(
+        &m_window, tr("Open Recent cannot keep the folders you open: %1").arg(userSettingsProblem()));
 }
 
 void FolderOpener::chooseFolder()
@@ -85,8 +102,7 @@ void FolderOpener::chooseFolder()
 void FolderOpener::openRecent(const QString& folder)
 {
     if (!folderHoldsBooks(toFileName(folder))) {
-        m_recentFolders.remove(folder);
-        m_fileMenu.setRecentFolders(m_recentFolders.folders());
+        forgetRecentFolder(folder);
         m_dialogs.showInformation(
             &m_window, tr("\"%1\" no longer holds a book; it has been taken off the recent folders.")
                            .arg(shownPath(folder)));

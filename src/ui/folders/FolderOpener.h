@@ -56,6 +56,9 @@ class FolderOpener : public QObject {
     bool acceptBooksUnlikeRegisters(const FolderReading& reading);
     bool recoverFromLackOfMemory(const std::vector<BookOutcome>& tooLarge);
     void rememberFolder(const QString& folder);
+    void forgetRecentFolder(const QString& folder);
+    // Once a run, when Open Recent could not keep a change.
+    void tellRecentFoldersNotKept();
 
     BrowseSession& m_session;
     const BrowseSession::ChoiceFiller m_fillChoices;
@@ -65,6 +68,7 @@ class FolderOpener : public QObject {
     QWidget& m_window;
     QString m_folder;
     RecentFolders m_recentFolders;
+    bool m_toldRecentFoldersNotKept = false;
 };
 
 } // namespace birth

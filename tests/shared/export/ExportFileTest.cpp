@@ -6,10 +6,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <csignal>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
+#include "FileSizeLimit.h"
 #include "RecordMaking.h"
 #include "core/records/Records.h"
 #include "core/text/Collation.h"
@@ -19,7 +18,7 @@
 namespace birth {
 namespace {
 
-class ExportFileTest : public testing::Test {
+class ExportFileTest : public ::testing::Test {
   protected:
     void SetUp() override
     {
@@ -89,14 +88,10 @@ TEST_F(ExportFileTest, WrittenWholeOrNotAtAll)
 // reason; a limit on the file's size stands in for the full disk.
 TEST_F(ExportFileTest, AWriteThatFailsPartWaySaysWhy)
 {
-    rlimit previous{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
-    const rlimit limited{100'000, previous.rlim_max};
-    const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
-    const SaveResult failed = save(path(QStringLiteral("births.csv")));
-    ::setrlimit(RLIMIT_FSIZE, &previous);
-    std::signal(SIGXFSZ, previousSignal);
+    const SaveResult failed = [this] {
+        const testing::FileSizeLimit limit(100'000);
+        return save(path(QStringLiteral("births.csv")));
+    }();
 
     EXPECT_EQ(failed.outcome, ExportOutcome::WriteFailed);
     EXPECT_EQ(failed.error, QStringLiteral("File too large"));

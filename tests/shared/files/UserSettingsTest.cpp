@@ -3,12 +3,15 @@
 #include "shared/files/UserSettings.h"
 
 #include <QFile>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include "FileSizeLimit.h"
 #include "QtPrinters.h"
 #include "ScratchSettings.h"
 #include "shared/files/RecentFolders.h"
@@ -47,6 +50,13 @@ TEST(UserSettings, AnythingButARegularFileKeepsTheDefaultsAndIsNeitherReadNorWri
          "is a symbolic link, not a regular file"},
         {"a folder", [](const fs::path& file, const fs::path&) { fs::create_directory(file); },
          "is a folder, not a regular file"},
+        // Read whole at each use, it would hold up the start by half a minute.
+        {"a file of hundreds of MB",
+         [](const fs::path& file, const fs::path&) {
+             std::ofstream{file};
+             fs::resize_file(file, 439'000'000);
+         },
+         "is 439 MB, far more than settings take"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -70,6 +80,9 @@ TEST(UserSettings, AnythingButARegularFileKeepsTheDefaultsAndIsNeitherReadNorWri
                             "; the program keeps its default settings and saves none.\n")
             << "said once";
         EXPECT_EQ(fs::symlink_status(file).type(), kindBefore) << "nothing is written";
+        if (kindBefore == fs::file_type::regular) {
+            EXPECT_EQ(fs::file_size(file), 439'000'000u);
+        }
         EXPECT_EQ(contentsOf(folder.parent_path() / "elsewhere.conf"), elsewhereBefore)
             << "nor written through a link";
         EXPECT_FALSE(fs::exists(folder / "birth-records.conf.lock"));
@@ -87,6 +100,51 @@ TEST(UserSettings, ARegularFileOrNoneAtAllIsReadAndWritten)
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
     EXPECT_EQ(RecentFolders().folders(), QStringList{QStringLiteral("/srv/books")});
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+}
+
+// What `run` writes on standard error, through a pipe, which a limit on the size of
+// files leaves alone.
+std::string standardErrorOf(const std::function<void()>& run)
+{
+    int ends[2];
+    EXPECT_EQ(::pipe(ends), 0);
+    const int saved = ::dup(STDERR_FILENO);
+    ::dup2(ends[1], STDERR_FILENO);
+    ::close(ends[1]);
+    run();
+    ::dup2(saved, STDERR_FILENO);
+    ::close(saved);
+    std::string said(4096, '\0');
+    const ssize_t size = ::read(ends[0], said.data(), said.size());
+    ::close(ends[0]);
+    said.resize(static_cast<std::size_t>(std::max<ssize_t>(size, 0)));
+    return said;
+}
+
+TEST(UserSettings, AFileThatCannotBeWrittenIsSaidSoOnce)
+{
+    const ScratchSettings scratch;
+    const std::string file =
+        QFile::encodeName(scratch.path()).toStdString() + "/quorvel-birth-records/birth-records.conf";
+    ASSERT_TRUE(RecentFolders().add(QStringLiteral("/srv/a")));
+    const std::string before = contentsOf(file);
+
+    // No file may grow: every write fails, as on an immutable file, which only privileges make.
+    bool added = true;
+    bool removed = true;
+    const std::string said = standardErrorOf([&] {
+        const FileSizeLimit nothing(0);
+        added = RecentFolders().add(QStringLiteral("/srv/b"));
+        removed = RecentFolders().remove(QStringLiteral("/srv/a"));
+    });
+
+    EXPECT_FALSE(added);
+    EXPECT_FALSE(removed);
+    const std::string problem =
+        "the settings file " + file + " cannot be written; the settings of this run are not kept.";
+    EXPECT_EQ(said, "birth-records: " + problem + "\n") << "said once";
+    EXPECT_EQ(userSettingsProblem().toStdString(), problem);
+    EXPECT_EQ(contentsOf(file), before) << "the file as it was";
 }
 
 } // namespace
