@@ -8,6 +8,8 @@
 #include "core/records/RecordParser.h"
 #include "core/sorting/RecordSort.h"
 
+#include <tbb/parallel_invoke.h>
+
 namespace birth {
 
 namespace {
@@ -42,8 +44,17 @@ OpenOutcome BrowseSession::open(FolderReading& reading, const ChoiceFiller& fill
     // records open before go first, and the two never take memory at once.
     release();
     try {
-        parse(reading, fillChoices);
-        sortBy(SortOrder::Name);
+        PickLists lists(m_collation);
+        parse(reading, lists);
+        if (fillChoices) {
+            // The lists settle their order on the other cores while the records go into name order.
+            tbb::parallel_invoke([&lists] { lists.settle(); }, [this] { sortBy(SortOrder::Name); });
+            fillChoices(lists);
+        } else {
+            sortBy(SortOrder::Name);
+        }
+        m_yearRange = computeYearRange(lists.years);
+        m_lastPage = lastPageOf(lists.pages);
     } catch (const std::bad_alloc&) {
         release();
         return {false, reading.namedTooLarge()};
@@ -52,16 +63,11 @@ OpenOutcome BrowseSession::open(FolderReading& reading, const ChoiceFiller& fill
     return {true, {}};
 }
 
-void BrowseSession::parse(FolderReading& reading, const ChoiceFiller& fillChoices)
+void BrowseSession::parse(FolderReading& reading, PickLists& lists)
 {
-    PickLists lists(m_collation);
     std::vector<LineChecks> checks;
     parseRecords(reading.books.books, m_records, lists, &checks);
     m_bookReport = makeBookReport(reading.folder, reading.books, std::move(checks), m_records);
-    if (fillChoices)
-        fillChoices(lists);
-    m_yearRange = computeYearRange(lists.years);
-    m_lastPage = lastPageOf(lists.pages);
 }
 
 void BrowseSession::release()

@@ -74,7 +74,7 @@ class BrowseSession {
     // Lets go of the records open now, then parses the books read, in name order with
     // record 1 shown, an empty print list and a new birth-date search. The records
     // open before and the new ones never take memory at once. `fillChoices` gets the
-    // pick lists, which go before the first sort, as that takes memory of its own.
+    // pick lists, their order settled on worker threads during the first sort.
     // When memory runs out, the session is left empty.
     OpenOutcome open(FolderReading& reading, const ChoiceFiller& fillChoices = {});
     // Empties everything: records, order, position, print list, date search, year
@@ -126,7 +126,7 @@ class BrowseSession {
     }
 
   private:
-    void parse(FolderReading& reading, const ChoiceFiller& fillChoices);
+    void parse(FolderReading& reading, PickLists& lists);
     void keepNameOrder();
 
     const Collation m_collation;

@@ -7,6 +7,8 @@
 
 #include "core/text/Collation.h"
 
+#include <tbb/parallel_for_each.h>
+
 namespace birth {
 
 namespace {
@@ -123,6 +125,13 @@ std::string_view PickList::collationKeyOf(const Entry& entry) const
     if (!entry.collationKey().data())
         entry.setCollationKey(m_keys.keep(m_collation.sortKey(entry.text(), entry.encoding())));
     return entry.collationKey();
+}
+
+void PickLists::settle() const
+{
+    // The parent lists first: they are the longest, and the others fit in beside them.
+    const PickList* const lists[] = {&fathers, &mothers, &places, &residences, &pages, &years};
+    tbb::parallel_for_each(std::begin(lists), std::end(lists), [](const PickList* list) { list->settle(); });
 }
 
 } // namespace birth

@@ -35,6 +35,9 @@ class PickList {
     // Throws std::length_error for a text longer than kLongestText.
     void add(std::string_view text, TextEncoding encoding = TextEncoding::Windows1252);
 
+    // Puts the entries in order now rather than at the first read.
+    void settle() const { settledOrder(); }
+
     std::size_t size() const { return settledOrder().size(); }
     bool empty() const { return size() == 0; }
     // The entries in order, each in the encoding it was added in.
@@ -111,6 +114,9 @@ struct PickLists {
     PickList places;
     PickList residences;
     PickList years; // birth years as decimal texts, added by convertDate
+
+    // Settles every list, each on a worker thread.
+    void settle() const;
 };
 
 } // namespace birth

@@ -1,5 +1,9 @@
 #include "core/sorting/PositionQuicksort.h"
 
+#include <algorithm>
+
+#include <tbb/task_group.h>
+
 namespace birth {
 
 namespace {
@@ -94,7 +98,13 @@ void moveEqualBlock(Activation& calls, Position first, Position eq, Position lo)
         calls.swap(s++, t--);
 }
 
-void sortRange(const PositionCompare& compare, const PositionSwap& swap, Position first, std::uint32_t count)
+// A part at least this large goes to a task of its own: smaller ones cost less to sort
+// than to hand over.
+constexpr std::uint32_t kSmallestTaskPart = 8192;
+
+// With `tasks`, the parts large enough are sorted by tasks of the group.
+void sortRange(const PositionCompare& compare, const PositionSwap& swap, Position first, std::uint32_t count,
+               tbb::task_group* tasks)
 {
     Activation calls(compare, swap);
     for (;;) {
@@ -116,11 +126,17 @@ void sortRange(const PositionCompare& compare, const PositionSwap& swap, Positio
         // activations exist at once; the larger part is the next round of this loop.
         const std::uint32_t less = lo - eq;
         const std::uint32_t greater = first + count - lo;
+        const Position smallerFirst = less > greater ? lo : first;
+        const std::uint32_t smaller = std::min(less, greater);
+        if (tasks && smaller >= kSmallestTaskPart)
+            tasks->run([&compare, &swap, smallerFirst, smaller, tasks] {
+                sortRange(compare, swap, smallerFirst, smaller, tasks);
+            });
+        else
+            sortRange(compare, swap, smallerFirst, smaller, tasks);
         if (less > greater) {
-            sortRange(compare, swap, lo, greater);
             count = less;
         } else {
-            sortRange(compare, swap, first, less);
             first = lo;
             count = greater;
         }
@@ -133,7 +149,15 @@ void sortPositions(std::uint32_t count, const PositionCompare& compare, const Po
 {
     if (!compare || !swap || count < 2)
         return;
-    sortRange(compare, swap, 0, count);
+    sortRange(compare, swap, 0, count, nullptr);
+}
+
+void sortPositionsInParallel(std::uint32_t count, const PositionCompare& compare, const PositionSwap& swap)
+{
+    if (!compare || !swap || count < 2)
+        return;
+    tbb::task_group tasks;
+    tasks.run_and_wait([&] { sortRange(compare, swap, 0, count, &tasks); });
 }
 
 } // namespace birth

@@ -20,4 +20,11 @@ using PositionSwap = std::function<void(std::uint32_t e1, std::uint32_t e2)>;
 // Sorts positions 0 .. count-1. Nothing happens without both callbacks or below 2 items.
 void sortPositions(std::uint32_t count, const PositionCompare& compare, const PositionSwap& swap);
 
+// The same sort, each part of more than a few thousand items that a partition leaves
+// sorted as a task of its own on oneTBB's worker threads. The callbacks are then
+// called on several threads at once, never two for the same position at once. Each
+// part sees the calls it sees in sortPositions, in the same order, so the items end
+// where sortPositions leaves them.
+void sortPositionsInParallel(std::uint32_t count, const PositionCompare& compare, const PositionSwap& swap);
+
 } // namespace birth

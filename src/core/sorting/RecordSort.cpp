@@ -9,7 +9,7 @@ namespace birth {
 void sortRecords(Records& records, SortOrder order, const Collation& collation)
 {
     SortKeyTable keys(records, order, collation);
-    sortPositions(
+    sortPositionsInParallel(
         records.count(), [&keys](std::uint32_t e1, std::uint32_t e2) { return keys.compare(e1, e2); },
         [&records, &keys](std::uint32_t e1, std::uint32_t e2) {
             records.swap(e1, e2);

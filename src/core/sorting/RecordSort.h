@@ -13,7 +13,8 @@ namespace birth {
 class Collation;
 class Records;
 
-// Puts `records` in `order` (sortKeyText) with sortPositions.
+// Puts `records` in `order` (sortKeyText) with sortPositionsInParallel, the keys made on
+// every core.
 void sortRecords(Records& records, SortOrder order, const Collation& collation);
 
 } // namespace birth

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include <tbb/parallel_for.h>
+#include <tbb/task_arena.h>
+
 #include "core/records/Records.h"
 #include "core/sorting/SortKeys.h"
 #include "core/text/AsciiRanks.h"
@@ -21,31 +24,42 @@ SortKeyTable::Prefix SortKeyTable::prefixOf(std::string_view key)
 }
 
 SortKeyTable::SortKeyTable(const Records& records, SortOrder order, const Collation& collation)
-    : m_records(records), m_collation(collation), m_order(order)
+    : m_records(records), m_collation(collation), m_order(order),
+      m_collationBytes(
+          std::min<std::size_t>(kMostCollationSlots - 1,
+                                static_cast<std::size_t>(tbb::this_task_arena::max_concurrency())) +
+          1)
 {
     const AsciiRanks ranks(collation);
     const std::uint32_t count = records.count();
     for (std::uint32_t first = 0; first < count; first += kEntryChunkSize)
         m_entryChunks.push_back(
             std::make_unique_for_overwrite<Entry[]>(std::min(kEntryChunkSize, count - first)));
+    m_keys.resize(m_entryChunks.size());
+    tbb::parallel_for(std::size_t{0}, m_entryChunks.size(), [&](std::size_t chunk) {
+        makeChunk(static_cast<std::uint32_t>(chunk) * kEntryChunkSize, ranks);
+    });
+}
+
+void SortKeyTable::makeChunk(std::uint32_t first, const AsciiRanks& ranks)
+{
+    const std::uint32_t chunk = first >> kEntryChunkBits;
+    ByteChunks<20>& keys = m_keys[chunk];
+    const std::uint32_t end = std::min(first + kEntryChunkSize, m_records.count());
     std::string text;
     std::string key;
-    for (std::uint32_t i = 0; i < count; ++i) {
+    for (std::uint32_t i = first; i < end; ++i) {
         text.clear();
-        appendSortKeyText(records.at(i), order, text);
+        appendSortKeyText(m_records.at(i), m_order, text);
         key.clear();
         const bool complete = ranks.appendKey(text, key);
         // A plain text without hyphens or apostrophes has a key of twice its size and one.
         const bool unmarked = complete && key.size() == 2 * text.size() + 1;
-        entryAt(i) = {prefixOf(key), keepKey(key), key.size(), complete, unmarked, 0, 0, false};
+        const auto [ref, at] = keys.allocate(key.size());
+        std::memcpy(at, key.data(), key.size());
+        const std::uint64_t keyRef = std::uint64_t{chunk} << kKeyRefBits | ref;
+        entryAt(i) = {prefixOf(key), keyRef, key.size(), complete, unmarked, 0, 0, 0, false};
     }
-}
-
-std::uint64_t SortKeyTable::keepKey(std::string_view key)
-{
-    const auto [ref, at] = m_keys.allocate(key.size());
-    std::memcpy(at, key.data(), key.size());
-    return ref;
 }
 
 std::int32_t SortKeyTable::compareIncompleteAfterPrefix(std::uint32_t e1, std::uint32_t e2)
@@ -79,9 +93,17 @@ void SortKeyTable::makeCollationKey(Entry& entry, std::uint32_t position)
     text.clear();
     const BirthRecord& record = m_records.at(position);
     appendSortKeyText(record, m_order, text);
-    entry.collationOffset = m_collationBytes.size();
-    m_collation.appendSortKey(text, m_collationBytes, record.encoding());
-    entry.collationSize = m_collationBytes.size() - entry.collationOffset;
+    // A thread outside the library's arena has the last piece: only the one that
+    // started the sort can be.
+    const int thread = tbb::this_task_arena::current_thread_index();
+    const std::size_t slot = thread >= 0 && static_cast<std::size_t>(thread) + 1 < m_collationBytes.size()
+                                 ? static_cast<std::size_t>(thread)
+                                 : m_collationBytes.size() - 1;
+    std::string& bytes = m_collationBytes[slot];
+    entry.collationSlot = slot;
+    entry.collationOffset = bytes.size();
+    m_collation.appendSortKey(text, bytes, record.encoding());
+    entry.collationSize = bytes.size() - entry.collationOffset;
     entry.collationMade = true;
 }
 

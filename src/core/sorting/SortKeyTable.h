@@ -17,11 +17,15 @@
 
 namespace birth {
 
+class AsciiRanks;
 class Collation;
 class Records;
 
 // The prepared keys of the records, by position; exchanged with the records so that
-// each position keeps its record's key.
+// each position keeps its record's key. Made on every core, a chunk of positions a
+// task. compare and swap may be called on several threads at once for different
+// positions (sortPositionsInParallel): a collation key made on the way is kept in
+// the bytes of the worker thread that made it.
 class SortKeyTable {
   public:
     SortKeyTable(const Records& records, SortOrder order, const Collation& collation);
@@ -47,13 +51,14 @@ class SortKeyTable {
 
     struct Entry {
         Prefix prefix;
-        std::uint64_t keyRef : 46; // where the key is kept in m_keys
+        std::uint64_t keyRef : 46; // where the key is kept: its chunk's keys, then there (keyAt)
         std::uint64_t size : 16;   // key texts are short (at most 81 characters)
         std::uint64_t complete : 1;
         // Complete, and its two sections alike: the text has no hyphen or apostrophe.
         std::uint64_t unmarked : 1;
-        // The collation's key, once made: into m_collationBytes.
-        std::uint64_t collationOffset : 47;
+        // The collation's key, once made: the bytes of a worker thread, then there.
+        std::uint64_t collationSlot : 7; // below kMostCollationSlots
+        std::uint64_t collationOffset : 40;
         std::uint64_t collationSize : 16;
         std::uint64_t collationMade : 1;
     };
@@ -64,9 +69,17 @@ class SortKeyTable {
     static constexpr std::uint32_t kEntryChunkSize = std::uint32_t{1} << kEntryChunkBits;
 
     Entry& entryAt(std::uint32_t e) { return m_entryChunks[e >> kEntryChunkBits][e & (kEntryChunkSize - 1)]; }
-    std::string_view keyOf(const Entry& entry) const { return {m_keys.at(entry.keyRef), entry.size}; }
-    // Keeps `key`; gives its reference.
-    std::uint64_t keepKey(std::string_view key);
+    static constexpr std::size_t kMostCollationSlots = 128;
+    // A chunk's keys are referred to below this bit, the chunk above it.
+    static constexpr unsigned kKeyRefBits = 26;
+    std::string_view keyOf(const Entry& entry) const
+    {
+        return {
+            m_keys[entry.keyRef >> kKeyRefBits].at(entry.keyRef & ((std::uint64_t{1} << kKeyRefBits) - 1)),
+            entry.size};
+    }
+    // Makes the entries of the chunk that starts at `first`.
+    void makeChunk(std::uint32_t first, const AsciiRanks& ranks);
     // The key after its prefix; empty for a key no longer than the prefix.
     std::string_view restOf(const Entry& entry) const
     {
@@ -83,14 +96,15 @@ class SortKeyTable {
     void makeCollationKey(Entry& entry, std::uint32_t position);
     std::string_view collationKeyOf(const Entry& entry) const
     {
-        return {m_collationBytes.data() + entry.collationOffset, entry.collationSize};
+        return {m_collationBytes[entry.collationSlot].data() + entry.collationOffset, entry.collationSize};
     }
 
     const Records& m_records;
     const Collation& m_collation;
     const SortOrder m_order;
-    ByteChunks<20> m_keys;        // every key, packed, in chunks of up to 1 MiB
-    std::string m_collationBytes; // the collation keys made so far, packed
+    std::vector<ByteChunks<20>> m_keys; // every key, packed: an entry chunk's its own
+    // The collation keys made so far, packed: one piece for each worker thread.
+    std::vector<std::string> m_collationBytes;
     std::vector<std::unique_ptr<Entry[]>> m_entryChunks;
 };
 

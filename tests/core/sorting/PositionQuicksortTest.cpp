@@ -226,5 +226,52 @@ TEST(PositionQuicksortTest, SortsRunsPastSixteenBitPositions)
     }
 }
 
+// Where each item started, after a sort of `keys` by the serial or the parallel sort.
+std::vector<std::uint32_t> startsAfterSort(std::vector<int> keys, bool parallel)
+{
+    std::vector<std::uint32_t> starts(keys.size());
+    std::iota(starts.begin(), starts.end(), 0u);
+    // Plain reads and writes of the two positions only: safe for the parallel sort's
+    // calls, which never share a position.
+    const PositionCompare compare = [&keys](std::uint32_t e1, std::uint32_t e2) {
+        return keys[e1] < keys[e2] ? -1 : keys[e1] > keys[e2] ? 1 : 0;
+    };
+    const PositionSwap swap = [&](std::uint32_t e1, std::uint32_t e2) {
+        std::swap(keys[e1], keys[e2]);
+        std::swap(starts[e1], starts[e2]);
+    };
+    const auto count = static_cast<std::uint32_t>(keys.size());
+    parallel ? sortPositionsInParallel(count, compare, swap) : sortPositions(count, compare, swap);
+    return starts;
+}
+
+// Large enough that the parallel sort hands parts to tasks; equal keys must still end
+// in the order the serial sort leaves them.
+TEST(PositionQuicksortTest, ParallelSortLeavesEveryItemWhereTheSerialSortDoes)
+{
+    std::mt19937 random(20270105);
+    const auto randomKeys = [&random](int distinct, std::size_t count = 150000) {
+        std::uniform_int_distribution<int> pick(0, distinct - 1);
+        std::vector<int> keys(count);
+        for (int& key : keys)
+            key = pick(random);
+        return keys;
+    };
+    std::vector<int> descending(150000);
+    std::iota(descending.rbegin(), descending.rend(), 0);
+    const struct {
+        const char* name;
+        std::vector<int> keys;
+    } cases[] = {
+        {"three keys, ties everywhere", randomKeys(3)}, {"a thousand keys", randomKeys(1000)},
+        {"mostly distinct", randomKeys(1 << 30)},       {"descending", descending},
+        {"all equal", std::vector<int>(150000, 7)},     {"below a task's part", randomKeys(5, 5000)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(startsAfterSort(c.keys, true), startsAfterSort(c.keys, false));
+    }
+}
+
 } // namespace
 } // namespace birth
