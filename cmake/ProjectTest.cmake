@@ -1,16 +1,21 @@
-# add_project_test(<name> SOURCES <files...> [LIBS <targets...>] [QT])
-# Every test runs offscreen, in the en_US locale and in its own scratch folder,
-# so that results never depend on the machine or on the other tests.
+# add_project_test(<name> SOURCES <files...> [LIBS <targets...>] [QT | QT_CORE])
+# QT: a window test, with a QApplication and the window's fixtures; QT_CORE: a test of
+# birthshared, with a QCoreApplication and no widgets. Every test runs offscreen, in
+# the en_US locale and in its own scratch folder, so that results never depend on the
+# machine or on the other tests.
 find_package(GTest REQUIRED)
 find_package(Qt6 REQUIRED COMPONENTS Test)
 
 function(add_project_test name)
-  cmake_parse_arguments(ARG "QT" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "QT;QT_CORE" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
   if(ARG_QT)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     target_link_libraries(${name} PRIVATE birthui Qt6::Test testsupport)
+  elseif(ARG_QT_CORE)
+    target_link_libraries(${name} PRIVATE birthshared coretestsupport)
+    forbid_links(${name} Qt6::Gui)
   else()
     target_link_libraries(${name} PRIVATE birthcore testheaders GTest::gtest_main)
   endif()

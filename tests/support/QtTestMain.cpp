@@ -1,14 +1,10 @@
-// GoogleTest main for tests that need a QApplication (offscreen), with settings of their own.
+// GoogleTest main for the window's tests: a QApplication, offscreen.
 
 #include <QApplication>
-#include <gtest/gtest.h>
 
-#include "ScratchSettings.h"
+#include "TestMain.h"
 
 int main(int argc, char* argv[])
 {
-    QApplication application(argc, argv);
-    const birth::testing::ScratchSettings settings;
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return birth::testing::runTestsIn<QApplication>(argc, argv);
 }

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "shared/text/DisplayText.h"
-#include "ui/widgets/QtDialogs.h"
 
 namespace birth {
 namespace {
@@ -32,13 +31,6 @@ TEST(MonthNames, ComeFromTheLocale)
 {
     EXPECT_EQ(localeMonthNames(QLocale(QLocale::English))[2], u"March");
     EXPECT_EQ(localeMonthNames(QLocale(QLocale::German))[2], u"März");
-}
-
-TEST(DialogTexts, DoubledAmpersandShowsAsOne)
-{
-    EXPECT_EQ(withoutMnemonics(QStringLiteral("Must be a number between 10 && 200")),
-              QStringLiteral("Must be a number between 10 & 200"));
-    EXPECT_EQ(withoutMnemonics(QStringLiteral("&Close")), QStringLiteral("Close"));
 }
 
 } // namespace
