@@ -52,7 +52,7 @@ ChunkFormatter rowWriter(const RecordSequence& records, const ExportTexts& texts
             values->read(record);
             for (const RecordField column : kShownRows)
                 appendField(csv, (*values)[column], column == kShownRows.front());
-            appendField(csv, isoBirthDate(record.birthDate()));
+            appendField(csv, isoBirthDate(record.keptBirthDate()));
             csv.append("\r\n");
         }
     };

@@ -1,5 +1,7 @@
 #include "core/export/DateForms.h"
 
+#include "core/records/BirthYears.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -14,10 +16,30 @@ constexpr std::array<std::string_view, 12> kGedcomMonths = {"JAN", "FEB", "MAR",
                                                             "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
 
 struct DateParts {
-    int year = 0;  // as stored: 1896, or 18 for "18--", 189 for "189-"
-    int month = 0; // 1 to 12, or 0
-    int day = 0;   // 1 to 31, or 0
+    int year = 0;               // as stored: 1896, or 18 for "18--", 189 for "189-"
+    int month = 0;              // 1 to 12, or 0
+    int day = 0;                // a day `month` has, or 0
+    bool impossibleDay = false; // a day was written that the month does not have
 };
+
+bool isWholeYear(int year)
+{
+    return year >= 1000 && year <= 9999;
+}
+
+bool isLeapYear(int year)
+{
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+// The days of `month`; February has 29 in a year not known whole, which may be leap.
+int daysIn(int month, int year)
+{
+    constexpr std::array<int, 12> kDays = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month == 2 && isWholeYear(year) && !isLeapYear(year))
+        return 28;
+    return kDays[static_cast<std::size_t>(month - 1)];
+}
 
 std::optional<int> number(std::string_view digits)
 {
@@ -47,12 +69,12 @@ std::optional<DateParts> partsOf(std::string_view stored)
     const auto day = number(stored.substr(6, 2));
     if (!year || !month || !day)
         return std::nullopt;
-    return DateParts{*year, *month >= 1 && *month <= 12 ? *month : 0, *day >= 1 && *day <= 31 ? *day : 0};
-}
-
-bool isWholeYear(int year)
-{
-    return year >= 1000 && year <= 9999;
+    DateParts parts{*year, *month >= 1 && *month <= 12 ? *month : 0, *day >= 1 && *day <= 31 ? *day : 0};
+    if (parts.month != 0 && parts.day > daysIn(parts.month, parts.year)) {
+        parts.day = 0;
+        parts.impossibleDay = true;
+    }
+    return parts;
 }
 
 // "8 JUN 1898", "MAR 1896", "1896", put together in place: an export writes two a record.
@@ -80,23 +102,22 @@ void appendBetween(std::string& out, int first, int last)
 
 } // namespace
 
-bool appendGedcomBirthDate(std::string_view stored, std::string& out)
+GedcomDateFit appendGedcomBirthDate(const KeptBirthDate& kept, std::string& out)
 {
-    const std::optional<DateParts> parts = partsOf(stored);
-    if (!parts)
-        return false;
-    const int year = parts->year;
-    if (isWholeYear(year))
-        appendExactDate(out, year, parts->month, parts->day);
-    // Three digits were a decade with its last digit illegible ("189-"); two that
-    // begin a century of the registers' time ("18--") were its hundreds.
-    else if (year >= 100)
-        appendBetween(out, year * 10, year * 10 + 9);
-    else if (year >= 10 && year <= 20)
-        appendBetween(out, year * 100, year * 100 + 99);
-    else
-        return false;
-    return true;
+    const std::optional<DateParts> parts = partsOf(kept.date);
+    const std::optional<BirthYears> years = birthYearsOf(kept.date, kept.writtenYear);
+    if (!parts || !years)
+        return GedcomDateFit::None;
+    if (years->first == years->last) {
+        appendExactDate(out, years->first, parts->month, parts->day);
+        return parts->impossibleDay ? GedcomDateFit::Partial : GedcomDateFit::Whole;
+    }
+    // A range says the years only when they follow one another: "19--", "189-", not "18?7".
+    if ((years->unreadable & (years->unreadable + 1)) != 0)
+        return GedcomDateFit::None;
+    appendBetween(out, years->first, years->last);
+    return parts->month == 0 && parts->day == 0 && !parts->impossibleDay ? GedcomDateFit::Whole
+                                                                         : GedcomDateFit::Partial;
 }
 
 bool appendGedcomRecordDate(std::string_view written, std::string& out)
@@ -114,10 +135,10 @@ bool appendGedcomRecordDate(std::string_view written, std::string& out)
     return true;
 }
 
-std::string isoBirthDate(std::string_view stored)
+std::string isoBirthDate(const KeptBirthDate& kept)
 {
-    const std::optional<DateParts> parts = partsOf(stored);
-    if (!parts || !isWholeYear(parts->year))
+    const std::optional<DateParts> parts = partsOf(kept.date);
+    if (!parts || !isWholeYear(parts->year) || !kept.writtenYear.empty())
         return {};
     // Put together in place: an export writes one for every record.
     char date[10]; // "YYYY-MM-DD"
@@ -139,9 +160,9 @@ std::string isoBirthDate(std::string_view stored)
     return {date, end};
 }
 
-std::u16string citationDate(std::string_view stored, const MonthNames& months)
+std::u16string citationDate(const KeptBirthDate& kept, const MonthNames& months)
 {
-    const std::optional<DateParts> parts = partsOf(stored);
+    const std::optional<DateParts> parts = partsOf(kept.date);
     if (!parts)
         return {};
     std::u16string date;
@@ -150,16 +171,15 @@ std::u16string citationDate(std::string_view stored, const MonthNames& months)
             date.push_back(u' ');
         date.append(part);
     };
-    const auto digits = [](int value) {
-        const std::string text = std::to_string(value);
-        return std::u16string(text.begin(), text.end());
-    };
+    const auto ascii = [](std::string_view text) { return std::u16string(text.begin(), text.end()); };
     if (parts->day != 0 && parts->month != 0)
-        append(digits(parts->day));
+        append(ascii(std::to_string(parts->day)));
     if (parts->month != 0)
         append(months[static_cast<std::size_t>(parts->month - 1)]);
-    if (isWholeYear(parts->year))
-        append(digits(parts->year));
+    if (!kept.writtenYear.empty())
+        append(ascii(kept.writtenYear));
+    else if (isWholeYear(parts->year))
+        append(ascii(std::to_string(parts->year)));
     return date;
 }
 

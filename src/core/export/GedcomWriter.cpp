@@ -159,14 +159,18 @@ class GedcomRecords {
         std::string& text = m_scratch.text;
         m_lines.line(1, "BIRT");
         text.clear();
-        const bool dated = appendGedcomBirthDate(record.birthDate(), text);
-        if (dated)
+        const GedcomDateFit fit = appendGedcomBirthDate(record.keptBirthDate(), text);
+        if (fit != GedcomDateFit::None)
             m_lines.line(2, "DATE", text);
         if (const std::string_view place = value(RecordField::BirthPlace); !place.empty())
             m_lines.line(2, "PLAC", place);
-        // What the register says of a date no program can read stays with the birth.
-        if (!dated && !isAtMostOneBlank(record.birthDate()))
-            m_lines.line(2, "NOTE", value(RecordField::BirthDate));
+        // What the register says of a date that no GEDCOM date holds whole stays with
+        // the birth as written; "Unknown" says nothing a note would add.
+        const std::string_view stored = record.birthDate();
+        const std::string_view written = withoutTrailingSpaces(value(RecordField::BirthDate));
+        if (fit != GedcomDateFit::Whole && !isAtMostOneBlank(stored) && !written.empty() &&
+            stored.find("Unknown") == std::string_view::npos)
+            m_lines.line(2, "NOTE", written);
         m_lines.pointer(2, "SOUR", xref('S', m_input.sources.sourceOf(position)));
         text.clear();
         m_input.recordPlace.appendTo(

@@ -69,7 +69,7 @@ void ShownValues::read(const BirthRecord& record)
         sex = m_texts.female;
     else if (sex.starts_with('M'))
         sex = m_texts.male;
-    m_values[rowIndex(RecordField::BirthDate)] = shownBirthDate(texts[rowIndex(RecordField::BirthDate)]);
+    m_values[rowIndex(RecordField::BirthDate)] = shownBirthDate(record.keptBirthDate());
 }
 
 std::string_view ShownValues::inUtf8(std::string_view bytes, TextEncoding encoding)
@@ -81,18 +81,19 @@ std::string_view ShownValues::inUtf8(std::string_view bytes, TextEncoding encodi
     return std::string_view(m_converted).substr(start);
 }
 
-std::string_view ShownValues::shownBirthDate(std::string_view stored)
+std::string_view ShownValues::shownBirthDate(const KeptBirthDate& kept)
 {
     const std::size_t start = m_converted.size();
-    if (!appendPlainBirthDate(stored))
+    if (!kept.writtenYear.empty() || !appendPlainBirthDate(kept.date))
         m_converted.append(
-            encodeUtf8(birthDateText(readBirthDate(stored, m_texts.months), m_texts.birthDateWords)));
+            encodeUtf8(birthDateText(readBirthDate(kept, m_texts.months), m_texts.birthDateWords)));
     return std::string_view(m_converted).substr(start);
 }
 
 // A date stored as eight digits, "*" after an amended one, as readBirthDate and
-// birthDateText show it: the month's name, the day and the year where not zero.
-//   "18960307" -> "March 07 1896", "18960300*" -> "March 1896 *"
+// birthDateText show it: the month's name, the day and the year where not zero, a
+// year written with fewer digits without its leading zeros.
+//   "18960307" -> "March 07 1896", "18960300*" -> "March 1896 *", "00960307" -> "March 07 96"
 bool ShownValues::appendPlainBirthDate(std::string_view stored)
 {
     const bool amended = stored.size() == 9 && stored.back() == '*';
@@ -105,8 +106,10 @@ bool ShownValues::appendPlainBirthDate(std::string_view stored)
         m_converted.append(m_monthNames[static_cast<std::size_t>(month - 1)]).push_back(' ');
     if (const std::string_view day = digits.substr(6, 2); day > "00")
         m_converted.append(day).push_back(' ');
-    if (const std::string_view year = digits.substr(0, 4); year > "0000")
-        m_converted.append(year);
+    std::string_view year = digits.substr(0, 4);
+    while (!year.empty() && year.front() == '0')
+        year.remove_prefix(1);
+    m_converted.append(year);
     if (amended)
         m_converted.append(" *");
     return true;

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "core/export/ExportTexts.h"
+#include "core/records/KeptBirthDate.h"
 #include "core/text/TextEncoding.h"
 
 namespace birth {
@@ -27,7 +28,7 @@ class ShownValues {
 
   private:
     std::string_view inUtf8(std::string_view bytes, TextEncoding encoding);
-    std::string_view shownBirthDate(std::string_view stored);
+    std::string_view shownBirthDate(const KeptBirthDate& kept);
     bool appendPlainBirthDate(std::string_view stored);
 
     const ExportTexts& m_texts;

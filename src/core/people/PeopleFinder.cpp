@@ -174,7 +174,7 @@ const std::vector<std::optional<BirthYears>>& PeopleFinder::birthYears()
     if (m_birthYears.empty()) {
         m_birthYears.reserve(m_nameOrder->size());
         for (const BirthRecord* record : *m_nameOrder)
-            m_birthYears.push_back(birthYearsOf(record->birthDate(), record->partlyWrittenBirthYear()));
+            m_birthYears.push_back(birthYearsOf(record->birthDate(), record->writtenBirthYear()));
     }
     return m_birthYears;
 }

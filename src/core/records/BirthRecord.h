@@ -3,7 +3,7 @@
 // encoding of its book, each cut to its field's capacity. A record does not own its
 // texts: they lie side by side in the TextArena of its Records, and the record holds
 // where they start and the length of each, so it takes what its texts take. The
-// birth-date field may keep a year written in part behind the date (KeptBirthDate.h):
+// birth-date field may keep the year as written behind the date (KeptBirthDate.h):
 // the date's text is the date alone.
 
 #include <array>
@@ -84,12 +84,12 @@ class BirthRecord {
     std::string_view birthPlace() const { return text(RecordField::BirthPlace); }
     std::string_view recordDate() const { return text(RecordField::RecordDate); }
     std::string_view notes() const { return text(RecordField::Notes); }
-    // The birth year when written in four places, some unreadable ("19--", "18?7" as
-    // "18-7"); empty for any other.
-    std::string_view partlyWrittenBirthYear() const
-    {
-        return splitKeptBirthDate(keptText(RecordField::BirthDate)).partlyWrittenYear;
-    }
+    // The birth year as written where the stored date does not say it ("19--", "18?7",
+    // "-5"); empty for any other.
+    std::string_view writtenBirthYear() const { return keptBirthDate().writtenYear; }
+    // The stored birth date with the year as written beside it, for whatever shows or
+    // exports the date as written.
+    KeptBirthDate keptBirthDate() const { return splitKeptBirthDate(keptText(RecordField::BirthDate)); }
 
   private:
     friend class RecordWriter;

@@ -1,5 +1,7 @@
 #include "core/records/BirthYears.h"
 
+#include "core/records/KeptBirthDate.h"
+
 #include <array>
 #include <cstddef>
 
@@ -72,10 +74,13 @@ int BirthYears::lowestFrom(int year) const
     return year;
 }
 
-std::optional<BirthYears> birthYearsOf(std::string_view storedBirthDate, std::string_view partlyWrittenYear)
+std::optional<BirthYears> birthYearsOf(std::string_view storedBirthDate, std::string_view writtenYear)
 {
-    if (partlyWrittenYear.size() == kPlaces)
-        return fromPlaces(partlyWrittenYear);
+    if (!writtenYear.empty()) {
+        if (isYearWrittenInPart(writtenYear))
+            return fromPlaces(writtenYear);
+        return std::nullopt;
+    }
     if (storedBirthDate.size() < kPlaces)
         return std::nullopt;
     int year = 0;
@@ -84,7 +89,8 @@ std::optional<BirthYears> birthYearsOf(std::string_view storedBirthDate, std::st
             return std::nullopt;
         year = year * 10 + (c - '0');
     }
-    if (year == 0)
+    // One or two digits ("96", "9") say too little to stand for any year.
+    if (year < 100)
         return std::nullopt;
     // The digits not written widen the year to the century or decade they leave open.
     BirthYears years{static_cast<std::int16_t>(year), static_cast<std::int16_t>(year), 0};

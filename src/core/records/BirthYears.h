@@ -1,17 +1,18 @@
 #pragma once
 // The years a birth date may stand for, and the windows of years a find asks for. A
 // year written whole stands for itself. One written in four places, some unreadable
-// (a record's partlyWrittenBirthYear), stands for every year with the digits written
-// in their places: "19--" for 1900 to 1999, "18-7" for 1807, 1817, ... 1897. Without
-// it, a stored date begins with its year in four digits (see convertDate), and a year
-// written in part there keeps its leading digits: "0018" stands for 1800 to 1899. A
-// date without a year stands for none.
+// (a record's writtenBirthYear), stands for every year with the digits written in
+// their places: "19--" for 1900 to 1999, "18?7" for 1807, 1817, ... 1897; any other
+// year kept as written ("-5") for none. Without it, a stored date begins with its
+// year in four digits (see convertDate), and a year written in three places stands
+// for its decade. A year of one or two digits, and a date without a year, stand for
+// none.
 //   birthYearsOf("18960307")          -> 1896
 //   birthYearsOf("00000914", "19--")  -> 1900 .. 1999
-//   birthYearsOf("01870307", "18-7")  -> 1807, 1817, ... 1897
-//   birthYearsOf("00180307")          -> 1800 .. 1899
+//   birthYearsOf("01870307", "18?7")  -> 1807, 1817, ... 1897
 //   birthYearsOf("01890307*")         -> 1890 .. 1899     ("189", written in three places)
-//   birthYearsOf("00000914"), ("Unknown"), ("") -> nothing
+//   birthYearsOf("00960307"), ("00090307") -> nothing     ("96", "9")
+//   birthYearsOf("55310307", "-5"), ("00000914"), ("Unknown"), ("") -> nothing
 //   YearWindow{1880, 1885} admits 1800 .. 1899 and 1883, not 1890 .. 1899 nor 1807, 1817, ... 1897
 //   YearWindow{std::nullopt, 1885} admits 1800 .. 1899; YearWindow{} admits every date
 
@@ -45,8 +46,7 @@ struct BirthYears {
     int lowestFrom(int year) const;
 };
 
-std::optional<BirthYears> birthYearsOf(std::string_view storedBirthDate,
-                                       std::string_view partlyWrittenYear = {});
+std::optional<BirthYears> birthYearsOf(std::string_view storedBirthDate, std::string_view writtenYear = {});
 
 // Both ends included; an end left open admits every year beyond it.
 struct YearWindow {

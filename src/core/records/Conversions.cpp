@@ -5,6 +5,7 @@
 #include "core/text/TextRoutines.h"
 #include "core/text/Windows1252.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 
@@ -110,26 +111,33 @@ std::string cleanYear(std::string_view year, TextEncoding encoding)
 }
 
 // A year written in four places of which some are unreadable ('-' or '?') and some
-// are digits, with each unreadable one as '-'; empty for any other year. A star and
-// a mark in front ("c18?7*") are no part of it.
+// are digits, as written; empty for any other year. A star and a mark in front
+// ("c18?7*") are no part of it.
 std::string partlyWrittenYear(std::string_view yearPart)
 {
     std::string places;
     for (auto c = yearPart.rbegin(); c != yearPart.rend() && places.size() <= kYearPlaces; ++c) {
         if (*c == '*')
             continue;
-        if (*c == '-' || *c == '?')
-            places.insert(places.begin(), kUnreadableDigit);
-        else if (*c >= '0' && *c <= '9')
+        if (isUnreadableDigit(*c) || (*c >= '0' && *c <= '9'))
             places.insert(places.begin(), *c);
         else
             break;
     }
-    const bool someUnreadable = places.find(kUnreadableDigit) != npos;
-    const bool someDigit = places.find_first_not_of(kUnreadableDigit) != npos;
-    if (places.size() != kYearPlaces || !someUnreadable || !someDigit)
+    return isYearWrittenInPart(places) ? places : std::string();
+}
+
+// The year as a record keeps it beside its date: written in part, or beyond what four
+// digits hold (ASCII and short, else not kept); empty when the stored date says it.
+std::string writtenYearToKeep(std::string_view yearPart, std::int32_t written)
+{
+    if (std::string inPart = partlyWrittenYear(yearPart); !inPart.empty())
+        return inPart;
+    const bool fitsFourDigits = written >= 0 && written <= 9999;
+    if (fitsFourDigits || yearPart.size() > kMostWrittenYearBytes ||
+        !std::ranges::all_of(yearPart, [](char c) { return c > ' ' && c < 0x7F; }))
         return {};
-    return places;
+    return std::string(yearPart);
 }
 
 void appendDecoded(std::u16string& text, std::string_view bytes)
@@ -208,18 +216,20 @@ std::optional<std::string> convertDate(std::string_view joined, std::optional<st
     const std::size_t dash = dayAndYear.find('-');
     const std::string_view dayText = dash == npos ? std::string_view{} : dayAndYear.substr(0, dash);
     const auto day = static_cast<std::uint16_t>(valueOf(dayText, encoding));
-    const std::string_view yearPart = afterFirstDash(dayAndYear);
+    // A year quoted with blanks around it is the year without them.
+    const std::string_view yearPart = allTrimmed(afterFirstDash(dayAndYear), encoding);
     if (yearPart.empty())
         return std::nullopt;
 
     const std::string yearText = cleanYear(yearPart, encoding);
-    const auto year = static_cast<std::uint16_t>(yearText == "19--" ? 0 : valueOf(yearText, encoding));
+    const std::int32_t written = yearText == "19--" ? 0 : valueOf(yearText, encoding);
+    const auto year = static_cast<std::uint16_t>(written);
 
     std::string stored = zeroPad(year * 10000 + month * 100 + day, 8);
     if (starred)
         stored.push_back('*');
-    if (const std::string inPart = partlyWrittenYear(yearPart); !inPart.empty())
-        stored.append(1, kBeforePartlyWrittenYear).append(inPart);
+    if (const std::string kept = writtenYearToKeep(yearPart, written); !kept.empty())
+        stored.append(1, kBeforeWrittenYear).append(kept);
     // Only whole years bound the title's range and the date search: one "18--" read
     // as 18 would otherwise reject every real year typed into the search.
     if (year >= 1000 && year <= 9999)
@@ -240,8 +250,24 @@ bool birthDateNeedsCheck(std::string_view month, std::string_view day, std::stri
     return year.empty() || (valueOf(year) == 0 && year != "19--");
 }
 
-BirthDateReading readBirthDate(std::string_view stored, const MonthNames& months)
+namespace {
+
+std::string_view shownYear(const KeptBirthDate& kept)
 {
+    if (!kept.writtenYear.empty())
+        return kept.writtenYear;
+    std::string_view year = characters(kept.date, 0, 4);
+    // A year written with fewer than four digits shows as written: "96", not "0096".
+    while (year.size() > 1 && year.front() == '0')
+        year.remove_prefix(1);
+    return year == "0" ? std::string_view{} : year;
+}
+
+} // namespace
+
+BirthDateReading readBirthDate(const KeptBirthDate& kept, const MonthNames& months)
+{
+    const std::string_view stored = kept.date;
     if (isAtMostOneBlank(stored))
         return {};
 
@@ -261,9 +287,7 @@ BirthDateReading readBirthDate(std::string_view stored, const MonthNames& months
         appendDecoded(shown, day);
         shown.push_back(u' ');
     }
-    const std::string_view year = characters(stored, 0, 4);
-    if (year > "0000")
-        appendDecoded(shown, year);
+    appendDecoded(shown, shownYear(kept));
     return reading;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/records/KeptBirthDate.h"
 #include "core/text/TextEncoding.h"
 
 namespace birth {
@@ -29,13 +30,16 @@ std::string normalizeParentName(std::string_view name, TextEncoding encoding = T
 // when it holds "Unknown". Adds a four-digit year to `years`; a partly written year
 // such as "18--" or "96" is stored but does not enter the year range. A year written
 // in four places, some unreadable, follows the date as written (KeptBirthDate.h).
-// Empty year part: nullopt.
+// Blanks around the year are no part of it; a year beyond four digits or below zero
+// is stored as none. Empty year part: nullopt.
 //   "March-7-1896"   -> "18960307"        (years gets "1896")
 //   "Mar-07-1896*"   -> "18960307*"
 //   "Sept-14-19--"   -> "00000914 19--"   (years gets nothing)
 //   "March-7-18--"   -> "00180307 18--"   (years gets nothing)
-//   "March-7-18?7*"  -> "01870307* 18-7"
+//   "March-7-18?7*"  -> "01870307* 18?7"
+//   "March-7-18?7 "  -> "01870307 18?7"
 //   "March-7-96"     -> "00960307"
+//   "March-7--5"     -> "00000307"
 //   "March-7-"       -> nullopt
 std::optional<std::string> convertDate(std::string_view joined, PickList& years,
                                        TextEncoding encoding = TextEncoding::Windows1252);
@@ -74,11 +78,13 @@ struct BirthDateReading {
 };
 
 // Stored birth date -> what it holds. Its digits and "Unknown" read the same in
-// either encoding.
+// either encoding. A year written in part shows as written.
 //   "18960307"  -> Date "March 07 1896"            "00000307" -> Date "March 07 "
 //   "18960307*" -> Date "March 07 1896", amended   "", " "    -> None
+//   "00960307"  -> Date "March 07 96"              ("00000914", "19--") -> Date "September 14 19--"
+//   ("00180307", "18--") -> Date "March 07 18--"   ("01870307", "18?7") -> Date "March 07 18?7"
 //   any text holding "Unknown" -> Unknown (amended with a "*")
-BirthDateReading readBirthDate(std::string_view stored, const MonthNames& months);
+BirthDateReading readBirthDate(const KeptBirthDate& kept, const MonthNames& months);
 
 // The words the window shows for a birth date that is no date.
 struct BirthDateWords {

@@ -42,7 +42,7 @@ QString citationText(const BirthRecord& record, const MonthNames& months)
     };
     const QString name =
         QStringList{text(record.firstName()), text(record.lastName())}.join(QLatin1Char(' ')).trimmed();
-    const QString date = QString::fromStdU16String(citationDate(record.birthDate(), months));
+    const QString date = QString::fromStdU16String(citationDate(record.keptBirthDate(), months));
     const QString place =
         registerTitle() + ExportWords::tr(", Book %1, page %2, line %3: birth of %4")
                               .arg(text(record.book()), text(record.page()), text(record.line()), name);

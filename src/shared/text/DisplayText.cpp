@@ -51,9 +51,9 @@ BirthDateWords birthDateWords()
     return {DisplayText::tr("n/a").toStdU16String(), DisplayText::tr("Unknown").toStdU16String()};
 }
 
-QString shownBirthDate(std::string_view stored, const MonthNames& months)
+QString shownBirthDate(const KeptBirthDate& kept, const MonthNames& months)
 {
-    return QString::fromStdU16String(birthDateText(readBirthDate(stored, months), birthDateWords()));
+    return QString::fromStdU16String(birthDateText(readBirthDate(kept, months), birthDateWords()));
 }
 
 } // namespace birth

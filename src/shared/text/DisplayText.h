@@ -27,7 +27,8 @@ QString sexText(const QString& stored);
 // The words for a birth date that is no date: "n/a" when none is stored, "Unknown".
 BirthDateWords birthDateWords();
 
-// A stored birth date as the window shows it: "March 07 1896", "n/a", "Unknown *".
-QString shownBirthDate(std::string_view stored, const MonthNames& months);
+// A stored birth date as the window shows it: "March 07 1896", "March 07 18--", "n/a",
+// "Unknown *".
+QString shownBirthDate(const KeptBirthDate& kept, const MonthNames& months);
 
 } // namespace birth

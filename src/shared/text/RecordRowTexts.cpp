@@ -17,7 +17,7 @@ RecordRowTexts recordRowTexts(const BirthRecord& record, const MonthNames& month
     // Two rows read otherwise than their fields.
     QString& sex = rows.values[rowIndex(RecordField::Sex)];
     sex = sexText(sex);
-    rows.values[rowIndex(RecordField::BirthDate)] = shownBirthDate(record.birthDate(), months);
+    rows.values[rowIndex(RecordField::BirthDate)] = shownBirthDate(record.keptBirthDate(), months);
     return rows;
 }
 

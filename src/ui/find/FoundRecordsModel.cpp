@@ -135,7 +135,7 @@ QString FoundRecordsModel::text(const BirthRecord& record, int column) const
                                           : last + QStringLiteral(", ") + fieldText(RecordField::FirstName);
     }
     case BirthDateColumn:
-        return shownBirthDate(record.birthDate(), m_monthNames);
+        return shownBirthDate(record.keptBirthDate(), m_monthNames);
     case FatherColumn:
         return fieldText(RecordField::Father);
     case MotherColumn:

@@ -23,7 +23,9 @@ TEST(ShownValues, BirthDatesReadAsTheWindowShowsThem)
         {"18960300", "March 1896"},
         {"18960000", "1896"},
         {"00000914", "September 14 "},
-        {"00180307", "March 07 0018"},
+        {"00180307 18--", "March 07 18--"},
+        {"00960307", "March 07 96"},
+        {"01870307* 18?7", "March 07 18?7 *"},
         {"18961307", "07 1896"},
         {"00000000", ""},
         {"", "n/a"},
@@ -37,7 +39,8 @@ TEST(ShownValues, BirthDatesReadAsTheWindowShowsThem)
         values.read(testrecords::addRecord(records, {{RecordField::BirthDate, stored}}));
         EXPECT_EQ(values[RecordField::BirthDate], shown) << stored;
         EXPECT_EQ(values[RecordField::BirthDate],
-                  encodeUtf8(birthDateText(readBirthDate(stored, texts.months), texts.birthDateWords)))
+                  encodeUtf8(birthDateText(readBirthDate(splitKeptBirthDate(stored), texts.months),
+                                           texts.birthDateWords)))
             << stored;
     }
 }

@@ -138,7 +138,7 @@ TEST_P(PeopleQueryTest, EveryFieldGivenMustHold)
     // In name order: line, last, first, father, mother, birth date (stored), birth place, residence.
     const std::vector<std::array<const char*, 8>> rows = {
         {"1", "Hale", "Anna", "Hale, John", "Hale, Mary", "18830307", "Glenora Twp.", ""},
-        {"2", "Hale", "William", "Hale, Jno.", "Hale, Mary", "00180601", "Port Henry", "Glenora Twp."},
+        {"2", "Hale", "William", "Hale, Jno.", "Hale, Mary", "00180601 18--", "Port Henry", "Glenora Twp."},
         {"3", "Hale", "Wm.", "Hale, John", "Hale, Mary", "18900101", "Glenora Twp.", ""},
         {"4", "Smith", "Polly", "Smith, Thomas", "Jones, Sarah", "00000914", "Glenora Twp.", ""},
         {"5", "Smith", "Walter", "---", "Hale, Margt.", "18840202", "Mill Creek", ""},

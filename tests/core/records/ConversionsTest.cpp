@@ -84,22 +84,27 @@ TEST(ConvertDate, GivesStoredDateAndRecordsFourDigitYears)
         {"day not validated", "Jan-32-1896", "18960132", {"1896"}},
         {"two-digit year is stored but not a year of the range", "March-7-96", "00960307", {}},
         {"year 18-- reads as 18, not a year of the range", "March-7-18--", "00180307 18--", {}},
-        {"year with an inner digit unreadable", "March-7-18?7", "01870307 18-7", {}},
-        {"year with two inner digits unreadable", "March-7-1?-7", "00010307 1--7", {}},
-        {"year in part with a star and a mark in front", "March-7-c18?7*", "01870307* 18-7", {}},
+        {"year with an inner digit unreadable", "March-7-18?7", "01870307 18?7", {}},
+        {"year with two inner digits unreadable", "March-7-1?-7", "00010307 1?-7", {}},
+        {"year in part with a star and a mark in front", "March-7-c18?7*", "01870307* 18?7", {}},
         {"year with no digit readable is none", "March-7-----", "00000307", {}},
         {"year in part in three places keeps no more", "March-7-18-", "00180307", {}},
         {"year in part in five places keeps no more", "March-7-18?7?", "01870307", {}},
         {"three-digit year is not a year of the range", "March-7-187", "01870307", {}},
-        {"five-digit year is not a year of the range", "March-7-18961", "89610307", {}},
+        {"five-digit year is kept as written, not a year of the range",
+         "March-7-18961",
+         "89610307 18961",
+         {}},
+        {"blanks around a year in part are no part of it", "March-7- 18?7 ", "01870307 18?7", {}},
         {"blank inside year", "March-7-ca 1896", "18960307", {"1896"}},
         {"last two year characters never cleaned", "March-7-1896?", "18960307", {"1896"}},
         {"star in the month", "Mar*-7-1896", "18960307*", {"1896"}},
         {"star in the day", "March-7*-1896", "18960307*", {"1896"}},
         {"star in the year", "March-7-1896*", "18960307*", {"1896"}},
         {"match across two abbreviations counts by its position", "nfe-1-1900", "19000201", {"1900"}},
-        {"year above 65535 wraps", "March-7-70000", "44640307", {"4464"}},
-        {"negative year wraps and loses a digit", "March-7--5", "55310307", {}},
+        {"year above 65535 wraps, kept as written", "March-7-70000", "44640307 70000", {"4464"}},
+        {"negative year wraps and loses a digit, kept as written", "March-7--5", "55310307 -5", {}},
+        {"a year too long to keep as written", "March-7-1234567", "49190307", {}},
         {"Unknown passes through", "Unknown-Unknown-Unknown ", "Unknown-Unknown-Unknown ", {}},
         {"Unknown with star passes through", "Unknown-7-1896* ", "Unknown-7-1896* ", {}},
         {"empty year fails", "March-7-", std::nullopt, {}},
@@ -248,7 +253,29 @@ TEST(BirthDateText, ShowsTheGivenParts)
     };
     for (const ShowCase& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(birthDateText(readBirthDate(c.stored, kEnglishMonths), kEnglishWords), c.shown);
+        EXPECT_EQ(birthDateText(readBirthDate({c.stored}, kEnglishMonths), kEnglishWords), c.shown);
+    }
+}
+
+TEST(BirthDateText, YearsWrittenWithFewerDigitsShowAsWritten)
+{
+    struct Case {
+        const char* name;
+        KeptBirthDate kept;
+        std::u16string shown;
+    };
+    const std::vector<Case> cases = {
+        {"century", {"00180307", "18--"}, u"March 07 18--"},
+        {"century without its hundreds stored", {"00000914", "19--"}, u"September 14 19--"},
+        {"inner digit", {"01870307*", "18?7"}, u"March 07 18?7 *"},
+        {"decade", {"01890300", "189-"}, u"March 189-"},
+        {"two digits", {"00960307"}, u"March 07 96"},
+        {"wrapped round", {"55310307", "-5"}, u"March 07 -5"},
+        {"three digits", {"01870307"}, u"March 07 187"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(birthDateText(readBirthDate(c.kept, kEnglishMonths), kEnglishWords), c.shown);
     }
 }
 
@@ -287,7 +314,7 @@ TEST(ReadBirthDate, TellsADateFromNoneAndUnknown)
     };
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const BirthDateReading reading = readBirthDate(c.stored, kEnglishMonths);
+        const BirthDateReading reading = readBirthDate({c.stored}, kEnglishMonths);
         EXPECT_EQ(reading.kind, c.kind);
         EXPECT_EQ(reading.date, c.date);
         EXPECT_EQ(reading.amended, c.amended);

@@ -173,8 +173,8 @@ TEST_F(RecordParserTest, AYearWrittenInPartIsKeptBesideTheStoredDate)
         const char* inPart;
     };
     const Row rows[] = {
-        {"19--", "00000307", "19--"}, {"19--*", "00190307*", "19--"}, {"18?7", "01870307", "18-7"},
-        {"1?-7", "00010307", "1--7"}, {"189-", "01890307", "189-"},   {"1896", "18960307", ""},
+        {"19--", "00000307", "19--"}, {"19--*", "00190307*", "19--"}, {"18?7", "01870307", "18?7"},
+        {"1?-7", "00010307", "1?-7"}, {"189-", "01890307", "189-"},   {"1896", "18960307", ""},
         {"1896?", "18960307", ""},    {"----", "00000307", ""},
     };
     for (const Row& row : rows) {
@@ -187,7 +187,7 @@ TEST_F(RecordParserTest, AYearWrittenInPartIsKeptBesideTheStoredDate)
         const BirthRecord& record = rowRecords.at(0);
         EXPECT_EQ(record.birthDate(), row.date);
         EXPECT_EQ(record.text(RecordField::BirthDate), row.date);
-        EXPECT_EQ(record.partlyWrittenBirthYear(), row.inPart);
+        EXPECT_EQ(record.writtenBirthYear(), row.inPart);
         EXPECT_EQ(record.birthPlace(), "Elm");
         EXPECT_EQ(record.notes(), "twin");
     }
