@@ -1,6 +1,7 @@
 #include "core/people/DaitchMokotoff.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -89,10 +90,23 @@ const std::vector<Spelling>& spellings()
     return all;
 }
 
+// The spellings that begin with each letter A to Z, longest first: a name is coded
+// letter by letter, and most of its letters begin only a few spellings.
+const std::array<std::vector<Spelling>, 26>& spellingsByFirstLetter()
+{
+    static const std::array<std::vector<Spelling>, 26> byLetter = [] {
+        std::array<std::vector<Spelling>, 26> lists;
+        for (const Spelling& spelling : spellings())
+            lists[static_cast<std::size_t>(spelling.letters.front() - 'A')].push_back(spelling);
+        return lists;
+    }();
+    return byLetter;
+}
+
 const Spelling& spellingAt(std::string_view rest)
 {
     // Every single letter is a spelling of its own, so one always matches.
-    const std::vector<Spelling>& all = spellings();
+    const std::vector<Spelling>& all = spellingsByFirstLetter()[static_cast<std::size_t>(rest.front() - 'A')];
     return *std::find_if(all.begin(), all.end(),
                          [rest](const Spelling& spelling) { return rest.starts_with(spelling.letters); });
 }
