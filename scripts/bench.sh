@@ -148,6 +148,12 @@ TEXT
     echo "| Find field changed: ${fields[$i]}, match and list reset | $(figure "FieldChange/65535/$i") | | at most 5 ms |"
     echo "| The same, million-line pair | $(figure "FieldChange/1000000/$i") | | at most 50 ms |"
   done
+  texts=("the most words the name field holds, 16,383" "the same, surname sounds like"
+    "a pasted text of 8,000 words as the name, with first-name variants" "the same text as the place"
+    "the same text as the parent")
+  for i in 0 1 2 3 4; do
+    echo "| Long text in the find: ${texts[$i]}, match and list reset | $(figure "LongText/$i") | | under 1 s |"
+  done
   cliFind=$(figure CommandLineFind); cliLoad=$(figure LoadOfThePair)
   echo "| Command-line find (born 1880-1885) beside a load of $cliLoad (read, split, records and lists), same run | $cliFind | $(ratio "$cliFind" "$cliLoad") x the load | at most 2 x |"
 } >"$root/bench/README.md"
