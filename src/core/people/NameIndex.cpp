@@ -215,9 +215,9 @@ std::vector<std::uint32_t> NameIndex::firstReadingsFitting(const std::vector<Typ
         if (seen.insert(word->folded).second)
             latestFirst.push_back(&*word);
     }
-    // For each spelling, how many of those words it fits, one after the other: the
-    // first word it does not fit is a first name up to the reading before the first
-    // the spelling fits. Once no spelling fits them all so far, the rest decide nothing.
+    // For each spelling, how many of those words it fits in a row: the first it does
+    // not fit is a first name up to some reading, and the spelling fits from the one
+    // after. Once no spelling fits all the words so far, the rest decide nothing.
     std::vector<std::uint32_t> fitted(m_firstNameCount, 0);
     for (std::uint32_t i = 0; i < latestFirst.size(); ++i) {
         bool anyFits = false;
