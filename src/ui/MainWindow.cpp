@@ -23,6 +23,7 @@
 #include "ui/browse/SearchTabs.h"
 #include "ui/export/RecordExporter.h"
 #include "ui/find/FindPanel.h"
+#include "ui/find/IndexWait.h"
 #include "ui/folders/FileMenu.h"
 #include "ui/folders/FolderOpener.h"
 #include "ui/print/PrintJobs.h"
@@ -43,6 +44,10 @@ namespace {
 // Client area of the window at design scale.
 constexpr int kClientWidth = 600;
 constexpr int kClientHeight = 533;
+
+// A register this small has its indexes built within a few milliseconds: the window
+// waits for them, as a find answers at once. A larger one's find is answered once they are.
+constexpr std::uint32_t kRecordsWaitedFor = 8192;
 
 // The hourglass while a find waits for the index it needs to be built.
 std::optional<BusyCursor> busyUnless(bool ready)
@@ -162,6 +167,8 @@ void MainWindow::addFindActions(QMenu* editMenu)
 void MainWindow::createFindPanel()
 {
     m_findPanel = new FindPanel(m_monthNames, m_session.collation(), m_otherBirthsAction, this);
+    m_findWait = new IndexWait(this);
+    m_birthsWait = new IndexWait(this);
     connect(m_findNameAction, &QAction::triggered, m_findPanel, &FindPanel::openForTyping);
     connect(m_otherBirthsAction, &QAction::triggered, this, &MainWindow::showOtherBirths);
     connect(m_findPanel, &FindPanel::peopleSearchChanged, this, &MainWindow::findPeople);
@@ -218,6 +225,8 @@ const QString& MainWindow::folder() const
 
 void MainWindow::forgetRecords()
 {
+    m_findWait->drop();
+    m_birthsWait->drop();
     m_printListPanel->setCount(0);
     m_findPanel->startOver();
 }
@@ -411,7 +420,13 @@ void MainWindow::showAbout()
 
 void MainWindow::findPeople(const PeopleQuery& query)
 {
-    const std::optional<BusyCursor> waiting = busyUnless(m_session.peopleFindReady());
+    std::vector<std::shared_future<void>> builds = m_session.peopleFindBuilds(query);
+    if (!builds.empty() && m_session.records().count() > kRecordsWaitedFor) {
+        m_findWait->whenBuilt(std::move(builds), [this, query] { findPeople(query); });
+        return;
+    }
+    m_findWait->drop();
+    const std::optional<BusyCursor> waiting = busyUnless(builds.empty());
     m_findPanel->showNameMatches(m_session.findPeople(query));
 }
 
@@ -436,6 +451,11 @@ void MainWindow::followShownRecord()
 
 void MainWindow::listBirthsToShownParents()
 {
+    if (!m_session.birthsReady() && m_session.records().count() > kRecordsWaitedFor) {
+        m_birthsWait->whenBuilt({m_session.birthsBuild()}, [this] { listBirthsToShownParents(); });
+        return;
+    }
+    m_birthsWait->drop();
     const std::optional<BusyCursor> waiting = busyUnless(m_session.birthsReady());
     m_findPanel->showBirths(m_session.birthsToShownParents(), m_session.shownRecord());
 }

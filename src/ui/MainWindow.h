@@ -33,6 +33,7 @@ class BookReportWindow;
 class RecordExporter;
 class Dialogs;
 class FindPanel;
+class IndexWait;
 struct PeopleQuery;
 class FileMenu;
 class FolderOpener;
@@ -146,6 +147,9 @@ class MainWindow : public QMainWindow {
     QAction* m_findNameAction = nullptr;
     QAction* m_otherBirthsAction = nullptr;
     FindPanel* m_findPanel = nullptr;
+    // A find, or the births, put off until the index it needs is built.
+    IndexWait* m_findWait = nullptr;
+    IndexWait* m_birthsWait = nullptr;
     RecordExporter* m_exporter = nullptr;
 };
 

@@ -118,6 +118,12 @@ class BrowseSession {
     // records open and after every new name order.
     void prepareFinder();
     bool peopleFindReady() const { return m_finder.namesReady(); }
+    // The index builds findPeople(query) would wait for, and the one the births wait for.
+    std::vector<std::shared_future<void>> peopleFindBuilds(const PeopleQuery& query) const
+    {
+        return m_finder.buildsFor(query);
+    }
+    std::shared_future<void> birthsBuild() const { return m_finder.parentsBuild(); }
     std::vector<const BirthRecord*> findPeople(const PeopleQuery& query) { return m_finder.find(query); }
     bool birthsReady() const { return m_finder.parentsReady(); }
     std::vector<const BirthRecord*> birthsToShownParents()

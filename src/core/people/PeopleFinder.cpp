@@ -35,10 +35,10 @@ PeopleFinder::~PeopleFinder() = default;
 
 // Each build holds the order it was started on and refers to nothing that a later
 // call changes: the locale and the collation stay as long as the finder.
-auto PeopleFinder::makeNameIndex() const
+auto PeopleFinder::makeNameIndex(PersonOfRecord person) const
 {
-    return [order = m_nameOrder, &locale = m_locale](std::stop_token stop) {
-        return unlessStopped(std::make_unique<NameIndex>(*order, locale, PersonOfRecord::Child, stop), stop);
+    return [order = m_nameOrder, &locale = m_locale, person](std::stop_token stop) {
+        return unlessStopped(std::make_unique<NameIndex>(*order, locale, person, stop), stop);
     };
 }
 
@@ -46,6 +46,24 @@ auto PeopleFinder::makeParentsIndex() const
 {
     return [order = m_nameOrder, &collation = m_collation](std::stop_token stop) {
         return unlessStopped(std::make_unique<ParentsIndex>(*order, collation, stop), stop);
+    };
+}
+
+auto PeopleFinder::makePlaceIndex() const
+{
+    return [order = m_nameOrder, &locale = m_locale](std::stop_token stop) {
+        return unlessStopped(std::make_unique<PlaceIndex>(*order, locale), stop);
+    };
+}
+
+auto PeopleFinder::makeBirthYears() const
+{
+    return [order = m_nameOrder](std::stop_token stop) {
+        auto years = std::make_unique<std::vector<std::optional<BirthYears>>>();
+        years->reserve(order->size());
+        for (const BirthRecord* record : *order)
+            years->push_back(birthYearsOf(record->birthDate(), record->writtenBirthYear()));
+        return unlessStopped(std::move(years), stop);
     };
 }
 
@@ -57,27 +75,31 @@ void PeopleFinder::setNameOrder(const Records& records)
         order->push_back(records.ref(i));
     // The parents index keeps the records it grouped; the finds list in name order.
     m_names.clear();
-    m_nameOrder = std::move(order);
-    m_fathers.reset();
-    m_mothers.reset();
-    m_places.reset();
+    m_fathers.clear();
+    m_mothers.clear();
+    m_places.clear();
     m_birthYears.clear();
+    m_nameOrder = std::move(order);
 }
 
 void PeopleFinder::forgetRecords()
 {
     m_names.clear();
+    m_fathers.clear();
+    m_mothers.clear();
+    m_places.clear();
+    m_birthYears.clear();
     m_parents.clear();
     m_nameOrder = std::make_shared<RecordList>();
-    m_fathers.reset();
-    m_mothers.reset();
-    m_places.reset();
-    m_birthYears.clear();
 }
 
 void PeopleFinder::prepareIndexes()
 {
-    m_names.start(makeNameIndex());
+    m_names.start(makeNameIndex(PersonOfRecord::Child));
+    m_fathers.start(makeNameIndex(PersonOfRecord::Father));
+    m_mothers.start(makeNameIndex(PersonOfRecord::Mother));
+    m_places.start(makePlaceIndex());
+    m_birthYears.start(makeBirthYears());
     m_parents.start(makeParentsIndex());
 }
 
@@ -96,23 +118,42 @@ std::vector<const BirthRecord*> PeopleFinder::findName(std::u16string_view typed
     return names().find(typed, match);
 }
 
-std::vector<const BirthRecord*> PeopleFinder::find(const PeopleQuery& query)
+PeopleFinder::Given PeopleFinder::givenIn(const PeopleQuery& query) const
 {
     const NameFolding folding(m_locale);
     const auto given = [&folding](const std::u16string& text) { return !folding.fold(text).empty(); };
-    const bool nameGiven = given(query.name);
-    const bool placeGiven = given(query.place);
-    const bool parentGiven = given(query.parent);
-    if (!nameGiven && !placeGiven && !parentGiven && query.born.isOpen())
+    return {given(query.name), given(query.place), given(query.parent), !query.born.isOpen()};
+}
+
+std::vector<std::shared_future<void>> PeopleFinder::buildsFor(const PeopleQuery& query) const
+{
+    const Given given = givenIn(query);
+    std::vector<std::shared_future<void>> builds;
+    const auto waitFor = [&builds](bool needed, const auto& build) {
+        if (needed && !build.ready())
+            builds.push_back(build.finished());
+    };
+    waitFor(given.name, m_names);
+    waitFor(given.place, m_places);
+    waitFor(given.parent, m_fathers);
+    waitFor(given.parent, m_mothers);
+    waitFor(given.born, m_birthYears);
+    return builds;
+}
+
+std::vector<const BirthRecord*> PeopleFinder::find(const PeopleQuery& query)
+{
+    const Given given = givenIn(query);
+    if (!given.any())
         return {};
 
     const RecordList& order = *m_nameOrder;
     std::vector<char> fit(order.size(), 1);
-    if (nameGiven)
+    if (given.name)
         keepOnly(fit, names().fits(query.name, query.surnameMatch, query.firstNameMatch));
-    if (placeGiven)
+    if (given.place)
         keepOnly(fit, places().fits(query.place));
-    if (parentGiven)
+    if (given.parent)
         keepParents(query, fit);
     keepBorn(query.born, fit);
 
@@ -151,32 +192,23 @@ std::vector<const BirthRecord*> PeopleFinder::birthsToParentsOf(const BirthRecor
 
 const NameIndex& PeopleFinder::names()
 {
-    return m_names.get(makeNameIndex());
+    return m_names.get(makeNameIndex(PersonOfRecord::Child));
 }
 
 const NameIndex& PeopleFinder::parents(PersonOfRecord parent)
 {
-    std::unique_ptr<NameIndex>& index = parent == PersonOfRecord::Father ? m_fathers : m_mothers;
-    if (!index)
-        index = std::make_unique<NameIndex>(*m_nameOrder, m_locale, parent);
-    return *index;
+    BackgroundBuild<NameIndex>& index = parent == PersonOfRecord::Father ? m_fathers : m_mothers;
+    return index.get(makeNameIndex(parent));
 }
 
 const PlaceIndex& PeopleFinder::places()
 {
-    if (!m_places)
-        m_places = std::make_unique<PlaceIndex>(*m_nameOrder, m_locale);
-    return *m_places;
+    return m_places.get(makePlaceIndex());
 }
 
 const std::vector<std::optional<BirthYears>>& PeopleFinder::birthYears()
 {
-    if (m_birthYears.empty()) {
-        m_birthYears.reserve(m_nameOrder->size());
-        for (const BirthRecord* record : *m_nameOrder)
-            m_birthYears.push_back(birthYearsOf(record->birthDate(), record->writtenBirthYear()));
-    }
-    return m_birthYears;
+    return m_birthYears.get(makeBirthYears());
 }
 
 } // namespace birth

@@ -1,15 +1,18 @@
 #pragma once
 // What the find panel asks of the records: the records that fit a query, in name
-// order, and the births to a record's parents. The name index and the parents index
-// are built on worker threads once prepareIndexes is called (the browse session calls
-// it once the window shows, so that start-up pays for neither), or on the spot by the first find that
-// needs one; a find that comes while its index is being built waits for it. The
-// other indexes are built on their first use. A re-sort by name hands over the new
-// name order, whose ties may stand otherwise.
+// order, and the births to a record's parents. Every index a field uses (the names,
+// the fathers' and the mothers' names, the places, the birth years, the parents) is
+// built on oneTBB's worker threads once prepareIndexes is called (the browse session
+// calls it once the window shows, so that start-up pays for none), or on the spot by
+// the first find that needs one; a find that comes while its index is being built
+// waits for it, and buildsFor says which builds that would be, so that the window
+// can wait for them elsewhere. A re-sort by name hands over the new name order, whose
+// ties may stand otherwise.
 //
 // The records must not change or go while a build runs: forgetRecords stops the builds
 // under way and waits for them to end, which is soon.
 
+#include <future>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -47,6 +50,10 @@ class PeopleFinder {
     // Whether findName, and birthsToParentsOf, would answer without waiting for a build.
     bool namesReady() const;
     bool parentsReady() const;
+    // The builds under way that find(query) would wait for; none when it answers at once.
+    std::vector<std::shared_future<void>> buildsFor(const PeopleQuery& query) const;
+    // The build birthsToParentsOf would wait for.
+    std::shared_future<void> parentsBuild() const { return m_parents.finished(); }
 
     std::vector<const BirthRecord*> findName(std::u16string_view typed, SurnameMatch match);
     std::vector<const BirthRecord*> find(const PeopleQuery& query);
@@ -55,8 +62,20 @@ class PeopleFinder {
   private:
     using RecordList = std::vector<const BirthRecord*>;
 
-    auto makeNameIndex() const;
+    // Which fields of a query hold something to find.
+    struct Given {
+        bool name = false;
+        bool place = false;
+        bool parent = false;
+        bool born = false;
+        bool any() const { return name || place || parent || born; }
+    };
+    Given givenIn(const PeopleQuery& query) const;
+
+    auto makeNameIndex(PersonOfRecord person) const;
     auto makeParentsIndex() const;
+    auto makePlaceIndex() const;
+    auto makeBirthYears() const;
     const NameIndex& names();
     const NameIndex& parents(PersonOfRecord parent);
     const PlaceIndex& places();
@@ -70,12 +89,12 @@ class PeopleFinder {
     const Collation m_collation;
     // Shared with the builds under way, which may outlive a change of order.
     std::shared_ptr<const RecordList> m_nameOrder;
-    std::unique_ptr<NameIndex> m_fathers;
-    std::unique_ptr<NameIndex> m_mothers;
-    std::unique_ptr<PlaceIndex> m_places;
-    std::vector<std::optional<BirthYears>> m_birthYears;
     // Last, so that they are the first to go: each waits for its build under way.
     BackgroundBuild<NameIndex> m_names;
+    BackgroundBuild<NameIndex> m_fathers;
+    BackgroundBuild<NameIndex> m_mothers;
+    BackgroundBuild<PlaceIndex> m_places;
+    BackgroundBuild<std::vector<std::optional<BirthYears>>> m_birthYears;
     BackgroundBuild<ParentsIndex> m_parents;
 };
 

@@ -90,6 +90,38 @@ TEST_F(PreparedFinderTest, IsReadyOnlyOnceItsIndexesAreBuilt)
     EXPECT_FALSE(m_finder.namesReady()) << "another name order needs another name index";
 }
 
+// Each field's index is built on a worker thread once prepared; buildsFor names the
+// builds a query waits for, and once they have ended, none: the find answers at once.
+TEST_F(PreparedFinderTest, BuildsForNamesWhatAQueryWaitsForAndNothingOnceBuilt)
+{
+    PeopleFinder onFirstUse("en_US");
+    onFirstUse.setNameOrder(m_records);
+    struct Case {
+        const char* name;
+        PeopleQuery query;
+    };
+    PeopleQuery name;
+    name.name = u"name12";
+    PeopleQuery parent;
+    parent.parent = u"father 15";
+    PeopleQuery born;
+    born.born = {1889, 1890};
+    PeopleQuery everything = name;
+    everything.parent = parent.parent;
+    everything.place = u"nowhere";
+    everything.born = born.born;
+    const Case cases[] = {{"name", name}, {"parent", parent}, {"born", born}, {"every field", everything}};
+    EXPECT_TRUE(m_finder.buildsFor(PeopleQuery{}).empty()) << "nothing given, nothing to wait for";
+    m_finder.prepareIndexes();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const std::shared_future<void>& build : m_finder.buildsFor(c.query))
+            build.wait();
+        EXPECT_TRUE(m_finder.buildsFor(c.query).empty());
+        EXPECT_EQ(m_finder.find(c.query), onFirstUse.find(c.query));
+    }
+}
+
 // The records go while the indexes are built: the build ends before they go, and the
 // finder then knows no record (a sanitizer run sees any read of the records gone).
 TEST_F(PreparedFinderTest, ForgettingTheRecordsDuringTheBuildLetsThemGoSafely)
