@@ -26,7 +26,12 @@ KeyHead headOf(std::string_view key)
 
 } // namespace
 
-PickList::PickList(const Collation& collation) : m_collation(collation), m_ranks(collation) {}
+PickList::PickList(const Collation& collation) : PickList(collation, AsciiRanks(collation)) {}
+
+PickList::PickList(const Collation& collation, const AsciiRanks& ranks)
+    : m_collation(collation), m_ranks(ranks)
+{
+}
 
 void PickList::add(std::string_view text, TextEncoding encoding)
 {

@@ -31,6 +31,8 @@ class Collation;
 class PickList {
   public:
     explicit PickList(const Collation& collation);
+    // With the ranks already read off `collation`: several lists need them only once.
+    PickList(const Collation& collation, const AsciiRanks& ranks);
 
     // Throws std::length_error for a text longer than kLongestText.
     void add(std::string_view text, TextEncoding encoding = TextEncoding::Windows1252);
@@ -103,9 +105,10 @@ class PickList {
 
 // The lists a load gathers for the search boxes and the year range.
 struct PickLists {
-    explicit PickLists(const Collation& collation)
-        : pages(collation), fathers(collation), mothers(collation), places(collation), residences(collation),
-          years(collation)
+    explicit PickLists(const Collation& collation) : PickLists(collation, AsciiRanks(collation)) {}
+    PickLists(const Collation& collation, const AsciiRanks& ranks)
+        : pages(collation, ranks), fathers(collation, ranks), mothers(collation, ranks),
+          places(collation, ranks), residences(collation, ranks), years(collation, ranks)
     {
     }
     PickList pages;
