@@ -19,12 +19,13 @@ std::string shownBook(std::string_view bytes, TextEncoding encoding)
 
 } // namespace
 
-BookSources::BookSources(const RecordSequence& records) : m_records(records), m_sourceOf(records.size(), 0) {}
+BookSources::BookSources(const RecordSequence& records) : m_records(records) {}
 
-void BookSources::number(std::size_t first, std::size_t end)
+void BookSources::number(std::size_t first, std::size_t end, std::vector<std::uint32_t>& sources)
 {
+    sources.clear();
     for (std::size_t position = first; position < end; ++position)
-        m_sourceOf[position] = numberOf(*m_records[position]);
+        sources.push_back(numberOf(*m_records[position]));
 }
 
 std::uint32_t BookSources::numberOf(const BirthRecord& record)

@@ -21,14 +21,13 @@ class BookSources {
     // `records` must outlive it.
     explicit BookSources(const RecordSequence& records);
 
-    // Numbers the books of the records at [first, end) that come first there; each part
-    // must follow the one numbered before it.
-    void number(std::size_t first, std::size_t end);
+    // Numbers the books of the records at [first, end) that come first there, and puts
+    // the source of each record into `sources`; each part must follow the one numbered
+    // before it.
+    void number(std::size_t first, std::size_t end, std::vector<std::uint32_t>& sources);
 
     // The book of each source so far, as shown, the first at 0.
     const std::vector<std::string>& books() const { return m_books; }
-    // The source of the record at `position`, once it is numbered.
-    std::size_t sourceOf(std::size_t position) const { return m_sourceOf[position]; }
 
   private:
     // A book's field as stored, and its source: nearly always a few.
@@ -42,7 +41,6 @@ class BookSources {
     const RecordSequence& m_records;
     std::vector<Spelling> m_spellings;
     std::vector<std::string> m_books;
-    std::vector<std::uint32_t> m_sourceOf; // by position
 };
 
 } // namespace birth

@@ -1,10 +1,10 @@
 #include "core/export/CsvWriter.h"
 
-#include <memory>
+#include <oneapi/tbb/enumerable_thread_specific.h>
 
 #include "core/export/DateForms.h"
+#include "core/export/ExportChunks.h"
 #include "core/export/ExportStream.h"
-#include "core/export/FormatInOrder.h"
 #include "core/export/PrefetchAhead.h"
 #include "core/export/ShownValues.h"
 #include "core/records/BirthRecord.h"
@@ -42,20 +42,17 @@ std::string_view withoutColon(std::string_view caption)
 }
 
 // One row a record, in its order.
-ChunkFormatter rowWriter(const RecordSequence& records, const ExportTexts& texts)
+void appendRows(const RecordSequence& records, const ExportChunk& chunk, ShownValues& values, TextBuffer& csv)
 {
-    auto values = std::make_shared<ShownValues>(texts);
-    return [&records, values](std::size_t first, std::size_t end, TextBuffer& csv) {
-        for (std::size_t position = first; position < end; ++position) {
-            prefetchAhead(records, position);
-            const BirthRecord& record = *records[position];
-            values->read(record);
-            for (const RecordField column : kShownRows)
-                appendField(csv, (*values)[column], column == kShownRows.front());
-            appendField(csv, isoBirthDate(record.keptBirthDate()));
-            csv.append("\r\n");
-        }
-    };
+    for (std::size_t position = chunk.first; position < chunk.end; ++position) {
+        prefetchAhead(records, position);
+        const BirthRecord& record = *records[position];
+        values.read(record);
+        for (const RecordField column : kShownRows)
+            appendField(csv, values[column], column == kShownRows.front());
+        appendField(csv, isoBirthDate(record.keptBirthDate()));
+        csv.append("\r\n");
+    }
 }
 
 } // namespace
@@ -70,10 +67,18 @@ ExportOutcome writeCsv(std::ostream& out, const RecordSequence& records, const E
         appendField(header, withoutColon(texts.captions[rowIndex(column)]), column == kShownRows.front());
     appendField(header, texts.isoDateCaption);
     header.append("\r\n");
-    if (!csv.take(header.view()) ||
-        !formatInOrder(
-            records.size(), [&] { return rowWriter(records, texts); },
-            [&csv](std::string_view rows, std::size_t done) { return csv.take(rows, done); }))
+    if (!csv.take(header.view()))
+        return csv.outcome();
+    // Each thread keeps its own room for a record's values.
+    tbb::enumerable_thread_specific<ShownValues> values([&texts] { return ShownValues(texts); });
+    const auto rows =
+        tbb::make_filter<ExportChunk, ExportChunk>(tbb::filter_mode::parallel, [&](ExportChunk chunk) {
+            appendRows(records, chunk, values.local(), chunk.text);
+            return chunk;
+        });
+    if (!exportInChunks<ExportChunk>(records.size(), rows, [&csv](const ExportChunk& chunk) {
+            return csv.take(chunk.text.view(), chunk.end);
+        }))
         return csv.outcome();
     return csv.finish({});
 }

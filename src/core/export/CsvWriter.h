@@ -15,7 +15,7 @@
 namespace birth {
 
 // The rows are put into text on every core and written in their order
-// (formatInOrder); `progress` is told on the calling thread.
+// (exportInChunks); `progress` is told by whichever thread writes, one call at a time.
 ExportOutcome writeCsv(std::ostream& out, const RecordSequence& records, const ExportTexts& texts,
                        const ExportProgress& progress = {});
 

@@ -6,7 +6,6 @@
 #include <numeric>
 #include <string>
 
-#include "core/export/ExportThreads.h"
 #include "core/export/ParentNames.h"
 #include "core/export/PrefetchAhead.h"
 #include "core/records/BirthRecord.h"
@@ -53,61 +52,42 @@ std::uint64_t pairHash(std::uint64_t father, std::uint64_t mother)
     return father * 0x9E3779B97F4A7C15ULL ^ (mother + 0x632BE59BD9B4E019ULL + (father << 6) + (father >> 2));
 }
 
-// A birth date of eight digits as their number, which orders such dates as their
-// texts do; kOtherDate for any other form, which is ordered by its text.
-constexpr std::uint32_t kOtherDate = UINT32_MAX;
-
-std::uint32_t plainDate(std::string_view stored)
-{
-    if (stored.size() != 8)
-        return kOtherDate;
-    std::uint32_t date = 0;
-    for (const char digit : stored) {
-        if (digit < '0' || digit > '9')
-            return kOtherDate;
-        date = date * 10 + static_cast<std::uint32_t>(digit - '0');
-    }
-    return date;
-}
-
 } // namespace
 
 FamilyGroups::FamilyGroups(const RecordSequence& records, const Collation& collation)
-    : m_records(records), m_collation(collation), m_ranks(collation), m_parents(records.size()),
-      m_born(records.size()), m_numbering(std::in_place, records.size()), m_familyOf(records.size(), 0),
-      m_starts(1, 0)
+    : m_records(records), m_collation(collation), m_ranks(collation),
+      m_numbers(std::in_place, records.size()), m_familyOf(records.size(), 0), m_starts(1, 0)
 {
 }
 
-void FamilyGroups::readParents(std::size_t first, std::size_t end)
+void FamilyGroups::readParents(std::size_t first, std::size_t end, std::vector<std::uint64_t>& parents) const
 {
     ParentHasher hash(m_collation, m_ranks);
+    parents.clear();
     for (std::size_t position = first; position < end; ++position) {
         prefetchAhead(m_records, position);
         const BirthRecord& record = *m_records[position];
-        m_parents[position] =
-            pairHash(hash(record.father(), record.encoding()), hash(record.mother(), record.encoding()));
-        m_born[position] = plainDate(record.birthDate());
+        parents.push_back(
+            pairHash(hash(record.father(), record.encoding()), hash(record.mother(), record.encoding())));
     }
 }
 
-void FamilyGroups::number(std::size_t first, std::size_t end)
+void FamilyGroups::number(std::size_t first, std::span<const std::uint64_t> parents)
 {
-    for (std::size_t position = first; position < end; ++position) {
-        if (m_parents[position] == kUnknown)
+    for (std::size_t at = 0; at < parents.size(); ++at) {
+        if (parents[at] == kUnknown)
             continue;
-        const std::uint32_t family = m_numbering->familyOf(m_parents[position]);
-        m_familyOf[position] = family;
+        const std::uint32_t family = m_numbers->familyOf(parents[at]);
         if (family == m_starts.size())
             m_starts.push_back(0);
-        ++m_starts[family]; // counted until the children are listed
+        m_familyOf[first + at] = family;
+        ++m_starts[family];
     }
 }
 
 void FamilyGroups::listChildren()
 {
-    m_numbering.reset();
-    std::vector<std::uint64_t>().swap(m_parents);
+    m_numbers.reset();
     std::partial_sum(m_starts.begin(), m_starts.end(), m_starts.begin());
     std::vector<std::uint32_t> next(m_starts.begin(), m_starts.end() - 1);
     m_children.resize(m_starts.back());
@@ -115,36 +95,23 @@ void FamilyGroups::listChildren()
         if (const std::uint32_t family = m_familyOf[position])
             m_children[next[family - 1]++] = static_cast<std::uint32_t>(position);
     }
-    inParts(familyCount(), [this](std::size_t first, std::size_t end) { orderByBirth(first + 1, end + 1); });
-    std::vector<std::uint32_t>().swap(m_born);
-}
-
-// As the births to the same parents list them: birth date, then the order given. The
-// records themselves are read only for a date of another form.
-void FamilyGroups::orderByBirth(std::size_t firstFamily, std::size_t endFamily)
-{
-    const auto earlier = [this](std::uint32_t a, std::uint32_t b) {
-        if (m_born[a] != kOtherDate && m_born[b] != kOtherDate) {
-            if (m_born[a] != m_born[b])
-                return m_born[a] < m_born[b];
-        } else if (const int byDate = m_records[a]->birthDate().compare(m_records[b]->birthDate());
-                   byDate != 0) {
-            return byDate < 0;
-        }
-        return a < b;
-    };
-    for (std::size_t family = firstFamily; family < endFamily; ++family) {
-        const auto begin = m_children.begin() + m_starts[family - 1];
-        const auto end = m_children.begin() + m_starts[family];
-        if (end - begin > 1)
-            std::sort(begin, end, earlier);
-    }
 }
 
 std::span<const std::uint32_t> FamilyGroups::children(std::uint32_t family) const
 {
     const std::size_t begin = m_starts[family - 1];
     return std::span<const std::uint32_t>(m_children).subspan(begin, m_starts[family] - begin);
+}
+
+void FamilyGroups::childrenByBirth(std::uint32_t family, std::vector<std::uint32_t>& children) const
+{
+    const std::span<const std::uint32_t> listed = this->children(family);
+    children.assign(listed.begin(), listed.end());
+    // As the births to the same parents list them: birth date, then the order given.
+    std::sort(children.begin(), children.end(), [this](std::uint32_t a, std::uint32_t b) {
+        const int byDate = m_records[a]->birthDate().compare(m_records[b]->birthDate());
+        return byDate != 0 ? byDate < 0 : a < b;
+    });
 }
 
 } // namespace birth

@@ -15,17 +15,17 @@
 // The families are found part by part as an export goes through the list, so that a
 // record's parents are read while the record is at hand for its text:
 //   FamilyGroups families(records, collation);
-//   families.readParents(0, 1024);  families.readParents(1024, 2048);  on any threads
-//   families.number(0, 1024);       families.number(1024, 2048);       in this order
+//   families.readParents(0, 1024, parents);     on any thread
+//   families.number(0, parents);                 part after part, in their order
 //   families.listChildren();
 
+#include "core/export/FamilyNumbering.h"
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
 
 #include "core/export/ExportTexts.h"
-#include "core/export/FamilyNumbering.h"
 #include "core/text/AsciiRanks.h"
 
 namespace birth {
@@ -37,32 +37,31 @@ class FamilyGroups {
     // `records` and `collation` must outlive it.
     FamilyGroups(const RecordSequence& records, const Collation& collation);
 
-    // Reads the parents and birth dates of the records at [first, end); parts read at
-    // once on several threads must not overlap.
-    void readParents(std::size_t first, std::size_t end);
-    // Numbers the families of the records at [first, end), once read; each part must
-    // follow the one numbered before it.
-    void number(std::size_t first, std::size_t end);
-    // Once every record is numbered: the children of every family, in birth order.
+    // The parents of each record at [first, end), both in one hash, into `parents`.
+    // Safe on several threads at once.
+    void readParents(std::size_t first, std::size_t end, std::vector<std::uint64_t>& parents) const;
+    // Numbers the families of the records from `first` on, whose parents readParents
+    // gave; each part must follow the one numbered before it.
+    void number(std::size_t first, std::span<const std::uint64_t> parents);
+    // Once every record is numbered: the children of every family.
     void listChildren();
 
     // The families numbered so far.
     std::uint32_t familyCount() const { return static_cast<std::uint32_t>(m_starts.size() - 1); }
     // 1-based family of the record at `position`, or 0 for none, once it is numbered.
     std::uint32_t familyOf(std::size_t position) const { return m_familyOf[position]; }
-    // Positions of the children of `family` (1-based), the earliest birth first, once listed.
+    // Positions of the children of `family` (1-based) in the order of the list, once listed.
     std::span<const std::uint32_t> children(std::uint32_t family) const;
+    // The same into `children`, the earliest birth first. Ordered as they are written,
+    // when their records are at hand. Safe on several threads at once.
+    void childrenByBirth(std::uint32_t family, std::vector<std::uint32_t>& children) const;
 
   private:
-    void orderByBirth(std::size_t firstFamily, std::size_t endFamily);
-
     const RecordSequence& m_records;
     const Collation& m_collation;
     const AsciiRanks m_ranks;
-    // Until the children are listed: each record's parents (a hash of both) and birth date.
-    std::vector<std::uint64_t> m_parents;
-    std::vector<std::uint32_t> m_born;
-    std::optional<FamilyNumbering> m_numbering;
+    // Until the children are listed: the family of each pair of parents met so far.
+    std::optional<FamilyNumbering> m_numbers;
 
     std::vector<std::uint32_t> m_familyOf;
     std::vector<std::uint32_t> m_children; // family by family

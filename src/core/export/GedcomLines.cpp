@@ -53,7 +53,7 @@ LineStart::LineStart(int level, std::string_view tag, std::string_view start)
 {
     TextBuffer text;
     GedcomLines(text).line(level, tag, start);
-    m_text = text.view().substr(0, text.size() - 2); // without its line end
+    m_text = text.view().substr(0, text.size() - 2);
     // Anything escaped, split or continued would have changed its size.
     m_plain = !start.empty() && m_text.size() == prefixSize(level, tag) + start.size();
 }
@@ -95,17 +95,17 @@ void GedcomLines::physicalLine(int level, std::string_view tag, std::string_view
 {
     const std::size_t room = kGedcomLineLimit - prefixSize(level, tag);
     if (value.size() <= room) {
-        m_output.appendAll(LevelText(level), tag, value.empty() ? "" : " ", value, "\r\n");
+        append(LevelText(level), tag, value.empty() ? "" : " ", value, "\r\n");
         return;
     }
     std::size_t part = splitPoint(value, room);
-    m_output.appendAll(LevelText(level), tag, " ", value.substr(0, part), "\r\n");
+    append(LevelText(level), tag, " ", value.substr(0, part), "\r\n");
     value.remove_prefix(part);
     const std::size_t concRoom = kGedcomLineLimit - prefixSize(level + 1, "CONC");
     const LevelText concLevel(level + 1);
     while (!value.empty()) {
         part = value.size() > concRoom ? splitPoint(value, concRoom) : value.size();
-        m_output.appendAll(concLevel, "CONC ", value.substr(0, part), "\r\n");
+        append(concLevel, "CONC ", value.substr(0, part), "\r\n");
         value.remove_prefix(part);
     }
 }

@@ -54,9 +54,9 @@ class GedcomLines {
         }
         LevelText text(level);
         if (value.empty())
-            m_output.appendAll(text, tag, "\r\n");
+            append(text, tag, "\r\n");
         else
-            m_output.appendAll(text, tag, " ", value, "\r\n");
+            append(text, tag, " ", value, "\r\n");
     }
     // The same for a value that begins as `start` says, such as a caption: most are
     // written without being put together first.
@@ -67,20 +67,19 @@ class GedcomLines {
             joinedLine(start, rest);
             return;
         }
-        m_output.appendAll(start.m_text, rest, "\r\n");
+        append(start.m_text, rest, "\r\n");
     }
     // A record's first line: "0 @xref@ TAG".
-    void record(std::string_view xref, std::string_view tag)
-    {
-        m_output.appendAll("0 @", xref, "@ ", tag, "\r\n");
-    }
+    void record(std::string_view xref, std::string_view tag) { append("0 @", xref, "@ ", tag, "\r\n"); }
     // A line pointing at a record: "level TAG @xref@".
     void pointer(int level, std::string_view tag, std::string_view xref)
     {
-        m_output.appendAll(LevelText(level), tag, " @", xref, "@\r\n");
+        append(LevelText(level), tag, " @", xref, "@\r\n");
     }
 
   private:
+    template <typename... Texts> void append(const Texts&... texts) { m_output.appendAll(texts...); }
+
     // A level and the blank after it: "1 ".
     class LevelText {
       public:

@@ -1,17 +1,16 @@
 #include "core/export/GedcomWriter.h"
 
-#include <algorithm>
-#include <array>
-#include <memory>
+#include <oneapi/tbb/enumerable_thread_specific.h>
+
 #include <string>
 #include <vector>
 
 #include "core/export/BookSources.h"
 #include "core/export/DateForms.h"
 #include "core/export/DistinctTexts.h"
+#include "core/export/ExportChunks.h"
 #include "core/export/ExportStream.h"
 #include "core/export/FamilyGroups.h"
-#include "core/export/FormatInOrder.h"
 #include "core/export/GedcomLines.h"
 #include "core/export/GedcomName.h"
 #include "core/export/ParentNames.h"
@@ -98,13 +97,20 @@ struct GedcomInput {
     const std::vector<RowStart> rowStarts; // in the order shown
 };
 
+// A chunk of the children, with what the steps before its text find out about it.
+struct ChildChunk : ExportChunk {
+    std::vector<std::uint64_t> parents; // as FamilyGroups reads them
+    std::vector<std::uint32_t> sources; // of each record, from 1
+};
+
 // A thread's room for the texts of its records, kept from one chunk to the next.
 struct GedcomScratch {
     explicit GedcomScratch(const ExportTexts& texts) : values(texts) {}
 
     ShownValues values;
-    std::string text;   // a line's value while it is put together
-    std::string parent; // a parent's name in UTF-8
+    std::string text;                    // a line's value while it is put together
+    std::string parent;                  // a parent's name in UTF-8
+    std::vector<std::uint32_t> children; // a family's, in birth order
     // A family's distinct occupations and residences.
     DistinctTexts occupations;
     DistinctTexts residences;
@@ -119,19 +125,19 @@ class GedcomRecords {
     {
     }
 
-    // The records at `first` up to `end`, each its child.
-    void children(std::size_t first, std::size_t end)
+    // The records of the chunk, each its child.
+    void children(const ChildChunk& chunk)
     {
-        for (std::size_t position = first; position < end; ++position) {
+        for (std::size_t position = chunk.first; position < chunk.end; ++position) {
             prefetchAhead(m_records, position);
-            child(position);
+            child(position, chunk.sources[position - chunk.first]);
         }
     }
 
-    // The families `first` up to `end`, counted from 0.
-    void families(std::size_t first, std::size_t end)
+    // The families of the chunk, counted from 0.
+    void families(const ExportChunk& chunk)
     {
-        for (std::size_t index = first; index < end; ++index) {
+        for (std::size_t index = chunk.first; index < chunk.end; ++index) {
             const auto family = static_cast<std::uint32_t>(index + 1);
             prefetchFamilyAhead(family);
             writeFamily(family);
@@ -139,7 +145,7 @@ class GedcomRecords {
     }
 
   private:
-    void child(std::size_t position)
+    void child(std::size_t position, std::uint32_t source)
     {
         const BirthRecord& record = *m_records[position];
         m_values.read(record);
@@ -147,14 +153,14 @@ class GedcomRecords {
         nameLines({value(RecordField::FirstName), value(RecordField::LastName), {}});
         const std::string_view sex = record.sex();
         m_lines.line(1, "SEX", sex.starts_with('F') ? "F" : sex.starts_with('M') ? "M" : "U");
-        birth(record, position);
+        birth(record, source);
         if (const std::string_view notes = value(RecordField::Notes); !notes.empty())
             m_lines.line(1, "NOTE", notes);
         if (const std::uint32_t family = m_families.familyOf(position))
             m_lines.pointer(1, "FAMC", xref('F', family));
     }
 
-    void birth(const BirthRecord& record, std::size_t position)
+    void birth(const BirthRecord& record, std::uint32_t source)
     {
         std::string& text = m_scratch.text;
         m_lines.line(1, "BIRT");
@@ -171,7 +177,7 @@ class GedcomRecords {
         if (fit != GedcomDateFit::Whole && !isAtMostOneBlank(stored) && !written.empty() &&
             stored.find("Unknown") == std::string_view::npos)
             m_lines.line(2, "NOTE", written);
-        m_lines.pointer(2, "SOUR", xref('S', m_input.sources.sourceOf(position)));
+        m_lines.pointer(2, "SOUR", xref('S', source));
         text.clear();
         m_input.recordPlace.appendTo(
             text, {value(RecordField::Book), value(RecordField::Page), value(RecordField::Line)});
@@ -221,7 +227,8 @@ class GedcomRecords {
 
     void writeFamily(std::uint32_t family)
     {
-        const std::span<const std::uint32_t> children = m_families.children(family);
+        std::vector<std::uint32_t>& children = m_scratch.children;
+        m_families.childrenByBirth(family, children);
         // The parents' names as the first birth gives them; spellings of one family
         // differ at most in letter case.
         const BirthRecord& first = *m_records[children.front()];
@@ -301,16 +308,8 @@ class GedcomRecords {
     GedcomScratch& m_scratch;
 };
 
-// Each thread writes its chunks with its own scratch.
-ChunkFormatterMaker chunksOf(const GedcomInput& input, void (GedcomRecords::*write)(std::size_t, std::size_t))
-{
-    return [&input, write] {
-        auto scratch = std::make_shared<GedcomScratch>(input.texts);
-        return [&input, write, scratch](std::size_t first, std::size_t end, TextBuffer& text) {
-            (GedcomRecords(input, *scratch, text).*write)(first, end);
-        };
-    };
-}
+// Each thread's room, made when the thread first writes.
+using GedcomScratches = tbb::enumerable_thread_specific<GedcomScratch>;
 
 void writeHeader(GedcomLines& lines, const ExportTexts& texts)
 {
@@ -343,30 +342,46 @@ void writeTrailer(GedcomLines& lines, const ExportTexts& texts, const std::vecto
 // The children, with their families and sources numbered chunk by chunk just before
 // each chunk is written, while its records are at hand; the progress counts them in
 // the first half.
-bool writeChildren(GedcomInput& input, ExportStream& gedcom)
+bool writeChildren(GedcomInput& input, GedcomScratches& scratches, ExportStream& gedcom)
 {
-    const ChunkJob children{
-        chunksOf(input, &GedcomRecords::children),
-        [&input](std::size_t first, std::size_t end) { input.families.readParents(first, end); },
-        [&input](std::size_t first, std::size_t end) {
-            input.families.number(first, end);
-            input.sources.number(first, end);
-        }};
-    return formatInOrder(input.records.size(), children, [&gedcom](std::string_view text, std::size_t done) {
-        return gedcom.take(text, done);
+    using tbb::filter_mode;
+    const auto stages =
+        tbb::make_filter<ChildChunk, ChildChunk>(filter_mode::parallel,
+                                                 [&input](ChildChunk chunk) {
+                                                     input.families.readParents(chunk.first, chunk.end,
+                                                                                chunk.parents);
+                                                     return chunk;
+                                                 }) &
+        tbb::make_filter<ChildChunk, ChildChunk>(filter_mode::serial_in_order,
+                                                 [&input](ChildChunk chunk) {
+                                                     input.families.number(chunk.first, chunk.parents);
+                                                     input.sources.number(chunk.first, chunk.end,
+                                                                          chunk.sources);
+                                                     return chunk;
+                                                 }) &
+        tbb::make_filter<ChildChunk, ChildChunk>(filter_mode::parallel, [&](ChildChunk chunk) {
+            GedcomRecords(input, scratches.local(), chunk.text).children(chunk);
+            return chunk;
+        });
+    return exportInChunks<ChildChunk>(input.records.size(), stages, [&gedcom](const ChildChunk& chunk) {
+        return gedcom.take(chunk.text.view(), chunk.end);
     });
 }
 
 // The families, their parents with them, in the second half of the progress.
-bool writeFamilies(GedcomInput& input, ExportStream& gedcom)
+bool writeFamilies(GedcomInput& input, GedcomScratches& scratches, ExportStream& gedcom)
 {
     input.families.listChildren();
     const std::size_t familyCount = input.families.familyCount();
     const std::size_t half = input.records.size();
-    return formatInOrder(familyCount, chunksOf(input, &GedcomRecords::families),
-                         [&gedcom, familyCount, half](std::string_view text, std::size_t done) {
-                             return gedcom.take(text, half + done * half / familyCount);
-                         });
+    const auto families =
+        tbb::make_filter<ExportChunk, ExportChunk>(tbb::filter_mode::parallel, [&](ExportChunk chunk) {
+            GedcomRecords(input, scratches.local(), chunk.text).families(chunk);
+            return chunk;
+        });
+    return exportInChunks<ExportChunk>(familyCount, families, [&](const ExportChunk& chunk) {
+        return gedcom.take(chunk.text.view(), half + chunk.end * half / familyCount);
+    });
 }
 
 } // namespace
@@ -375,11 +390,13 @@ ExportOutcome writeGedcom(std::ostream& out, const RecordSequence& records, cons
                           const Collation& collation, const ExportProgress& progress)
 {
     GedcomInput input(records, texts, collation);
+    GedcomScratches scratches([&texts] { return GedcomScratch(texts); });
     ExportStream gedcom(out, progress, 2 * records.size());
     TextBuffer text;
     GedcomLines lines(text);
     writeHeader(lines, texts);
-    if (!gedcom.take(text.view()) || !writeChildren(input, gedcom) || !writeFamilies(input, gedcom))
+    if (!gedcom.take(text.view()) || !writeChildren(input, scratches, gedcom) ||
+        !writeFamilies(input, scratches, gedcom))
         return gedcom.outcome();
     text.clear();
     writeTrailer(lines, texts, input.sources.books());

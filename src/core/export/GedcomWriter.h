@@ -21,7 +21,8 @@ class Collation;
 
 // Writes `records` to `out` as they come; the families, the parents and the sources
 // follow the children. The records are put into text on every core and written in
-// their order (formatInOrder); `progress` is told on the calling thread.
+// their order (exportInChunks); `progress` is told by whichever thread writes, one
+// call at a time.
 ExportOutcome writeGedcom(std::ostream& out, const RecordSequence& records, const ExportTexts& texts,
                           const Collation& collation, const ExportProgress& progress = {});
 

@@ -4,15 +4,9 @@
 
 namespace birth {
 
-namespace {
-
-constexpr std::size_t kFirstRoom = 64 * 1024;
-
-} // namespace
-
-TextBuffer::TextBuffer()
-    : m_start(std::make_unique_for_overwrite<char[]>(kFirstRoom)), m_end(m_start.get()),
-      m_limit(m_start.get() + kFirstRoom)
+TextBuffer::TextBuffer(std::size_t room)
+    : m_start(std::make_unique_for_overwrite<char[]>(std::max<std::size_t>(room, 1))), m_end(m_start.get()),
+      m_limit(m_start.get() + std::max<std::size_t>(room, 1))
 {
 }
 

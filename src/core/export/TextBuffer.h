@@ -14,7 +14,8 @@ namespace birth {
 
 class TextBuffer {
   public:
-    TextBuffer();
+    // Room for `room` bytes before it first grows.
+    explicit TextBuffer(std::size_t room = 64 * 1024);
 
     void append(std::string_view text)
     {

@@ -8,6 +8,7 @@
 
 #include "EnglishTexts.h"
 #include "RecordMaking.h"
+#include "core/export/ExportChunks.h"
 #include "core/records/Records.h"
 #include "core/text/Collation.h"
 
@@ -379,7 +380,11 @@ TEST_F(GedcomWriterTest, CancelStopsTheWriting)
             return done < 2000;
         },
         ExportOutcome::Cancelled);
-    EXPECT_EQ(told, (std::vector<std::size_t>{0, 1024, 2048}));
+    // Told after each chunk, until the first at or past 2000.
+    std::vector<std::size_t> expected{0};
+    while (expected.back() < 2000)
+        expected.push_back(expected.back() + kItemsPerChunk);
+    EXPECT_EQ(told, expected);
     EXPECT_NE(written.back(), "0 TRLR");
 }
 
