@@ -84,7 +84,11 @@ MainWindow::MainWindow(Dialogs& dialogs, QWidget* parent)
 }
 
 // The session lets go of the records as it ends; the parts it tells are still there.
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // The export writes records the session holds.
+    m_exporter->stop();
+}
 
 void MainWindow::createParts()
 {
@@ -134,6 +138,10 @@ void MainWindow::createFileMenu()
     connect(m_fileMenu, &FileMenu::bookReportRequested, this, &MainWindow::showBookReport);
     m_exporter = new RecordExporter(m_dialogs, m_session.collation(), this);
     connect(m_fileMenu, &FileMenu::exportRequested, this, &MainWindow::exportRecords);
+    // No folder opens nor closes under a running export: it writes the open folder's records.
+    connect(m_exporter, &RecordExporter::started, m_fileMenu, [this] { m_fileMenu->setExportRunning(true); });
+    connect(m_exporter, &RecordExporter::finished, m_fileMenu,
+            [this] { m_fileMenu->setExportRunning(false); });
     connect(m_fileMenu, &FileMenu::quitRequested, this, &MainWindow::close);
 }
 
@@ -263,6 +271,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
     if (!m_closed) {
         m_closed = true;
         m_recordKeys->setEnabled(false);
+        m_exporter->stop();
         m_session.release();
     }
     QMainWindow::closeEvent(event);

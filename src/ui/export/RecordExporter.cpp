@@ -1,13 +1,16 @@
 #include "ui/export/RecordExporter.h"
 
 #include <QDir>
+#include <QLocale>
 #include <QProgressDialog>
 #include <QWidget>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include "core/records/Records.h"
 #include "shared/export/ExportWords.h"
 #include "shared/files/FileNames.h"
 #include "ui/export/ExportDialog.h"
+#include "ui/export/ExportTask.h"
 #include "ui/widgets/Dialogs.h"
 
 namespace birth {
@@ -15,6 +18,22 @@ namespace birth {
 RecordExporter::RecordExporter(Dialogs& dialogs, const Collation& collation, QWidget* window)
     : QObject(window), m_dialogs(dialogs), m_collation(collation), m_window(window)
 {
+    setObjectName(QStringLiteral("recordExporter"));
+    // The export says what it counts up to, which may be more than the records.
+    connect(&m_watcher, &QFutureWatcherBase::progressRangeChanged, this, [this](int minimum, int maximum) {
+        if (m_progress)
+            m_progress->setRange(minimum, maximum);
+    });
+    connect(&m_watcher, &QFutureWatcherBase::progressValueChanged, this, [this](int value) {
+        if (m_progress)
+            m_progress->setValue(value);
+    });
+    connect(&m_watcher, &QFutureWatcherBase::finished, this, &RecordExporter::showOutcome);
+}
+
+RecordExporter::~RecordExporter()
+{
+    stop();
 }
 
 void RecordExporter::run(const ExportLists& lists, const QString& booksFolder)
@@ -43,34 +62,34 @@ void RecordExporter::run(const ExportLists& lists, const QString& booksFolder)
         return;
     }
 
-    const std::vector<const BirthRecord*> shown{lists.shown};
+    // The list as it is now: the window may sort or change it while the export writes.
     const RecordSequence all = lists.all.order();
-    const RecordSequence* records = &all;
-    const RecordSequence print = lists.printList;
-    const RecordSequence found = lists.found;
-    const RecordSequence one = shown;
+    std::vector<const BirthRecord*> records;
     switch (dialog.choice()) {
     case ExportChoice::ShownRecord:
-        records = &one;
+        records.assign(1, lists.shown);
         break;
     case ExportChoice::PrintList:
-        records = &print;
+        records = lists.printList;
         break;
     case ExportChoice::FoundRecords:
-        records = &found;
+        records = lists.found;
         break;
     case ExportChoice::EveryRecord:
+        records.assign(all.begin(), all.end());
         break;
     }
+    m_path = *path;
+    start(target, *format, std::move(records));
+}
 
-    const SaveResult saved = save(target, *format, *records);
-    if (saved.outcome == ExportOutcome::Cancelled)
-        m_dialogs.showInformation(m_window, tr("The export was cancelled; nothing was written."));
-    else if (saved.outcome == ExportOutcome::WriteFailed)
-        m_dialogs.showError(
-            m_window,
-            tr("The export could not be written to \"%1\"; nothing was written.").arg(shownPath(*path)),
-            saved.error);
+void RecordExporter::stop()
+{
+    if (!isRunning())
+        return;
+    m_watcher.cancel();
+    m_watcher.waitForFinished();
+    end();
 }
 
 std::optional<QString> RecordExporter::chooseFile(const QString& booksFolder)
@@ -84,23 +103,51 @@ std::optional<QString> RecordExporter::chooseFile(const QString& booksFolder)
     return path;
 }
 
-SaveResult RecordExporter::save(const ExportTarget& target, ExportFormat format,
-                                const RecordSequence& records)
+void RecordExporter::start(const ExportTarget& target, ExportFormat format,
+                           std::vector<const BirthRecord*> records)
 {
     // Shown only when the export takes longer than half a second.
-    QProgressDialog progress(tr("Exporting %n record(s)…", nullptr, static_cast<int>(records.size())),
-                             tr("Cancel"), 0, static_cast<int>(records.size()), m_window);
-    progress.setObjectName(QStringLiteral("exportProgress"));
-    progress.setWindowTitle(tr("Export"));
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(500);
-    // The export says what it counts up to, which may be more than the records.
-    const ExportProgress report = [&progress](std::size_t done, std::size_t total) {
-        progress.setMaximum(static_cast<int>(total));
-        progress.setValue(static_cast<int>(std::min(done, total)));
-        return !progress.wasCanceled();
-    };
-    return saveExport(target, format, records, exportTexts(QLocale::system()), m_collation, report);
+    m_progress = std::make_unique<QProgressDialog>(
+        tr("Exporting %n record(s)…", nullptr, static_cast<int>(records.size())), tr("Cancel"), 0,
+        static_cast<int>(records.size()), m_window);
+    m_progress->setObjectName(QStringLiteral("exportProgress"));
+    m_progress->setWindowTitle(tr("Export"));
+    m_progress->setMinimumDuration(500);
+    connect(m_progress.get(), &QProgressDialog::canceled, &m_watcher, &QFutureWatcherBase::cancel);
+    // A task cancelled before it begins never runs.
+    m_result = std::make_shared<SaveResult>(SaveResult{ExportOutcome::Cancelled, {}});
+    emit started();
+    m_watcher.setFuture(QtConcurrent::run([target, format, records = std::move(records),
+                                           texts = exportTexts(QLocale::system()), &collation = m_collation,
+                                           result = m_result](QPromise<void>& promise) {
+        *result = runExport(promise, [&](const ExportProgress& progress) {
+            return saveExport(target, format, records, texts, collation, progress);
+        });
+    }));
+}
+
+void RecordExporter::showOutcome()
+{
+    if (!isRunning())
+        return; // stopped
+    const SaveResult saved = *m_result;
+    m_progress.reset();
+    if (saved.outcome == ExportOutcome::Cancelled)
+        m_dialogs.showInformation(m_window, tr("The export was cancelled; nothing was written."));
+    else if (saved.outcome == ExportOutcome::WriteFailed)
+        m_dialogs.showError(
+            m_window,
+            tr("The export could not be written to \"%1\"; nothing was written.").arg(shownPath(m_path)),
+            saved.error);
+    end();
+}
+
+void RecordExporter::end()
+{
+    m_progress.reset();
+    m_result.reset();
+    m_path.clear();
+    emit finished();
 }
 
 } // namespace birth

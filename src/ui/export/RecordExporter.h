@@ -1,14 +1,17 @@
 #pragma once
-// File > Export…: asks which records and which file, then writes them with a
-// progress dialog that can stop the export; says why when nothing was written.
+// File > Export…: asks which records and which file, then writes them as a task off
+// the window's thread, so that the window goes on answering; a progress dialog tells
+// how far it is, and its Cancel stops it at once. Says why when nothing was written.
 
-#include <QLocale>
+#include <QFutureWatcher>
 #include <QObject>
 #include <QString>
+#include <memory>
 #include <vector>
 
 #include "shared/export/ExportFile.h"
 
+class QProgressDialog;
 class QWidget;
 
 namespace birth {
@@ -30,19 +33,40 @@ class RecordExporter : public QObject {
     Q_OBJECT
 
   public:
+    // The records written and `collation` must stay until the export has finished
+    // (see stop()).
     RecordExporter(Dialogs& dialogs, const Collation& collation, QWidget* window);
+    ~RecordExporter() override;
 
-    // `booksFolder` holds the open books, which are never written over, nor is any other book.
+    // `booksFolder` holds the open books, which are never written over, nor is any other
+    // book. Returns once the export has begun; `finished` follows.
     void run(const ExportLists& lists, const QString& booksFolder);
+    // From `started` until `finished`.
+    bool isRunning() const { return m_progress != nullptr; }
+    // Cancels a running export and waits for its end, without a word: before its
+    // records go.
+    void stop();
+
+  signals:
+    void started();
+    // What came of it was shown.
+    void finished();
 
   private:
     std::optional<QString> chooseFile(const QString& booksFolder);
-    SaveResult save(const ExportTarget& target, ExportFormat format, const RecordSequence& records);
+    void start(const ExportTarget& target, ExportFormat format, std::vector<const BirthRecord*> records);
+    void showOutcome();
+    void end();
 
     Dialogs& m_dialogs;
     const Collation& m_collation;
     QWidget* m_window;
     QString m_lastFile; // where the file dialog opens next
+    QString m_path;     // of the export running
+    QFutureWatcher<void> m_watcher;
+    // What the running export came to, once it has finished: cancelled until it ends otherwise.
+    std::shared_ptr<SaveResult> m_result;
+    std::unique_ptr<QProgressDialog> m_progress; // while it runs
 };
 
 } // namespace birth

@@ -9,13 +9,12 @@ namespace birth {
 FileMenu::FileMenu(QWidget* parent) : QMenu(tr("&File"), parent)
 {
     setObjectName(QStringLiteral("fileMenu"));
-    QAction* openFolder = addNamedAction(QStringLiteral("openFolderAction"), tr("&Open Folder\u2026"));
-    openFolder->setShortcut(QKeySequence::Open);
-    connect(openFolder, &QAction::triggered, this, &FileMenu::openFolderRequested);
+    m_openFolder = addNamedAction(QStringLiteral("openFolderAction"), tr("&Open Folder\u2026"));
+    m_openFolder->setShortcut(QKeySequence::Open);
+    connect(m_openFolder, &QAction::triggered, this, &FileMenu::openFolderRequested);
 
     m_recentMenu = addMenu(tr("Open &Recent"));
     m_recentMenu->setObjectName(QStringLiteral("recentMenu"));
-    setRecentFolders({});
     addSeparator();
 
     QAction* preview = addNamedAction(QStringLiteral("printPreviewAction"), tr("Print Pre&view\u2026"));
@@ -25,8 +24,8 @@ FileMenu::FileMenu(QWidget* parent) : QMenu(tr("&File"), parent)
     connect(listPreview, &QAction::triggered, this, &FileMenu::printListPreviewRequested);
     addSeparator();
 
-    QAction* exportAction = addNamedAction(QStringLiteral("exportAction"), tr("&Export\u2026"));
-    connect(exportAction, &QAction::triggered, this, &FileMenu::exportRequested);
+    m_export = addNamedAction(QStringLiteral("exportAction"), tr("&Export\u2026"));
+    connect(m_export, &QAction::triggered, this, &FileMenu::exportRequested);
     addSeparator();
 
     QAction* report = addNamedAction(QStringLiteral("bookReportAction"), tr("&Book Report\u2026"));
@@ -39,6 +38,7 @@ FileMenu::FileMenu(QWidget* parent) : QMenu(tr("&File"), parent)
     quit->setShortcuts(quitKeys.isEmpty() ? QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Q)}
                                           : quitKeys);
     connect(quit, &QAction::triggered, this, &FileMenu::quitRequested);
+    setRecentFolders({});
 }
 
 QAction* FileMenu::addNamedAction(const QString& name, const QString& text)
@@ -61,7 +61,20 @@ void FileMenu::setRecentFolders(const QStringList& folders)
         connect(action, &QAction::triggered, this,
                 [this, folder = folders[i]] { emit recentFolderChosen(folder); });
     }
-    m_recentMenu->setEnabled(!folders.isEmpty());
+    enableFolderEntries();
+}
+
+void FileMenu::setExportRunning(bool running)
+{
+    m_exportRunning = running;
+    enableFolderEntries();
+}
+
+void FileMenu::enableFolderEntries()
+{
+    m_openFolder->setEnabled(!m_exportRunning);
+    m_recentMenu->setEnabled(!m_exportRunning && !m_recentMenu->isEmpty());
+    m_export->setEnabled(!m_exportRunning);
 }
 
 } // namespace birth

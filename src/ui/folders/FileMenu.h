@@ -18,6 +18,9 @@ class FileMenu : public QMenu {
 
     // Open Recent lists `folders` in their order, newest first; without any it is disabled.
     void setRecentFolders(const QStringList& folders);
+    // While an export writes, no folder is opened and no other export begins: Open
+    // Folder, Open Recent and Export are disabled.
+    void setExportRunning(bool running);
 
   signals:
     void openFolderRequested();
@@ -31,7 +34,12 @@ class FileMenu : public QMenu {
   private:
     QAction* addNamedAction(const QString& name, const QString& text);
 
+    void enableFolderEntries();
+
+    QAction* m_openFolder = nullptr;
     QMenu* m_recentMenu = nullptr;
+    QAction* m_export = nullptr;
+    bool m_exportRunning = false;
 };
 
 } // namespace birth

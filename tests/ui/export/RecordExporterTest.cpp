@@ -6,9 +6,13 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSemaphore>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QToolButton>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -17,6 +21,7 @@
 #include "WindowFixture.h"
 #include "shared/files/FileNames.h"
 #include "ui/export/ExportDialog.h"
+#include "ui/export/RecordExporter.h"
 
 namespace birth::testing {
 namespace {
@@ -30,11 +35,24 @@ class RecordExporterTest : public ::testing::Test {
     }
 
     MainWindow& window() { return m_window.window(); }
+    RecordExporter& exporter()
+    {
+        return *window().findChild<RecordExporter*>(QStringLiteral("recordExporter"));
+    }
     ScriptedDialogs& dialogs() { return m_window.dialogs; }
     QString path(const QString& name) const { return m_scratch.filePath(name); }
 
-    // Exports `choice` to `file` as a user picks them; the dialog's choices as it offered them.
+    // Exports `choice` to `file` as a user picks them, and waits for the export's end;
+    // the dialog's choices as it offered them.
     std::map<std::string, bool> exportTo(ExportChoice choice, const QString& file)
+    {
+        const std::map<std::string, bool> offered = beginExport(choice, file);
+        waitForTheEnd();
+        return offered;
+    }
+
+    // The same, returning once the export has begun writing.
+    std::map<std::string, bool> beginExport(ExportChoice choice, const QString& file)
     {
         std::map<std::string, bool> offered;
         dialogs().onModal = [&](QDialog& dialog) {
@@ -47,6 +65,14 @@ class RecordExporterTest : public ::testing::Test {
         dialogs().saveFileAnswers.push_back(file);
         controlNamed<QAction>(window(), "exportAction")->trigger();
         return offered;
+    }
+
+    void waitForTheEnd()
+    {
+        if (!exporter().isRunning())
+            return;
+        QSignalSpy finished(&exporter(), &RecordExporter::finished);
+        ASSERT_TRUE(finished.wait(60000));
     }
 
     QByteArray contents(const QString& name) const
@@ -85,6 +111,55 @@ TEST_F(RecordExporterTest, EachChoiceWritesItsRecords)
     EXPECT_EQ(csv.count("\r\n"), 2);
     EXPECT_TRUE(csv.contains("\r\n1,002,1,Brown,")) << csv.toStdString();
     EXPECT_TRUE(dialogs().texts(QStringLiteral("error")).isEmpty());
+}
+
+// The window goes on answering while an export writes, but no folder opens or closes
+// under it and no other export begins; the records are those listed when it began.
+TEST_F(RecordExporterTest, WhileAnExportWritesTheWindowAnswersButOpensNoFolder)
+{
+    auto* openFolder = controlNamed<QAction>(window(), "openFolderAction");
+    auto* exportAction = controlNamed<QAction>(window(), "exportAction");
+    auto* recent = controlNamed<QMenu>(window(), "recentMenu");
+    const bool recentBefore = recent->isEnabled();
+    controlsOf(window()).addToListButton->click();
+
+    beginExport(ExportChoice::PrintList, path(QStringLiteral("list.csv")));
+    ASSERT_TRUE(exporter().isRunning());
+    EXPECT_FALSE(openFolder->isEnabled());
+    EXPECT_FALSE(exportAction->isEnabled());
+    EXPECT_FALSE(recent->isEnabled());
+    controlsOf(window()).nextButton->click();
+    controlsOf(window()).addToListButton->click();
+    EXPECT_EQ(window().session().printList().size(), 2u);
+    waitForTheEnd();
+
+    EXPECT_TRUE(openFolder->isEnabled());
+    EXPECT_TRUE(exportAction->isEnabled());
+    EXPECT_EQ(recent->isEnabled(), recentBefore);
+    EXPECT_EQ(contents(QStringLiteral("list.csv")).count("\r\n"), 2); // the header and one record
+    EXPECT_TRUE(dialogs().texts(QStringLiteral("error")).isEmpty());
+}
+
+TEST_F(RecordExporterTest, CancelStopsTheExportAndLeavesNothingBehind)
+{
+    // The export waits for the pool's one thread until Cancel is pressed, so that
+    // Cancel comes before the writing however fast it is.
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    const int threads = pool.maxThreadCount();
+    pool.setMaxThreadCount(1);
+    QSemaphore cancelled;
+    pool.start([&cancelled] { cancelled.acquire(); });
+    beginExport(ExportChoice::EveryRecord, path(QStringLiteral("all.ged")));
+    auto* progress = window().findChild<QProgressDialog*>(QStringLiteral("exportProgress"));
+    ASSERT_NE(progress, nullptr);
+    progress->findChild<QPushButton*>()->click();
+    cancelled.release();
+    waitForTheEnd();
+    pool.setMaxThreadCount(threads);
+
+    EXPECT_EQ(dialogs().texts(QStringLiteral("information")),
+              QStringList{QStringLiteral("The export was cancelled; nothing was written.")});
+    EXPECT_TRUE(QDir(path(QString())).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }
 
 TEST_F(RecordExporterTest, RefusalsAndFailuresSayWhyAndLeaveNothingBehind)
