@@ -7,8 +7,12 @@
 // has a known parent, "other_births_ms <n>"; "find_peak_rss_mb <n>" and
 // "find_rss_growth_mb <n>", the growth of the resident memory since the window showed.
 // Last, the same folder opened again from the File menu, from the choice in the
-// folder dialog to the first record on screen: "reopen_ms <n>".
+// folder dialog to the first record on screen: "reopen_ms <n>". With --first-use
+// after the folder, each find field is then used first from cold indexes: the folder
+// opened again, the window left alone 0 or 500 ms, one text typed into the field and
+// timed until its records are listed: "first_use_<field>_<delay>_ms <n>".
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -17,6 +21,7 @@
 #include <QLineEdit>
 #include <QTimer>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -84,6 +89,54 @@ bool useFindPanel(birth::MainWindow& window)
     return true;
 }
 
+// The folder opened again from the File menu, so that the find's indexes are cold.
+void reopen(birth::MainWindow& window, birth::testing::ScriptedDialogs& dialogs)
+{
+    dialogs.folderAnswers = {QDir::currentPath()};
+    window.findChild<QAction*>(QStringLiteral("openFolderAction"))->trigger();
+    QApplication::processEvents();
+}
+
+// From the text typed into the field named `field` to the records it finds listed;
+// -1 when none are listed within ten seconds.
+double firstUse(birth::MainWindow& window, const char* field, const QString& text)
+{
+    window.findChild<QAction*>(QStringLiteral("findNameAction"))->trigger();
+    auto* edit = window.findChild<QLineEdit*>(QLatin1String(field));
+    auto* list = window.findChild<QAbstractItemView*>(QStringLiteral("foundRecordsView"));
+    if (!edit || !list)
+        return -1;
+    QElapsedTimer timer;
+    timer.start();
+    edit->setText(text);
+    while (list->model()->rowCount() == 0 && timer.elapsed() < 10000)
+        QApplication::processEvents();
+    const double elapsed = list->model()->rowCount() == 0 ? -1 : milliseconds(timer);
+    edit->clear();
+    return elapsed;
+}
+
+void timeFirstUses(birth::MainWindow& window, birth::testing::ScriptedDialogs& dialogs)
+{
+    const struct {
+        const char* name;
+        const char* field;
+        QString text;
+    } fields[] = {{"letter", "findNameEdit", QStringLiteral("s")},
+                  {"parent", "parentEdit", QStringLiteral("s")},
+                  {"place", "placeEdit", QStringLiteral("s")},
+                  {"born_from", "bornFromEdit", QStringLiteral("1880")}};
+    for (const int delay : {0, 500}) {
+        for (const auto& field : fields) {
+            reopen(window, dialogs);
+            if (delay > 0)
+                leaveAlone(delay);
+            std::printf("first_use_%s_%d_ms %.1f\n", field.name, delay,
+                        firstUse(window, field.field, field.text));
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -92,8 +145,9 @@ int main(int argc, char* argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     const birth::testing::ScratchSettings settings;
-    if (argc != 2 || !QDir::setCurrent(QString::fromLocal8Bit(argv[1]))) {
-        std::fprintf(stderr, "usage: startup-probe <folder with the books>\n");
+    const bool firstUses = argc == 3 && std::strcmp(argv[2], "--first-use") == 0;
+    if ((argc != 2 && !firstUses) || !QDir::setCurrent(QString::fromLocal8Bit(argv[1]))) {
+        std::fprintf(stderr, "usage: startup-probe <folder with the books> [--first-use]\n");
         return 2;
     }
     // Start-up shows no box on good books; any box it shows fails the probe.
@@ -121,5 +175,9 @@ int main(int argc, char* argv[])
     QApplication::processEvents();
     std::printf("reopen_ms %.1f\n", milliseconds(timer));
     // The folder dialog is the one box expected.
-    return dialogs.shown.size() == 1 ? 0 : 1;
+    if (dialogs.shown.size() != 1)
+        return 1;
+    if (firstUses)
+        timeFirstUses(window, dialogs);
+    return 0;
 }

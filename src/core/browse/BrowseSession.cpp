@@ -43,9 +43,11 @@ OpenOutcome BrowseSession::open(FolderReading& reading, const ChoiceFiller& fill
     // Every line of a book read gives a record, so the folder's books will open: the
     // records open before go first, and the two never take memory at once.
     release();
+    // The finder's builds start once the books are open, not beside the parse and the sort.
+    const bool finderWanted = std::exchange(m_finderWanted, false);
     try {
         PickLists lists(m_collation);
-        parse(reading, lists);
+        parse(reading, lists, fillChoices ? ChoiceLists::All : ChoiceLists::PagesAndYears);
         if (fillChoices) {
             // The lists settle their order on the other cores while the records go into name order.
             tbb::parallel_invoke([&lists] { lists.settle(); }, [this] { sortBy(SortOrder::Name); });
@@ -57,16 +59,20 @@ OpenOutcome BrowseSession::open(FolderReading& reading, const ChoiceFiller& fill
         m_lastPage = lastPageOf(lists.pages);
     } catch (const std::bad_alloc&) {
         release();
+        m_finderWanted = finderWanted;
         return {false, reading.namedTooLarge()};
     }
     m_open = true;
+    m_finderWanted = finderWanted;
+    if (m_finderWanted)
+        m_finder.prepareIndexes();
     return {true, {}};
 }
 
-void BrowseSession::parse(FolderReading& reading, PickLists& lists)
+void BrowseSession::parse(FolderReading& reading, PickLists& lists, ChoiceLists choices)
 {
     std::vector<LineChecks> checks;
-    parseRecords(reading.books.books, m_records, lists, &checks);
+    parseRecords(reading.books.books, m_records, lists, &checks, choices);
     m_bookReport = makeBookReport(reading.folder, reading.books, std::move(checks), m_records);
 }
 

@@ -33,6 +33,7 @@
 #include "core/people/PeopleFinder.h"
 #include "core/records/BookReport.h"
 #include "core/records/PickList.h"
+#include "core/records/RecordParser.h"
 #include "core/records/Records.h"
 #include "core/records/YearRange.h"
 #include "core/sorting/SortOrder.h"
@@ -132,7 +133,7 @@ class BrowseSession {
     }
 
   private:
-    void parse(FolderReading& reading, PickLists& lists);
+    void parse(FolderReading& reading, PickLists& lists, ChoiceLists choices);
     void keepNameOrder();
 
     const Collation m_collation;

@@ -274,56 +274,65 @@ template <typename Text> void addToList(const LinePart& part, PickList& list, Te
         addIfWritten(list, text(record), record.encoding());
 }
 
-void addPagesAndPlaces(const LinePart& part, PickLists& lists)
+void addPagesAndPlaces(const LinePart& part, PickLists& lists, ChoiceLists choices)
 {
     for (std::size_t i = 0; i < part.records.size(); ++i) {
         const BirthRecord& record = part.records[i];
         if (part.pageListed[i])
             lists.pages.add(record.page(), record.encoding());
-        addIfWritten(lists.residences, record.residence(), record.encoding());
-        addIfWritten(lists.places, record.birthPlace(), record.encoding());
+        if (choices == ChoiceLists::All) {
+            addIfWritten(lists.residences, record.residence(), record.encoding());
+            addIfWritten(lists.places, record.birthPlace(), record.encoding());
+        }
     }
 }
 
 } // namespace
 
 void parseRecords(std::vector<BookText>& books, Records& records, PickLists& lists,
-                  std::vector<LineChecks>* checks)
+                  std::vector<LineChecks>* checks, ChoiceLists choices)
 {
     std::vector<LinePart> parts = partsOf(books, records, checks);
     std::bitset<kYearsBelow> years;
     std::size_t next = 0;
-    // Each list is filled by a step of its own, so that the lists fill at once, each
-    // from the parts in their order, while later parts are parsed.
     const auto inOrder = tbb::filter_mode::serial_in_order;
-    tbb::parallel_pipeline(
-        4 * static_cast<std::size_t>(tbb::this_task_arena::max_concurrency()),
+    const auto handOut =
         tbb::make_filter<void, LinePart*>(inOrder, [&](tbb::flow_control& control) -> LinePart* {
             if (next == parts.size()) {
                 control.stop();
                 return nullptr;
             }
             return &parts[next++];
-        }) & tbb::make_filter<LinePart*, LinePart*>(tbb::filter_mode::parallel, [](LinePart* part) {
-            parsePart(*part);
+        });
+    const auto parse = tbb::make_filter<LinePart*, LinePart*>(tbb::filter_mode::parallel, [](LinePart* part) {
+        parsePart(*part);
+        return part;
+    });
+    const auto fill = [inOrder](PickList& list, std::string_view (BirthRecord::*text)() const) {
+        return tbb::make_filter<LinePart*, LinePart*>(inOrder, [&list, text](LinePart* part) {
+            addToList(*part, list, [text](const BirthRecord& record) { return (record.*text)(); });
             return part;
-        }) & tbb::make_filter<LinePart*, LinePart*>(inOrder, [&](LinePart* part) {
-            addToList(*part, lists.fathers, [](const BirthRecord& r) { return r.father(); });
-            return part;
-        }) & tbb::make_filter<LinePart*, LinePart*>(inOrder, [&](LinePart* part) {
-            addToList(*part, lists.mothers, [](const BirthRecord& r) { return r.mother(); });
-            return part;
-        }) & tbb::make_filter<LinePart*, void>(inOrder, [&](LinePart* part) {
-            addPagesAndPlaces(*part, lists);
-            years |= part->years;
-            if (part->checks) {
-                for (const LineFinding& finding : part->findings)
-                    noteFinding(*part->checks, part->book->lines[finding.line], finding);
-            }
-            if (part->lastOfBook)
-                part->book->releaseText();
-            *part = LinePart{};
-        }));
+        });
+    };
+    const auto finish = tbb::make_filter<LinePart*, void>(inOrder, [&](LinePart* part) {
+        addPagesAndPlaces(*part, lists, choices);
+        years |= part->years;
+        if (part->checks) {
+            for (const LineFinding& finding : part->findings)
+                noteFinding(*part->checks, part->book->lines[finding.line], finding);
+        }
+        if (part->lastOfBook)
+            part->book->releaseText();
+        *part = LinePart{};
+    });
+    // Each parent list is filled by a step of its own, so that the lists fill at once,
+    // each from the parts in their order, while later parts are parsed.
+    const std::size_t partsAtOnce = 4 * static_cast<std::size_t>(tbb::this_task_arena::max_concurrency());
+    if (choices == ChoiceLists::All)
+        tbb::parallel_pipeline(partsAtOnce, handOut & parse & fill(lists.fathers, &BirthRecord::father) &
+                                                fill(lists.mothers, &BirthRecord::mother) & finish);
+    else
+        tbb::parallel_pipeline(partsAtOnce, handOut & parse & finish);
     for (std::size_t year = 0; year < years.size(); ++year) {
         if (years[year])
             addYear(static_cast<std::uint16_t>(year), lists.years);

@@ -25,8 +25,11 @@ class Records;
 // characters in it. With `checks`, each book's lines to look at again are added
 // there, one LineChecks for each book.
 // Each book's text is released once its lines are parsed (see BookText::releaseText).
+// The lists of the search boxes (parents, places, residences) are filled only when
+// `lists` is ChoiceLists::All: the pages and the years, which bound the searches, always.
+enum class ChoiceLists { All, PagesAndYears };
 void parseRecords(std::vector<BookText>& books, Records& records, PickLists& lists,
-                  std::vector<LineChecks>* checks = nullptr);
+                  std::vector<LineChecks>* checks = nullptr, ChoiceLists choices = ChoiceLists::All);
 
 // The entries of the father or mother box: a first entry holding "Unknown" moves to the end.
 std::vector<EncodedText> parentChoices(const PickList& parents);
