@@ -5,16 +5,20 @@
 #include <QApplication>
 #include <cstdio>
 #include <memory>
+#include <new>
+#include <stdexcept>
 #include <unistd.h>
 
 #include "app/CommandLine.h"
 #include "app/ExportCommand.h"
 #include "app/FindCommand.h"
+#include "app/FolderLoad.h"
 #include "app/StandardStreams.h"
 #include "app/StartupHeap.h"
 #include "shared/about/ProgramVersion.h"
 #include "shared/files/FileNames.h"
 #include "shared/files/RecentFolders.h"
+#include "shared/text/BookFailureText.h"
 #include "ui/MainWindow.h"
 #include "ui/widgets/QtDialogs.h"
 
@@ -32,7 +36,7 @@ QStringList arguments(int argc, char* argv[])
 
 // What ends the program at once, an export and a find: from a script, over ssh, where
 // no display may be.
-int runWithoutWindow(const birth::StartRequest& request)
+int runCommand(const birth::StartRequest& request)
 {
     if (request.exitStatus && *request.exitStatus != 0) {
         std::fputs(request.message.toLocal8Bit().constData(), stderr);
@@ -43,6 +47,17 @@ int runWithoutWindow(const birth::StartRequest& request)
     if (request.find)
         return birth::printMatches(*request.find, request.folder, STDOUT_FILENO);
     return birth::printToStandardOutput(request.message);
+}
+
+// Memory that runs out, or a thread that will not start, on the way ends in one line too.
+int runWithoutWindow(const birth::StartRequest& request)
+{
+    try {
+        return runCommand(request);
+    } catch (const std::bad_alloc&) {
+    } catch (const std::runtime_error&) {
+    }
+    return birth::reportFailure(birth::lackOfResourcesText());
 }
 
 } // namespace

@@ -127,6 +127,61 @@ TEST(Main, AWriteToStandardOutputThatFailsEndsWithALineAndStatus1)
     }
 }
 
+// Where no thread will start, a command does its work on one thread, as it would on
+// many; it never aborts.
+TEST(Main, WhenNoThreadWillStartACommandWorksOnOneThread)
+{
+    QTemporaryDir folder;
+    QFile book(folder.filePath(QStringLiteral("velmoras.vlm")));
+    ASSERT_TRUE(book.open(QIODevice::WriteOnly));
+    for (int line = 1; line <= 3000; ++line)
+        book.write(
+            QStringLiteral("%1,%2,Smith,Ann,F,W,\"John Smith\",\"Mary Hale\",Oak,,May,1,1890,Oak,,\"\"\r\n")
+                .arg(line / 40 + 1, 3, 10, QLatin1Char('0'))
+                .arg(line % 40 + 1)
+                .toLatin1());
+    book.close();
+    struct Row {
+        const char* name;
+        QStringList arguments;
+        QString file; // written by the command, when it writes one
+    };
+    const Row rows[] = {
+        {"a find", {QStringLiteral("--find"), QStringLiteral("smith")}, QString()},
+        {"an export to CSV",
+         {QStringLiteral("--export"), QStringLiteral("births.csv")},
+         QStringLiteral("births.csv")},
+        {"an export to GEDCOM", {QStringLiteral("--export=births.ged")}, QStringLiteral("births.ged")},
+    };
+    const auto takeWritten = [&folder](const QString& name) {
+        if (name.isEmpty())
+            return QByteArray();
+        QFile file(folder.filePath(name));
+        const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        file.remove();
+        return bytes;
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const ProgramRun free = runProgram(row.arguments, folder.path(), false);
+        ASSERT_EQ(free.status, 0) << free.errors.toStdString();
+        const QByteArray freeFile = takeWritten(row.file);
+        // The sanitizers' runtime would refuse to come after the library that refuses threads.
+        const ProgramRun refused = runProgram(
+            QStringList{
+                QStringLiteral("-c"),
+                QStringLiteral("refuse=\"$1\"; shift; LD_PRELOAD=\"$refuse\" "
+                               "ASAN_OPTIONS=\"$ASAN_OPTIONS:verify_asan_link_order=0\" exec \"$0\" \"$@\""),
+                QStringLiteral(BIRTH_RECORDS_PROGRAM), QStringLiteral(REFUSED_THREADS)} +
+                row.arguments,
+            folder.path(), false, QStringLiteral("/bin/sh"));
+        EXPECT_EQ(refused.status, 0) << refused.errors.toStdString();
+        EXPECT_TRUE(refused.errors.isEmpty()) << refused.errors.toStdString();
+        EXPECT_EQ(refused.output, free.output);
+        EXPECT_EQ(takeWritten(row.file), freeFile);
+    }
+}
+
 TEST(Main, FindsAFileNamedInBytesThatAreNoUtf8)
 {
     QTemporaryDir folder;

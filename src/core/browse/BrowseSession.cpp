@@ -2,9 +2,11 @@
 
 #include <new>
 #include <optional>
+#include <stdexcept>
 #include <utility>
 
 #include "core/browse/RecordScan.h"
+#include "core/records/OneThreadFallback.h"
 #include "core/records/RecordParser.h"
 #include "core/sorting/RecordSort.h"
 
@@ -40,33 +42,44 @@ BrowseSession::~BrowseSession()
 
 OpenOutcome BrowseSession::open(FolderReading& reading, const ChoiceFiller& fillChoices)
 {
-    // Every line of a book read gives a record, so the folder's books will open: the
-    // records open before go first, and the two never take memory at once.
-    release();
     // The finder's builds start once the books are open, not beside the parse and the sort.
     const bool finderWanted = std::exchange(m_finderWanted, false);
+    bool parsed = false;
     try {
-        PickLists lists(m_collation);
-        parse(reading, lists, fillChoices ? ChoiceLists::All : ChoiceLists::PagesAndYears);
-        if (fillChoices) {
-            // The lists settle their order on the other cores while the records go into name order.
-            tbb::parallel_invoke([&lists] { lists.settle(); }, [this] { sortBy(SortOrder::Name); });
-            fillChoices(lists);
-        } else {
-            sortBy(SortOrder::Name);
-        }
-        m_yearRange = computeYearRange(lists.years);
-        m_lastPage = lastPageOf(lists.pages);
+        withOneThreadFallback([&] { parseInNameOrder(reading, fillChoices); },
+                              [&reading] { return reading.textsKept(); });
+        parsed = true;
     } catch (const std::bad_alloc&) {
+    } catch (const std::runtime_error&) {
+        // A thread refused on the second try as well, or once a book's text had gone.
+    }
+    m_finderWanted = finderWanted;
+    if (!parsed) {
         release();
-        m_finderWanted = finderWanted;
         return {false, reading.namedTooLarge()};
     }
     m_open = true;
-    m_finderWanted = finderWanted;
     if (m_finderWanted)
-        m_finder.prepareIndexes();
+        startFinderIndexes();
     return {true, {}};
+}
+
+void BrowseSession::parseInNameOrder(FolderReading& reading, const ChoiceFiller& fillChoices)
+{
+    // Every line of a book read gives a record, so the folder's books will open: the
+    // records open before go first, and the two never take memory at once.
+    release();
+    PickLists lists(m_collation);
+    parse(reading, lists, fillChoices ? ChoiceLists::All : ChoiceLists::PagesAndYears);
+    if (fillChoices) {
+        // The lists settle their order on the other cores while the records go into name order.
+        tbb::parallel_invoke([&lists] { lists.settle(); }, [this] { sortBy(SortOrder::Name); });
+        fillChoices(lists);
+    } else {
+        sortBy(SortOrder::Name);
+    }
+    m_yearRange = computeYearRange(lists.years);
+    m_lastPage = lastPageOf(lists.pages);
 }
 
 void BrowseSession::parse(FolderReading& reading, PickLists& lists, ChoiceLists choices)
@@ -106,14 +119,20 @@ void BrowseSession::keepNameOrder()
 {
     m_finder.setNameOrder(m_records);
     if (m_finderWanted)
-        m_finder.prepareIndexes();
+        startFinderIndexes();
 }
 
 void BrowseSession::prepareFinder()
 {
     m_finderWanted = true;
     if (m_open)
-        m_finder.prepareIndexes();
+        startFinderIndexes();
+}
+
+// Where no worker thread will start, the first find builds the indexes itself.
+void BrowseSession::startFinderIndexes()
+{
+    withOneThreadFallback([this] { m_finder.prepareIndexes(); });
 }
 
 void BrowseSession::move(Move move, std::int32_t jumpCount)

@@ -44,7 +44,9 @@ namespace birth {
 // How opening a folder's books ended.
 struct OpenOutcome {
     bool opened = false;
-    // When memory ran out: the books read, each as too large; the session is empty.
+    // When memory ran out, or a thread the parse needs would not start (on the second
+    // try too, where there was one): the books read, each as too large; the session is
+    // empty.
     std::vector<BookOutcome> tooLarge;
 };
 
@@ -76,7 +78,9 @@ class BrowseSession {
     // record 1 shown, an empty print list and a new birth-date search. The records
     // open before and the new ones never take memory at once. `fillChoices` gets the
     // pick lists, their order settled on worker threads during the first sort.
-    // When memory runs out, the session is left empty.
+    // When a thread the parse needs will not start, it parses again, on one thread
+    // (OneThreadFallback.h), if no book's text has gone yet. When memory runs out,
+    // the session is left empty.
     OpenOutcome open(FolderReading& reading, const ChoiceFiller& fillChoices = {});
     // Empties everything: records, order, position, print list, date search, year
     // range, book report, and the people finder's hold on the records.
@@ -133,8 +137,10 @@ class BrowseSession {
     }
 
   private:
+    void parseInNameOrder(FolderReading& reading, const ChoiceFiller& fillChoices);
     void parse(FolderReading& reading, PickLists& lists, ChoiceLists choices);
     void keepNameOrder();
+    void startFinderIndexes();
 
     const Collation m_collation;
     ReleaseListener m_releaseListener;

@@ -1,5 +1,9 @@
 #include "core/browse/FolderReading.h"
 
+#include <algorithm>
+
+#include "core/records/OneThreadFallback.h"
+
 namespace birth {
 
 namespace {
@@ -39,6 +43,12 @@ std::vector<UnlikeRegister> FolderReading::unlikeRegisters() const
     return unlike;
 }
 
+bool FolderReading::textsKept() const
+{
+    return std::ranges::none_of(
+        books.books, [](const BookText& book) { return book.recordCount > 0 && book.lines.empty(); });
+}
+
 std::vector<BookOutcome> FolderReading::namedTooLarge() const
 {
     std::vector<BookOutcome> tooLarge;
@@ -52,7 +62,7 @@ std::vector<BookOutcome> FolderReading::namedTooLarge() const
 
 FolderReading readFolder(const std::string& folder)
 {
-    return {folder, readFolderBooks(folder)};
+    return {folder, withOneThreadFallback([&folder] { return readFolderBooks(folder); })};
 }
 
 } // namespace birth

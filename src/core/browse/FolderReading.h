@@ -28,10 +28,15 @@ struct FolderReading {
     // The books that could not be read, and why, book 1 first.
     std::vector<BookOutcome> failures() const;
     std::vector<UnlikeRegister> unlikeRegisters() const;
+    // Whether every book read still holds its text, which a parse lets go of book by
+    // book once it is done with it.
+    bool textsKept() const;
     // Each book read, named too large: what the window says when memory ran out.
     std::vector<BookOutcome> namedTooLarge() const;
 };
 
+// Reads both books again, on one thread, when a thread for them would not start
+// (OneThreadFallback.h); a second refusal goes on to the caller.
 FolderReading readFolder(const std::string& folder);
 
 } // namespace birth

@@ -2,10 +2,14 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <new>
+#include <stdexcept>
 
 #include "core/export/CsvWriter.h"
 #include "core/export/GedcomWriter.h"
 #include "core/export/ReplacingFile.h"
+#include "core/records/OneThreadFallback.h"
+#include "shared/text/BookFailureText.h"
 
 namespace birth {
 
@@ -15,6 +19,23 @@ namespace {
 struct ExportFile {
     Q_DECLARE_TR_FUNCTIONS(ExportFile)
 };
+
+SaveResult writeExport(const ExportTarget& target, ExportFormat format, const RecordSequence& records,
+                       const ExportTexts& texts, const Collation& collation, const ExportProgress& progress)
+{
+    if (target.kind == TargetKind::Unusable)
+        return {ExportOutcome::WriteFailed, fileErrorText(target.error)};
+    ReplacingFile file(target.file);
+    const ExportOutcome outcome = format == ExportFormat::Gedcom
+                                      ? writeGedcom(file.stream(), records, texts, collation, progress)
+                                      : writeCsv(file.stream(), records, texts, progress);
+    if (outcome == ExportOutcome::Cancelled)
+        return {outcome, QString()};
+    const std::error_code error = outcome == ExportOutcome::Written ? file.commit() : file.error();
+    if (outcome == ExportOutcome::Written && !error)
+        return {};
+    return {ExportOutcome::WriteFailed, fileErrorText(error)};
+}
 
 } // namespace
 
@@ -55,18 +76,14 @@ QString fileErrorText(std::error_code error)
 SaveResult saveExport(const ExportTarget& target, ExportFormat format, const RecordSequence& records,
                       const ExportTexts& texts, const Collation& collation, const ExportProgress& progress)
 {
-    if (target.kind == TargetKind::Unusable)
-        return {ExportOutcome::WriteFailed, fileErrorText(target.error)};
-    ReplacingFile file(target.file);
-    const ExportOutcome outcome = format == ExportFormat::Gedcom
-                                      ? writeGedcom(file.stream(), records, texts, collation, progress)
-                                      : writeCsv(file.stream(), records, texts, progress);
-    if (outcome == ExportOutcome::Cancelled)
-        return {outcome, QString()};
-    const std::error_code error = outcome == ExportOutcome::Written ? file.commit() : file.error();
-    if (outcome == ExportOutcome::Written && !error)
-        return {};
-    return {ExportOutcome::WriteFailed, fileErrorText(error)};
+    try {
+        // A first try that failed leaves nothing behind: its temporary file is gone.
+        return withOneThreadFallback(
+            [&] { return writeExport(target, format, records, texts, collation, progress); });
+    } catch (const std::bad_alloc&) {
+    } catch (const std::runtime_error&) {
+    }
+    return {ExportOutcome::WriteFailed, lackOfResourcesText()};
 }
 
 } // namespace birth

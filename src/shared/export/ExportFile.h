@@ -31,7 +31,9 @@ struct SaveResult {
     QString error; // why the file could not be written
 };
 
-// `target` is not refused; an Unusable one fails as its writing would.
+// `target` is not refused; an Unusable one fails as its writing would. Where memory
+// runs out, or a thread the writing needs will not start even on the second try
+// (OneThreadFallback.h), it fails with lackOfResourcesText() (BookFailureText.h).
 SaveResult saveExport(const ExportTarget& target, ExportFormat format, const RecordSequence& records,
                       const ExportTexts& texts, const Collation& collation,
                       const ExportProgress& progress = {});

@@ -30,6 +30,11 @@ QString bookLoadError(char bookNumber)
                              : BookFailureText::tr("Unable to load Book 2, \"Velmora2.vlm\"");
 }
 
+QString lackOfResourcesText()
+{
+    return BookFailureText::tr("Not enough memory, or the system would not start another thread");
+}
+
 QString bookFailureReason(const BookFault& fault, const QLocale& locale)
 {
     switch (fault.failure) {

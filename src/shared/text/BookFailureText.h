@@ -20,6 +20,9 @@ QString bookLoadError(char bookNumber);
 QString bookFailureReason(const BookFault& fault, const QLocale& locale);
 // The path, then the reason on a line of its own.
 QString bookFailureDetails(const QString& path, const BookFault& fault, const QLocale& locale);
+// Why reading the books, an export or a find stopped when memory ran out or a thread
+// it needs would not start.
+QString lackOfResourcesText();
 // One text for each book read that does not look like a register.
 QStringList notARegisterTexts(const std::vector<UnlikeRegister>& books, const QLocale& locale);
 

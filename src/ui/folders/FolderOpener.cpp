@@ -1,6 +1,8 @@
 #include "ui/folders/FolderOpener.h"
 
 #include <QWidget>
+#include <new>
+#include <stdexcept>
 #include <utility>
 
 #include "shared/files/FileNames.h"
@@ -23,7 +25,10 @@ FolderOpener::FolderOpener(BrowseSession& session, BrowseSession::ChoiceFiller f
 bool FolderOpener::open(const QString& folder)
 {
     const QString absolute = absolutePath(folder);
-    FolderReading reading = readFolder(toFileName(absolute));
+    std::optional<FolderReading> read = readBooks(absolute);
+    if (!read)
+        return false;
+    FolderReading& reading = *read;
     showBookFailures(reading.failures());
     if (!reading.anyRead() || !acceptBooksUnlikeRegisters(reading))
         return false;
@@ -35,6 +40,18 @@ bool FolderOpener::open(const QString& folder)
     emit this->opened();
     rememberFolder(absolute);
     return true;
+}
+
+// Nothing when memory ran out or a thread would not start, twice, as the box says.
+std::optional<FolderReading> FolderOpener::readBooks(const QString& folder)
+{
+    try {
+        return readFolder(toFileName(folder));
+    } catch (const std::bad_alloc&) {
+    } catch (const std::runtime_error&) {
+    }
+    m_dialogs.showError(&m_window, bookLoadError('1'), lackOfResourcesText());
+    return std::nullopt;
 }
 
 void FolderOpener::showBookFailures(const std::vector<BookOutcome>& failures)

@@ -7,9 +7,11 @@
 #include <QLocale>
 #include <QObject>
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "core/browse/BrowseSession.h"
+#include "core/browse/FolderReading.h"
 #include "shared/files/RecentFolders.h"
 
 class QWidget;
@@ -19,7 +21,6 @@ namespace birth {
 struct BookOutcome;
 class Dialogs;
 class FileMenu;
-struct FolderReading;
 
 class FolderOpener : public QObject {
     Q_OBJECT
@@ -52,6 +53,7 @@ class FolderOpener : public QObject {
     void nothingOpen();
 
   private:
+    std::optional<FolderReading> readBooks(const QString& folder);
     void showBookFailures(const std::vector<BookOutcome>& failures);
     bool acceptBooksUnlikeRegisters(const FolderReading& reading);
     bool recoverFromLackOfMemory(const std::vector<BookOutcome>& tooLarge);

@@ -2,9 +2,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <new>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -112,18 +115,41 @@ TEST(BrowseSessionOpen, StartsInNameOrderAtRecordOneWithThePickLists)
     EXPECT_EQ(session.letterTargets().target['Y' - 'A'], std::optional<std::uint32_t>(kYoung));
 }
 
-TEST(BrowseSessionOpen, WhenMemoryRunsOutTheBooksReadAreNamedTooLargeAndNothingStays)
+// What memory running out and a thread that will not start throw, thrown from the
+// pick lists' filling, which the parse reaches once it let go of the books' texts.
+TEST(BrowseSessionOpen, WhenMemoryRunsOutOrNoThreadStartsTheBooksReadAreNamedTooLargeAndNothingStays)
 {
-    BrowseSession session("en_US");
-    FolderReading reading = readFolder(registerFolder());
-    const OpenOutcome outcome = session.open(reading, [](const PickLists&) { throw std::bad_alloc(); });
-    EXPECT_FALSE(outcome.opened);
-    ASSERT_EQ(outcome.tooLarge.size(), 2u);
-    EXPECT_EQ(outcome.tooLarge[0].number, '1');
-    EXPECT_EQ(outcome.tooLarge[0].failure, (BookFault{BookFailure::TooLarge, std::string(kBook1).size()}));
-    EXPECT_EQ(outcome.tooLarge[1].failure, (BookFault{BookFailure::TooLarge, std::string(kBook2).size()}));
-    EXPECT_FALSE(session.isOpen());
-    EXPECT_EQ(session.records().count(), 0u);
+    struct Row {
+        const char* name;
+        std::function<void()> fail;
+    };
+    const Row rows[] = {
+        {"memory run out", [] { throw std::bad_alloc(); }},
+        {"a thread refused",
+         [] { throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again)); }},
+        {"oneTBB's word for a refused thread",
+         [] { throw std::runtime_error("pthread_create has failed: Resource temporarily unavailable"); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        BrowseSession session("en_US");
+        FolderReading reading = readFolder(registerFolder());
+        int tries = 0;
+        const OpenOutcome outcome = session.open(reading, [&](const PickLists&) {
+            ++tries;
+            row.fail();
+        });
+        EXPECT_EQ(tries, 1) << "never parsed again from texts let go";
+        EXPECT_FALSE(outcome.opened);
+        EXPECT_FALSE(session.isOpen());
+        EXPECT_EQ(session.records().count(), 0u);
+        ASSERT_EQ(outcome.tooLarge.size(), 2u);
+        EXPECT_EQ(outcome.tooLarge[0].number, '1');
+        EXPECT_EQ(outcome.tooLarge[0].failure,
+                  (BookFault{BookFailure::TooLarge, std::string(kBook1).size()}));
+        EXPECT_EQ(outcome.tooLarge[1].failure,
+                  (BookFault{BookFailure::TooLarge, std::string(kBook2).size()}));
+    }
 }
 
 TEST_F(BrowseSessionTest, OpeningAnotherFolderLetsGoOfTheRecordsBeforeParsing)

@@ -6,7 +6,11 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
+#include <new>
+#include <stdexcept>
+#include <system_error>
 
 #include "FileSizeLimit.h"
 #include "RecordMaking.h"
@@ -14,6 +18,7 @@
 #include "core/text/Collation.h"
 #include "shared/export/ExportWords.h"
 #include "shared/files/FileNames.h"
+#include "shared/text/BookFailureText.h"
 
 namespace birth {
 namespace {
@@ -98,6 +103,49 @@ TEST_F(ExportFileTest, AWriteThatFailsPartWaySaysWhy)
     EXPECT_EQ(fileErrorText(std::make_error_code(std::errc::no_space_on_device)),
               QStringLiteral("No space left on device"));
     EXPECT_EQ(scratchFiles(), QStringList());
+}
+
+// A thread the export needs that will not start, or memory that runs out, stands in a
+// progress that throws what they throw.
+TEST_F(ExportFileTest, WhenAThreadWillNotStartTheExportIsTriedOnceMoreThenSaysWhy)
+{
+    const std::system_error threadRefused(std::make_error_code(std::errc::resource_unavailable_try_again));
+    struct Row {
+        const char* name;
+        std::function<void()> fail; // thrown from the first progress of every try
+        int failingTries;
+        ExportOutcome outcome;
+        QString error;
+        int tries;
+    };
+    const Row rows[] = {
+        {"a thread refused once: written on the second try", [&] { throw threadRefused; }, 1,
+         ExportOutcome::Written, QString(), 2},
+        {"a thread refused twice", [&] { throw threadRefused; }, 2, ExportOutcome::WriteFailed,
+         lackOfResourcesText(), 2},
+        {"oneTBB's word for a refused thread",
+         [] { throw std::runtime_error("pthread_create has failed: Resource temporarily unavailable"); }, 2,
+         ExportOutcome::WriteFailed, lackOfResourcesText(), 2},
+        {"memory run out: not tried again", [] { throw std::bad_alloc(); }, 1, ExportOutcome::WriteFailed,
+         lackOfResourcesText(), 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        int tries = 0;
+        const SaveResult saved = save(path(QStringLiteral("births.csv")), [&](std::size_t done, std::size_t) {
+            if (done == 0 && ++tries <= row.failingTries)
+                row.fail();
+            return true;
+        });
+        EXPECT_EQ(saved.outcome, row.outcome);
+        EXPECT_EQ(saved.error, row.error);
+        EXPECT_EQ(tries, row.tries);
+        EXPECT_EQ(scratchFiles(), row.outcome == ExportOutcome::Written
+                                      ? QStringList{QStringLiteral("births.csv")}
+                                      : QStringList())
+            << "nothing left of a try that failed";
+        QFile::remove(path(QStringLiteral("births.csv")));
+    }
 }
 
 } // namespace
