@@ -18,7 +18,6 @@
 #include <QLocale>
 #include <QMainWindow>
 #include <cstdint>
-#include <vector>
 
 #include "core/browse/BrowseSession.h"
 #include "core/records/Conversions.h"
