@@ -6,12 +6,14 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSettings>
 #include <QStyle>
 #include <optional>
 #include <utility>
 
 #include "core/people/ParentsIndex.h"
 #include "shared/export/ExportWords.h"
+#include "shared/files/UserSettings.h"
 #include "shared/report/BookReportText.h"
 #include "shared/text/DisplayText.h"
 #include "shared/text/RecordRowTexts.h"
@@ -37,6 +39,7 @@
 #include "ui/widgets/Dialogs.h"
 #include "ui/widgets/Fonts.h"
 #include "ui/widgets/RepaintBeforeWork.h"
+#include "ui/widgets/StretchLayout.h"
 
 namespace birth {
 
@@ -48,6 +51,9 @@ constexpr int kClientHeight = 533;
 // A register this small has its indexes built within a few milliseconds: the window
 // waits for them, as a find answers at once. A larger one's find is answered once they are.
 constexpr std::uint32_t kRecordsWaitedFor = 8192;
+
+const QString kWindowGeometryKey = QStringLiteral("mainWindow/geometry");
+const QString kWindowStateKey = QStringLiteral("mainWindow/state");
 
 // The hourglass while a find waits for the index it needs to be built.
 std::optional<BusyCursor> busyUnless(bool ready)
@@ -67,7 +73,7 @@ MainWindow::MainWindow(Dialogs& dialogs, QWidget* parent)
     installFontFallbacks();
     setFont(windowFont());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+                   Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     setCentralWidget(new QWidget(this));
     centralWidget()->setObjectName(QStringLiteral("windowSurface"));
 
@@ -77,9 +83,10 @@ MainWindow::MainWindow(Dialogs& dialogs, QWidget* parent)
     createFindPanel();
     connectParts();
     setFocusOrder();
-    centralWidget()->setFixedSize(scaled(kClientWidth), scaled(kClientHeight));
-    setFixedSize(sizeHint());
+    arrangeGrowth();
+    resize(sizeHint());
     centerOnScreen(*this);
+    restoreSizeAndPlaces();
     m_session.setReleaseListener([this] { forgetRecords(); });
 }
 
@@ -94,7 +101,7 @@ void MainWindow::createParts()
 {
     QWidget* surface = centralWidget();
     m_recordPanel = new RecordPanel(m_monthNames, surface);
-    makeFrame(surface, QStringLiteral("lowerPanel"), QFrame::Panel, scaled(18, 336, 563, 191));
+    m_lowerPanel = makeFrame(surface, QStringLiteral("lowerPanel"), QFrame::Panel, scaled(18, 336, 563, 191));
     m_printListPanel = new PrintListPanel(surface);
     m_navigationBar = new NavigationBar(m_dialogs, surface);
     m_printButton = makeButton(surface, QStringLiteral("printButton"), tr("Print"),
@@ -119,6 +126,43 @@ void MainWindow::arrangeLowerArea()
     const QSize buttons = m_navigationBar->buttonRowSize();
     m_navigationBar->placeButtonsAt({gapLeft + (m_printButton->x() - gapLeft) / 2 - buttons.width() / 2,
                                      printList.y() + printList.height() - buttons.height()});
+}
+
+// The window as designed is the smallest it gets. As it grows, the record takes the
+// room; the controls below it stay together at the bottom, centred in their panel.
+void MainWindow::arrangeGrowth()
+{
+    auto* layout = new StretchLayout(centralWidget(), QSize(scaled(kClientWidth), scaled(kClientHeight)));
+    layout->addWidget(m_recordPanel, {.growX = 1, .growY = 1});
+    layout->addWidget(m_lowerPanel, {.moveY = 1, .growX = 1});
+    for (QWidget* control :
+         QWidgetList{m_printListPanel, m_navigationBar, m_printButton, m_closeButton, m_searchTabs})
+        layout->addWidget(control, {.moveX = 0.5, .moveY = 1});
+}
+
+// The size and place of the last run, and where the find panel was; the panel itself
+// opens only when asked, as at every start.
+void MainWindow::restoreSizeAndPlaces()
+{
+    const std::unique_ptr<QSettings> settings = userSettings();
+    if (!settings)
+        return;
+    restoreGeometry(settings->value(kWindowGeometryKey).toByteArray());
+    restoreState(settings->value(kWindowStateKey).toByteArray());
+    m_findPanel->hide();
+}
+
+// Saved with the find panel closed, which gives back the room it took: the next run
+// starts without it.
+void MainWindow::saveSizeAndPlaces()
+{
+    if (m_findPanel->isVisible())
+        m_findPanel->close();
+    const std::unique_ptr<QSettings> settings = userSettings();
+    if (!settings)
+        return;
+    settings->setValue(kWindowGeometryKey, saveGeometry());
+    settings->setValue(kWindowStateKey, saveState());
 }
 
 void MainWindow::createFileMenu()
@@ -171,12 +215,14 @@ void MainWindow::addFindActions(QMenu* editMenu)
     m_otherBirthsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
 }
 
-// A window of its own beside this one, so that nothing here moves or changes.
+// Docked at the right, hidden until asked for.
 void MainWindow::createFindPanel()
 {
     m_findPanel = new FindPanel(m_monthNames, m_session.collation(), m_otherBirthsAction, this);
     m_findWait = new IndexWait(this);
     m_birthsWait = new IndexWait(this);
+    addDockWidget(Qt::RightDockWidgetArea, m_findPanel);
+    m_findPanel->hide();
     connect(m_findNameAction, &QAction::triggered, m_findPanel, &FindPanel::openForTyping);
     connect(m_otherBirthsAction, &QAction::triggered, this, &MainWindow::showOtherBirths);
     connect(m_findPanel, &FindPanel::peopleSearchChanged, this, &MainWindow::findPeople);
@@ -250,6 +296,7 @@ void MainWindow::startOver()
     m_searchTabs->setLetterTargets(m_session.letterTargets());
     m_recordPanel->highlightSortField(m_session.order());
     showSessionRecord();
+    m_findPanel->showExamplesFrom(m_session.shownRecord());
     if (m_bookReportWindow)
         m_bookReportWindow->setReport(bookReportText(m_session.bookReport(), m_locale));
     // Lines that are not records, or a book cut short, are told at once, without a
@@ -270,6 +317,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
 {
     if (!m_closed) {
         m_closed = true;
+        saveSizeAndPlaces();
         m_recordKeys->setEnabled(false);
         m_exporter->stop();
         m_session.release();

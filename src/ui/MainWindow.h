@@ -14,6 +14,7 @@
 //   PrintListPanel  the print list                       -> clear/print/addRequested
 //   RecordKeys      arrow keys, Home, End and Ctrl+C     -> moveRequested, copyRequested
 //   FindPanel       people find, births to the same parents -> peopleSearchChanged, recordChosen
+//                   (a dock at the right; the window grows, and the record with it)
 
 #include <QLocale>
 #include <QMainWindow>
@@ -23,6 +24,7 @@
 #include "core/records/Conversions.h"
 
 class QAction;
+class QFrame;
 class QMenu;
 class QPushButton;
 
@@ -104,6 +106,9 @@ class MainWindow : public QMainWindow {
     void connectParts();
     void setFocusOrder();
     void arrangeLowerArea();
+    void arrangeGrowth();
+    void restoreSizeAndPlaces();
+    void saveSizeAndPlaces();
     void addFindActions(QMenu* editMenu);
     void createFindPanel();
     // After every record shown: the find panel's command and its list of births follow the record.
@@ -134,6 +139,7 @@ class MainWindow : public QMainWindow {
     PrintJobs* m_printJobs = nullptr;
     BookReportWindow* m_bookReportWindow = nullptr;
     RecordPanel* m_recordPanel = nullptr;
+    QFrame* m_lowerPanel = nullptr;
     PrintListPanel* m_printListPanel = nullptr;
     NavigationBar* m_navigationBar = nullptr;
     QPushButton* m_printButton = nullptr;

@@ -101,12 +101,64 @@ TEST(MainWindow, ShowsRecordTextsAsTypedWithWindows1252Decoded)
     EXPECT_EQ(ui.recordCounter->text(), QStringLiteral("Record #      4 of      8"));
 }
 
-TEST(MainWindow, IsFixedInSizeWithoutMaximise)
+QRect placeIn(const QWidget& window, const QWidget* control)
+{
+    return QRect(control->mapTo(&window, QPoint(0, 0)), control->size());
+}
+
+// Whether any two of `controls` share a pixel; names the first two that do.
+std::string overlapsAmong(const QWidget& window, const QWidgetList& controls)
+{
+    for (qsizetype i = 0; i < controls.size(); ++i)
+        for (qsizetype j = i + 1; j < controls.size(); ++j)
+            if (placeIn(window, controls[i]).intersects(placeIn(window, controls[j])))
+                return QString(controls[i]->objectName() + QStringLiteral(" covers ") +
+                               controls[j]->objectName())
+                    .toStdString();
+    return {};
+}
+
+// The designed size is the smallest; grown (by hand, on a small screen or maximised),
+// the record takes the room, the controls below stay whole and apart, and no value
+// runs past the record's edge. Run at 1x and, as its own test, at 2x.
+TEST(MainWindow, GrowsFromItsDesignedSizeWithNothingCovered)
 {
     WindowFixture fixture;
     MainWindow& window = fixture.window();
-    EXPECT_EQ(window.minimumSize(), window.maximumSize());
-    EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    const WindowControls& ui = fixture.controls();
+    EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    const QSize designed = window.minimumSize();
+    EXPECT_EQ(window.size(), designed) << "opens at the designed size";
+    const int designedValueWidth = ui.notesValue->width();
+    const int bottomGap =
+        placeIn(window, window.centralWidget()).bottom() - placeIn(window, ui.lowerPanel).bottom();
+    const struct {
+        const char* name;
+        QSize size;
+    } sizes[] = {
+        {"designed", designed},
+        {"1024 x 700", {1024, 700}},
+        {"maximised on a large screen", {1920, 1160}},
+    };
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(size.name);
+        window.resize(size.size);
+        ASSERT_EQ(window.size(), size.size);
+        const QRect surface = placeIn(window, window.centralWidget());
+        EXPECT_EQ(overlapsAmong(window, {ui.recordPanel, ui.lowerPanel}), "");
+        const QWidgetList lower{ui.printListPanel, ui.navigationBar, ui.printButton, ui.closeButton,
+                                ui.sortTabs};
+        EXPECT_EQ(overlapsAmong(window, lower), "");
+        for (const QWidget* control : lower)
+            EXPECT_TRUE(placeIn(window, ui.lowerPanel).contains(placeIn(window, control)))
+                << control->objectName().toStdString();
+        EXPECT_TRUE(surface.contains(placeIn(window, ui.lowerPanel)));
+        EXPECT_EQ(surface.bottom() - placeIn(window, ui.lowerPanel).bottom(), bottomGap)
+            << "the controls stay at the bottom";
+        EXPECT_EQ(ui.notesValue->width(), designedValueWidth + size.size.width() - designed.width())
+            << "the values take the width";
+        EXPECT_TRUE(ui.recordPanel->rect().contains(ui.notesValue->geometry()));
+    }
 }
 
 struct LoadCase {

@@ -1,6 +1,7 @@
 #include "ui/browse/RecordKeys.h"
 
 #include <QApplication>
+#include <QDockWidget>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -33,6 +34,16 @@ std::optional<NavigationKey> navigationKey(int key)
     }
 }
 
+// A panel docked in the window keeps the keys for its own fields and list.
+bool isInsidePanel(const QWidget* widget, const QWidget* window)
+{
+    for (; widget && widget != window; widget = widget->parentWidget()) {
+        if (qobject_cast<const QDockWidget*>(widget))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 RecordKeys::RecordKeys(QWidget* window) : QObject(window), m_window(window) {}
@@ -58,7 +69,7 @@ bool RecordKeys::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
         return QObject::eventFilter(watched, event);
     const auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget || widget->window() != m_window)
+    if (!widget || widget->window() != m_window || isInsidePanel(widget, m_window))
         return QObject::eventFilter(watched, event);
     const auto& key = static_cast<const QKeyEvent&>(*event);
     if (event->type() == QEvent::ShortcutOverride) {

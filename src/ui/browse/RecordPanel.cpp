@@ -10,7 +10,9 @@
 #include "ui/widgets/Artwork.h"
 #include "ui/widgets/Controls.h"
 #include "ui/widgets/DesignScale.h"
+#include "ui/widgets/ElidedLabel.h"
 #include "ui/widgets/Fonts.h"
+#include "ui/widgets/StretchLayout.h"
 
 namespace birth {
 
@@ -80,23 +82,28 @@ RecordPanel::RecordPanel(MonthNames monthNames, QWidget* parent)
     QPalette colors = palette();
     colors.setColor(QPalette::WindowText, Qt::black);
     setPalette(colors);
-    createSeparators();
-    createRows();
+    // The lines and the values widen with the panel; the captions keep their place.
+    auto* layout = new StretchLayout(this, size());
+    createSeparators(*layout);
+    createRows(*layout);
     createSortIndicator();
     clear();
 }
 
-void RecordPanel::createSeparators()
+void RecordPanel::createSeparators(StretchLayout& layout)
 {
     const std::pair<const char*, int> separators[] = {
         {"bookSeparator", 65},    {"nameSeparator", 105},      {"sexSeparator", 145},
         {"parentSeparator", 188}, {"residenceSeparator", 232}, {"birthSeparator", 277},
     };
-    for (const auto& [name, top] : separators)
-        makeFrame(this, QLatin1String(name), QFrame::HLine, scaledWithin(kDesignOrigin, 20, top, 559, 2));
+    for (const auto& [name, top] : separators) {
+        layout.addWidget(
+            makeFrame(this, QLatin1String(name), QFrame::HLine, scaledWithin(kDesignOrigin, 20, top, 559, 2)),
+            {.growX = 1});
+    }
 }
 
-void RecordPanel::createRows()
+void RecordPanel::createRows(StretchLayout& layout)
 {
     for (std::size_t row = 0; row < kRecordFieldCount; ++row) {
         const RowLook& look = kRowLooks[row];
@@ -106,9 +113,14 @@ void RecordPanel::createRows()
             this, name + QStringLiteral("Caption"), caption,
             scaledWithin(kDesignOrigin, kCaptionLeft, look.top, kCaptionRight - kCaptionLeft, kRowHeight),
             Qt::AlignRight | Qt::AlignVCenter);
-        m_values[row] = makeLabel(this, name + QStringLiteral("Value"), QString(),
-                                  scaledWithin(kDesignOrigin, kValueLeft, look.top, kValueWidth, kRowHeight));
-        m_values[row]->setFont(birth::valueFont());
+        auto* value = new ElidedLabel(this);
+        value->setObjectName(name + QStringLiteral("Value"));
+        value->setTextFormat(Qt::PlainText);
+        value->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        value->setGeometry(scaledWithin(kDesignOrigin, kValueLeft, look.top, kValueWidth, kRowHeight));
+        value->setFont(birth::valueFont());
+        layout.addWidget(value, {.growX = 1});
+        m_values[row] = value;
     }
 }
 
@@ -127,8 +139,8 @@ void RecordPanel::showRecord(const BirthRecord& record)
 {
     const RecordRowTexts rows = recordRowTexts(record, m_monthNames);
     for (const RecordField row : kShownRows) {
-        QLabel* label = valueLabel(row);
-        label->setText(rows.values[rowIndex(row)]);
+        ElidedLabel* label = valueLabel(row);
+        label->showText(rows.values[rowIndex(row)]);
         // A screen reader hears each field whole: "Last Name: Smith".
         label->setAccessibleName(captionLabel(row)->text() + QLatin1Char(' ') + label->text());
     }
@@ -137,7 +149,7 @@ void RecordPanel::showRecord(const BirthRecord& record)
 void RecordPanel::clear()
 {
     for (const RecordField row : kShownRows) {
-        valueLabel(row)->clear();
+        valueLabel(row)->showText(QString());
         valueLabel(row)->setAccessibleName(captionLabel(row)->text());
     }
 }

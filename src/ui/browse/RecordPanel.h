@@ -1,7 +1,9 @@
 #pragma once
 // The record on show: fifteen captions with their values on a pale-blue panel,
 // grouped by separator lines. The captions and values of the field the records are
-// sorted by are blue; while a re-sort runs, an arrow points at that field.
+// sorted by are blue; while a re-sort runs, an arrow points at that field. The values
+// take the panel's width as it grows; one longer than that ends in "…", whole in its
+// tooltip.
 
 #include <QFrame>
 #include <array>
@@ -15,6 +17,8 @@ class QLabel;
 namespace birth {
 
 class BirthRecord;
+class ElidedLabel;
+class StretchLayout;
 
 class RecordPanel : public QFrame {
     Q_OBJECT
@@ -41,16 +45,16 @@ class RecordPanel : public QFrame {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    void createSeparators();
-    void createRows();
+    void createSeparators(StretchLayout& layout);
+    void createRows(StretchLayout& layout);
     void createSortIndicator();
     QLabel* captionLabel(RecordField row) const { return m_captions[rowIndex(row)]; }
-    QLabel* valueLabel(RecordField row) const { return m_values[rowIndex(row)]; }
+    ElidedLabel* valueLabel(RecordField row) const { return m_values[rowIndex(row)]; }
 
     // A copy of its own: the window's goes before the window's child widgets do.
     const MonthNames m_monthNames;
     std::array<QLabel*, kRecordFieldCount> m_captions{};
-    std::array<QLabel*, kRecordFieldCount> m_values{};
+    std::array<ElidedLabel*, kRecordFieldCount> m_values{};
     QLabel* m_sortIndicator = nullptr;
 };
 

@@ -1,12 +1,15 @@
 #include "ui/find/FindPanel.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScreen>
@@ -23,7 +26,7 @@
 #include "shared/files/UserSettings.h"
 #include "shared/text/RecordText.h"
 #include "ui/find/MoreFindFields.h"
-#include "ui/find/PanelPlacement.h"
+#include "ui/widgets/Controls.h"
 #include "ui/widgets/DesignScale.h"
 #include "ui/widgets/Fonts.h"
 
@@ -31,11 +34,8 @@ namespace birth {
 
 namespace {
 
-// At design scale: the panel and its distance from the main window.
-constexpr int kNarrowestWidth = 520;
-constexpr int kDesignHeight = 440;
-constexpr int kFrameAllowance = 40; // the panel's margins and the list's scroll bar
-constexpr int kGapToWindow = 8;
+// At design scale: the panel's margins and the list's scroll bar.
+constexpr int kFrameAllowance = 40;
 // In average characters: the name and parent columns' width before anything is
 // listed, which most names fit, and the widest a column grows to by itself.
 constexpr int kStartingNameWidth = 26;
@@ -43,7 +43,6 @@ constexpr int kWidestColumn = 40;
 // The rows whose texts a column is widened to: about as many as the list shows.
 constexpr int kMeasuredRows = 40;
 
-const QString kGeometryKey = QStringLiteral("findPanel/geometry");
 const QString kColumnWidthsKey = QStringLiteral("findPanel/columnWidths");
 
 // The list's texts as the marked row shows them, in bold, which is the wider.
@@ -61,16 +60,40 @@ QString parentText(std::string_view parent, TextEncoding encoding, const QString
     return isKnownParent(parent) ? fromRecordText(parent, encoding) : unknown;
 }
 
+// A name as a user types it: the last name, then the first letters of the first name, as in "smith jo".
+QString typedNameOf(const BirthRecord& record)
+{
+    const QString last = fromRecordText(record.lastName(), record.encoding()).trimmed();
+    const QString first = fromRecordText(record.firstName(), record.encoding()).trimmed();
+    if (last.isEmpty())
+        return QString();
+    return (first.isEmpty() ? last : last + QLatin1Char(' ') + first.left(2)).toLower();
+}
+
+QString placeOf(const BirthRecord& record)
+{
+    const QString born = fromRecordText(record.birthPlace(), record.encoding()).trimmed();
+    return (born.isEmpty() ? fromRecordText(record.residence(), record.encoding()).trimmed() : born)
+        .toLower();
+}
+
+// The edge of the window the panel is docked at grows: sideways at the left or right.
+bool growsSideways(Qt::DockWidgetArea area)
+{
+    return area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea;
+}
+
 } // namespace
 
 FindPanel::FindPanel(MonthNames monthNames, const Collation& collation, QAction* otherBirthsAction,
                      QWidget* parent)
-    : QWidget(parent, Qt::Tool), m_monthNames(std::move(monthNames)),
+    : QDockWidget(parent), m_monthNames(std::move(monthNames)),
       m_model(new FoundRecordsModel(m_monthNames, collation, this))
 {
     setObjectName(QStringLiteral("findPanel"));
     setWindowTitle(tr("Find Name"));
     setFont(windowFont());
+    setWidget(new QWidget(this));
     createControls(otherBirthsAction);
     setStartingColumnWidths();
     restoreColumnWidths();
@@ -78,39 +101,39 @@ FindPanel::FindPanel(MonthNames monthNames, const Collation& collation, QAction*
 
 void FindPanel::createControls(QAction* otherBirthsAction)
 {
-    m_nameEdit = new QLineEdit(this);
+    m_nameEdit = new QLineEdit(widget());
     m_nameEdit->setObjectName(QStringLiteral("findNameEdit"));
-    m_nameEdit->setPlaceholderText(tr("Last name, then first names, such as: smith jo"));
+    m_nameEdit->setPlaceholderText(tr("Last name, then first names"));
     m_nameEdit->setAccessibleName(tr("Name to find"));
-    m_nameEdit->setClearButtonEnabled(true);
+    enableNamedClearButton(m_nameEdit);
     m_nameEdit->installEventFilter(this);
 
-    m_soundsLikeBox = new QCheckBox(tr("Surname sounds like"), this);
+    m_soundsLikeBox = new QCheckBox(tr("Surname sounds like"), widget());
     m_soundsLikeBox->setObjectName(QStringLiteral("soundsLikeBox"));
     m_soundsLikeBox->setToolTip(
         tr("Finds the last names that sound like the first word (Daitch-Mokotoff Soundex): Smith, Smyth, "
            "Schmidt"));
 
-    m_otherBirthsButton = new QToolButton(this);
+    m_otherBirthsButton = new QToolButton(widget());
     m_otherBirthsButton->setObjectName(QStringLiteral("otherBirthsButton"));
     m_otherBirthsButton->setDefaultAction(otherBirthsAction);
     m_otherBirthsButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
 
-    m_moreButton = new QToolButton(this);
+    m_moreButton = new QToolButton(widget());
     m_moreButton->setObjectName(QStringLiteral("moreButton"));
     m_moreButton->setText(tr("More"));
     m_moreButton->setToolTip(tr("Born from and to, place, parent and first-name variants"));
     m_moreButton->setCheckable(true);
     m_moreButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_moreButton->setArrowType(Qt::RightArrow);
-    m_moreFields = new MoreFindFields(this);
+    m_moreFields = new MoreFindFields(widget());
     m_moreFields->hide();
 
-    m_heading = new QLabel(this);
+    m_heading = new QLabel(widget());
     m_heading->setObjectName(QStringLiteral("findHeading"));
     m_heading->setTextFormat(Qt::PlainText);
 
-    m_resultsView = new QTreeView(this);
+    m_resultsView = new QTreeView(widget());
     m_resultsView->setObjectName(QStringLiteral("foundRecordsView"));
     m_resultsView->setAccessibleName(tr("Records found"));
     m_resultsView->setModel(m_model);
@@ -126,11 +149,11 @@ void FindPanel::createControls(QAction* otherBirthsAction)
     m_resultsView->header()->setSortIndicator(FoundRecordsModel::NameColumn, Qt::AscendingOrder);
     m_resultsView->setSortingEnabled(true);
 
-    m_closeButton = new QPushButton(tr("Close"), this);
+    m_closeButton = new QPushButton(tr("Close"), widget());
     m_closeButton->setObjectName(QStringLiteral("findCloseButton"));
     m_closeButton->setAutoDefault(false);
 
-    auto* nameLabel = new QLabel(tr("&Name:"), this);
+    auto* nameLabel = new QLabel(tr("&Name:"), widget());
     nameLabel->setBuddy(m_nameEdit);
     arrangeControls(nameLabel);
 
@@ -144,6 +167,8 @@ void FindPanel::createControls(QAction* otherBirthsAction)
     connect(m_moreButton, &QToolButton::toggled, this, &FindPanel::showMoreFields);
     connect(m_resultsView, &QTreeView::activated, this, &FindPanel::chooseRecordAt);
     connect(m_resultsView, &QTreeView::clicked, this, &FindPanel::chooseRecordAt);
+    connect(m_resultsView->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &FindPanel::followCurrentRow);
     connect(m_closeButton, &QPushButton::clicked, this, &FindPanel::close);
     connect(m_resultsView->header(), &QHeaderView::sectionResized, this, &FindPanel::noteColumnWidthSet);
     connect(m_resultsView->header(), &QHeaderView::sortIndicatorChanged, this, &FindPanel::selectMarkedRow);
@@ -163,7 +188,7 @@ void FindPanel::arrangeControls(QLabel* nameLabel)
     closeRow->addStretch(1);
     closeRow->addWidget(m_closeButton);
 
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(widget());
     layout->addLayout(nameRow);
     layout->addLayout(optionRow);
     layout->addWidget(m_moreFields);
@@ -187,15 +212,57 @@ void FindPanel::openForList()
 
 void FindPanel::openWithFocusOn(QWidget* control)
 {
+    if (isHidden()) {
+        m_focusBefore = QApplication::focusWidget();
+        makeRoomInWindow();
+    }
     show();
     raise();
     activateWindow();
     control->setFocus(Qt::ShortcutFocusReason);
 }
 
+// Docked, the panel widens the window by its own width (or makes it taller at the top
+// or bottom) as far as the screen has room, so that the record keeps all of its.
+void FindPanel::makeRoomInWindow()
+{
+    auto* window = qobject_cast<QMainWindow*>(parentWidget());
+    if (!window || isFloating() || window->isMaximized() || window->isFullScreen() || !window->screen())
+        return;
+    const Qt::DockWidgetArea area = window->dockWidgetArea(this);
+    const QRect screen = window->screen()->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    const QSize frameExtra = frame.size() - window->size();
+    QSize grown = window->size();
+    if (growsSideways(area))
+        grown.setWidth(std::min(grown.width() + m_wantedWidth, screen.width() - frameExtra.width()));
+    else
+        grown.setHeight(
+            std::min(grown.height() + sizeHint().height(), screen.height() - frameExtra.height()));
+    m_roomTaken = grown - window->size();
+    window->resize(grown);
+    // Kept on the screen: the window moves back from the edge it would pass.
+    const QPoint topLeft(
+        std::clamp(frame.left(), screen.left(), screen.right() + 1 - grown.width() - frameExtra.width()),
+        std::clamp(frame.top(), screen.top(), screen.bottom() + 1 - grown.height() - frameExtra.height()));
+    window->move(topLeft);
+    const int across = growsSideways(area) ? m_roomTaken.width() : m_roomTaken.height();
+    window->resizeDocks({this}, {across}, growsSideways(area) ? Qt::Horizontal : Qt::Vertical);
+}
+
+void FindPanel::giveRoomBack()
+{
+    auto* window = qobject_cast<QMainWindow*>(parentWidget());
+    if (window && !m_roomTaken.isEmpty() && !isFloating() && !window->isMaximized() &&
+        !window->isFullScreen())
+        window->resize(window->size() - m_roomTaken);
+    m_roomTaken = QSize();
+}
+
 void FindPanel::showNameMatches(std::vector<const BirthRecord*> records)
 {
     m_showsBirths = false;
+    setWindowTitle(tr("Find Name"));
     const std::size_t count = records.size();
     m_model->setRecords(std::move(records), FoundColumn::Name);
     showSortOrder();
@@ -210,6 +277,15 @@ void FindPanel::showNameMatches(std::vector<const BirthRecord*> records)
 
 void FindPanel::showBirths(std::vector<const BirthRecord*> births, const BirthRecord& shown)
 {
+    // The fields say what is listed: no search of a name stands above a list of births.
+    clearFieldsQuietly();
+    setWindowTitle(tr("Other Births to These Parents"));
+    if (m_showsBirths &&
+        std::is_permutation(births.begin(), births.end(), listedRecords().begin(), listedRecords().end())) {
+        // A sister or brother of the list shown: the same list, in the order the user chose.
+        markShownRecord(shown);
+        return;
+    }
     m_showsBirths = true;
     if (births.empty()) {
         setHeading(tr("Both parents of the record shown are unknown."));
@@ -225,6 +301,12 @@ void FindPanel::showBirths(std::vector<const BirthRecord*> births, const BirthRe
     selectMarkedRow();
 }
 
+void FindPanel::markShownRecord(const BirthRecord& shown)
+{
+    m_model->setMarked(&shown);
+    selectMarkedRow();
+}
+
 // The heading marks the order the list came in when it is another kind of list.
 void FindPanel::showSortOrder()
 {
@@ -234,6 +316,7 @@ void FindPanel::showSortOrder()
 
 void FindPanel::selectMarkedRow()
 {
+    const QScopedValueRollback marking(m_markingRow, true);
     selectRow(m_model->markedRow());
 }
 
@@ -256,16 +339,32 @@ bool FindPanel::showsBirths() const
 
 void FindPanel::startOver()
 {
-    hide();
+    if (!isHidden()) {
+        hide();
+        giveRoomBack();
+    }
+    // Nothing to search: the records the panel found in are going.
+    clearFieldsQuietly();
     {
-        // Nothing to search: the records the panel found in are going.
-        const QSignalBlocker editBlocker(m_nameEdit);
         const QSignalBlocker boxBlocker(m_soundsLikeBox);
-        m_nameEdit->clear();
         m_soundsLikeBox->setChecked(false);
-        m_moreFields->clear();
     }
     showNameMatches({});
+}
+
+void FindPanel::clearFieldsQuietly()
+{
+    const QSignalBlocker editBlocker(m_nameEdit);
+    m_nameEdit->clear();
+    m_moreFields->clear();
+}
+
+void FindPanel::showExamplesFrom(const BirthRecord& record)
+{
+    const QString name = typedNameOf(record);
+    m_nameEdit->setPlaceholderText(name.isEmpty() ? tr("Last name, then first names")
+                                                  : tr("Last name, then first names, such as: %1").arg(name));
+    m_moreFields->showPlaceExample(placeOf(record));
 }
 
 void FindPanel::searchChanged()
@@ -313,6 +412,13 @@ void FindPanel::chooseRecordAt(const QModelIndex& index)
         emit recordChosen(record);
 }
 
+// The record shown follows the row selected, by the arrow keys as by a click.
+void FindPanel::followCurrentRow(const QModelIndex& current)
+{
+    if (!m_markingRow && current.isValid())
+        chooseRecordAt(current);
+}
+
 void FindPanel::selectRow(int row)
 {
     if (row < 0)
@@ -331,7 +437,7 @@ bool FindPanel::eventFilter(QObject* watched, QEvent* event)
         m_resultsView->setFocus(Qt::TabFocusReason);
         return true;
     }
-    return QWidget::eventFilter(watched, event);
+    return QDockWidget::eventFilter(watched, event);
 }
 
 void FindPanel::keyPressEvent(QKeyEvent* event)
@@ -340,31 +446,23 @@ void FindPanel::keyPressEvent(QKeyEvent* event)
         close();
         return;
     }
-    QWidget::keyPressEvent(event);
-}
-
-void FindPanel::showEvent(QShowEvent* event)
-{
-    if (!m_placed) {
-        m_placed = true;
-        const std::unique_ptr<QSettings> settings = userSettings();
-        if (!settings || !restoreGeometry(settings->value(kGeometryKey).toByteArray()))
-            placeBesideWindow();
-    }
-    QWidget::showEvent(event);
+    QDockWidget::keyPressEvent(event);
 }
 
 void FindPanel::hideEvent(QHideEvent* event)
 {
-    QWidget::hideEvent(event);
-    saveSizeAndPlace();
+    QDockWidget::hideEvent(event);
+    saveColumnWidths();
 }
 
 void FindPanel::closeEvent(QCloseEvent* event)
 {
-    QWidget::closeEvent(event);
+    QDockWidget::closeEvent(event);
+    giveRoomBack();
     if (QWidget* window = parentWidget())
         window->activateWindow();
+    if (m_focusBefore)
+        m_focusBefore->setFocus(Qt::OtherFocusReason);
 }
 
 // Before anything is listed: the date and the place in the book as wide as their
@@ -390,8 +488,7 @@ void FindPanel::setStartingColumnWidths()
     columns->resizeSection(FoundRecordsModel::FatherColumn, nameWidth + padding);
     columns->resizeSection(FoundRecordsModel::MotherColumn, nameWidth + padding);
     columns->resizeSection(FoundRecordsModel::PlaceInBookColumn, placeWidth + padding);
-    resize(3 * nameWidth + dateWidth + placeWidth + 5 * padding + scaled(kFrameAllowance),
-           scaled(kDesignHeight));
+    m_wantedWidth = 3 * nameWidth + dateWidth + placeWidth + 5 * padding + scaled(kFrameAllowance);
 }
 
 // Each column the user left alone grows to the longest text of the first rows, up
@@ -439,7 +536,7 @@ void FindPanel::restoreColumnWidths()
     }
 }
 
-void FindPanel::saveSizeAndPlace() const
+void FindPanel::saveColumnWidths() const
 {
     const std::unique_ptr<QSettings> settings = userSettings();
     if (!settings)
@@ -447,26 +544,7 @@ void FindPanel::saveSizeAndPlace() const
     QVariantList widths;
     for (int column = 0; column + 1 < FoundRecordsModel::ColumnCount; ++column)
         widths << m_resultsView->header()->sectionSize(column);
-    settings->setValue(kGeometryKey, saveGeometry());
     settings->setValue(kColumnWidthsKey, widths);
-}
-
-// Beside the main window, never over it while the screen has room (PanelPlacement).
-void FindPanel::placeBesideWindow()
-{
-    const QWidget* window = parentWidget();
-    const QScreen* screen = window ? window->screen() : nullptr;
-    if (!screen)
-        return;
-    // The panel's frame is not known before it first shows; the window's is of the same kind.
-    const QRect windowFrame = window->frameGeometry();
-    const QRect inside = window->geometry();
-    const QMargins frame(inside.left() - windowFrame.left(), inside.top() - windowFrame.top(),
-                         windowFrame.right() - inside.right(), windowFrame.bottom() - inside.bottom());
-    const QRect placed = panelBesideWindow(windowFrame, screen->availableGeometry(), size().grownBy(frame),
-                                           scaled(kNarrowestWidth), scaled(kGapToWindow));
-    resize(placed.size().shrunkBy(frame));
-    move(placed.topLeft());
 }
 
 } // namespace birth

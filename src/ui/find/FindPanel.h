@@ -1,17 +1,20 @@
 #pragma once
-// The find panel: a tool window of its own beside the main window, so that nothing
-// of the main window moves. It lists either the records whose names fit the text
-// typed (as the user types) or the births to the parents of the record shown, and
-// asks the window to show a record chosen from the list. A click on a column's
-// heading sorts the list by it, a second click the other way. The panel remembers its
-// size, its place and the widths of its columns from one run to the next.
+// The find panel: a dock of the main window, at its right unless the user moved it.
+// Opened docked, it makes the window wider by its own width, so that the record keeps
+// its room; closed, it gives that room back. It lists either the records whose names
+// fit the text typed (as the user types) or the births to the parents of the record
+// shown, and asks the window to show the record selected in the list. A click on a
+// column's heading sorts the list by it, a second click the other way. The panel
+// remembers the widths of its columns from one run to the next; the window keeps its
+// place (QMainWindow::saveState).
 //
 //   text field  -> peopleSearchChanged(query)              Enter: the first match, Down: into the list
 //   More        shows the fields beyond the name (MoreFindFields), remembered between runs
-//   list        -> recordChosen(record)                   Enter or a click
-//   Escape, Close                                         closes, the main window takes the focus back
+//   list        -> recordChosen(record)                   the row selected, by key or click
+//   Escape, Close                                         closes, the focus back where it was
 
-#include <QWidget>
+#include <QDockWidget>
+#include <QPointer>
 #include <array>
 #include <vector>
 
@@ -34,7 +37,7 @@ class BirthRecord;
 class MoreFindFields;
 class Collation;
 
-class FindPanel : public QWidget {
+class FindPanel : public QDockWidget {
     Q_OBJECT
 
   public:
@@ -57,6 +60,8 @@ class FindPanel : public QWidget {
     bool showsBirths() const;
     // As before its first opening: hidden, nothing typed, nothing listed.
     void startOver();
+    // The hints name a name and a place of `record`, one of the register open.
+    void showExamplesFrom(const BirthRecord& record);
 
   signals:
     void peopleSearchChanged(const birth::PeopleQuery& query);
@@ -65,7 +70,6 @@ class FindPanel : public QWidget {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -74,19 +78,23 @@ class FindPanel : public QWidget {
     void showMoreFields(bool shown);
     void showFirstMatch();
     void chooseRecordAt(const QModelIndex& index);
+    void followCurrentRow(const QModelIndex& current);
     void noteColumnWidthSet(int column);
     void selectMarkedRow();
 
   private:
     void createControls(QAction* otherBirthsAction);
     void arrangeControls(QLabel* nameLabel);
-    void placeBesideWindow();
     void setStartingColumnWidths();
     void widenColumnsToRows();
     void restoreColumnWidths();
-    void saveSizeAndPlace() const;
+    void saveColumnWidths() const;
     void openWithFocusOn(QWidget* control);
+    void makeRoomInWindow();
+    void giveRoomBack();
+    void markShownRecord(const BirthRecord& shown);
     void selectRow(int row);
+    void clearFieldsQuietly();
     void setHeading(const QString& text);
     PeopleQuery query() const;
     bool isAnyFieldFilled() const;
@@ -104,7 +112,14 @@ class FindPanel : public QWidget {
     QTreeView* m_resultsView = nullptr;
     QPushButton* m_closeButton = nullptr;
     bool m_showsBirths = false;
-    bool m_placed = false;
+    // The width the panel opens at, its columns side by side.
+    int m_wantedWidth = 0;
+    // What the window grew by as the panel opened docked, given back as it closes.
+    QSize m_roomTaken;
+    // Where the focus was before the panel opened.
+    QPointer<QWidget> m_focusBefore;
+    // A row selected by the panel itself, not by the user: the record is shown already.
+    bool m_markingRow = false;
     // Columns whose width the user set, or brought from the last run: they keep it.
     std::array<bool, FoundRecordsModel::ColumnCount> m_widthSet{};
     bool m_fittingColumns = false;

@@ -62,6 +62,16 @@ const BirthRecord* FoundRecordsModel::recordAt(int row) const
     return row >= 0 && row < rowCount() ? m_records[static_cast<std::size_t>(row)] : nullptr;
 }
 
+void FoundRecordsModel::setMarked(const BirthRecord* marked)
+{
+    const int before = markedRow();
+    m_marked = marked;
+    for (const int row : {before, markedRow()}) {
+        if (row >= 0)
+            emit dataChanged(index(row, 0), index(row, ColumnCount - 1), {Qt::FontRole});
+    }
+}
+
 int FoundRecordsModel::markedRow() const
 {
     const auto found = std::find(m_records.begin(), m_records.end(), m_marked);

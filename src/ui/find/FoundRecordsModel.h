@@ -34,6 +34,8 @@ class FoundRecordsModel : public QAbstractTableModel {
     const BirthRecord* recordAt(int row) const;
     int sortColumn() const { return static_cast<int>(m_sortColumn); }
     Qt::SortOrder sortOrder() const;
+    // Marks `marked` instead, the rows and their order as they are.
+    void setMarked(const BirthRecord* marked);
     // The row of the marked record; -1 when none is marked.
     int markedRow() const;
 

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+#include "ui/widgets/Controls.h"
+
 namespace birth {
 
 namespace {
@@ -19,17 +21,27 @@ QLineEdit* yearEdit(const QString& objectName, const QString& accessibleName, QW
     edit->setAccessibleName(accessibleName);
     edit->setValidator(new QIntValidator(0, 9999, edit));
     edit->setMaxLength(4);
-    edit->setClearButtonEnabled(true);
+    enableNamedClearButton(edit);
     return edit;
 }
 
-QLineEdit* textEdit(const QString& objectName, const QString& placeholder, QWidget* parent)
+QLineEdit* textEdit(const QString& objectName, const QString& accessibleName, const QString& placeholder,
+                    QWidget* parent)
 {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(objectName);
+    edit->setAccessibleName(accessibleName);
     edit->setPlaceholderText(placeholder);
-    edit->setClearButtonEnabled(true);
+    enableNamedClearButton(edit);
     return edit;
+}
+
+// The label of `field`, whose mnemonic takes the focus there.
+QLabel* labelFor(const QString& text, QWidget* field, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setBuddy(field);
+    return label;
 }
 
 std::optional<int> yearIn(const QLineEdit* edit)
@@ -45,8 +57,9 @@ MoreFindFields::MoreFindFields(QWidget* parent)
     : QWidget(parent), m_bornFromEdit(yearEdit(QStringLiteral("bornFromEdit"), tr("Born from year"), this)),
       m_bornToEdit(yearEdit(QStringLiteral("bornToEdit"), tr("Born to year"), this)),
       m_placeEdit(
-          textEdit(QStringLiteral("placeEdit"), tr("Birth place or residence, such as: glenora"), this)),
-      m_parentEdit(textEdit(QStringLiteral("parentEdit"), tr("Father or mother, last name first"), this)),
+          textEdit(QStringLiteral("placeEdit"), tr("Place to find"), tr("Birth place or residence"), this)),
+      m_parentEdit(textEdit(QStringLiteral("parentEdit"), tr("Parent to find"),
+                            tr("Father or mother, last name first"), this)),
       m_variantsBox(new QCheckBox(tr("First-name variants"), this))
 {
     setObjectName(QStringLiteral("moreFindFields"));
@@ -56,14 +69,15 @@ MoreFindFields::MoreFindFields(QWidget* parent)
 
     auto* years = new QHBoxLayout;
     years->addWidget(m_bornFromEdit);
-    auto* toLabel = new QLabel(tr("&to:"), this);
-    toLabel->setBuddy(m_bornToEdit);
-    years->addWidget(toLabel);
+    years->addWidget(labelFor(tr("&to:"), m_bornToEdit, this));
     years->addWidget(m_bornToEdit);
     years->addStretch(1);
     auto* layout = new QFormLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addRow(tr("&Born from:"), years);
+    // A row of two fields makes no buddy of its own: the label gets the first.
+    auto* bornFromLabel = labelFor(tr("&Born from:"), m_bornFromEdit, this);
+    bornFromLabel->setObjectName(QStringLiteral("bornFromLabel"));
+    layout->addRow(bornFromLabel, years);
     layout->addRow(tr("&Place:"), m_placeEdit);
     layout->addRow(tr("P&arent:"), m_parentEdit);
     layout->addRow(QString(), m_variantsBox);
@@ -94,6 +108,12 @@ void MoreFindFields::clear()
     for (QLineEdit* edit : {m_bornFromEdit, m_bornToEdit, m_placeEdit, m_parentEdit})
         edit->clear();
     m_variantsBox->setChecked(false);
+}
+
+void MoreFindFields::showPlaceExample(const QString& place)
+{
+    m_placeEdit->setPlaceholderText(place.isEmpty() ? tr("Birth place or residence")
+                                                    : tr("Birth place or residence, such as: %1").arg(place));
 }
 
 } // namespace birth

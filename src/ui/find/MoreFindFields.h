@@ -24,6 +24,8 @@ class MoreFindFields : public QWidget {
     bool isFilled() const;
     // Every field empty, without a signal.
     void clear();
+    // The place field's hint names `place`, one of the register open; none when empty.
+    void showPlaceExample(const QString& place);
 
   signals:
     void changed();

@@ -1,8 +1,11 @@
 #include "ui/widgets/Controls.h"
 
+#include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QToolButton>
 
 #include "ui/widgets/ChoiceBox.h"
 
@@ -38,6 +41,17 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& cap
     button->setToolTip(hint);
     button->setGeometry(geometry);
     return button;
+}
+
+void enableNamedClearButton(QLineEdit* edit)
+{
+    edit->setClearButtonEnabled(true);
+    // The line edit's only tool button is the one it made for its clear action.
+    const QString name = QCoreApplication::translate("Controls", "Clear %1").arg(edit->accessibleName());
+    for (QToolButton* button : edit->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly)) {
+        button->setAccessibleName(name);
+        button->setToolTip(name);
+    }
 }
 
 ChoiceBox* makeChoiceBox(QWidget* parent, const QString& name, const QString& hint, const QRect& geometry)

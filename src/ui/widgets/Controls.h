@@ -7,6 +7,7 @@
 #include <QString>
 
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QWidget;
 
@@ -23,6 +24,10 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, con
 
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, const QString& hint,
                         const QRect& geometry);
+
+// The field's button that empties it, named for a screen reader after the field's
+// own accessible name: "Clear Name to find".
+void enableNamedClearButton(QLineEdit* edit);
 
 // An editable choice box that keeps what is typed and never adds it to its list.
 ChoiceBox* makeChoiceBox(QWidget* parent, const QString& name, const QString& hint, const QRect& geometry);

@@ -9,7 +9,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -80,8 +82,7 @@ const BirthRecord& recordShown(const MainWindow& window)
     return window.session().records().at(static_cast<std::uint32_t>(window.session().position()));
 }
 
-// Whether `window` becomes the active window. QTest::qWaitForWindowActive will not do
-// for the panel: a tool window counts as active while its main window is.
+// Whether `window` becomes the active window.
 bool becomesActive(const QWidget* window)
 {
     return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
@@ -126,7 +127,7 @@ TEST(FindPanel, TypingFindsNamesAndEnterShowsTheChosenRecord)
     ASSERT_NO_FATAL_FAILURE(activate(window));
     ui.monthBox->setFocus();
     QTest::keyClick(ui.monthBox->lineEdit(), Qt::Key_F, Qt::ControlModifier);
-    ASSERT_TRUE(becomesActive(find.panel));
+    ASSERT_TRUE(find.panel->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), find.nameEdit);
     EXPECT_FALSE(find.nameEdit->placeholderText().isEmpty());
     EXPECT_FALSE(find.nameEdit->accessibleName().isEmpty());
@@ -165,9 +166,12 @@ TEST(FindPanel, TypingFindsNamesAndEnterShowsTheChosenRecord)
 
     QTest::keyClick(find.nameEdit, Qt::Key_Down);
     EXPECT_EQ(QApplication::focusWidget(), find.list) << "Down moves into the list";
+    const QSignalSpy chosen(find.panel, &FindPanel::recordChosen);
     QTest::keyClick(find.list, Qt::Key_Down);
     EXPECT_EQ(find.list->currentIndex().row(), 1);
-    EXPECT_EQ(&recordShown(window), find.recordAt(0)) << "moving in the list shows nothing yet";
+    ASSERT_EQ(chosen.count(), 1);
+    EXPECT_EQ(chosen[0][0].value<const BirthRecord*>(), find.recordAt(1));
+    EXPECT_EQ(&recordShown(window), find.recordAt(1)) << "the record shown follows the row selected";
     QTest::keyClick(find.list, Qt::Key_Return);
     EXPECT_EQ(&recordShown(window), find.recordAt(1));
     EXPECT_EQ(lastNameShown(window),
@@ -185,7 +189,7 @@ TEST(FindPanel, TypingFindsNamesAndEnterShowsTheChosenRecord)
     EXPECT_EQ(&recordShown(window), find.recordAt(1));
 
     find.findNameAction->trigger();
-    ASSERT_TRUE(becomesActive(find.panel));
+    ASSERT_TRUE(find.panel->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), find.nameEdit);
 }
 
@@ -330,7 +334,7 @@ TEST(FindPanel, BirthsToTheSameParentsFollowTheRecordShown)
     ASSERT_EQ(lastNameShown(window), QStringLiteral("Abbott"));
 
     QTest::keyClick(ui.sortTabs, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
-    ASSERT_TRUE(becomesActive(find.panel));
+    ASSERT_TRUE(find.panel->isVisible());
     EXPECT_EQ(find.heading->text(), QStringLiteral("Births to Abbott, Moses and Abbott, Cora Richards: 3"));
     EXPECT_EQ(find.names(), (QStringList{QStringLiteral("Abbott, Anna"), QStringLiteral("Abbott, Sophia"),
                                          QStringLiteral("Abbott, Emma")}));
@@ -487,19 +491,17 @@ TEST(FindPanel, ColumnsAreAsWideAsTheirTexts)
     }
 }
 
-// Size, place and column widths come back in the next run.
-TEST(FindPanel, KeepsItsSizePlaceAndColumnWidthsBetweenRuns)
+// The panel's dock side and its column widths come back in the next run.
+TEST(FindPanel, KeepsItsPlaceAndColumnWidthsBetweenRuns)
 {
     userSettings()->remove(QStringLiteral("findPanel"));
-    QRect geometry;
     int fatherWidth = 0;
     {
         WindowFixture fixture(longNamesBook(), std::nullopt);
         const PanelControls find(fixture.window());
         ASSERT_TRUE(find.complete());
         find.findNameAction->trigger();
-        find.panel->setGeometry(find.panel->geometry().adjusted(-30, 20, -10, 60));
-        geometry = find.panel->geometry();
+        fixture.window().addDockWidget(Qt::LeftDockWidgetArea, find.panel);
         find.list->header()->resizeSection(FoundRecordsModel::FatherColumn, 123);
         fatherWidth = find.list->columnWidth(FoundRecordsModel::FatherColumn);
         fixture.window().close();
@@ -507,12 +509,14 @@ TEST(FindPanel, KeepsItsSizePlaceAndColumnWidthsBetweenRuns)
     WindowFixture fixture(longNamesBook(), std::nullopt);
     const PanelControls find(fixture.window());
     ASSERT_TRUE(find.complete());
+    EXPECT_FALSE(find.panel->isVisible()) << "the panel opens when asked, as at every start";
     EXPECT_EQ(find.list->columnWidth(FoundRecordsModel::FatherColumn), fatherWidth);
     find.findNameAction->trigger();
-    EXPECT_EQ(find.panel->geometry(), geometry);
+    EXPECT_EQ(fixture.window().dockWidgetArea(find.panel), Qt::LeftDockWidgetArea);
     QTest::keyClicks(find.nameEdit, QStringLiteral("r"));
     EXPECT_EQ(find.list->columnWidth(FoundRecordsModel::FatherColumn), fatherWidth)
         << "a width the user chose stays, long names or not";
+    fixture.window().addDockWidget(Qt::RightDockWidgetArea, find.panel);
 }
 
 } // namespace
