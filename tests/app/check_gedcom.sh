@@ -4,8 +4,9 @@
 # file: libgedcom-perl validates its grammar, and Gramps imports it headless, with no
 # warning, keeping every child, parent, family, birth, citation and occupation. A
 # book of one record the script writes, with a "/" in every name the file holds, must
-# read back with each name whole. A checker that is not installed is skipped, and
-# said so; with neither the test skips.
+# read back with each name whole; a folder holding gramps-names.txt must read back
+# with the names it lists. A checker that is not installed is skipped, and said so;
+# with neither the test skips.
 set -euo pipefail
 program=$1
 books=$2
@@ -89,6 +90,11 @@ if command -v gramps >/dev/null; then
       return 1
     fi
   }
+  # Each name of $1.xml, one a line, sorted: its given name, surname and suffix.
+  gramps_names() {
+    sed -n 's:.*<\(first\|surname\|suffix\)[^>]*>\(.*\)</\1>.*:\2:p; s:.*</name>.*:;:p' "$1.xml" |
+      tr '\n' '|' | sed 's/|;|/\n/g; s/|/ | /g' | LC_ALL=C sort
+  }
   if import_with_gramps "$scratch/books"; then
     expect() {
       local found
@@ -104,13 +110,16 @@ if command -v gramps >/dev/null; then
     # Only the dates the register cannot give stay as text, in a note.
     expect 'dates kept as text' '<datestr ' 0
     expect notes '<note ' "$notes"
+    if [ -f "$books/gramps-names.txt" ]; then
+      gramps_names "$scratch/books" >"$scratch/gramps_names.txt"
+      diff "$books/gramps-names.txt" "$scratch/gramps_names.txt" >"$scratch/names.diff" ||
+        fail "gramps read the names otherwise (< listed, > read): $(grep '^[<>]' "$scratch/names.diff" | head -6 | tr '\n' ';')"
+    fi
   fi
   if import_with_gramps "$scratch/slashes"; then
-    # Each name's given name, surname and suffix, as Gramps keeps them.
-    sed -n 's:.*<\(first\|surname\|suffix\)[^>]*>\(.*\)</\1>.*:\2:p; s:.*</name>.*:;:p' "$scratch/slashes.xml" |
-      tr '\n' '|' | sed 's/|;|/\n/g; s/|/ | /g' | LC_ALL=C sort >"$scratch/gramps_names.txt"
-    [ "$(cat "$scratch/gramps_names.txt")" = "$gramps_names" ] ||
-      fail "gramps read the names with a slash as: $(tr '\n' ';' <"$scratch/gramps_names.txt")"
+    gramps_names "$scratch/slashes" >"$scratch/gramps_slash_names.txt"
+    [ "$(cat "$scratch/gramps_slash_names.txt")" = "$gramps_names" ] ||
+      fail "gramps read the names with a slash as: $(tr '\n' ';' <"$scratch/gramps_slash_names.txt")"
   fi
 else
   echo "SKIPPED: gramps is not installed; no import is tried"

@@ -59,11 +59,11 @@ TEST(MainWindow, OpensOnTheFirstNameWithCounterTitleAndFilledBoxes)
               QStringLiteral("Fjord|Mill Creek|Oak Hill|Riverside"));
     EXPECT_EQ(entries(ui.fatherBox).join(QLatin1Char('|')),
               QStringLiteral(
-                  "Olsen, Lars|Smith, John Henry|Unknown|Van Dyke, Peter|Witt, Henry de, Jr.|Young, Tom"));
+                  "de Witt, Henry, Jr.|Olsen, Lars|Smith, John Henry|Unknown|Van Dyke, Peter|Young, Tom"));
     // The list's first entry held "Unknown": it moves to the end and the next one is selected.
     EXPECT_EQ(entries(ui.motherBox).join(QLatin1Char('|')),
               QStringLiteral(
-                  "Brown, Ann|Olsen, Kari|Smith, Mary  (Jones)|Unknown|Witt, Rose de|Young, Sue|(Unknown)"));
+                  "Brown, Ann|de Witt, Rose|Olsen, Kari|Smith, Mary (Jones)|Unknown|Young, Sue|(Unknown)"));
     EXPECT_EQ(ui.motherBox->currentText(), QStringLiteral("Brown, Ann"));
 
     EXPECT_EQ(ui.sortTabs->count(), 7);

@@ -15,9 +15,14 @@ void appendPart(std::string& value, std::string_view part)
     value.append(part);
 }
 
-bool needsPiece(std::string_view part)
+bool holdsSlash(std::string_view part)
 {
-    return part.find('/') != std::string_view::npos && part.find(',') == std::string_view::npos;
+    return part.find('/') != std::string_view::npos;
+}
+
+bool holdsComma(std::string_view part)
+{
+    return part.find(',') != std::string_view::npos;
 }
 
 } // namespace
@@ -38,10 +43,12 @@ void writeGedcomName(GedcomLines& lines, std::string& value, const NameParts& na
     lines.line(1, "NAME", value);
     if (!type.empty())
         lines.line(2, "TYPE", type);
-    if (needsPiece(name.given))
+    if (holdsSlash(name.given) && !holdsComma(name.given))
         lines.line(2, "GIVN", name.given);
-    if (needsPiece(name.surname))
+    if (holdsSlash(name.surname) && !holdsComma(name.surname))
         lines.line(2, "SURN", name.surname);
+    if (!name.suffix.empty() && !holdsSlash(name.suffix) && !holdsComma(name.suffix))
+        lines.line(2, "NSFX", name.suffix);
 }
 
 } // namespace birth

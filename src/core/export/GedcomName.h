@@ -9,9 +9,11 @@
 //                                      2 GIVN John/Jack
 //   {"Sarah", "Ashwell"}, "married" -> 1 NAME Sarah /Ashwell/
 //                                      2 TYPE married
-// A suffix has no piece of its own: readers add one to the suffix they find on the
-// NAME line, so it would be read twice. Nor has a part holding a comma, which in a
-// piece parts several names.
+// A suffix follows in NSFX as well, unless it holds a "/": readers take a suffix piece
+// that differs from the NAME line's for one more, and would read it twice. No piece
+// holds a comma, which in a piece parts several names.
+//   {"William Jefferson", "Blythe", "II"} -> 1 NAME William Jefferson /Blythe/ II
+//                                          2 NSFX II
 
 #include <string>
 #include <string_view>

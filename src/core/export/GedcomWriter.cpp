@@ -284,19 +284,19 @@ class GedcomRecords {
         m_lines.pointer(1, "FAMS", xref('F', family));
     }
 
-    // The surname in parentheses is the one she was born with; the one written
-    // before it is her married name.
+    // Her birth name first, then her married name when the register gives both.
     void mother(std::uint32_t family, std::string_view stored)
     {
-        const ParentName name = splitParentName(stored);
+        const ParentName name = splitMotherName(stored);
         m_lines.record(xref('W', family), "INDI");
-        if (!name.note.empty()) {
-            nameLines({name.given, name.note, name.suffix});
-            nameLines({name.given, name.surname, name.suffix}, "married");
-        } else {
-            nameLines({name.given, name.surname, name.suffix});
-        }
+        const bool born = !name.birthSurname.empty();
+        if (born)
+            nameLines({name.given, name.birthSurname, name.suffix});
+        if (!born || !name.surname.empty())
+            nameLines({name.given, name.surname, name.suffix}, born ? "married" : "");
         m_lines.line(1, "SEX", "F");
+        if (!name.note.empty())
+            m_lines.line(1, "NOTE", name.note);
         m_lines.pointer(1, "FAMS", xref('F', family));
     }
 

@@ -30,16 +30,22 @@ std::vector<std::string> foldedWordsOf(std::u16string_view text, std::u16string_
     return folded;
 }
 
-// A parent is stored "Last, First[, Suffix][ (note)]": the last name ends at the first comma.
+// A parent is stored "Last, First[, Suffix][ (note)]" or "Last[ (note)]": the last
+// name ends at the first comma, or before the note when no comma comes first.
+std::size_t parentLastNameEnd(std::string_view stored)
+{
+    return std::min(stored.find(','), stored.find(" ("));
+}
+
 std::string_view parentLastName(std::string_view stored)
 {
-    return stored.substr(0, stored.find(','));
+    return stored.substr(0, parentLastNameEnd(stored));
 }
 
 std::string_view parentFirstName(std::string_view stored)
 {
-    const std::size_t comma = stored.find(',');
-    return comma == std::string_view::npos ? std::string_view{} : stored.substr(comma + 1);
+    const std::size_t end = parentLastNameEnd(stored);
+    return end == std::string_view::npos ? std::string_view{} : stored.substr(end + 1);
 }
 
 std::string_view personOf(const BirthRecord& record, PersonOfRecord person)

@@ -1,6 +1,7 @@
 #include "core/records/Conversions.h"
 
 #include "core/records/KeptBirthDate.h"
+#include "core/records/NameWords.h"
 #include "core/records/PickList.h"
 #include "core/text/TextRoutines.h"
 #include "core/text/Windows1252.h"
@@ -60,14 +61,33 @@ std::string_view takeSuffix(std::string_view& name, std::string& joined, TextEnc
     return suffix;
 }
 
-// "Peter Van Dyke" -> "Van Dyke, Peter"; otherwise the last word goes first.
-void appendLastNameFirst(std::string_view name, std::string& out)
+// Takes a generation suffix the clerk wrote as the last word ("Blythe II", "HARRIS
+// JNR", "Smith, Junior") out of the name and returns it; empty when the last word is
+// none, or the only one.
+std::string_view takeGenerationSuffix(std::string_view& name, TextEncoding encoding)
+{
+    const std::size_t at = generationSuffixAt(name);
+    if (at == npos)
+        return {};
+    const std::string_view suffix = name.substr(at);
+    name = allTrimmed(name.substr(0, at), encoding);
+    dropTrailingComma(name);
+    return suffix;
+}
+
+struct LastNameFirst {
+    std::string_view surname;
+    std::string_view given;
+};
+
+// "Peter Van Dyke" -> "Van Dyke", "Peter"; otherwise the last word with the lower-case
+// particles in front of it ("Maria de la Cruz" -> "de la Cruz", "Maria"). The given
+// names end at their last letter, whatever blanks followed them.
+LastNameFirst lastNameFirst(std::string_view name, TextEncoding encoding)
 {
     const std::size_t van = name.find("Van ");
-    const std::size_t lastStart = van != npos ? van : lastPos(' ', name);
-    out.append(name.substr(lastStart))
-        .append(", ")
-        .append(name.substr(0, lastStart == 0 ? 0 : lastStart - 1));
+    const std::size_t start = van != npos ? van : surnameStart(name, lastPos(' ', name));
+    return {name.substr(start), allTrimmed(name.substr(0, start == 0 ? 0 : start - 1), encoding)};
 }
 
 // The first three characters of a written month, any letter case; 0 when not recognised.
@@ -173,12 +193,21 @@ std::string normalizeParentName(std::string_view written, TextEncoding encoding)
     std::string result;
     std::string withoutSuffix;
     std::string_view suffix;
+    std::string_view generation;
     if (!name.empty()) {
         suffix = takeSuffix(name, withoutSuffix, encoding);
-        appendLastNameFirst(name, result);
+        if (suffix.empty())
+            generation = takeGenerationSuffix(name, encoding);
+        const auto [surname, given] = lastNameFirst(name, encoding);
+        result.append(surname);
+        // The comma that would lead missing given names stays only before a Jr or Sr.
+        if (!given.empty() || !suffix.empty())
+            result.append(", ").append(given);
     }
     if (!suffix.empty())
         result.append(", ").append(suffix);
+    if (!generation.empty())
+        result.append(" ").append(generation);
     if (hasNote)
         result.append(" ").append(note);
 

@@ -15,15 +15,20 @@ namespace birth {
 
 class PickList;
 
-// Father's or mother's name as transcribed -> "Last, Given[, Suffix][ (note)]".
-// Characters are counted in `encoding`: the character before and after a suffix
-// goes whole, and the cuts to 255 characters never split one.
-//   "John Henry Smith"   -> "Smith, John Henry"
-//   "John Smith, Jr."    -> "Smith, John, Jr."
-//   "Jr. John Smith"     -> "Smith, John, Jr."      (a leading suffix is taken out too)
-//   "Peter Van Dyke"     -> "Van Dyke, Peter"
-//   "Mary (Jones) Smith" -> "Smith, Mary  (Jones)"  (two blanks: the note leaves a gap)
-//   "---", "", "   "     -> ""
+// Father's or mother's name as transcribed -> "Last, Given[, Jr|Sr][ Suffix][ (note)]".
+// Characters are counted in `encoding`: the character before and after a Jr or Sr
+// goes whole, and the cuts to 255 characters never split one. Any other generation
+// suffix written last stays after the given names (NameWords.h), as do the
+// lower-case particles in front of the surname; a note stands one blank after the
+// name.
+//   "John Henry Smith"            -> "Smith, John Henry"
+//   "John Smith, Jr."             -> "Smith, John, Jr."
+//   "Jr. John Smith"              -> "Smith, John, Jr."     (a leading Jr is taken out too)
+//   "William Jefferson Blythe II" -> "Blythe, William Jefferson II"
+//   "Peter Van Dyke"              -> "Van Dyke, Peter"
+//   "Maria (Lopez) de la Cruz"    -> "de la Cruz, Maria (Lopez)"
+//   "Sarah (Penhale)"             -> "Sarah (Penhale)"
+//   "---", "", "   "              -> ""
 std::string normalizeParentName(std::string_view name, TextEncoding encoding = TextEncoding::Windows1252);
 
 // Written birth date "month-day-year" -> stored form YYYYMMDD[*], or the text itself

@@ -9,6 +9,7 @@
 #include "EnglishTexts.h"
 #include "RecordMaking.h"
 #include "core/export/ExportChunks.h"
+#include "core/records/Conversions.h"
 #include "core/records/Records.h"
 #include "core/text/Collation.h"
 
@@ -253,9 +254,10 @@ TEST_F(GedcomWriterTest, FamilyOfSeveralChildrenInBirthOrder)
               (std::vector<std::string>{"0 @" + sarahs + "@ FAM", "1 HUSB @" + husband + "@",
                                         "1 WIFE @" + wife + "@", "1 CHIL @I2@", "1 CHIL @I3@", "1 CHIL @I1@",
                                         "1 RESI", "2 PLAC Oak Hill", "1 RESI", "2 PLAC Elk Township"}));
-    EXPECT_EQ(recordLines(husband),
-              (std::vector<std::string>{"0 @" + husband + "@ INDI", "1 NAME John /Ashwell/ Jr.", "1 SEX M",
-                                        "1 OCCU Farmer", "1 OCCU Miller", "1 FAMS @" + sarahs + "@"}));
+    EXPECT_EQ(
+        recordLines(husband),
+        (std::vector<std::string>{"0 @" + husband + "@ INDI", "1 NAME John /Ashwell/ Jr.", "2 NSFX Jr.",
+                                  "1 SEX M", "1 OCCU Farmer", "1 OCCU Miller", "1 FAMS @" + sarahs + "@"}));
     EXPECT_EQ(recordLines(wife), (std::vector<std::string>{"0 @" + wife + "@ INDI", "1 NAME Sarah /Penhale/",
                                                            "1 NAME Sarah /Ashwell/", "2 TYPE married",
                                                            "1 SEX F", "1 FAMS @" + sarahs + "@"}));
@@ -308,6 +310,79 @@ TEST_F(GedcomWriterTest, ASlashInANameNeverEndsTheSurname)
         const auto sex =
             std::find_if(name, record.end(), [](const std::string& l) { return l.starts_with("1 SEX"); });
         EXPECT_EQ(std::vector<std::string>(name, sex), row.nameLines);
+    }
+}
+
+// A parent's name as the clerk wrote it, through the record's conversion, to its
+// record's lines between INDI and FAMS: a generation suffix is never the surname, a
+// mother's parentheses give her birth surname or a note.
+TEST_F(GedcomWriterTest, ParentsNamedAsWritten)
+{
+    struct Row {
+        const char* name;
+        RecordField parent;
+        const char* written;
+        std::vector<std::string> lines;
+    };
+    const RecordField father = RecordField::Father;
+    const RecordField mother = RecordField::Mother;
+    const std::vector<std::string> bornPenhale = {"1 NAME Sarah /Penhale/", "1 NAME Sarah /Ashwell/",
+                                                  "2 TYPE married", "1 SEX F"};
+    const Row rows[] = {
+        {"roman numeral",
+         father,
+         "William Jefferson Blythe II",
+         {"1 NAME William Jefferson /Blythe/ II", "2 NSFX II", "1 SEX M"}},
+        {"upper-case JNR",
+         father,
+         "George HARRIS JNR",
+         {"1 NAME George /HARRIS/ JNR", "2 NSFX JNR", "1 SEX M"}},
+        {"Jr. after a comma",
+         father,
+         "John Smith, Jr.",
+         {"1 NAME John /Smith/ Jr.", "2 NSFX Jr.", "1 SEX M"}},
+        {"surname and suffix only", father, "Smith II", {"1 NAME /Smith/ II", "2 NSFX II", "1 SEX M"}},
+        {"particles", father, "Jan van der Berg", {"1 NAME Jan /van der Berg/", "1 SEX M"}},
+        {"father's parenthesis",
+         father,
+         "John (Penhale) Smith",
+         {"1 NAME John /Smith/", "1 SEX M", "1 NOTE Penhale"}},
+        {"birth surname", mother, "Sarah (Penhale) Ashwell", bornPenhale},
+        {"nee", mother, "Sarah Ashwell (nee Penhale)", bornPenhale},
+        {"accented nee in Windows-1252", mother,
+         "Sarah (N\xE9"
+         "e Penhale) Ashwell",
+         bornPenhale},
+        {"born", mother, "Sarah (born Penhale) Ashwell", bornPenhale},
+        {"birth surname without a married one",
+         mother,
+         "Sarah (Penhale)",
+         {"1 NAME Sarah /Penhale/", "1 SEX F"}},
+        {"particles in both surnames",
+         mother,
+         "Maria (de Lopez) de la Cruz",
+         {"1 NAME Maria /de Lopez/", "1 NAME Maria /de la Cruz/", "2 TYPE married", "1 SEX F"}},
+        {"a word", mother, "Sarah (widow) Ashwell", {"1 NAME Sarah /Ashwell/", "1 SEX F", "1 NOTE widow"}},
+        {"a register word with a capital",
+         mother,
+         "Sarah Ashwell (Dec'd)",
+         {"1 NAME Sarah /Ashwell/", "1 SEX F", "1 NOTE Dec'd"}},
+        {"a nickname in quotes",
+         mother,
+         "Sarah (\"Sally\") Ashwell",
+         {"1 NAME Sarah /Ashwell/", "1 SEX F", "1 NOTE \"Sally\""}},
+        {"born in a year",
+         mother,
+         "Sarah (born 1850) Ashwell",
+         {"1 NAME Sarah /Ashwell/", "1 SEX F", "1 NOTE born 1850"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        m_records.clear();
+        add({{row.parent, normalizeParentName(row.written)}});
+        const std::vector<std::string> record = recordLines(row.parent == father ? "H1" : "W1");
+        ASSERT_GE(record.size(), 2U);
+        EXPECT_EQ(std::vector<std::string>(record.begin() + 1, record.end() - 1), row.lines);
     }
 }
 

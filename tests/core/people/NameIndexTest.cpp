@@ -178,6 +178,7 @@ class FirstNameVariantTest : public testing::TestWithParam<VariantCase> {
             {"7", "Molly", "Fry, Thos"},      {"8", "Margt.", ""},
             {"9", "Peggy", "de Witt, Hy"},    {"10", "Willa", "Jones, Willard"},
             {"11", "Harold", "Hale, Edmund"}, {"12", "Hy", "Hale, Edward"},
+            {"13", "Tom", "Penn (twin)"},
         };
         for (const auto& [line, first, father] : names)
             testrecords::addRecord(m_records, {{RecordField::Line, line},
@@ -230,6 +231,8 @@ INSTANTIATE_TEST_SUITE_P(
                     VariantCase{"father_ned_is_edmund_or_edward", kFather, u"hale ned", kVariants, "11 12"},
                     VariantCase{"father_suffix_is_no_last_name", kFather, u"jr", kWritten, ""},
                     VariantCase{"father_several_word_last_name", kFather, u"witt henry", kVariants, "9"},
+                    VariantCase{"father_last_name_alone_before_a_note", kFather, u"penn", kWritten, "13"},
+                    VariantCase{"father_note_is_no_last_name", kFather, u"twin", kWritten, ""},
                     VariantCase{"unknown_father_matches_nothing", kFather, u"margt", kWritten, ""}),
     [](const testing::TestParamInfo<VariantCase>& info) { return info.param.rule; });
 

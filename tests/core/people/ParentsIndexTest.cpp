@@ -48,6 +48,9 @@ const std::vector<Birth> kBirths = {
      "Pe\xC3\xB1"
      "a, Rosa",
      "18970101", TextEncoding::Utf8},
+    // Sons of John Smith, as the record's conversion stores them.
+    {"Pia", "Smith, John, Jr", "Smith, Mary", "18980101"},
+    {"Rex", "Smith, John II", "Smith, Mary", "18990101"},
 };
 
 class ParentsIndexTest : public testing::Test {
@@ -118,7 +121,9 @@ INSTANTIATE_TEST_SUITE_P(
                     FamilyCase{"both_unknown_finds_nothing", "Ida", ""},
                     FamilyCase{"father_written_dashes_is_unknown", "Jan", ""},
                     FamilyCase{"accents_count", "Kurt", "Kurt"},
-                    FamilyCase{"letter_case_ignored_in_utf8", "Otto", "Nina Otto"}),
+                    FamilyCase{"letter_case_ignored_in_utf8", "Otto", "Nina Otto"},
+                    FamilyCase{"a_suffix_makes_another_father", "Pia", "Pia"},
+                    FamilyCase{"a_generation_suffix_makes_another_father", "Rex", "Rex"}),
     [](const testing::TestParamInfo<FamilyCase>& info) { return std::string(info.param.rule); });
 
 } // namespace

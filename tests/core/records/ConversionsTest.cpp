@@ -34,7 +34,7 @@ TEST(NormalizeParentName, PutsLastNameFirst)
         {"Van prefix without given name", "Van Dyke", "Van Dyke"},
         {"Van prefix with suffix", "John Van Dyke Jr.", "Van Dyke, John, Jr."},
         {"note at the end", "Mary Smith (Jones)", "Smith, Mary (Jones)"},
-        {"note inside leaves its gap", "Mary (Jones) Smith", "Smith, Mary  (Jones)"},
+        {"note inside leaves one blank before it", "Mary (Jones) Smith", "Smith, Mary (Jones)"},
         {"note only", "(twin)", "(twin)"},
         {"note after suffix", "John Smith Jr. (twin)", "Smith, John, Jr. (twin)"},
         {"unclosed note stays in the name", "Mary (Jones Smith", "Smith, Mary (Jones"},
@@ -46,6 +46,33 @@ TEST(NormalizeParentName, PutsLastNameFirst)
         {"empty", "", ""},
         {"blanks", "   ", ""},
         {"name cut to 255 characters", std::string(260, 'a') + " Smith", std::string(255, 'a')},
+        // Beyond Jr, Sr and Van: another generation suffix is never the last name, the
+        // lower-case particles in front of a surname stay with it, a note stands one
+        // blank after the name.
+        {"roman numeral", "William Jefferson Blythe II", "Blythe, William Jefferson II"},
+        {"upper-case JNR", "George HARRIS JNR", "HARRIS, George JNR"},
+        {"numeral with a full stop", "John Smith III.", "Smith, John III."},
+        {"numeral after a comma", "John Smith, IV", "Smith, John IV"},
+        {"lower-case jr", "john smith jr", "smith, john jr"},
+        {"Snr", "Thomas Ashwell Snr", "Ashwell, Thomas Snr"},
+        {"Junior", "Thomas Ashwell Junior", "Ashwell, Thomas Junior"},
+        {"Senior in capitals", "THOMAS ASHWELL SENIOR", "ASHWELL, THOMAS SENIOR"},
+        {"surname and suffix only", "Smith II", "Smith II"},
+        {"suffix alone", "II", "II"},
+        {"a word beginning like a suffix", "John Ivory", "Ivory, John"},
+        {"suffix before a note", "William Blythe II (twin)", "Blythe, William II (twin)"},
+        {"given name and birth surname", "Sarah (Penhale)", "Sarah (Penhale)"},
+        {"surname and note", "(twin) Smith", "Smith (twin)"},
+        {"note as written", "Sarah (nee Penhale) Ashwell", "Ashwell, Sarah (nee Penhale)"},
+        {"blanks around a note inside", "Rose Elizabeth  (Fitzgerald)  Kennedy",
+         "Kennedy, Rose Elizabeth (Fitzgerald)"},
+        {"de la", "Maria (Lopez) de la Cruz", "de la Cruz, Maria (Lopez)"},
+        {"van der", "Jan van der Berg", "van der Berg, Jan"},
+        {"von", "Otto von Bismarck", "von Bismarck, Otto"},
+        {"particles with a Jr", "Jan van der Berg Jr", "van der Berg, Jan, Jr"},
+        {"particle and surname only", "de Witt", "de Witt"},
+        {"der without van is a given name", "Hans der Berg", "Berg, Hans der"},
+        {"a capital particle is a given name", "Peter De Vries", "Vries, Peter De"},
     };
     for (const NameCase& c : cases) {
         SCOPED_TRACE(c.name);
