@@ -77,6 +77,32 @@ TEST_F(CsvWriterTest, QuotesAValueWhereverItsCommaQuoteOrLineBreakStands)
     EXPECT_EQ(written(), expected);
 }
 
+// Whatever else the value holds, its first character alone decides: a spreadsheet
+// runs a cell that begins so as a formula.
+TEST_F(CsvWriterTest, AValueBeginningAsAFormulaGoesBehindAnApostrophe)
+{
+    const struct {
+        const char* row;
+        const char* notes;
+        const char* field;
+    } cases[] = {
+        {"equals sign", "=HYPERLINK(\"http://x\",\"y\")", "\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\""},
+        {"plus sign", "+1 twin", "\"'+1 twin\""},
+        {"minus sign of a real value", "-5", "\"'-5\""},
+        {"dashes", "---", "\"'---\""},
+        {"at sign", "@SUM(A1)", "\"'@SUM(A1)\""},
+        {"tab", "\tx", "\"'\tx\""},
+        {"carriage return", "\rx", "\"'\rx\""},
+        {"formula character later on", "a=b-c", "a=b-c"},
+        {"blank before it", " =1", " =1"},
+    };
+    for (const auto& entry : cases)
+        testrecords::addRecord(m_records, {{RecordField::Notes, entry.notes}});
+    const std::string csv = written();
+    for (const auto& [row, notes, field] : cases)
+        EXPECT_NE(csv.find(std::string(",,,n/a,,,") + field + ",\r\n"), std::string::npos) << row;
+}
+
 // Python's csv module, where it is installed, reads the file back value for value.
 TEST_F(CsvWriterTest, RoundTripThroughACsvReader)
 {
