@@ -203,7 +203,7 @@ void CommandLineFind(benchmark::State& state)
     query.born = {1880, 1885};
     const int nothing = ::open("/dev/null", O_WRONLY);
     for (auto _ : state)
-        benchmark::DoNotOptimize(printMatches(query, folder, nothing));
+        benchmark::DoNotOptimize(printMatches(query, folder, nothing, {}));
     ::close(nothing);
 }
 BENCHMARK(CommandLineFind)->Unit(benchmark::kMillisecond);

@@ -89,7 +89,9 @@ QStringList withoutWindowSystemOptions(const QStringList& arguments)
     QStringList kept;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
-        if (i == 0 || !argument.startsWith(QLatin1Char('-'))) {
+        // "--title" is ours; X11's own is "-title".
+        if (i == 0 || !argument.startsWith(QLatin1Char('-')) || argument == QLatin1String("--title") ||
+            argument.startsWith(QLatin1String("--title="))) {
             kept.append(argument);
             continue;
         }
@@ -153,8 +155,14 @@ StartRequest readCommandLine(const QStringList& arguments, const QString& curren
         QStringLiteral("variants"),
         CommandLine::tr(
             "With --find: first names also match their abbreviations and familiar forms (Wm, Bill)."));
-    for (const QCommandLineOption& option :
-         {findOption, bornOption, placeOption, parentOption, soundsLikeOption, variantsOption})
+    const QCommandLineOption titleOption(
+        QStringLiteral("title"),
+        CommandLine::tr("With --export or --find: the register's title, in place of the program's name."),
+        QStringLiteral("title"));
+    const QCommandLineOption verboseOption(
+        QStringLiteral("verbose"), CommandLine::tr("With --export: say on standard error what was written."));
+    for (const QCommandLineOption& option : {findOption, bornOption, placeOption, parentOption,
+                                             soundsLikeOption, variantsOption, titleOption, verboseOption})
         parser.addOption(option);
     parser.addPositionalArgument(QStringLiteral("folder"),
                                  CommandLine::tr("The folder of the books; the current folder "
@@ -189,6 +197,12 @@ StartRequest readCommandLine(const QStringList& arguments, const QString& curren
     }
     StartRequest request;
     request.exportFile = exportFile;
+    if (parser.isSet(titleOption) && !parser.isSet(exportOption) && !parser.isSet(findOption))
+        return usageError(CommandLine::tr("--title goes with --export or --find"));
+    if (parser.isSet(verboseOption) && !parser.isSet(exportOption))
+        return usageError(CommandLine::tr("--verbose goes with --export"));
+    request.title = parser.value(titleOption).trimmed();
+    request.verbose = parser.isSet(verboseOption);
     for (const QCommandLineOption& option :
          {bornOption, placeOption, parentOption, soundsLikeOption, variantsOption}) {
         if (parser.isSet(option) && !parser.isSet(findOption))

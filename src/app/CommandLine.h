@@ -12,11 +12,14 @@
 //                                 on standard output, without a window; TEXT may be
 //                                 empty when another field is given
 //                 --born 1880-1885, 1880-, -1885, 1883 (that year alone)
+//   --title TEXT                  with --export or --find: the register's title
+//   --verbose                     with --export: a line on standard error once it is written
 //   birth-records --help, --version   prints, and the program ends with status 0
 // A FOLDER that does not exist or is no folder, an unknown option, an option given
 // twice, more than one folder, an export to a file of another type, a find without
 // any field, years that are no years or run backwards, a find's field without --find,
-// or --find with --export: one line for standard error, and status 2 without a window.
+// --find with --export, --title without either or --verbose without --export: one
+// line for standard error, and status 2 without a window.
 
 #include <QString>
 #include <QStringList>
@@ -37,6 +40,8 @@ struct StartRequest {
     QString folder;                  // absolute; the folder whose books to open
     QString exportFile;              // absolute; set when the books go to this file instead of a window
     std::optional<PeopleQuery> find; // set when the records that fit go to standard output
+    QString title;                   // the register's, for the export or the find; empty for the program's
+    bool verbose = false;            // the export says what it wrote
 
     // The rest need no window, and no display.
     bool opensWindow() const { return !exitStatus && exportFile.isEmpty() && !find; }

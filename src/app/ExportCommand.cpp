@@ -20,7 +20,7 @@ struct ExportCommand {
 
 } // namespace
 
-int exportFolder(const QString& file, const QString& folder)
+int exportFolder(const QString& file, const QString& folder, const RegisterDetails& details, bool verbose)
 {
     const ExportTarget target = examineExportTarget(toFileName(file), toFileName(folder));
     if (target.refused())
@@ -31,9 +31,11 @@ int exportFolder(const QString& file, const QString& folder)
     if (const std::optional<QString> problem = openInNameOrder(folder, session))
         return reportFailure(*problem);
     const SaveResult saved = saveExport(target, *exportFormatFor(file), session.records().order(),
-                                        exportTexts(locale), session.collation());
+                                        exportTexts(locale, details), session.collation());
     if (saved.outcome != ExportOutcome::Written)
         return reportFailure(ExportCommand::tr("cannot write %1: %2").arg(shownPath(file), saved.error));
+    if (verbose)
+        printToStandardError(exportedText(locale, session.records().count(), file));
     return 0;
 }
 

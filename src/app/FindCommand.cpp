@@ -12,7 +12,7 @@
 
 namespace birth {
 
-int printMatches(const PeopleQuery& query, const QString& folder, int output)
+int printMatches(const PeopleQuery& query, const QString& folder, int output, const RegisterDetails& details)
 {
     const QLocale locale = QLocale::system();
     BrowseSession session(locale.name().toStdString());
@@ -22,7 +22,7 @@ int printMatches(const PeopleQuery& query, const QString& folder, int output)
     const std::vector<const BirthRecord*> found = session.findPeople(query);
     FileStreamBuffer buffer(output);
     std::ostream csv(&buffer);
-    if (writeCsv(csv, found, exportTexts(locale)) != ExportOutcome::Written)
+    if (writeCsv(csv, found, exportTexts(locale, details)) != ExportOutcome::Written)
         return reportUnwritten(buffer.error());
     return 0;
 }

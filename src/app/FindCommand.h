@@ -10,11 +10,12 @@
 #include <QString>
 
 #include "core/people/PeopleQuery.h"
+#include "shared/files/RegisterDetails.h"
 
 namespace birth {
 
 // `folder` is absolute; the CSV goes to the file `output` is open on (standard output).
-// Returns the exit status.
-int printMatches(const PeopleQuery& query, const QString& folder, int output);
+// The register is named as `details` give it. Returns the exit status.
+int printMatches(const PeopleQuery& query, const QString& folder, int output, const RegisterDetails& details);
 
 } // namespace birth

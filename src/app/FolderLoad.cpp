@@ -23,8 +23,7 @@ QString problemWith(const BookOutcome& outcome)
 
 void printLine(const QString& text)
 {
-    std::fputs((QStringLiteral("birth-records: ") + text + QLatin1Char('\n')).toLocal8Bit().constData(),
-               stderr);
+    printToStandardError(QStringLiteral("birth-records: ") + text);
 }
 
 // Books that opened with lines that are not records, or cut short, are named in one
@@ -37,6 +36,11 @@ void warnAboutBooks(const BookReport& report)
 }
 
 } // namespace
+
+void printToStandardError(const QString& line)
+{
+    std::fputs((line + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+}
 
 int reportFailure(const QString& problem)
 {

@@ -11,6 +11,9 @@ class BrowseSession;
 
 inline constexpr int kCommandFailedStatus = 1;
 
+// Prints `line` and a line end on standard error.
+void printToStandardError(const QString& line);
+
 // Prints "birth-records: <problem>" as a line on standard error; returns kCommandFailedStatus.
 int reportFailure(const QString& problem);
 

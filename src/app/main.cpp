@@ -43,9 +43,10 @@ int runCommand(const birth::StartRequest& request)
         return *request.exitStatus;
     }
     if (!request.exportFile.isEmpty())
-        return birth::exportFolder(request.exportFile, request.folder);
+        return birth::exportFolder(request.exportFile, request.folder, {request.title, {}, {}},
+                                   request.verbose);
     if (request.find)
-        return birth::printMatches(*request.find, request.folder, STDOUT_FILENO);
+        return birth::printMatches(*request.find, request.folder, STDOUT_FILENO, {request.title, {}, {}});
     return birth::printToStandardOutput(request.message);
 }
 

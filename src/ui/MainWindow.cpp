@@ -13,6 +13,7 @@
 
 #include "core/people/ParentsIndex.h"
 #include "shared/export/ExportWords.h"
+#include "shared/files/RegisterDetails.h"
 #include "shared/files/UserSettings.h"
 #include "shared/report/BookReportText.h"
 #include "shared/text/DisplayText.h"
@@ -28,6 +29,7 @@
 #include "ui/find/IndexWait.h"
 #include "ui/folders/FileMenu.h"
 #include "ui/folders/FolderOpener.h"
+#include "ui/folders/RegisterDetailsDialog.h"
 #include "ui/print/PrintJobs.h"
 #include "ui/print/PrintListPanel.h"
 #include "ui/report/BookReportWindow.h"
@@ -174,6 +176,7 @@ void MainWindow::createFileMenu()
         *m_fileMenu, *this);
     connect(m_fileMenu, &FileMenu::openFolderRequested, m_folderOpener, &FolderOpener::chooseFolder);
     connect(m_fileMenu, &FileMenu::recentFolderChosen, m_folderOpener, &FolderOpener::openRecent);
+    connect(m_fileMenu, &FileMenu::registerDetailsRequested, this, &MainWindow::editRegisterDetails);
     connect(m_folderOpener, &FolderOpener::opened, this, &MainWindow::startOver);
     connect(m_folderOpener, &FolderOpener::nothingOpen, this, &MainWindow::close);
     m_printJobs = new PrintJobs(m_session, m_dialogs, m_monthNames, *m_recordPanel, *this);
@@ -289,7 +292,8 @@ void MainWindow::forgetRecords()
 // strip indexed, record 1 shown, a new birth-date search, the book report of its books.
 void MainWindow::startOver()
 {
-    setWindowTitle(registerTitle() + QString::fromLatin1(m_session.yearRange().titleSuffix));
+    m_register = keptRegisterDetails(folder());
+    showRegisterTitle();
     showNewDateSearch();
     m_recordKeys->setEnabled(true);
     m_searchTabs->showOrder(m_session.order());
@@ -303,6 +307,24 @@ void MainWindow::startOver()
     // box to answer: the report that lists them opens beside the window.
     if (!bookWarnings(m_session.bookReport(), m_locale).isEmpty())
         bookReportWindow().show();
+}
+
+void MainWindow::showRegisterTitle()
+{
+    setWindowTitle(registerTitleOf(m_register) + QString::fromLatin1(m_session.yearRange().titleSuffix));
+}
+
+void MainWindow::editRegisterDetails()
+{
+    RegisterDetailsDialog dialog(m_register, this);
+    m_dialogs.runModal(dialog);
+    if (dialog.result() != QDialog::Accepted)
+        return;
+    m_register = dialog.details();
+    showRegisterTitle();
+    if (!keepRegisterDetails(folder(), m_register))
+        m_dialogs.showInformation(
+            this, tr("The register's details hold for this run only: %1").arg(userSettingsProblem()));
 }
 
 void MainWindow::showEvent(QShowEvent* event)
@@ -458,7 +480,8 @@ void MainWindow::copyRecord()
 
 void MainWindow::copyCitation()
 {
-    QGuiApplication::clipboard()->setText(citationText(m_session.shownRecord(), m_monthNames));
+    QGuiApplication::clipboard()->setText(
+        citationText(m_session.shownRecord(), m_monthNames, registerTitleOf(m_register)));
 }
 
 void MainWindow::exportRecords()
@@ -466,7 +489,8 @@ void MainWindow::exportRecords()
     // The find panel's list counts while the panel shows it.
     const std::vector<const BirthRecord*> none;
     const auto& found = m_findPanel->isVisible() ? m_findPanel->listedRecords() : none;
-    m_exporter->run({&m_session.shownRecord(), m_session.printList(), found, m_session.records()}, folder());
+    m_exporter->run({&m_session.shownRecord(), m_session.printList(), found, m_session.records()}, folder(),
+                    m_register);
 }
 
 void MainWindow::showAbout()

@@ -7,7 +7,7 @@
 // RecordExporter exports. Its parts ask for moves, searches and printing through
 // signals:
 //
-//   FileMenu        folders, print previews, book report -> openFolderRequested, recentFolderChosen, …
+//   FileMenu        folders, register details, print previews, book report -> openFolderRequested, …
 //   RecordPanel     the record shown, its sort field in blue
 //   NavigationBar   record counter and move buttons      -> moveRequested
 //   SearchTabs      sort tabs, letter strip and searches -> sortOrderChosen, letterChosen, find…
@@ -22,6 +22,7 @@
 
 #include "core/browse/BrowseSession.h"
 #include "core/records/Conversions.h"
+#include "shared/files/RegisterDetails.h"
 
 class QAction;
 class QFrame;
@@ -92,6 +93,7 @@ class MainWindow : public QMainWindow {
     void clearPrintList();
     void copyRecord();
     void copyCitation();
+    void editRegisterDetails();
     void exportRecords();
     void showAbout();
     void findPeople(const birth::PeopleQuery& query);
@@ -118,6 +120,8 @@ class MainWindow : public QMainWindow {
     // What the window keeps pointing into the records goes with them.
     void forgetRecords();
     void startOver();
+    // The register's title and the books' range of years.
+    void showRegisterTitle();
     // Made on first use, holding the report of the books open.
     BookReportWindow& bookReportWindow();
     // The shown record drawn, with what follows it.
@@ -131,6 +135,7 @@ class MainWindow : public QMainWindow {
     const QLocale m_locale; // the user's: month names, thousands separator, collation
     const MonthNames m_monthNames;
     BrowseSession m_session;
+    RegisterDetails m_register; // of the folder open
 
     bool m_closed = false;
 

@@ -9,7 +9,8 @@ namespace birth::testexport {
 inline ExportTexts englishTexts()
 {
     ExportTexts texts;
-    texts.title = "Quorvel County Birth Records - Elvandria";
+    texts.programName = "Quorvel County Birth Records - Elvandria";
+    texts.title = texts.programName;
     texts.captions = {
         "Book:",           "Page:",   "Line No:", "Last Name:", "First Name:",          "Sex:",
         "Color:",          "Father:", "Mother:",  "Residence:", "Father's Occupation:", "Date of Birth:",

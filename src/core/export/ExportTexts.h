@@ -17,8 +17,13 @@ class BirthRecord;
 
 // Every text UTF-8, except the month names and the birth-date words.
 struct ExportTexts {
-    // "Quorvel County Birth Records - Elvandria", without the range of years.
+    // The program that writes the file: "Quorvel County Birth Records - Elvandria".
+    std::string programName;
+    // The register's title, without the range of years: the program's name unless the
+    // user gave the register one. Where it is kept and the place it covers may be empty.
     std::string title;
+    std::string repository;
+    std::string place;
     // The window's captions, colons included, by rowIndex: "Book:", "Page:", …
     std::array<std::string, kRecordFieldCount> captions;
     // The long month names the window shows birth dates with, and its words for the

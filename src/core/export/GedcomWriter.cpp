@@ -315,7 +315,7 @@ void writeHeader(GedcomLines& lines, const ExportTexts& texts)
 {
     lines.line(0, "HEAD");
     lines.line(1, "SOUR", "QUORVEL_BIRTH_RECORDS");
-    lines.line(2, "NAME", texts.title);
+    lines.line(2, "NAME", texts.programName);
     lines.pointer(1, "SUBM", "U1");
     lines.line(1, "GEDC");
     lines.line(2, "VERS", "5.5.1");
@@ -323,7 +323,8 @@ void writeHeader(GedcomLines& lines, const ExportTexts& texts)
     lines.line(1, "CHAR", "UTF-8");
 }
 
-// The sources, the submitter and the end.
+// The sources, where the register is kept, the submitter and the end. The place the
+// register was written in is where its books were made, their publication facts.
 void writeTrailer(GedcomLines& lines, const ExportTexts& texts, const std::vector<std::string>& books)
 {
     const TextPattern bookTitle(texts.bookTitle);
@@ -333,6 +334,14 @@ void writeTrailer(GedcomLines& lines, const ExportTexts& texts, const std::vecto
         title.clear();
         bookTitle.appendTo(title, {texts.title, books[book]});
         lines.line(1, "TITL", title);
+        if (!texts.place.empty())
+            lines.line(1, "PUBL", texts.place);
+        if (!texts.repository.empty())
+            lines.pointer(1, "REPO", "R1");
+    }
+    if (!texts.repository.empty()) {
+        lines.record("R1", "REPO");
+        lines.line(1, "NAME", texts.repository);
     }
     lines.record("U1", "SUBM");
     lines.line(1, "NAME", texts.title);

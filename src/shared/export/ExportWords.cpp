@@ -4,6 +4,7 @@
 
 #include "core/export/DateForms.h"
 #include "core/records/BirthRecord.h"
+#include "shared/files/FileNames.h"
 #include "shared/text/DisplayText.h"
 #include "shared/text/RecordText.h"
 #include "shared/text/RowCaptions.h"
@@ -19,10 +20,13 @@ struct ExportWords {
 
 } // namespace
 
-ExportTexts exportTexts(const QLocale& locale)
+ExportTexts exportTexts(const QLocale& locale, const RegisterDetails& details)
 {
     ExportTexts texts;
-    texts.title = registerTitle().toStdString();
+    texts.programName = registerTitle().toStdString();
+    texts.title = registerTitleOf(details).toStdString();
+    texts.repository = details.repository.toStdString();
+    texts.place = details.place.toStdString();
     for (const RecordField row : kShownRows)
         texts.captions[rowIndex(row)] = rowCaption(row).toStdString();
     texts.months = localeMonthNames(locale);
@@ -35,7 +39,16 @@ ExportTexts exportTexts(const QLocale& locale)
     return texts;
 }
 
-QString citationText(const BirthRecord& record, const MonthNames& months)
+QString exportedText(const QLocale& locale, std::size_t count, const QString& path)
+{
+    const QString fileName = shownPath(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1));
+    if (count == 1)
+        return ExportWords::tr("Exported 1 record to %1").arg(fileName);
+    return ExportWords::tr("Exported %1 records to %2")
+        .arg(locale.toString(static_cast<qulonglong>(count)), fileName);
+}
+
+QString citationText(const BirthRecord& record, const MonthNames& months, const QString& title)
 {
     const auto text = [&record](std::string_view bytes) {
         return fromRecordText(bytes, record.encoding()).trimmed();
@@ -44,8 +57,8 @@ QString citationText(const BirthRecord& record, const MonthNames& months)
         QStringList{text(record.firstName()), text(record.lastName())}.join(QLatin1Char(' ')).trimmed();
     const QString date = QString::fromStdU16String(citationDate(record.keptBirthDate(), months));
     const QString place =
-        registerTitle() + ExportWords::tr(", Book %1, page %2, line %3: birth of %4")
-                              .arg(text(record.book()), text(record.page()), text(record.line()), name);
+        title + ExportWords::tr(", Book %1, page %2, line %3: birth of %4")
+                    .arg(text(record.book()), text(record.page()), text(record.line()), name);
     if (date.isEmpty())
         return place + QLatin1Char('.');
     return place + QStringLiteral(", ") + date + QLatin1Char('.');

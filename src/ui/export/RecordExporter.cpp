@@ -36,14 +36,14 @@ RecordExporter::~RecordExporter()
     stop();
 }
 
-void RecordExporter::run(const ExportLists& lists, const QString& booksFolder)
+void RecordExporter::run(const ExportLists& lists, const QString& booksFolder, const RegisterDetails& details)
 {
     ExportDialog dialog(
         {lists.shown ? 1u : 0u, lists.printList.size(), lists.found.size(), lists.all.count()}, m_window);
     m_dialogs.runModal(dialog);
     if (dialog.result() != QDialog::Accepted)
         return;
-    const std::optional<QString> path = chooseFile(booksFolder);
+    const std::optional<QString> path = chooseFile(booksFolder, details);
     if (!path)
         return;
     const std::optional<ExportFormat> format = exportFormatFor(*path);
@@ -80,7 +80,7 @@ void RecordExporter::run(const ExportLists& lists, const QString& booksFolder)
         break;
     }
     m_path = *path;
-    start(target, *format, std::move(records));
+    start(target, *format, std::move(records), exportTexts(QLocale::system(), details));
 }
 
 void RecordExporter::stop()
@@ -92,9 +92,12 @@ void RecordExporter::stop()
     end();
 }
 
-std::optional<QString> RecordExporter::chooseFile(const QString& booksFolder)
+std::optional<QString> RecordExporter::chooseFile(const QString& booksFolder, const RegisterDetails& details)
 {
-    const QString start = m_lastFile.isEmpty() ? QDir(booksFolder).filePath(tr("births.ged")) : m_lastFile;
+    const QString start =
+        m_lastFile.isEmpty()
+            ? QDir(booksFolder).filePath(exportBaseName(details, tr("births")) + QStringLiteral(".ged"))
+            : m_lastFile;
     const std::optional<QString> path =
         m_dialogs.chooseSaveFile(m_window, tr("Export"), start,
                                  tr("GEDCOM for family-tree programs (*.ged);;CSV for spreadsheets (*.csv)"));
@@ -104,7 +107,7 @@ std::optional<QString> RecordExporter::chooseFile(const QString& booksFolder)
 }
 
 void RecordExporter::start(const ExportTarget& target, ExportFormat format,
-                           std::vector<const BirthRecord*> records)
+                           std::vector<const BirthRecord*> records, ExportTexts texts)
 {
     // Shown only when the export takes longer than half a second.
     m_progress = std::make_unique<QProgressDialog>(
@@ -117,13 +120,13 @@ void RecordExporter::start(const ExportTarget& target, ExportFormat format,
     // A task cancelled before it begins never runs.
     m_result = std::make_shared<SaveResult>(SaveResult{ExportOutcome::Cancelled, {}});
     emit started();
-    m_watcher.setFuture(QtConcurrent::run([target, format, records = std::move(records),
-                                           texts = exportTexts(QLocale::system()), &collation = m_collation,
-                                           result = m_result](QPromise<void>& promise) {
-        *result = runExport(promise, [&](const ExportProgress& progress) {
-            return saveExport(target, format, records, texts, collation, progress);
-        });
-    }));
+    m_watcher.setFuture(
+        QtConcurrent::run([target, format, records = std::move(records), texts = std::move(texts),
+                           &collation = m_collation, result = m_result](QPromise<void>& promise) {
+            *result = runExport(promise, [&](const ExportProgress& progress) {
+                return saveExport(target, format, records, texts, collation, progress);
+            });
+        }));
 }
 
 void RecordExporter::showOutcome()

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "shared/export/ExportFile.h"
+#include "shared/files/RegisterDetails.h"
 
 class QProgressDialog;
 class QWidget;
@@ -39,8 +40,9 @@ class RecordExporter : public QObject {
     ~RecordExporter() override;
 
     // `booksFolder` holds the open books, which are never written over, nor is any other
-    // book. Returns once the export has begun; `finished` follows.
-    void run(const ExportLists& lists, const QString& booksFolder);
+    // book; the export names the register as `details` do. Returns once the export
+    // has begun; `finished` follows.
+    void run(const ExportLists& lists, const QString& booksFolder, const RegisterDetails& details);
     // From `started` until `finished`.
     bool isRunning() const { return m_progress != nullptr; }
     // Cancels a running export and waits for its end, without a word: before its
@@ -53,8 +55,9 @@ class RecordExporter : public QObject {
     void finished();
 
   private:
-    std::optional<QString> chooseFile(const QString& booksFolder);
-    void start(const ExportTarget& target, ExportFormat format, std::vector<const BirthRecord*> records);
+    std::optional<QString> chooseFile(const QString& booksFolder, const RegisterDetails& details);
+    void start(const ExportTarget& target, ExportFormat format, std::vector<const BirthRecord*> records,
+               ExportTexts texts);
     void showOutcome();
     void end();
 

@@ -15,6 +15,8 @@ FileMenu::FileMenu(QWidget* parent) : QMenu(tr("&File"), parent)
 
     m_recentMenu = addMenu(tr("Open &Recent"));
     m_recentMenu->setObjectName(QStringLiteral("recentMenu"));
+    QAction* details = addNamedAction(QStringLiteral("registerDetailsAction"), tr("Register &Details\u2026"));
+    connect(details, &QAction::triggered, this, &FileMenu::registerDetailsRequested);
     addSeparator();
 
     QAction* preview = addNamedAction(QStringLiteral("printPreviewAction"), tr("Print Pre&view\u2026"));

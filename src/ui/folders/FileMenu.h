@@ -1,7 +1,7 @@
 #pragma once
-// The File menu: open a folder of books, or one opened before; preview the pages
-// that Print and Print List make; export records to a file; the report of what the
-// books held; quit.
+// The File menu: open a folder of books, or one opened before; name its register;
+// preview the pages that Print and Print List make; export records to a file; the
+// report of what the books held; quit.
 
 #include <QMenu>
 #include <QStringList>
@@ -25,6 +25,7 @@ class FileMenu : public QMenu {
   signals:
     void openFolderRequested();
     void recentFolderChosen(const QString& folder);
+    void registerDetailsRequested();
     void previewRequested();
     void printListPreviewRequested();
     void exportRequested();

@@ -178,6 +178,14 @@ TEST_F(GedcomWriterTest, EachRecordToItsChild)
          {"1 NAME /N\xC3\xBA\xC3\xB1"
           "ez/"},
          {}},
+        {"values a spreadsheet would run stay as written",
+         {{RecordField::LastName, "=HYPERLINK(\"x\")"},
+          {RecordField::FirstName, "+Ann"},
+          {RecordField::BirthPlace, "@home"},
+          {RecordField::Notes, "-5"}},
+         TextEncoding::Windows1252,
+         {"1 NAME +Ann /=HYPERLINK(\"x\")/", "2 PLAC @@home", "5 CONT Notes: -5", "1 NOTE -5"},
+         {}},
         {"a parent known: a family",
          {{RecordField::Father, "Smith, John"}},
          TextEncoding::Windows1252,
@@ -212,7 +220,38 @@ TEST_F(GedcomWriterTest, FileHasHeadSourcesSubmitterAndTrailer)
                            "1 TITL Quorvel County Birth Records - Elvandria, Book 1", "0 @S2@ SOUR",
                            "1 TITL Quorvel County Birth Records - Elvandria, Book 2", "0 @U1@ SUBM"}));
     EXPECT_EQ(all.back(), "0 TRLR");
+    EXPECT_TRUE(holdsInOrder(all, {"0 @U1@ SUBM", "1 NAME Quorvel County Birth Records - Elvandria"}));
+    EXPECT_FALSE(holdsLineStarting(all, "1 REPO") || holdsLineStarting(all, "1 PUBL"));
     EXPECT_TRUE(holdsInOrder(recordLines("I3"), {"2 SOUR @S1@"}));
+}
+
+// The register's own title names its sources and the submitter; the program that
+// wrote the file keeps its name in the header.
+TEST_F(GedcomWriterTest, TheRegistersTitleRepositoryAndPlaceNameItsSources)
+{
+    add({{RecordField::Book, "1"}});
+    add({{RecordField::Book, "2"}});
+    ExportTexts texts = testexport::englishTexts();
+    texts.title = "Midsomer Norton, St John the Baptist, baptisms 1697\xE2\x80\x93"
+                  "1912";
+    texts.repository = "Somerset Heritage Centre";
+    texts.place = "Midsomer Norton, Somerset";
+    std::ostringstream out;
+    ASSERT_EQ(writeGedcom(out, testexport::sequenceOf(m_records), texts, m_collation),
+              ExportOutcome::Written);
+    const std::string file = out.str();
+    EXPECT_NE(
+        file.find("1 SOUR QUORVEL_BIRTH_RECORDS\r\n2 NAME Quorvel County Birth Records - Elvandria\r\n"),
+        std::string::npos);
+    EXPECT_NE(file.find("0 @S1@ SOUR\r\n1 TITL " + texts.title +
+                        ", Book 1\r\n1 PUBL Midsomer Norton, "
+                        "Somerset\r\n1 REPO @R1@\r\n0 @S2@ SOUR\r\n1 TITL " +
+                        texts.title +
+                        ", Book 2\r\n1 PUBL Midsomer Norton, Somerset\r\n1 REPO @R1@\r\n"
+                        "0 @R1@ REPO\r\n1 NAME Somerset Heritage Centre\r\n0 @U1@ SUBM\r\n1 NAME " +
+                        texts.title + "\r\n0 TRLR\r\n"),
+              std::string::npos)
+        << file;
 }
 
 TEST_F(GedcomWriterTest, FamilyOfSeveralChildrenInBirthOrder)

@@ -28,14 +28,16 @@ TEST(FileMenu, EachEntryAsksForItsWorkAlone)
 {
     FileMenu menu(nullptr);
     QSignalSpy open(&menu, &FileMenu::openFolderRequested);
+    QSignalSpy details(&menu, &FileMenu::registerDetailsRequested);
     QSignalSpy preview(&menu, &FileMenu::previewRequested);
     QSignalSpy listPreview(&menu, &FileMenu::printListPreviewRequested);
     QSignalSpy exportSpy(&menu, &FileMenu::exportRequested);
     QSignalSpy report(&menu, &FileMenu::bookReportRequested);
     QSignalSpy quit(&menu, &FileMenu::quitRequested);
-    const std::vector<QSignalSpy*> spies{&open, &preview, &listPreview, &exportSpy, &report, &quit};
+    const std::vector<QSignalSpy*> spies{&open, &details, &preview, &listPreview, &exportSpy, &report, &quit};
     const std::pair<const char*, const QSignalSpy*> entries[] = {
         {"openFolderAction", &open},
+        {"registerDetailsAction", &details},
         {"printPreviewAction", &preview},
         {"printListPreviewAction", &listPreview},
         {"exportAction", &exportSpy},
