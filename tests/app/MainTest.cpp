@@ -131,6 +131,8 @@ TEST(Main, AWriteToStandardOutputThatFailsEndsWithALineAndStatus1)
 // many; it never aborts.
 TEST(Main, WhenNoThreadWillStartACommandWorksOnOneThread)
 {
+    if (ONETBB_DEBUG_CHECKS)
+        GTEST_SKIP() << "oneTBB's debug checks end the program at the first thread refused";
     QTemporaryDir folder;
     QFile book(folder.filePath(QStringLiteral("velmoras.vlm")));
     ASSERT_TRUE(book.open(QIODevice::WriteOnly));
