@@ -12,6 +12,7 @@
 // opened again, the window left alone 0 or 500 ms, one text typed into the field and
 // timed until its records are listed: "first_use_<field>_<delay>_ms <n>".
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
@@ -104,8 +105,10 @@ double firstUse(birth::MainWindow& window, const char* field, const QString& tex
     window.findChild<QAction*>(QStringLiteral("findNameAction"))->trigger();
     auto* edit = window.findChild<QLineEdit*>(QLatin1String(field));
     auto* list = window.findChild<QAbstractItemView*>(QStringLiteral("foundRecordsView"));
-    if (!edit || !list)
+    auto* more = window.findChild<QAbstractButton*>(QStringLiteral("moreButton"));
+    if (!edit || !list || !more)
         return -1;
+    more->setChecked(true); // the fields beyond the name count only while shown
     QElapsedTimer timer;
     timer.start();
     edit->setText(text);

@@ -6,16 +6,16 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-rel"
 (cd "$root" && cmake --preset release >/dev/null)
-cmake --build "$build" --target load_bench sort_bench search_bench find_bench people_find_bench export_bench startup-probe make-books >/dev/null
+cmake --build "$build" --target load_bench sort_bench search_bench find_bench people_find_bench export_bench startup-probe make-books birth-records >/dev/null
 
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 
 # name -> median CPU milliseconds, one "name value" line each; a second argument
 # picks the benchmarks to run, a third gives a prefix for their names, a fourth
-# more options
+# more options; $runner, when set, runs the benchmark (taskset for 2 cores)
 medians() {
-  "$build/bench/$1" --benchmark_color=false --benchmark_repetitions=9 --benchmark_report_aggregates_only=true \
+  ${runner:-} "$build/bench/$1" --benchmark_color=false --benchmark_repetitions=9 --benchmark_report_aggregates_only=true \
     --benchmark_filter="${2:-.}" ${4:-} 2>/dev/null |
     awk -v prefix="${3:-}" '$1 ~ /_median$/ && $5 == "ms" {
       name = $1; sub(/_median$/, "", name); sub(/\/process_time$/, "", name)
@@ -82,6 +82,37 @@ findPeakGrowth=$(awk '$1 == "peak_rss_mb" { p = $2 } $1 == "find_peak_rss_mb" { 
   sort -n | sed -n 3p)
 findResidentGrowth=$(median "$scratch/probe-pair" find_rss_growth_mb)
 
+# Start-up and the find's first use on the million-line pair, on every core and on
+# 2 (cores 0 and 1): the start-up against reading and splitting its books on as many,
+# each field's first use from cold indexes 0 and 500 ms after the window shows, and
+# the command-line find, the whole process, against sort -f of the same books, the
+# two run in turn.
+twoCores=(taskset -c 0,1)
+city="$scratch/pair-1000000"
+runner="${twoCores[*]}" medians load_bench '^BM_ReadAndSplitCityPair$' two: >>"$scratch/figures"
+for _ in 1 2 3 4 5; do "${twoCores[@]}" "$build/bench/startup-probe" "$city" 2>/dev/null; done >"$scratch/probe-city-two"
+for _ in 1 2 3; do "$build/bench/startup-probe" "$city" --first-use 2>/dev/null; done >"$scratch/first-use"
+for _ in 1 2 3; do "${twoCores[@]}" "$build/bench/startup-probe" "$city" --first-use 2>/dev/null; done >"$scratch/first-use-two"
+medianOf3() { awk -v key="$2" '$1 == key { print $2 }' "$1" | sort -n | sed -n 2p; }
+# Milliseconds of one whole run of a command, its output thrown away.
+wallMs() {
+  local start end
+  start=$(date +%s%N)
+  "$@" >/dev/null 2>&1
+  end=$(date +%s%N)
+  echo $(((end - start) / 1000000))
+}
+# The median ratio of five runs of the find to the sort run just after it.
+findAgainstSort() {
+  for _ in 1 2 3 4 5; do
+    find=$(QT_QPA_PLATFORM=offscreen wallMs "$@" "$build/src/app/birth-records" --find smith "$city")
+    sorted=$(LC_ALL=C wallMs "$@" sort -f "$city/velmoras.vlm" "$city/velmora2.vlm")
+    echo "$find $sorted"
+  done | awk '{ printf "%d %d %.2f\n", $1, $2, $1 / $2 }' | sort -k3 -n | sed -n 3p
+}
+read -r findAll sortAll findRatioAll <<<"$(findAgainstSort)"
+read -r findTwo sortTwo findRatioTwo <<<"$(findAgainstSort "${twoCores[@]}")"
+
 {
   cat <<'TEXT'
 # Benchmarks
@@ -121,8 +152,6 @@ TEXT
   echo "| The records of the pair, their texts included | ${recordsMb} MB | | at most 15 MB |"
   echo "| Start-up, 262,144-line pair | $start262k | peak memory ${peak262k} MB | |"
   citySplit=$(figure BM_ReadAndSplitCityPair)
-  echo "| Read and split the million-line pair | $citySplit | | |"
-  echo "| Start-up, million-line pair | $startCity | $(ratio "$startCity" "$citySplit") x read and split | at most 4 x |"
   echo "| Start-up growth from 262,144 to 1,000,000 lines | | $(ratio "$startCity" "$start262k") x | at most 4.5 x |"
   echo "| Peak resident memory, million-line pair (books ${cityBooksMb} MB, one-line peak ${peakOne} MB) | ${peakCity} MB | $(awk -v p="$peakCity" -v o="$peakOne" -v b="$cityBooksMb" 'BEGIN { printf "%.2f", (p - o) / b }') x the books over the one-line peak | at most 2.5 x |"
   for format in Gedcom Csv; do
@@ -156,5 +185,22 @@ TEXT
   done
   cliFind=$(figure CommandLineFind); cliLoad=$(figure LoadOfThePair)
   echo "| Command-line find (born 1880-1885) beside a load of $cliLoad (read, split, records and lists), same run | $cliFind | $(ratio "$cliFind" "$cliLoad") x the load | at most 2 x |"
+  echo
+  echo "On every core of the machine and on 2 (\`taskset -c 0,1\`), the million-line pair:"
+  echo
+  echo "| What | Every core | 2 cores | Target |"
+  echo "|---|---|---|---|"
+  splitTwo=$(figure two:BM_ReadAndSplitCityPair)
+  startTwo=$(median "$scratch/probe-city-two" startup_ms)
+  echo "| Read and split the books (ms) | $citySplit | $splitTwo | |"
+  echo "| Start-up (ms; x read and split) | $startCity ($(ratio "$startCity" "$citySplit") x) | $startTwo ($(ratio "$startTwo" "$splitTwo") x) | at most 2 x on 8 cores or more, 3 x on 2 |"
+  declare -A labels=([letter]="a letter" [parent]="Parent" [place]="Place" [born_from]="Born from")
+  for delay in 0 500; do
+    for field in letter parent place born_from; do
+      key="first_use_${field}_${delay}_ms"
+      echo "| First use of ${labels[$field]}, cold indexes, $delay ms after the window shows (ms) | $(medianOf3 "$scratch/first-use" "$key") | $(medianOf3 "$scratch/first-use-two" "$key") | at most 50 ms |"
+    done
+  done
+  echo "| --find smith, whole process, against sort -f of the books in the same run (ms; ratio) | $findAll / $sortAll ($findRatioAll x) | $findTwo / $sortTwo ($findRatioTwo x) | at most 0.5 x |"
 } >"$root/bench/README.md"
 cat "$root/bench/README.md"

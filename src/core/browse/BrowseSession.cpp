@@ -10,8 +10,6 @@
 #include "core/records/RecordParser.h"
 #include "core/sorting/RecordSort.h"
 
-#include <tbb/parallel_invoke.h>
-
 namespace birth {
 
 namespace {
@@ -69,17 +67,18 @@ void BrowseSession::parseInNameOrder(FolderReading& reading, const ChoiceFiller&
     // Every line of a book read gives a record, so the folder's books will open: the
     // records open before go first, and the two never take memory at once.
     release();
-    PickLists lists(m_collation);
-    parse(reading, lists, fillChoices ? ChoiceLists::All : ChoiceLists::PagesAndYears);
-    if (fillChoices) {
-        // The lists settle their order on the other cores while the records go into name order.
-        tbb::parallel_invoke([&lists] { lists.settle(); }, [this] { sortBy(SortOrder::Name); });
-        fillChoices(lists);
-    } else {
-        sortBy(SortOrder::Name);
+    {
+        PickLists lists(m_collation);
+        parse(reading, lists, fillChoices ? ChoiceLists::All : ChoiceLists::PagesAndYears);
+        if (fillChoices) {
+            lists.settle();
+            fillChoices(lists);
+        }
+        m_yearRange = computeYearRange(lists.years);
+        m_lastPage = lastPageOf(lists.pages);
     }
-    m_yearRange = computeYearRange(lists.years);
-    m_lastPage = lastPageOf(lists.pages);
+    // Once the lists have gone: the sort takes memory of its own.
+    sortBy(SortOrder::Name);
 }
 
 void BrowseSession::parse(FolderReading& reading, PickLists& lists, ChoiceLists choices)

@@ -77,7 +77,8 @@ class BrowseSession {
     // Lets go of the records open now, then parses the books read, in name order with
     // record 1 shown, an empty print list and a new birth-date search. The records
     // open before and the new ones never take memory at once. `fillChoices` gets the
-    // pick lists, their order settled on worker threads during the first sort.
+    // pick lists, their order settled on worker threads, before the first sort, as that
+    // takes memory of its own.
     // When a thread the parse needs will not start, it parses again, on one thread
     // (OneThreadFallback.h), if no book's text has gone yet. When memory runs out,
     // the session is left empty.

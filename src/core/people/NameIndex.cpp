@@ -1,7 +1,11 @@
 #include "core/people/NameIndex.h"
 
 #include <algorithm>
+
 #include <numeric>
+#include <tbb/blocked_range.h>
+#include <tbb/parallel_for.h>
+#include <tbb/parallel_invoke.h>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -73,19 +77,23 @@ NameIndex::NameIndex(std::vector<const BirthRecord*> records, const std::string&
                      PersonOfRecord person, std::stop_token stop)
     : m_folding(locale), m_variants(m_folding)
 {
-    const Spellings lastNames = spellingsOf(records, lastNameField(person), stop);
-    const Spellings firstNames = spellingsOf(records, firstNameField(person), stop);
+    // The last and the first names on two worker threads, the last names' spellings
+    // coded on every core: ICU's collators may be read by several threads at once.
+    Spellings lastNames;
+    Spellings firstNames;
+    tbb::parallel_invoke([&] { lastNames = spellingsOf(records, lastNameField(person), stop); },
+                         [&] { firstNames = spellingsOf(records, firstNameField(person), stop); });
     // Stopped spellings leave records out.
     if (stop.stop_requested())
         return;
 
+    m_lastNames.resize(lastNames.texts.size());
+    tbb::parallel_for(tbb::blocked_range<std::size_t>(0, lastNames.texts.size(), 256),
+                      [&](const tbb::blocked_range<std::size_t>& part) {
+                          for (std::size_t i = part.begin(); i < part.end() && !stop.stop_requested(); ++i)
+                              m_lastNames[i] = lastNameOf(lastNames.texts[i]);
+                      });
     StopCheck check(std::move(stop));
-    m_lastNames.reserve(lastNames.texts.size());
-    for (const std::u16string& spelling : lastNames.texts) {
-        if (check.stopRequested())
-            return;
-        m_lastNames.push_back(lastNameOf(spelling));
-    }
     std::vector<std::pair<std::string, std::uint32_t>> wordsOfSpellings;
     for (std::uint32_t spelling = 0; spelling < firstNames.texts.size(); ++spelling) {
         if (check.stopRequested())

@@ -1,8 +1,21 @@
 #include "core/people/WorkerTask.h"
 
+#include <tbb/task_arena.h>
 #include <tbb/task_group.h>
 
 namespace birth {
+
+namespace {
+
+// The builds share two threads, started in the order asked for: the memory each takes
+// while it builds then never comes all at once, and the cores left serve the window.
+tbb::task_arena& buildThreads()
+{
+    static tbb::task_arena arena(2, 0);
+    return arena;
+}
+
+} // namespace
 
 struct WorkerTask::Group {
     tbb::task_group tasks;
@@ -13,7 +26,7 @@ WorkerTask::WorkerTask() : m_group(std::make_unique<Group>()) {}
 WorkerTask::~WorkerTask()
 {
     try {
-        m_group->tasks.wait();
+        wait();
     } catch (...) {
         // Its owner asked for the outcome or no longer wants it.
     }
@@ -21,12 +34,12 @@ WorkerTask::~WorkerTask()
 
 void WorkerTask::run(std::function<void()> work)
 {
-    m_group->tasks.run(std::move(work));
+    buildThreads().execute([&] { m_group->tasks.run(std::move(work)); });
 }
 
 void WorkerTask::wait()
 {
-    m_group->tasks.wait();
+    buildThreads().execute([this] { m_group->tasks.wait(); });
 }
 
 } // namespace birth

@@ -205,7 +205,6 @@ struct LinePart {
     LineChecks* checks = nullptr; // its book's, when the parse keeps them
     std::size_t first = 0;        // the line of the book the part starts at
     std::span<BirthRecord> records;
-    TextArena* texts = nullptr;
     bool lastOfBook = false;
     // Made by the parse of the part.
     std::vector<std::uint8_t> pageListed; // whether the line had a page field, however empty
@@ -232,7 +231,6 @@ std::vector<LinePart> partsOf(std::vector<BookText>& books, Records& records, st
             part.checks = bookChecks;
             part.first = first;
             part.records = slots.subspan(next, count);
-            part.texts = &records.addTexts();
             part.lastOfBook = first + count == book.lines.size();
             next += count;
         }
@@ -240,9 +238,32 @@ std::vector<LinePart> partsOf(std::vector<BookText>& books, Records& records, st
     return parts;
 }
 
-void parsePart(LinePart& part)
+// An arena for the texts of each worker thread, so that parts parsed at once never
+// share one, and the last piece of each is all an arena leaves unused.
+class ThreadTexts {
+  public:
+    explicit ThreadTexts(Records& records)
+    {
+        const auto threads = static_cast<std::size_t>(tbb::this_task_arena::max_concurrency());
+        for (std::size_t i = 0; i <= threads; ++i)
+            m_arenas.push_back(&records.addTexts());
+    }
+    // The calling thread's; the last for a thread outside the library's arena (only
+    // the one that started the parse can be).
+    TextArena& ofThisThread() const
+    {
+        const int thread = tbb::this_task_arena::current_thread_index();
+        const bool inArena = thread >= 0 && static_cast<std::size_t>(thread) + 1 < m_arenas.size();
+        return *m_arenas[inArena ? static_cast<std::size_t>(thread) : m_arenas.size() - 1];
+    }
+
+  private:
+    std::vector<TextArena*> m_arenas;
+};
+
+void parsePart(LinePart& part, TextArena& texts)
 {
-    RecordFiller filler(*part.book, *part.texts, part.years);
+    RecordFiller filler(*part.book, texts, part.years);
     part.pageListed.resize(part.records.size());
     LineFields line;
     for (std::size_t i = 0; i < part.records.size(); ++i) {
@@ -304,10 +325,12 @@ void parseRecords(std::vector<BookText>& books, Records& records, PickLists& lis
             }
             return &parts[next++];
         });
-    const auto parse = tbb::make_filter<LinePart*, LinePart*>(tbb::filter_mode::parallel, [](LinePart* part) {
-        parsePart(*part);
-        return part;
-    });
+    const ThreadTexts texts(records);
+    const auto parse =
+        tbb::make_filter<LinePart*, LinePart*>(tbb::filter_mode::parallel, [&texts](LinePart* part) {
+            parsePart(*part, texts.ofThisThread());
+            return part;
+        });
     const auto fill = [inOrder](PickList& list, std::string_view (BirthRecord::*text)() const) {
         return tbb::make_filter<LinePart*, LinePart*>(inOrder, [&list, text](LinePart* part) {
             addToList(*part, list, [text](const BirthRecord& record) { return (record.*text)(); });

@@ -44,8 +44,8 @@ SortKeyTable::SortKeyTable(const Records& records, SortOrder order, const Collat
 void SortKeyTable::makeChunk(std::uint32_t first, const AsciiRanks& ranks)
 {
     const std::uint32_t chunk = first >> kEntryChunkBits;
-    ByteChunks<20>& keys = m_keys[chunk];
     const std::uint32_t end = std::min(first + kEntryChunkSize, m_records.count());
+    std::string keys;
     std::string text;
     std::string key;
     for (std::uint32_t i = first; i < end; ++i) {
@@ -55,11 +55,12 @@ void SortKeyTable::makeChunk(std::uint32_t first, const AsciiRanks& ranks)
         const bool complete = ranks.appendKey(text, key);
         // A plain text without hyphens or apostrophes has a key of twice its size and one.
         const bool unmarked = complete && key.size() == 2 * text.size() + 1;
-        const auto [ref, at] = keys.allocate(key.size());
-        std::memcpy(at, key.data(), key.size());
-        const std::uint64_t keyRef = std::uint64_t{chunk} << kKeyRefBits | ref;
+        const std::uint64_t keyRef = std::uint64_t{chunk} << kKeyRefBits | keys.size();
+        keys.append(key);
         entryAt(i) = {prefixOf(key), keyRef, key.size(), complete, unmarked, 0, 0, 0, false};
     }
+    // Kept in a block just large enough: a city register has sixty such chunks.
+    m_keys[chunk].assign(keys);
 }
 
 std::int32_t SortKeyTable::compareIncompleteAfterPrefix(std::uint32_t e1, std::uint32_t e2)

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "core/sorting/SortOrder.h"
-#include "core/text/ByteChunks.h"
 
 namespace birth {
 
@@ -74,9 +73,8 @@ class SortKeyTable {
     static constexpr unsigned kKeyRefBits = 26;
     std::string_view keyOf(const Entry& entry) const
     {
-        return {
-            m_keys[entry.keyRef >> kKeyRefBits].at(entry.keyRef & ((std::uint64_t{1} << kKeyRefBits) - 1)),
-            entry.size};
+        return std::string_view(m_keys[entry.keyRef >> kKeyRefBits])
+            .substr(entry.keyRef & ((std::uint64_t{1} << kKeyRefBits) - 1), entry.size);
     }
     // Makes the entries of the chunk that starts at `first`.
     void makeChunk(std::uint32_t first, const AsciiRanks& ranks);
@@ -102,7 +100,7 @@ class SortKeyTable {
     const Records& m_records;
     const Collation& m_collation;
     const SortOrder m_order;
-    std::vector<ByteChunks<20>> m_keys; // every key, packed: an entry chunk's its own
+    std::vector<std::string> m_keys; // every key, packed: an entry chunk's its own, no longer than they
     // The collation keys made so far, packed: one piece for each worker thread.
     std::vector<std::string> m_collationBytes;
     std::vector<std::unique_ptr<Entry[]>> m_entryChunks;
