@@ -83,14 +83,10 @@ ExportOutcome writeCsv(std::ostream& out, const RecordSequence& records, const E
         return csv.outcome();
     // Each thread keeps its own room for a record's values.
     tbb::enumerable_thread_specific<ShownValues> values([&texts] { return ShownValues(texts); });
-    const auto rows =
-        tbb::make_filter<ExportChunk, ExportChunk>(tbb::filter_mode::parallel, [&](ExportChunk chunk) {
-            appendRows(records, chunk, values.local(), chunk.text);
-            return chunk;
-        });
-    if (!exportInChunks<ExportChunk>(records.size(), rows, [&csv](const ExportChunk& chunk) {
-            return csv.take(chunk.text.view(), chunk.end);
-        }))
+    const auto rows = [&](ExportChunk& chunk) { appendRows(records, chunk, values.local(), chunk.text); };
+    if (!exportInChunks<ExportChunk>(
+            records.size(), {{tbb::filter_mode::parallel, rows}},
+            [&csv](const ExportChunk& chunk) { return csv.take(chunk.text.view(), chunk.end); }))
         return csv.outcome();
     return csv.finish({});
 }

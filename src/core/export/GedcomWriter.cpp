@@ -354,27 +354,18 @@ void writeTrailer(GedcomLines& lines, const ExportTexts& texts, const std::vecto
 bool writeChildren(GedcomInput& input, GedcomScratches& scratches, ExportStream& gedcom)
 {
     using tbb::filter_mode;
-    const auto stages =
-        tbb::make_filter<ChildChunk, ChildChunk>(filter_mode::parallel,
-                                                 [&input](ChildChunk chunk) {
-                                                     input.families.readParents(chunk.first, chunk.end,
-                                                                                chunk.parents);
-                                                     return chunk;
-                                                 }) &
-        tbb::make_filter<ChildChunk, ChildChunk>(filter_mode::serial_in_order,
-                                                 [&input](ChildChunk chunk) {
-                                                     input.families.number(chunk.first, chunk.parents);
-                                                     input.sources.number(chunk.first, chunk.end,
-                                                                          chunk.sources);
-                                                     return chunk;
-                                                 }) &
-        tbb::make_filter<ChildChunk, ChildChunk>(filter_mode::parallel, [&](ChildChunk chunk) {
-            GedcomRecords(input, scratches.local(), chunk.text).children(chunk);
-            return chunk;
-        });
-    return exportInChunks<ChildChunk>(input.records.size(), stages, [&gedcom](const ChildChunk& chunk) {
-        return gedcom.take(chunk.text.view(), chunk.end);
-    });
+    return exportInChunks<ChildChunk>(
+        input.records.size(),
+        {{filter_mode::parallel,
+          [&input](ChildChunk& chunk) { input.families.readParents(chunk.first, chunk.end, chunk.parents); }},
+         {filter_mode::serial_in_order,
+          [&input](ChildChunk& chunk) {
+              input.families.number(chunk.first, chunk.parents);
+              input.sources.number(chunk.first, chunk.end, chunk.sources);
+          }},
+         {filter_mode::parallel,
+          [&](ChildChunk& chunk) { GedcomRecords(input, scratches.local(), chunk.text).children(chunk); }}},
+        [&gedcom](const ChildChunk& chunk) { return gedcom.take(chunk.text.view(), chunk.end); });
 }
 
 // The families, their parents with them, in the second half of the progress.
@@ -383,14 +374,13 @@ bool writeFamilies(GedcomInput& input, GedcomScratches& scratches, ExportStream&
     input.families.listChildren();
     const std::size_t familyCount = input.families.familyCount();
     const std::size_t half = input.records.size();
-    const auto families =
-        tbb::make_filter<ExportChunk, ExportChunk>(tbb::filter_mode::parallel, [&](ExportChunk chunk) {
-            GedcomRecords(input, scratches.local(), chunk.text).families(chunk);
-            return chunk;
+    const auto families = [&](ExportChunk& chunk) {
+        GedcomRecords(input, scratches.local(), chunk.text).families(chunk);
+    };
+    return exportInChunks<ExportChunk>(
+        familyCount, {{tbb::filter_mode::parallel, families}}, [&](const ExportChunk& chunk) {
+            return gedcom.take(chunk.text.view(), half + chunk.end * half / familyCount);
         });
-    return exportInChunks<ExportChunk>(familyCount, families, [&](const ExportChunk& chunk) {
-        return gedcom.take(chunk.text.view(), half + chunk.end * half / familyCount);
-    });
 }
 
 } // namespace

@@ -11,13 +11,12 @@ namespace {
 
 // Each item's text is its number and a blank; the chunks' texts, handed on, must make
 // every number once and in order, whatever the threads did meanwhile.
-ExportChunk numbered(ExportChunk chunk)
+void number(ExportChunk& chunk)
 {
     for (std::size_t item = chunk.first; item < chunk.end; ++item) {
         chunk.text.append(std::to_string(item));
         chunk.text.append(' ');
     }
-    return chunk;
 }
 
 std::string expectedText(std::size_t itemCount)
@@ -28,8 +27,7 @@ std::string expectedText(std::size_t itemCount)
     return text;
 }
 
-const tbb::filter<ExportChunk, ExportChunk> kNumbered =
-    tbb::make_filter<ExportChunk, ExportChunk>(tbb::filter_mode::parallel, &numbered);
+const ChunkStep<ExportChunk> kNumbered{tbb::filter_mode::parallel, number};
 
 TEST(ExportChunksTest, EveryItemOnceAndInOrder)
 {
@@ -46,7 +44,7 @@ TEST(ExportChunksTest, EveryItemOnceAndInOrder)
     for (const auto& [name, items] : cases) {
         std::string written;
         std::size_t done = 0;
-        const bool whole = exportInChunks<ExportChunk>(items, kNumbered, [&](const ExportChunk& chunk) {
+        const bool whole = exportInChunks<ExportChunk>(items, {kNumbered}, [&](const ExportChunk& chunk) {
             EXPECT_EQ(chunk.first, done) << name;
             done = chunk.end;
             written.append(chunk.text.view());
@@ -58,18 +56,17 @@ TEST(ExportChunksTest, EveryItemOnceAndInOrder)
     }
 }
 
-// A step in order sees each chunk once, in their order, before the chunk's text is made.
+// A step in order sees each chunk once, in their order, before the later steps.
 TEST(ExportChunksTest, AStepInOrderTakesTheChunksInTheirOrder)
 {
     std::vector<std::size_t> firsts;
-    const auto inOrder = tbb::make_filter<ExportChunk, ExportChunk>(tbb::filter_mode::serial_in_order,
-                                                                    [&firsts](ExportChunk chunk) {
-                                                                        firsts.push_back(chunk.first);
-                                                                        return chunk;
-                                                                    });
+    const ChunkStep<ExportChunk> inOrder{tbb::filter_mode::serial_in_order, [&firsts](ExportChunk& chunk) {
+                                             EXPECT_EQ(chunk.text.size(), 0u);
+                                             firsts.push_back(chunk.first);
+                                         }};
     const std::size_t items = 30 * kItemsPerChunk;
     EXPECT_TRUE(
-        exportInChunks<ExportChunk>(items, inOrder & kNumbered, [](const ExportChunk&) { return true; }));
+        exportInChunks<ExportChunk>(items, {inOrder, kNumbered}, [](const ExportChunk&) { return true; }));
     ASSERT_EQ(firsts.size(), 30u);
     for (std::size_t chunk = 0; chunk < firsts.size(); ++chunk)
         EXPECT_EQ(firsts[chunk], chunk * kItemsPerChunk);
@@ -78,23 +75,24 @@ TEST(ExportChunksTest, AStepInOrderTakesTheChunksInTheirOrder)
 TEST(ExportChunksTest, StopsWhenTheTakerSaysSo)
 {
     std::size_t taken = 0;
-    const bool whole = exportInChunks<ExportChunk>(100 * kItemsPerChunk, kNumbered,
+    const bool whole = exportInChunks<ExportChunk>(100 * kItemsPerChunk, {kNumbered},
                                                    [&taken](const ExportChunk&) { return ++taken < 3; });
     EXPECT_FALSE(whole);
     EXPECT_EQ(taken, 3u);
 }
 
-TEST(ExportChunksTest, AStagesFailureReachesTheCaller)
+// The chunks before the failing one are taken, none after it; then the failure is thrown.
+TEST(ExportChunksTest, AStepsFailureStopsTheWorkAndReachesTheCaller)
 {
-    const auto failing =
-        tbb::make_filter<ExportChunk, ExportChunk>(tbb::filter_mode::parallel, [](ExportChunk chunk) {
-            if (chunk.first == 5 * kItemsPerChunk)
-                throw std::runtime_error("no room");
-            return chunk;
-        });
-    EXPECT_THROW(exportInChunks<ExportChunk>(20 * kItemsPerChunk, failing & kNumbered,
-                                             [](const ExportChunk&) { return true; }),
+    const ChunkStep<ExportChunk> failing{tbb::filter_mode::parallel, [](ExportChunk& chunk) {
+                                             if (chunk.first == 5 * kItemsPerChunk)
+                                                 throw std::runtime_error("no room");
+                                         }};
+    std::size_t taken = 0;
+    EXPECT_THROW(exportInChunks<ExportChunk>(20 * kItemsPerChunk, {failing, kNumbered},
+                                             [&taken](const ExportChunk&) { return ++taken > 0; }),
                  std::runtime_error);
+    EXPECT_EQ(taken, 5u);
 }
 
 } // namespace
