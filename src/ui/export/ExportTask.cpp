@@ -1,27 +1,20 @@
 #include "ui/export/ExportTask.h"
 
-#include <QCoreApplication>
 #include <exception>
 #include <new>
-#include <system_error>
+
+#include "shared/text/BookFailureText.h"
 
 namespace birth {
 
 namespace {
-
-// The translation context of these texts.
-struct ExportTask {
-    Q_DECLARE_TR_FUNCTIONS(ExportTask)
-};
 
 SaveResult resultOf(const std::function<SaveResult()>& work)
 {
     try {
         return work();
     } catch (const std::bad_alloc&) {
-        return {ExportOutcome::WriteFailed, ExportTask::tr("There is not enough memory.")};
-    } catch (const std::system_error& error) {
-        return {ExportOutcome::WriteFailed, fileErrorText(error.code())};
+        return {ExportOutcome::WriteFailed, lackOfResourcesText()};
     } catch (const std::exception& error) {
         return {ExportOutcome::WriteFailed, QString::fromLocal8Bit(error.what())};
     }

@@ -1,13 +1,13 @@
-// An export's task: its failures become its outcome, and a cancel stops its writing.
+// An export's task: what it throws becomes its outcome, and a cancel stops its writing.
 
 #include "ui/export/ExportTask.h"
 
 #include <QFuture>
-#include <cerrno>
 #include <gtest/gtest.h>
 #include <new>
 #include <stdexcept>
-#include <system_error>
+
+#include "shared/text/BookFailureText.h"
 
 namespace birth {
 namespace {
@@ -34,15 +34,9 @@ TEST(ExportTaskTest, WhatTheWritingThrowsIsItsOutcome)
         {"written", [](const ExportProgress&) { return SaveResult{}; }, {}},
         {"no memory",
          [](const ExportProgress&) -> SaveResult { throw std::bad_alloc(); },
-         {ExportOutcome::WriteFailed, QStringLiteral("There is not enough memory.")}},
-        {"no thread",
-         [](const ExportProgress&) -> SaveResult {
-             throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
-         },
-         {ExportOutcome::WriteFailed,
-          fileErrorText(std::make_error_code(std::errc::resource_unavailable_try_again))}},
+         {ExportOutcome::WriteFailed, lackOfResourcesText()}},
         {"another failure",
-         [](const ExportProgress&) -> SaveResult { throw std::runtime_error("cut short"); },
+         [](const ExportProgress&) -> SaveResult { throw std::length_error("cut short"); },
          {ExportOutcome::WriteFailed, QStringLiteral("cut short")}},
     };
     for (const auto& [name, work, expected] : cases) {
