@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSettings>
+#include <QStatusBar>
 #include <QStyle>
 #include <optional>
 #include <utility>
@@ -189,6 +190,9 @@ void MainWindow::createFileMenu()
     connect(m_exporter, &RecordExporter::started, m_fileMenu, [this] { m_fileMenu->setExportRunning(true); });
     connect(m_exporter, &RecordExporter::finished, m_fileMenu,
             [this] { m_fileMenu->setExportRunning(false); });
+    connect(m_exporter, &RecordExporter::exported, this, [this](std::size_t count, const QString& path) {
+        statusBar()->showMessage(exportedText(m_locale, count, path));
+    });
     connect(m_fileMenu, &FileMenu::quitRequested, this, &MainWindow::close);
 }
 

@@ -245,6 +245,11 @@ TEST(Main, ExportsWithoutADisplay)
          {QStringLiteral("--export=births.ged"), QStringLiteral("books")},
          0,
          QString()},
+        {"the register's title, and what was written said",
+         {QStringLiteral("--export=titled.ged"), QStringLiteral("--title"),
+          QStringLiteral("Midsomer Norton baptisms"), QStringLiteral("--verbose"), QStringLiteral("books")},
+         0,
+         QStringLiteral("Exported 2 records to titled.ged\n")},
         {"a folder without books",
          {QStringLiteral("--export"), QStringLiteral("none.ged"), QStringLiteral("empty")},
          1,
@@ -276,7 +281,8 @@ TEST(Main, ExportsWithoutADisplay)
         EXPECT_EQ(run.status, row.status);
         EXPECT_TRUE(run.errors.startsWith(QStringLiteral("birth-records: ")) || row.status == 0)
             << run.errors.toStdString();
-        EXPECT_TRUE(run.errors.endsWith(row.errors)) << run.errors.toStdString();
+        EXPECT_TRUE(row.errors.isEmpty() ? run.errors.isEmpty() : run.errors.endsWith(row.errors))
+            << run.errors.toStdString();
         EXPECT_LE(run.errors.count(QLatin1Char('\n')), 1);
     }
 
@@ -290,7 +296,12 @@ TEST(Main, ExportsWithoutADisplay)
     EXPECT_TRUE(lines[2].endsWith(",March 07 1896,Oak,3/9/1896,,1896-03-07\r")) << lines[2].toStdString();
     QFile gedcom(folder.filePath(QStringLiteral("births.ged")));
     ASSERT_TRUE(gedcom.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(gedcom.readAll().endsWith("0 TRLR\r\n"));
+    const QByteArray gedcomText = gedcom.readAll();
+    EXPECT_TRUE(gedcomText.endsWith("0 TRLR\r\n"));
+    EXPECT_TRUE(gedcomText.contains("1 TITL Quorvel County Birth Records - Elvandria, Book 1\r\n"));
+    QFile titled(folder.filePath(QStringLiteral("titled.ged")));
+    ASSERT_TRUE(titled.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(titled.readAll().contains("1 TITL Midsomer Norton baptisms, Book 1\r\n"));
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("none.ged"))));
     EXPECT_EQ(
         std::filesystem::status(QFile::encodeName(folder.filePath(QStringLiteral("pipe.csv"))).toStdString())

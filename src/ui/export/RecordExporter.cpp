@@ -119,6 +119,7 @@ void RecordExporter::start(const ExportTarget& target, ExportFormat format,
     connect(m_progress.get(), &QProgressDialog::canceled, &m_watcher, &QFutureWatcherBase::cancel);
     // A task cancelled before it begins never runs.
     m_result = std::make_shared<SaveResult>(SaveResult{ExportOutcome::Cancelled, {}});
+    m_count = records.size();
     emit started();
     m_watcher.setFuture(
         QtConcurrent::run([target, format, records = std::move(records), texts = std::move(texts),
@@ -142,6 +143,8 @@ void RecordExporter::showOutcome()
             m_window,
             tr("The export could not be written to \"%1\"; nothing was written.").arg(shownPath(m_path)),
             saved.error);
+    else
+        emit exported(m_count, m_path);
     end();
 }
 

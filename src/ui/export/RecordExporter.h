@@ -6,6 +6,7 @@
 #include <QFutureWatcher>
 #include <QObject>
 #include <QString>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -51,6 +52,8 @@ class RecordExporter : public QObject {
 
   signals:
     void started();
+    // `count` records went into the file at `path` (FileNames.h), just before `finished`.
+    void exported(std::size_t count, const QString& path);
     // What came of it was shown.
     void finished();
 
@@ -64,8 +67,9 @@ class RecordExporter : public QObject {
     Dialogs& m_dialogs;
     const Collation& m_collation;
     QWidget* m_window;
-    QString m_lastFile; // where the file dialog opens next
-    QString m_path;     // of the export running
+    QString m_lastFile;      // where the file dialog opens next
+    QString m_path;          // of the export running
+    std::size_t m_count = 0; // of its records
     QFutureWatcher<void> m_watcher;
     // What the running export came to, once it has finished: cancelled until it ends otherwise.
     std::shared_ptr<SaveResult> m_result;

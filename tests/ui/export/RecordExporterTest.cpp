@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QSemaphore>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QThreadPool>
 #include <QToolButton>
@@ -75,6 +76,13 @@ class RecordExporterTest : public ::testing::Test {
         ASSERT_TRUE(finished.wait(60000));
     }
 
+    // The line the status bar shows, if it has one.
+    QString statusMessage()
+    {
+        const auto* bar = window().findChild<QStatusBar*>();
+        return bar ? bar->currentMessage() : QString();
+    }
+
     QByteArray contents(const QString& name) const
     {
         QFile file(path(name));
@@ -102,7 +110,9 @@ TEST_F(RecordExporterTest, EachChoiceWritesItsRecords)
     controlsOf(window()).nextButton->click();
     controlsOf(window()).addToListButton->click();
     exportTo(ExportChoice::PrintList, path(QStringLiteral("list.ged")));
+    EXPECT_EQ(statusMessage(), QStringLiteral("Exported 2 records to list.ged"));
     exportTo(ExportChoice::ShownRecord, path(QStringLiteral("shown.csv")));
+    EXPECT_EQ(statusMessage(), QStringLiteral("Exported 1 record to shown.csv"));
 
     const QByteArray gedcom = contents(QStringLiteral("list.ged"));
     EXPECT_EQ(gedcom.count("1 BIRT\r\n"), 2);
@@ -159,6 +169,7 @@ TEST_F(RecordExporterTest, CancelStopsTheExportAndLeavesNothingBehind)
 
     EXPECT_EQ(dialogs().texts(QStringLiteral("information")),
               QStringList{QStringLiteral("The export was cancelled; nothing was written.")});
+    EXPECT_EQ(statusMessage(), QString());
     EXPECT_TRUE(QDir(path(QString())).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }
 
@@ -205,6 +216,7 @@ TEST_F(RecordExporterTest, RefusalsAndFailuresSayWhyAndLeaveNothingBehind)
         exportTo(ExportChoice::EveryRecord, row.file);
         EXPECT_EQ(dialogs().texts(QStringLiteral("error")), QStringList{row.error});
     }
+    EXPECT_EQ(statusMessage(), QString());
     bookFile.seek(0);
     EXPECT_EQ(bookFile.readAll(), bookBytes);
     EXPECT_EQ(contents(QStringLiteral("other/VELMORA2.VLM")), QByteArray("001,1,Hale,Ben\r\n"));
