@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -42,6 +43,8 @@ constexpr int kStartingNameWidth = 26;
 constexpr int kWidestColumn = 40;
 // The rows whose texts a column is widened to: about as many as the list shows.
 constexpr int kMeasuredRows = 40;
+// However little room the window leaves, the list keeps this many rows in view, More open or not.
+constexpr int kRowsAlwaysShown = 8;
 
 const QString kColumnWidthsKey = QStringLiteral("findPanel/columnWidths");
 
@@ -148,6 +151,9 @@ void FindPanel::createControls(QAction* otherBirthsAction)
     m_resultsView->header()->setStretchLastSection(true);
     m_resultsView->header()->setSortIndicator(FoundRecordsModel::NameColumn, Qt::AscendingOrder);
     m_resultsView->setSortingEnabled(true);
+    const int rowHeight = valueMetrics(*m_resultsView).height() + scaled(4);
+    m_resultsView->setMinimumHeight(m_resultsView->header()->sizeHint().height() +
+                                    kRowsAlwaysShown * rowHeight + 2 * m_resultsView->frameWidth());
 
     m_closeButton = new QPushButton(tr("Close"), widget());
     m_closeButton->setObjectName(QStringLiteral("findCloseButton"));
@@ -229,34 +235,44 @@ void FindPanel::makeRoomInWindow()
     auto* window = qobject_cast<QMainWindow*>(parentWidget());
     if (!window || isFloating() || window->isMaximized() || window->isFullScreen() || !window->screen())
         return;
-    const Qt::DockWidgetArea area = window->dockWidgetArea(this);
+    m_tookRoom = true;
+    const bool sideways = growsSideways(window->dockWidgetArea(this));
     const QRect screen = window->screen()->availableGeometry();
     const QRect frame = window->frameGeometry();
     const QSize frameExtra = frame.size() - window->size();
     QSize grown = window->size();
-    if (growsSideways(area))
+    if (sideways)
         grown.setWidth(std::min(grown.width() + m_wantedWidth, screen.width() - frameExtra.width()));
     else
         grown.setHeight(
             std::min(grown.height() + sizeHint().height(), screen.height() - frameExtra.height()));
-    m_roomTaken = grown - window->size();
+    const QSize taken = grown - window->size();
     window->resize(grown);
-    // Kept on the screen: the window moves back from the edge it would pass.
-    const QPoint topLeft(
-        std::clamp(frame.left(), screen.left(), screen.right() + 1 - grown.width() - frameExtra.width()),
-        std::clamp(frame.top(), screen.top(), screen.bottom() + 1 - grown.height() - frameExtra.height()));
-    window->move(topLeft);
-    const int across = growsSideways(area) ? m_roomTaken.width() : m_roomTaken.height();
-    window->resizeDocks({this}, {across}, growsSideways(area) ? Qt::Horizontal : Qt::Vertical);
+    // Kept on the screen where it fits: the window moves back from the edge it would pass.
+    const QSize grownFrame = grown + frameExtra;
+    window->move(std::max(screen.left(), std::min(frame.left(), screen.right() + 1 - grownFrame.width())),
+                 std::max(screen.top(), std::min(frame.top(), screen.bottom() + 1 - grownFrame.height())));
+    show();
+    window->resizeDocks({this}, {sideways ? taken.width() : taken.height()},
+                        sideways ? Qt::Horizontal : Qt::Vertical);
 }
 
+// The window narrows by what the panel holds as it closes, unless the user has made
+// the window fill the screen or the panel a window of its own meanwhile.
 void FindPanel::giveRoomBack()
 {
     auto* window = qobject_cast<QMainWindow*>(parentWidget());
-    if (window && !m_roomTaken.isEmpty() && !isFloating() && !window->isMaximized() &&
-        !window->isFullScreen())
-        window->resize(window->size() - m_roomTaken);
-    m_roomTaken = QSize();
+    const bool tookRoom = std::exchange(m_tookRoom, false);
+    if (!tookRoom || !window || isFloating() || window->isMaximized() || window->isFullScreen())
+        return;
+    const int separator = window->style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, window);
+    // The window's smallest size without the panel.
+    window->layout()->invalidate();
+    window->layout()->activate();
+    if (growsSideways(window->dockWidgetArea(this)))
+        window->resize(window->width() - width() - separator, window->height());
+    else
+        window->resize(window->width(), window->height() - height() - separator);
 }
 
 void FindPanel::showNameMatches(std::vector<const BirthRecord*> records)
@@ -339,10 +355,7 @@ bool FindPanel::showsBirths() const
 
 void FindPanel::startOver()
 {
-    if (!isHidden()) {
-        hide();
-        giveRoomBack();
-    }
+    hide();
     // Nothing to search: the records the panel found in are going.
     clearFieldsQuietly();
     {
@@ -452,13 +465,15 @@ void FindPanel::keyPressEvent(QKeyEvent* event)
 void FindPanel::hideEvent(QHideEvent* event)
 {
     QDockWidget::hideEvent(event);
+    // A window minimised hides the panel too, which keeps its room.
+    if (!event->spontaneous())
+        giveRoomBack();
     saveColumnWidths();
 }
 
 void FindPanel::closeEvent(QCloseEvent* event)
 {
     QDockWidget::closeEvent(event);
-    giveRoomBack();
     if (QWidget* window = parentWidget())
         window->activateWindow();
     if (m_focusBefore)

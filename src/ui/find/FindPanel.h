@@ -114,8 +114,8 @@ class FindPanel : public QDockWidget {
     bool m_showsBirths = false;
     // The width the panel opens at, its columns side by side.
     int m_wantedWidth = 0;
-    // What the window grew by as the panel opened docked, given back as it closes.
-    QSize m_roomTaken;
+    // Whether the window grew as the panel opened docked, to narrow again as it closes.
+    bool m_tookRoom = false;
     // Where the focus was before the panel opened.
     QPointer<QWidget> m_focusBefore;
     // A row selected by the panel itself, not by the user: the record is shown already.

@@ -7,6 +7,7 @@
 
 #include "RecordMaking.h"
 #include "core/records/Records.h"
+#include "ui/widgets/ElidedLabel.h"
 
 namespace birth::testing {
 namespace {
@@ -45,6 +46,40 @@ TEST(RecordPanel, ShowsARecordAndClearsItWithTheNamesAScreenReaderHears)
     EXPECT_EQ(label(panel, QStringLiteral("lastNameValue"))->text(), QString());
     EXPECT_EQ(label(panel, QStringLiteral("lastNameValue"))->accessibleName(), QStringLiteral("Last Name:"));
     EXPECT_EQ(label(panel, QStringLiteral("bookValue"))->text(), QString());
+}
+
+// A value keeps its whole text; shown in a row too narrow for it, it ends in "…"
+// with the whole text in its tooltip, and shows whole once the panel is wide enough.
+TEST(RecordPanel, AValueLongerThanItsRowEndsInAnEllipsisWithItsWholeTextInItsTooltip)
+{
+    const struct {
+        const char* name;
+        const char* place;
+        bool elidedAtFirst;
+    } rows[] = {
+        {"a place that fits", "Deer Creek", false},
+        {"fifty wide letters", "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW", true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Records records;
+        const BirthRecord& record = testrecords::addRecord(records, {{RecordField::BirthPlace, row.place}});
+        RecordPanel panel(MonthNames{}, nullptr);
+        panel.show();
+        panel.showRecord(record);
+        const auto* value = static_cast<const ElidedLabel*>(label(panel, QStringLiteral("birthPlaceValue")));
+        const QString whole = QString::fromLatin1(row.place);
+        EXPECT_EQ(value->text(), whole);
+        EXPECT_EQ(value->isElided(), row.elidedAtFirst);
+        EXPECT_EQ(value->toolTip(), row.elidedAtFirst ? whole : QString());
+        EXPECT_EQ(value->accessibleName(), QStringLiteral("Place of Birth: ") + whole);
+
+        const int narrow = value->width();
+        panel.resize(panel.width() + 1000, panel.height());
+        EXPECT_EQ(value->width(), narrow + 1000) << "the value takes the width the panel grows by";
+        EXPECT_FALSE(value->isElided());
+        EXPECT_EQ(value->toolTip(), QString());
+    }
 }
 
 TEST(RecordPanel, OnlyTheRowsOfTheLastOrderHighlightedAreBlue)

@@ -308,6 +308,11 @@ TEST(FindPanel, AnotherFolderOpenedStartsThePanelOver)
     EXPECT_EQ(find.names(), QStringList()) << "the births listed were of the records gone";
     find.otherBirthsAction->trigger();
     EXPECT_EQ(find.names(), (QStringList{QStringLiteral("Abbott, Zoe"), QStringLiteral("Dale, Ray")}));
+    EXPECT_EQ(find.nameEdit->placeholderText(),
+              QStringLiteral("Last name, then first names, such as: abbott zo"))
+        << "the hint names a name of the register open";
+    EXPECT_EQ(controlNamed<QLineEdit>(window, "placeEdit")->placeholderText(),
+              QStringLiteral("Birth place or residence, such as: hill"));
 
     QTest::keyClicks(find.nameEdit, QStringLiteral("abb"));
     ASSERT_EQ(find.names(), QStringList{QStringLiteral("Abbott, Zoe")});
@@ -470,6 +475,8 @@ TEST(FindPanel, AClickOnAColumnHeadingSortsTheList)
     find.otherBirthsAction->trigger();
     EXPECT_EQ(find.list->header()->sortIndicatorSection(), FoundRecordsModel::BirthDateColumn)
         << "the births come in birth-date order";
+    EXPECT_EQ(find.nameEdit->text(), QString()) << "no search of a name stands above the births";
+    EXPECT_EQ(find.panel->windowTitle(), QStringLiteral("Other Births to These Parents"));
 }
 
 // At the panel's first size, every column shows its texts whole.
@@ -489,6 +496,81 @@ TEST(FindPanel, ColumnsAreAsWideAsTheirTexts)
         const QString text = find.list->model()->index(0, column).data().toString();
         EXPECT_GT(find.list->columnWidth(column), metrics.horizontalAdvance(text)) << text.toStdString();
     }
+}
+
+QRect placeIn(const QWidget& window, const QWidget* control)
+{
+    return QRect(control->mapTo(&window, QPoint(0, 0)), control->size());
+}
+
+// Opened, the panel docks at the right and widens the window, beside the record and
+// never over it, with its list in view under the fields of More; closed, it gives
+// the window its width back.
+TEST(FindPanel, DocksBesideTheRecordWideningTheWindow)
+{
+    WindowFixture fixture;
+    MainWindow& window = fixture.window();
+    const PanelControls find(window);
+    ASSERT_TRUE(find.complete());
+    auto* more = window.findChild<QToolButton*>(QStringLiteral("moreButton"));
+    ASSERT_NE(more, nullptr);
+    const QSize alone = window.size();
+    const QRect record = placeIn(window, fixture.controls().recordPanel);
+
+    find.findNameAction->trigger();
+    EXPECT_EQ(window.dockWidgetArea(find.panel), Qt::RightDockWidgetArea);
+    EXPECT_FALSE(find.panel->isFloating());
+    EXPECT_GT(window.width(), alone.width());
+    EXPECT_FALSE(placeIn(window, find.panel).intersects(placeIn(window, fixture.controls().recordPanel)));
+    EXPECT_GE(fixture.controls().recordPanel->width(), record.width()) << "the record keeps its room";
+    more->setChecked(true);
+    QTest::keyClicks(find.nameEdit, QStringLiteral("s"));
+    ASSERT_GT(find.names().size(), 0);
+    EXPECT_GE(find.list->viewport()->height(), 8 * find.list->sizeHintForRow(0))
+        << "More open, the list in view";
+    more->setChecked(false);
+
+    QTest::keyClick(find.nameEdit, Qt::Key_Escape);
+    EXPECT_FALSE(find.panel->isVisible());
+    EXPECT_EQ(window.size(), alone);
+}
+
+// The fields' clear buttons are named for a screen reader after their field, and the
+// label of the years takes the focus to the first with its mnemonic.
+TEST(FindPanel, ClearButtonsAreNamedAndBornFromHasAWorkingMnemonic)
+{
+    WindowFixture fixture;
+    MainWindow& window = fixture.window();
+    const struct {
+        const char* field;
+        const char* clearButton;
+    } fields[] = {
+        {"findNameEdit", "Clear Name to find"}, {"bornFromEdit", "Clear Born from year"},
+        {"bornToEdit", "Clear Born to year"},   {"placeEdit", "Clear Place to find"},
+        {"parentEdit", "Clear Parent to find"},
+    };
+    for (const auto& row : fields) {
+        const auto* edit = controlNamed<QLineEdit>(window, row.field);
+        ASSERT_NE(edit, nullptr);
+        const QList<QToolButton*> buttons = edit->findChildren<QToolButton*>();
+        ASSERT_EQ(buttons.size(), 1) << row.field;
+        EXPECT_EQ(buttons[0]->accessibleName(), QString::fromUtf8(row.clearButton));
+    }
+
+    const auto* bornFromLabel = controlNamed<QLabel>(window, "bornFromLabel");
+    auto* bornFrom = controlNamed<QLineEdit>(window, "bornFromEdit");
+    ASSERT_TRUE(bornFromLabel && bornFrom);
+    EXPECT_EQ(bornFromLabel->text(), QStringLiteral("&Born from:"));
+    EXPECT_EQ(bornFromLabel->buddy(), bornFrom);
+    const PanelControls find(window);
+    ASSERT_NO_FATAL_FAILURE(activate(window));
+    find.findNameAction->trigger();
+    auto* more = window.findChild<QToolButton*>(QStringLiteral("moreButton"));
+    more->setChecked(true);
+    QTest::keyClick(find.nameEdit, Qt::Key_B, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), bornFrom);
+    EXPECT_EQ(find.nameEdit->text(), QString()) << "Alt+B types no b";
+    more->setChecked(false);
 }
 
 // The panel's dock side and its column widths come back in the next run.
