@@ -161,6 +161,22 @@ TEST(MainWindow, GrowsFromItsDesignedSizeWithNothingCovered)
     }
 }
 
+// The size the user gave the window comes back in the next run; the default stays
+// the designed size.
+TEST(MainWindow, RemembersItsSizeFromOneRunToTheNext)
+{
+    const QSize grown(900, 640);
+    {
+        WindowFixture fixture;
+        fixture.window().resize(grown);
+        fixture.window().close();
+    }
+    WindowFixture fixture;
+    EXPECT_EQ(fixture.window().size(), grown);
+    fixture.window().resize(fixture.window().minimumSize());
+    fixture.window().close();
+}
+
 struct LoadCase {
     const char* name;
     std::optional<QByteArray> book1;
