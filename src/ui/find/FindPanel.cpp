@@ -20,6 +20,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "core/people/ParentsIndex.h"
@@ -78,6 +79,14 @@ QString placeOf(const BirthRecord& record)
     const QString born = fromRecordText(record.birthPlace(), record.encoding()).trimmed();
     return (born.isEmpty() ? fromRecordText(record.residence(), record.encoding()).trimmed() : born)
         .toLower();
+}
+
+// Whether `a` and `b` hold the same records, in any order.
+bool sameRecords(std::vector<const BirthRecord*> a, std::vector<const BirthRecord*> b)
+{
+    std::sort(a.begin(), a.end(), std::less<>());
+    std::sort(b.begin(), b.end(), std::less<>());
+    return a == b;
 }
 
 // The edge of the window the panel is docked at grows: sideways at the left or right.
@@ -296,8 +305,7 @@ void FindPanel::showBirths(std::vector<const BirthRecord*> births, const BirthRe
     // The fields say what is listed: no search of a name stands above a list of births.
     clearFieldsQuietly();
     setWindowTitle(tr("Other Births to These Parents"));
-    if (m_showsBirths &&
-        std::is_permutation(births.begin(), births.end(), listedRecords().begin(), listedRecords().end())) {
+    if (m_showsBirths && sameRecords(births, listedRecords())) {
         // A sister or brother of the list shown: the same list, in the order the user chose.
         markShownRecord(shown);
         return;

@@ -347,6 +347,16 @@ TEST(FindPanel, BirthsToTheSameParentsFollowTheRecordShown)
     EXPECT_TRUE(find.list->currentIndex().data(Qt::FontRole).value<QFont>().bold());
     EXPECT_EQ(QApplication::focusWidget(), find.list);
 
+    // Down in the list shows the next birth; the list stays as it is, that birth marked.
+    const QStringList births = find.names();
+    QTest::keyClick(find.list, Qt::Key_Down);
+    EXPECT_EQ(&recordShown(window), find.recordAt(1));
+    EXPECT_EQ(find.names(), births);
+    EXPECT_EQ(find.list->currentIndex().row(), 1);
+    EXPECT_TRUE(find.list->currentIndex().data(Qt::FontRole).value<QFont>().bold());
+    QTest::keyClick(find.list, Qt::Key_Up);
+    ASSERT_EQ(&recordShown(window), find.recordAt(0));
+
     ui.nextButton->click();
     EXPECT_EQ(find.names().size(), 3);
     EXPECT_EQ(find.list->currentIndex().data().toString(), QStringLiteral("Abbott, Emma"));
