@@ -95,11 +95,13 @@ void PeopleFinder::forgetRecords()
 
 void PeopleFinder::prepareIndexes()
 {
+    // The builds share two threads in this order: the quickest first, then the name
+    // find's, which a user meets first.
+    m_birthYears.start(makeBirthYears());
     m_names.start(makeNameIndex(PersonOfRecord::Child));
+    m_places.start(makePlaceIndex());
     m_fathers.start(makeNameIndex(PersonOfRecord::Father));
     m_mothers.start(makeNameIndex(PersonOfRecord::Mother));
-    m_places.start(makePlaceIndex());
-    m_birthYears.start(makeBirthYears());
     m_parents.start(makeParentsIndex());
 }
 
