@@ -12,7 +12,7 @@ namespace birth {
 
 namespace {
 // Room for a title such as "Midsomer Norton, St John the Baptist, baptisms 1697–1912".
-constexpr int kFieldCharacters = 48;
+constexpr int kFieldCharacters = 64;
 } // namespace
 
 RegisterDetailsDialog::RegisterDetailsDialog(const RegisterDetails& details, QWidget* parent)
@@ -47,6 +47,7 @@ QLineEdit* RegisterDetailsDialog::addField(const char* name, const QString& capt
     auto* edit = new QLineEdit(value, this);
     edit->setObjectName(QLatin1String(name));
     edit->setPlaceholderText(placeholder);
+    edit->setCursorPosition(0); // a long title shows its beginning
     m_form->addRow(caption, edit);
     return edit;
 }
