@@ -216,13 +216,14 @@ TEST_F(CommandLineTest, EndsAtOnceWithAStatusAndALine)
     }
 }
 
-TEST_F(CommandLineTest, AnExportNamesItsFileAndFolder)
+TEST_F(CommandLineTest, AnExportNamesItsFileFolderAndTitle)
 {
     struct Row {
         const char* name;
         QStringList arguments;
         QString file;
         QString folder;
+        QString title = {};
     };
     const Row rows[] = {
         {"GEDCOM of the current folder",
@@ -233,6 +234,12 @@ TEST_F(CommandLineTest, AnExportNamesItsFileAndFolder)
          {QStringLiteral("--export=../Births.CSV"), QStringLiteral("registers")},
          path(QStringLiteral("Births.CSV")),
          path(QStringLiteral("current/registers"))},
+        {"the register's title; X11's -title is left to Qt",
+         {QStringLiteral("--export=births.ged"), QStringLiteral("-title"), QStringLiteral("X11"),
+          QStringLiteral("--title"), QStringLiteral(" Midsomer Norton ")},
+         path(QStringLiteral("current/births.ged")),
+         path(QStringLiteral("current")),
+         QStringLiteral("Midsomer Norton")},
         {"no export: a window", {}, QString(), path(QStringLiteral("current"))},
     };
     for (const Row& row : rows) {
@@ -241,6 +248,7 @@ TEST_F(CommandLineTest, AnExportNamesItsFileAndFolder)
         EXPECT_FALSE(request.exitStatus.has_value()) << request.message.toStdString();
         EXPECT_EQ(request.exportFile, row.file);
         EXPECT_EQ(request.folder, row.folder);
+        EXPECT_EQ(request.title, row.title);
     }
 }
 
