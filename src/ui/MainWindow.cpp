@@ -33,6 +33,7 @@
 #include "ui/folders/RegisterDetailsDialog.h"
 #include "ui/print/PrintJobs.h"
 #include "ui/print/PrintListPanel.h"
+#include "ui/print/PrintListWindow.h"
 #include "ui/report/BookReportWindow.h"
 #include "ui/widgets/Artwork.h"
 #include "ui/widgets/BusyCursor.h"
@@ -181,6 +182,8 @@ void MainWindow::createFileMenu()
     connect(m_folderOpener, &FolderOpener::opened, this, &MainWindow::startOver);
     connect(m_folderOpener, &FolderOpener::nothingOpen, this, &MainWindow::close);
     m_printJobs = new PrintJobs(m_session, m_dialogs, m_monthNames, *m_recordPanel, *this);
+    connect(m_fileMenu, &FileMenu::printRequested, m_printJobs, &PrintJobs::printShownRecord);
+    connect(m_fileMenu, &FileMenu::printListRequested, m_printJobs, &PrintJobs::printPrintList);
     connect(m_fileMenu, &FileMenu::previewRequested, m_printJobs, &PrintJobs::previewShownRecord);
     connect(m_fileMenu, &FileMenu::printListPreviewRequested, m_printJobs, &PrintJobs::previewPrintList);
     connect(m_fileMenu, &FileMenu::bookReportRequested, this, &MainWindow::showBookReport);
@@ -207,6 +210,10 @@ void MainWindow::createMenus()
     m_copyCitationAction = editMenu->addAction(tr("Copy Citation"));
     m_copyCitationAction->setObjectName(QStringLiteral("copyCitationAction"));
     addFindActions(editMenu);
+    QMenu* viewMenu = menuBar()->addMenu(tr("&View"));
+    viewMenu->setObjectName(QStringLiteral("viewMenu"));
+    m_printListWindowAction = viewMenu->addAction(tr("Print &List\u2026"));
+    m_printListWindowAction->setObjectName(QStringLiteral("printListWindowAction"));
     m_aboutAction = menuBar()->addAction(tr("&About"));
     m_aboutAction->setObjectName(QStringLiteral("aboutAction"));
 }
@@ -262,6 +269,7 @@ void MainWindow::connectParts()
     connect(m_copyAction, &QAction::triggered, this, &MainWindow::copyRecord);
     connect(m_copyCitationAction, &QAction::triggered, this, &MainWindow::copyCitation);
     connect(m_aboutAction, &QAction::triggered, this, &MainWindow::showAbout);
+    connect(m_printListWindowAction, &QAction::triggered, this, &MainWindow::openPrintListWindow);
 }
 
 void MainWindow::setFocusOrder()
@@ -288,7 +296,7 @@ void MainWindow::forgetRecords()
 {
     m_findWait->drop();
     m_birthsWait->drop();
-    m_printListPanel->setCount(0);
+    showPrintList({});
     m_findPanel->startOver();
 }
 
@@ -462,14 +470,43 @@ QString MainWindow::shownPage() const
 
 void MainWindow::addToPrintList()
 {
-    m_session.addShownToPrintList();
-    m_printListPanel->setCount(m_session.printList().size());
+    if (m_session.addShownToPrintList())
+        showPrintList(m_session.printList());
+    else
+        statusBar()->showMessage(
+            tr("This record is in the print list already; the list holds %1.")
+                .arg(m_locale.toString(static_cast<qulonglong>(m_session.printList().size()))));
+}
+
+void MainWindow::removeFromPrintList(int entry)
+{
+    m_session.removeFromPrintList(static_cast<std::size_t>(entry));
+    showPrintList(m_session.printList());
 }
 
 void MainWindow::clearPrintList()
 {
     m_session.clearPrintList();
-    m_printListPanel->setCount(0);
+    showPrintList({});
+}
+
+void MainWindow::showPrintList(const std::vector<const BirthRecord*>& entries)
+{
+    m_printListPanel->setCount(entries.size());
+    if (m_printListWindow)
+        m_printListWindow->setRecords(entries);
+}
+
+void MainWindow::openPrintListWindow()
+{
+    if (!m_printListWindow) {
+        m_printListWindow = new PrintListWindow(this);
+        connect(m_printListWindow, &PrintListWindow::removeRequested, this, &MainWindow::removeFromPrintList);
+        m_printListWindow->setRecords(m_session.printList());
+    }
+    m_printListWindow->show();
+    m_printListWindow->raise();
+    m_printListWindow->activateWindow();
 }
 
 QString MainWindow::clipboardText() const

@@ -12,6 +12,7 @@
 //   NavigationBar   record counter and move buttons      -> moveRequested
 //   SearchTabs      sort tabs, letter strip and searches -> sortOrderChosen, letterChosen, find…
 //   PrintListPanel  the print list                       -> clear/print/addRequested
+//   PrintListWindow the print list's entries (View menu)  -> removeRequested
 //   RecordKeys      arrow keys, Home, End and Ctrl+C     -> moveRequested, copyRequested
 //   FindPanel       people find, births to the same parents -> peopleSearchChanged, recordChosen
 //                   (a dock at the right; the window grows, and the record with it)
@@ -41,6 +42,7 @@ class FileMenu;
 class FolderOpener;
 class NavigationBar;
 class PrintListPanel;
+class PrintListWindow;
 class PrintJobs;
 class RecordKeys;
 class RecordPanel;
@@ -90,7 +92,9 @@ class MainWindow : public QMainWindow {
     void findNextBirthDate();
     void startNewDateSearch();
     void addToPrintList();
+    void removeFromPrintList(int entry);
     void clearPrintList();
+    void openPrintListWindow();
     void copyRecord();
     void copyCitation();
     void editRegisterDetails();
@@ -124,6 +128,8 @@ class MainWindow : public QMainWindow {
     void showRegisterTitle();
     // Made on first use, holding the report of the books open.
     BookReportWindow& bookReportWindow();
+    // The print list's count, and its entries where they are shown.
+    void showPrintList(const std::vector<const BirthRecord*>& entries);
     // The shown record drawn, with what follows it.
     void showSessionRecord();
     // The shown record's page, as the page box lists it.
@@ -143,6 +149,7 @@ class MainWindow : public QMainWindow {
     FolderOpener* m_folderOpener = nullptr;
     PrintJobs* m_printJobs = nullptr;
     BookReportWindow* m_bookReportWindow = nullptr;
+    PrintListWindow* m_printListWindow = nullptr;
     RecordPanel* m_recordPanel = nullptr;
     QFrame* m_lowerPanel = nullptr;
     PrintListPanel* m_printListPanel = nullptr;
@@ -153,6 +160,7 @@ class MainWindow : public QMainWindow {
     RecordKeys* m_recordKeys = nullptr;
     QAction* m_copyAction = nullptr;
     QAction* m_copyCitationAction = nullptr;
+    QAction* m_printListWindowAction = nullptr;
     QAction* m_aboutAction = nullptr;
     QAction* m_findNameAction = nullptr;
     QAction* m_otherBirthsAction = nullptr;

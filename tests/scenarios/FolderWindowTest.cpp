@@ -602,12 +602,13 @@ TEST(FolderWindow, TheFileMenuComesFirstWithItsEntriesAndKeys)
         if (!entry->isSeparator())
             entries.append(entry->text() + QLatin1Char(' ') + entry->shortcut().toString());
     }
-    EXPECT_EQ(
-        entries,
-        (QStringList{QStringLiteral("&Open Folder\u2026 Ctrl+O"), QStringLiteral("Open &Recent "),
-                     QStringLiteral("Register &Details\u2026 "), QStringLiteral("Print Pre&view\u2026 "),
-                     QStringLiteral("Print &List Preview\u2026 "), QStringLiteral("&Export\u2026 "),
-                     QStringLiteral("&Book Report\u2026 "), QStringLiteral("&Quit Ctrl+Q")}));
+    EXPECT_EQ(entries,
+              (QStringList{QStringLiteral("&Open Folder\u2026 Ctrl+O"), QStringLiteral("Open &Recent "),
+                           QStringLiteral("Register &Details\u2026 "), QStringLiteral("&Print\u2026 Ctrl+P"),
+                           QStringLiteral("Print Lis&t\u2026 Ctrl+Shift+P"),
+                           QStringLiteral("Print Pre&view\u2026 "),
+                           QStringLiteral("Print &List Preview\u2026 "), QStringLiteral("&Export\u2026 "),
+                           QStringLiteral("&Book Report\u2026 "), QStringLiteral("&Quit Ctrl+Q")}));
 }
 
 TEST(FolderWindow, OpenFolderCancelledChangesNothing)

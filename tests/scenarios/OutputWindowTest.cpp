@@ -416,26 +416,24 @@ TEST_F(OutputWindow, EmptyPrintListSaysSoWithoutAPrintDialog)
     EXPECT_EQ(dialogs().shown[0].text, QStringLiteral("The Print List is empty."));
 }
 
-TEST_F(OutputWindow, AddToListCountsEveryAddAndClearListEmptiesSilently)
+TEST_F(OutputWindow, AddToListTakesARecordOnceAndClearListEmptiesSilently)
 {
     EXPECT_EQ(ui().printListCount->text(), QStringLiteral("0"));
     ui().clearListButton->click();
     EXPECT_EQ(ui().printListCount->text(), QStringLiteral("0")) << "clearing an empty list";
 
     addToList({kBrown, kBrown});
-    EXPECT_EQ(ui().printListCount->text(), QStringLiteral("2"));
-    ASSERT_EQ(window().session().printList().size(), 2u);
+    EXPECT_EQ(ui().printListCount->text(), QStringLiteral("1"));
+    ASSERT_EQ(window().session().printList().size(), 1u);
     EXPECT_EQ(window().session().printList()[0], window().session().records().ref(kBrown));
-    EXPECT_EQ(window().session().printList()[1], window().session().records().ref(kBrown));
     const ShownRecord brown = shownRecord(window());
 
-    const QString file = outputFile(QStringLiteral("twice.pdf"));
+    const QString file = outputFile(QStringLiteral("once.pdf"));
     const JobPrinter job = print(ui().printListButton, file);
     const std::vector<PdfPage> pages = readPdf(file);
     ASSERT_EQ(pages.size(), 1u);
     const PrintedLayout layout(window(), job);
     expectRecordPrinted(pages[0], layout, brown, true);
-    expectRecordPrinted(pages[0], layout, brown, false);
 
     const std::size_t records = window().session().records().count();
     ui().clearListButton->click();

@@ -168,8 +168,8 @@ TEST(Readability, AScreenReaderHearsEachFieldWithItsValueAndEachBoxByItsPurpose)
     QStringList mnemonics;
     for (const QAction* action : window.menuBar()->actions())
         mnemonics.append(QKeySequence::mnemonic(action->text()).toString());
-    EXPECT_EQ(mnemonics,
-              (QStringList{QStringLiteral("Alt+F"), QStringLiteral("Alt+E"), QStringLiteral("Alt+A")}));
+    EXPECT_EQ(mnemonics, (QStringList{QStringLiteral("Alt+F"), QStringLiteral("Alt+E"),
+                                      QStringLiteral("Alt+V"), QStringLiteral("Alt+A")}));
 }
 
 TEST(Readability, TheJumpCountBoxShowsItsAmpersandAndItsWholeTitle)

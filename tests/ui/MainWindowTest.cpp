@@ -1,13 +1,17 @@
+#include <QAction>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
 #include "WindowFixture.h"
+#include "ui/print/PrintListWindow.h"
 
 namespace birth::testing {
 namespace {
@@ -250,6 +254,48 @@ TEST(MainWindow, ClosingReleasesTheRecordsAndEmptiesThePrintList)
     EXPECT_EQ(window.session().records().count(), 0u);
     EXPECT_TRUE(window.session().printList().empty());
     EXPECT_EQ(ui.printListCount->text(), QStringLiteral("0"));
+}
+
+TEST(MainWindow, ThePrintListTakesARecordOnceAndListsItsEntriesToRemove)
+{
+    WindowFixture fixture;
+    MainWindow& window = fixture.window();
+    const WindowControls& ui = controlsOf(window);
+    ui.addToListButton->click();
+    ui.addToListButton->click();
+    EXPECT_EQ(ui.printListCount->text(), QStringLiteral("1"));
+    EXPECT_EQ(window.statusBar()->currentMessage(),
+              QStringLiteral("This record is in the print list already; the list holds 1."));
+    EXPECT_EQ(window.session().printList().size(), 1u);
+    ui.nextButton->click();
+    ui.addToListButton->click();
+    EXPECT_EQ(ui.printListCount->text(), QStringLiteral("2"));
+
+    window.findChild<QAction*>(QStringLiteral("printListWindowAction"))->trigger();
+    auto* list = window.findChild<PrintListWindow*>();
+    ASSERT_NE(list, nullptr);
+    auto* entries = list->findChild<QListWidget*>(QStringLiteral("printListEntries"));
+    auto* remove = list->findChild<QPushButton*>(QStringLiteral("removeEntryButton"));
+    ASSERT_EQ(list->entries().size(), 2);
+    const QString second = list->entries()[1];
+    EXPECT_FALSE(remove->isEnabled()) << "nothing is selected yet";
+    entries->setCurrentRow(0);
+    remove->click();
+    EXPECT_EQ(list->entries(), QStringList{second});
+    EXPECT_EQ(ui.printListCount->text(), QStringLiteral("1"));
+    ui.clearListButton->click();
+    EXPECT_TRUE(list->entries().isEmpty()) << "the entries follow the list";
+}
+
+TEST(MainWindow, FileMenuPrintsTheRecordAndThePrintList)
+{
+    WindowFixture fixture;
+    fixture.dialogs.printAnswers = {std::nullopt};
+    fixture.window().findChild<QAction*>(QStringLiteral("printAction"))->trigger();
+    EXPECT_EQ(fixture.dialogs.texts(QStringLiteral("print")).size(), 1) << "the print dialog asks";
+    fixture.window().findChild<QAction*>(QStringLiteral("printListAction"))->trigger();
+    EXPECT_EQ(fixture.dialogs.texts(QStringLiteral("information")),
+              QStringList{QStringLiteral("The Print List is empty.")});
 }
 
 TEST(MainWindow, KeyboardOrderFollowsTheWorkAndPicturesHaveNames)

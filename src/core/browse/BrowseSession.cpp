@@ -1,5 +1,6 @@
 #include "core/browse/BrowseSession.h"
 
+#include <algorithm>
 #include <new>
 #include <optional>
 #include <stdexcept>
@@ -189,6 +190,21 @@ DateFind BrowseSession::findNextBirthDate(const DateChoice& choice)
     m_dateSearch.found(*found, m_records.count());
     m_position = static_cast<std::int32_t>(*found);
     return {DateFind::Result::Found, {}};
+}
+
+bool BrowseSession::addShownToPrintList()
+{
+    const BirthRecord* shown = &shownRecord();
+    if (std::ranges::find(m_printList, shown) != m_printList.end())
+        return false;
+    m_printList.push_back(shown);
+    return true;
+}
+
+void BrowseSession::removeFromPrintList(std::size_t entry)
+{
+    if (entry < m_printList.size())
+        m_printList.erase(m_printList.begin() + static_cast<std::ptrdiff_t>(entry));
 }
 
 } // namespace birth

@@ -117,7 +117,9 @@ class BrowseSession {
     const DateSearchState& dateSearch() const { return m_dateSearch; }
 
     const std::vector<const BirthRecord*>& printList() const { return m_printList; }
-    void addShownToPrintList() { m_printList.push_back(&shownRecord()); }
+    // False, and the list as it was, when the shown record is in it already.
+    bool addShownToPrintList();
+    void removeFromPrintList(std::size_t entry);
     void clearPrintList() { m_printList.clear(); }
 
     // The people finder prepares its indexes on worker threads from now on, for the

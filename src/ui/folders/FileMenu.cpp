@@ -19,6 +19,12 @@ FileMenu::FileMenu(QWidget* parent) : QMenu(tr("&File"), parent)
     connect(details, &QAction::triggered, this, &FileMenu::registerDetailsRequested);
     addSeparator();
 
+    QAction* print = addNamedAction(QStringLiteral("printAction"), tr("&Print\u2026"));
+    print->setShortcut(QKeySequence::Print);
+    connect(print, &QAction::triggered, this, &FileMenu::printRequested);
+    QAction* printList = addNamedAction(QStringLiteral("printListAction"), tr("Print Lis&t\u2026"));
+    printList->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    connect(printList, &QAction::triggered, this, &FileMenu::printListRequested);
     QAction* preview = addNamedAction(QStringLiteral("printPreviewAction"), tr("Print Pre&view\u2026"));
     connect(preview, &QAction::triggered, this, &FileMenu::previewRequested);
     QAction* listPreview =

@@ -1,6 +1,6 @@
 #pragma once
 // The File menu: open a folder of books, or one opened before; name its register;
-// preview the pages that Print and Print List make; export records to a file; the
+// print the shown record or the print list, or preview their pages; export records to a file; the
 // report of what the books held; quit.
 
 #include <QMenu>
@@ -26,6 +26,8 @@ class FileMenu : public QMenu {
     void openFolderRequested();
     void recentFolderChosen(const QString& folder);
     void registerDetailsRequested();
+    void printRequested();
+    void printListRequested();
     void previewRequested();
     void printListPreviewRequested();
     void exportRequested();

@@ -283,19 +283,31 @@ TEST_F(BrowseSessionTest, FindsAFieldAndAListedRecord)
     EXPECT_EQ(session.position(), kBrown);
 }
 
-TEST_F(BrowseSessionTest, ThePrintListKeepsItsRecordsThroughASort)
+TEST_F(BrowseSessionTest, ThePrintListKeepsItsRecordsOnceEachThroughASort)
+{
+    EXPECT_TRUE(session.addShownToPrintList());
+    session.move(Move::Last, kStartJumpCount);
+    EXPECT_TRUE(session.addShownToPrintList());
+    EXPECT_FALSE(session.addShownToPrintList()) << "a record stands in the list once";
+    session.sortBy(SortOrder::BookPage);
+    ASSERT_EQ(session.printList().size(), 2u);
+    EXPECT_EQ(session.printList()[0]->lastName(), "Adams");
+    EXPECT_EQ(session.printList()[1]->lastName(), "Young");
+    session.clearPrintList();
+    EXPECT_TRUE(session.printList().empty());
+}
+
+TEST_F(BrowseSessionTest, RemovesOneEntryOfThePrintList)
 {
     session.addShownToPrintList();
     session.move(Move::Last, kStartJumpCount);
     session.addShownToPrintList();
-    session.addShownToPrintList();
-    session.sortBy(SortOrder::BookPage);
-    ASSERT_EQ(session.printList().size(), 3u);
-    EXPECT_EQ(session.printList()[0]->lastName(), "Adams");
-    EXPECT_EQ(session.printList()[1]->lastName(), "Young");
-    EXPECT_EQ(session.printList()[2]->lastName(), "Young");
-    session.clearPrintList();
-    EXPECT_TRUE(session.printList().empty());
+    session.removeFromPrintList(5); // none such: nothing changes
+    session.removeFromPrintList(0);
+    ASSERT_EQ(session.printList().size(), 1u);
+    EXPECT_EQ(session.printList()[0]->lastName(), "Young");
+    session.move(Move::First, kStartJumpCount);
+    EXPECT_TRUE(session.addShownToPrintList()) << "a removed record may come back";
 }
 
 TEST_F(BrowseSessionTest, ListsTheBirthsToTheShownRecordsParents)
