@@ -152,6 +152,7 @@ TEXT
   echo "| The records of the pair, their texts included | ${recordsMb} MB | | at most 15 MB |"
   echo "| Start-up, 262,144-line pair | $start262k | peak memory ${peak262k} MB | |"
   citySplit=$(figure BM_ReadAndSplitCityPair)
+  echo "| Read and split the million-line pair | $citySplit | | |"
   echo "| Start-up growth from 262,144 to 1,000,000 lines | | $(ratio "$startCity" "$start262k") x | at most 4.5 x |"
   echo "| Peak resident memory, million-line pair (books ${cityBooksMb} MB, one-line peak ${peakOne} MB) | ${peakCity} MB | $(awk -v p="$peakCity" -v o="$peakOne" -v b="$cityBooksMb" 'BEGIN { printf "%.2f", (p - o) / b }') x the books over the one-line peak | at most 2.5 x |"
   for format in Gedcom Csv; do
@@ -192,7 +193,6 @@ TEXT
   echo "|---|---|---|---|"
   splitTwo=$(figure two:BM_ReadAndSplitCityPair)
   startTwo=$(median "$scratch/probe-city-two" startup_ms)
-  echo "| Read and split the books (ms) | $citySplit | $splitTwo | |"
   echo "| Start-up (ms; x read and split) | $startCity ($(ratio "$startCity" "$citySplit") x) | $startTwo ($(ratio "$startTwo" "$splitTwo") x) | at most 2 x on 8 cores or more, 3 x on 2 |"
   declare -A labels=([letter]="a letter" [parent]="Parent" [place]="Place" [born_from]="Born from")
   for delay in 0 500; do
