@@ -128,7 +128,7 @@ const BookCase kBooks[] = {
                     "Baker,June,3,1899,\"M\u00FChlbach\",\"\",\"\"\r\n"
                     "003,2,[\u00C5berg,Ola,M,W,\"Ola \u00C5berg Jr.\",\"Ida \u00C5berg\",\u00C5s,Smith,"
                     "Unknown,Unknown,Unknown,\u00C5s,\"\",\"\"\r\n")},
-    {"a character of several bytes at a field's capacity",
+    {"a character of several bytes at a field's width",
      QStringLiteral("001,1,") + kAtCapacity +
          QStringLiteral("x,Ann,F,W,\"Jos\u00E9 Smith Jr\u00E9\",\"Mary Smith\","
                         "Harbor,Farmer,March,7,1896,Harbor,\"\",\"\"\r\n"
@@ -160,14 +160,14 @@ TEST(EncodingWindow, BooksInUtf8ShowSortAndSearchAsInWindows1252)
     }
 }
 
-TEST(EncodingWindow, AMultibyteCharacterAtAFieldsCapacityShowsWhole)
+TEST(EncodingWindow, AMultibyteCharacterAtAFieldsWidthShowsWhole)
 {
     WindowFixture fixture(QString(kBooks[1].book1).toUtf8(), QString(kBooks[1].book2).toUtf8());
     MainWindow& window = fixture.window();
     const WindowControls& ui = controlsOf(window);
     ui.sortTabs->setCurrentWidget(ui.bookPageTab);
     window.showRecordAt(0);
-    EXPECT_EQ(ui.lastNameValue->text(), kAtCapacity);
+    EXPECT_EQ(ui.lastNameValue->text(), kAtCapacity + QLatin1Char('x')) << "whole past its width";
     EXPECT_EQ(ui.fatherValue->text(), QStringLiteral("Smith, Jos\u00E9, Jr\u00E9"));
     window.showRecordAt(2);
     EXPECT_EQ(ui.residenceValue->text(), QString(50, QChar(0xE8)));

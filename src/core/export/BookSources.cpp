@@ -14,7 +14,7 @@ std::string shownBook(std::string_view bytes, TextEncoding encoding)
 {
     std::string utf8;
     appendUtf8(bytes, encoding, utf8);
-    return std::string(allTrimmed(utf8, TextEncoding::Utf8));
+    return std::string(allTrimmed(utf8));
 }
 
 } // namespace

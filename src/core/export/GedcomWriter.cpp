@@ -51,7 +51,7 @@ Xref xref(char kind, std::size_t number)
 
 std::string_view trimmed(std::string_view text)
 {
-    return allTrimmed(text, TextEncoding::Utf8);
+    return allTrimmed(text);
 }
 
 std::string_view withoutTrailingSpaces(std::string_view text)

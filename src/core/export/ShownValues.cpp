@@ -38,7 +38,7 @@ void appendUtf8(std::string_view bytes, TextEncoding encoding, std::string& out)
 
 void appendTrimmedUtf8(std::string_view bytes, TextEncoding encoding, std::string& out)
 {
-    appendUtf8(allTrimmed(bytes, encoding), encoding, out);
+    appendUtf8(allTrimmed(bytes), encoding, out);
 }
 
 ShownValues::ShownValues(const ExportTexts& texts) : m_texts(texts)

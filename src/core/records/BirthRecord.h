@@ -1,6 +1,6 @@
 #pragma once
 // One register entry: 15 texts taken byte for byte from a book file line, in the
-// encoding of its book, each cut to its field's capacity. A record does not own its
+// encoding of its book, each whole however long. A record does not own its
 // texts: they lie side by side in the TextArena of its Records, and the record holds
 // where they start and the length of each, so it takes what its texts take. The
 // birth-date field may keep the year as written behind the date (KeptBirthDate.h):
@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "core/records/KeptBirthDate.h"
@@ -36,12 +37,20 @@ enum class RecordField : std::uint8_t {
 };
 inline constexpr std::size_t kRecordFieldCount = 15;
 
-// The most characters `field` keeps; the rest of a longer text is cut.
-constexpr std::size_t capacityOf(RecordField field)
+// The characters of `field` the record panel and the printed page are laid out for;
+// a longer text is kept whole and wraps or elides where it shows.
+constexpr std::size_t layoutWidthOf(RecordField field)
 {
-    constexpr std::array<std::uint8_t, kRecordFieldCount> kCapacities = {1,  3,  3,  40, 40, 10, 10, 50,
-                                                                         50, 50, 50, 20, 50, 20, 50};
-    return kCapacities[static_cast<std::size_t>(field)];
+    constexpr std::array<std::uint8_t, kRecordFieldCount> kWidths = {1,  3,  3,  40, 40, 10, 10, 50,
+                                                                     50, 50, 50, 20, 50, 20, 50};
+    return kWidths[static_cast<std::size_t>(field)];
+}
+
+// Whether `text` has more characters than `field` is laid out for.
+inline bool exceedsLayoutWidth(std::string_view text, RecordField field, TextEncoding encoding)
+{
+    const std::size_t width = layoutWidthOf(field);
+    return text.size() > width && characterCount(text, encoding) > width; // no more characters than bytes
 }
 
 class BirthRecord {
@@ -58,11 +67,9 @@ class BirthRecord {
     std::array<std::string_view, kRecordFieldCount> texts() const
     {
         std::array<std::string_view, kRecordFieldCount> texts;
-        const char* start = m_texts;
-        for (std::size_t field = 0; field < kRecordFieldCount; ++field) {
-            texts[field] = {start, m_lengths[field]};
-            start += m_lengths[field];
-        }
+        const char* next = m_texts;
+        for (std::size_t field = 0; field < kRecordFieldCount; ++field)
+            texts[field] = takeText(next, m_lengths[field]);
         const auto birthDate = static_cast<std::size_t>(RecordField::BirthDate);
         texts[birthDate] = splitKeptBirthDate(texts[birthDate]).date;
         return texts;
@@ -94,18 +101,38 @@ class BirthRecord {
   private:
     friend class RecordWriter;
 
+    // A length byte of kLongText stands for a text of that many bytes or more, whose
+    // length is written in the four bytes before it: records of short texts, all but a
+    // few, stay as small as they were, and a long text costs only those four bytes.
+    static constexpr std::uint8_t kLongText = UINT8_MAX;
+    using LongLength = std::uint32_t;
+
+    // The text that starts at `next` with the length byte `length`; `next` moves past it.
+    static std::string_view takeText(const char*& next, std::uint8_t length)
+    {
+        std::size_t size = length;
+        if (length == kLongText) {
+            LongLength written = 0;
+            std::memcpy(&written, next, sizeof written);
+            next += sizeof written;
+            size = written;
+        }
+        const std::string_view text(next, size);
+        next += size;
+        return text;
+    }
+
     std::string_view keptText(RecordField field) const
     {
         const auto index = static_cast<std::size_t>(field);
-        std::size_t start = 0;
+        const char* next = m_texts;
         for (std::size_t before = 0; before < index; ++before)
-            start += m_lengths[before];
-        return {m_texts + start, m_lengths[index]};
+            takeText(next, m_lengths[before]);
+        return takeText(next, m_lengths[index]);
     }
 
     const char* m_texts = "";
-    // In bytes: a field's text starts where the one before it ends. A full field of
-    // four-byte characters still fits (see RecordWriter).
+    // In bytes: a field's text starts where the one before it ends.
     std::array<std::uint8_t, kRecordFieldCount> m_lengths{};
     TextEncoding m_encoding = TextEncoding::Windows1252;
 };

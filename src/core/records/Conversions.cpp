@@ -51,7 +51,7 @@ std::string_view takeSuffix(std::string_view& name, std::string& joined, TextEnc
     if (at == 0) {
         // Nothing stands in front of a leading suffix; the blank behind it would
         // otherwise open the given names.
-        name = allTrimmed(characters(name, suffix.size()), encoding);
+        name = allTrimmed(characters(name, suffix.size()));
     } else {
         const std::size_t before = characterSizeBefore(name, at, encoding);
         joined.assign(name.substr(0, at - before)).append(characters(name, at + suffix.size()));
@@ -64,13 +64,13 @@ std::string_view takeSuffix(std::string_view& name, std::string& joined, TextEnc
 // Takes a generation suffix the clerk wrote as the last word ("Blythe II", "HARRIS
 // JNR", "Smith, Junior") out of the name and returns it; empty when the last word is
 // none, or the only one.
-std::string_view takeGenerationSuffix(std::string_view& name, TextEncoding encoding)
+std::string_view takeGenerationSuffix(std::string_view& name)
 {
     const std::size_t at = generationSuffixAt(name);
     if (at == npos)
         return {};
     const std::string_view suffix = name.substr(at);
-    name = allTrimmed(name.substr(0, at), encoding);
+    name = allTrimmed(name.substr(0, at));
     dropTrailingComma(name);
     return suffix;
 }
@@ -83,11 +83,11 @@ struct LastNameFirst {
 // "Peter Van Dyke" -> "Van Dyke", "Peter"; otherwise the last word with the lower-case
 // particles in front of it ("Maria de la Cruz" -> "de la Cruz", "Maria"). The given
 // names end at their last letter, whatever blanks followed them.
-LastNameFirst lastNameFirst(std::string_view name, TextEncoding encoding)
+LastNameFirst lastNameFirst(std::string_view name)
 {
     const std::size_t van = name.find("Van ");
     const std::size_t start = van != npos ? van : surnameStart(name, lastPos(' ', name));
-    return {name.substr(start), allTrimmed(name.substr(0, start == 0 ? 0 : start - 1), encoding)};
+    return {name.substr(start), allTrimmed(name.substr(0, start == 0 ? 0 : start - 1))};
 }
 
 // The first three characters of a written month, any letter case; 0 when not recognised.
@@ -188,7 +188,7 @@ std::string normalizeParentName(std::string_view written, TextEncoding encoding)
             name = withoutNote;
         }
     }
-    name = allTrimmed(name, encoding);
+    name = allTrimmed(name);
 
     std::string result;
     std::string withoutSuffix;
@@ -197,8 +197,8 @@ std::string normalizeParentName(std::string_view written, TextEncoding encoding)
     if (!name.empty()) {
         suffix = takeSuffix(name, withoutSuffix, encoding);
         if (suffix.empty())
-            generation = takeGenerationSuffix(name, encoding);
-        const auto [surname, given] = lastNameFirst(name, encoding);
+            generation = takeGenerationSuffix(name);
+        const auto [surname, given] = lastNameFirst(name);
         result.append(surname);
         // The comma that would lead missing given names stays only before a Jr or Sr.
         if (!given.empty() || !suffix.empty())
@@ -211,7 +211,7 @@ std::string normalizeParentName(std::string_view written, TextEncoding encoding)
     if (hasNote)
         result.append(" ").append(note);
 
-    std::string_view kept = allTrimmed(result, encoding);
+    std::string_view kept = allTrimmed(result);
     dropTrailingComma(kept);
     return std::string(kept);
 }
@@ -246,7 +246,7 @@ std::optional<std::string> convertDate(std::string_view joined, std::optional<st
     const std::string_view dayText = dash == npos ? std::string_view{} : dayAndYear.substr(0, dash);
     const auto day = static_cast<std::uint16_t>(valueOf(dayText, encoding));
     // A year quoted with blanks around it is the year without them.
-    const std::string_view yearPart = allTrimmed(afterFirstDash(dayAndYear), encoding);
+    const std::string_view yearPart = allTrimmed(afterFirstDash(dayAndYear));
     if (yearPart.empty())
         return std::nullopt;
 

@@ -17,7 +17,7 @@ class PickList;
 
 // Father's or mother's name as transcribed -> "Last, Given[, Jr|Sr][ Suffix][ (note)]".
 // Characters are counted in `encoding`: the character before and after a Jr or Sr
-// goes whole, and the cuts to 255 characters never split one. Any other generation
+// goes whole, and a name of any length is kept whole. Any other generation
 // suffix written last stays after the given names (NameWords.h), as do the
 // lower-case particles in front of the surname; a note stands one blank after the
 // name.

@@ -1,13 +1,14 @@
 #pragma once
 // The lines of one book that a transcriber will want to look at again, by kind: a
 // line of fewer or more than 16 fields, a birth date that could not be read, a
-// field cut at its capacity, a quote never closed, NUL bytes. Of each kind the first
+// field longer than the record panel and the printed page are laid out for (kept
+// whole), a quote never closed, NUL bytes. Of each kind the first
 // kListedLines lines are kept, with their number in the file and their text, and
 // all of them are counted.
 //
 //   "001,2,Smith"  (line 7)             -> FieldCount, detail 3
 //   "...,Mrch,7,1896,..."               -> BirthDate
-//   a last name of 45 characters        -> FieldCut, detail bit 3 (the last name is field 3)
+//   a last name of 45 characters        -> WideField, detail bit 3 (the last name is field 3)
 //   "001,3,\"Smith,Anna"                -> UnclosedQuote, and FieldCount for its 3 fields
 //   "001,4,Sm\0ith,..."                 -> NulBytes
 
@@ -22,7 +23,7 @@
 
 namespace birth {
 
-enum class LineIssue : std::uint8_t { FieldCount, BirthDate, FieldCut, UnclosedQuote, NulBytes };
+enum class LineIssue : std::uint8_t { FieldCount, BirthDate, WideField, UnclosedQuote, NulBytes };
 inline constexpr std::size_t kLineIssueKinds = 5;
 inline constexpr std::size_t kListedLines = 100;
 // A longer line is listed with its first characters only.
@@ -32,7 +33,7 @@ struct CheckedLine {
     std::uint32_t number = 0; // 1-based, in the file
     std::string text;         // in the book's encoding, cut to kListedLineCharacters characters
     bool textCut = false;
-    // FieldCount: how many fields the line has; FieldCut: bit n for each cut field n (1..16).
+    // FieldCount: how many fields the line has; WideField: bit n for each such field n (1..16).
     std::uint32_t detail = 0;
 };
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <stdexcept>
 
 #include "core/text/Collation.h"
 
@@ -38,7 +37,7 @@ void PickList::add(std::string_view text, TextEncoding encoding)
     // Keys then fit the entries' 16-bit sizes: a rank key takes at most twice its
     // text and one, a collation key at most a few bytes a character.
     if (text.size() > kLongestText)
-        throw std::length_error("PickList: a text longer than its longest");
+        return;
     // Most texts come again and again: hashing the bytes is cheaper than any key.
     const TextSet::Insertion seen =
         (encoding == TextEncoding::Utf8 ? m_seenUtf8Texts : m_seenTexts).insert(text);

@@ -34,7 +34,8 @@ class PickList {
     // With the ranks already read off `collation`: several lists need them only once.
     PickList(const Collation& collation, const AsciiRanks& ranks);
 
-    // Throws std::length_error for a text longer than kLongestText.
+    // Leaves out a text longer than kLongestText: a choice of thousands of
+    // characters is none anyone picks, and its record keeps it whole all the same.
     void add(std::string_view text, TextEncoding encoding = TextEncoding::Windows1252);
 
     // Puts the entries in order now rather than at the first read.
@@ -46,7 +47,7 @@ class PickList {
     std::vector<std::string> entries() const;
     std::vector<EncodedText> encodedEntries() const;
 
-    // The longest text taken; the lists hold record fields, far shorter.
+    // The longest text taken; record fields are nearly always far shorter.
     static constexpr std::size_t kLongestText = 4095;
 
   private:

@@ -67,7 +67,7 @@ void joinBirthDate(std::string_view month, std::string_view day, std::string_vie
 
 // What filling one record found worth a second look.
 struct Findings {
-    std::uint32_t cutFields = 0; // bit n for file field n
+    std::uint32_t wideFields = 0; // bit n for file field n, longer than it is laid out for
     bool birthDateNeedsCheck = false;
 };
 
@@ -121,7 +121,7 @@ class RecordFiller {
         store(writer, RecordField::Mother, normalizeParentName(field, m_encoding), kMotherField, found);
         if (!cursor.next(field))
             return;
-        store(writer, RecordField::Residence, allTrimmed(field, m_encoding), kResidenceField, found);
+        store(writer, RecordField::Residence, allTrimmed(field), kResidenceField, found);
         if (!cursor.next(field))
             return;
         store(writer, RecordField::Occupation, field, kOccupationField, found);
@@ -129,7 +129,7 @@ class RecordFiller {
         if (!cursor.next(month) || !cursor.next(day) || !cursor.next(year))
             return;
         joinBirthDate(month, day, year, m_joinedDate);
-        // The stored date is never counted as cut: an "Unknown" date is always longer
+        // The stored date is never counted as wide: an "Unknown" date is always longer
         // than its field, by design.
         std::optional<std::uint16_t> wholeYear;
         writer.set(RecordField::BirthDate,
@@ -141,7 +141,7 @@ class RecordFiller {
             return;
         // Stored trimmed, like the residence, so that the birth-place search finds a
         // record through the list entry made from it.
-        store(writer, RecordField::BirthPlace, allTrimmed(field, m_encoding), kBirthPlaceField, found);
+        store(writer, RecordField::BirthPlace, allTrimmed(field), kBirthPlaceField, found);
         if (!cursor.next(field))
             return;
         store(writer, RecordField::RecordDate, field, kRecordDateField, found);
@@ -150,11 +150,12 @@ class RecordFiller {
         store(writer, RecordField::Notes, field, kNotesField, found);
     }
 
-    static void store(RecordWriter& writer, RecordField target, std::string_view text, FileField field,
-                      Findings& found)
+    void store(RecordWriter& writer, RecordField target, std::string_view text, FileField field,
+               Findings& found) const
     {
-        if (writer.set(target, text).size() < text.size())
-            found.cutFields |= 1u << field;
+        writer.set(target, text);
+        if (exceedsLayoutWidth(text, target, m_encoding))
+            found.wideFields |= 1u << field;
     }
 
     const char m_bookNumber;
@@ -174,7 +175,7 @@ struct LineFinding {
 
     bool any() const
     {
-        return fieldCount != kFieldsInALine || found.birthDateNeedsCheck || found.cutFields != 0 ||
+        return fieldCount != kFieldsInALine || found.birthDateNeedsCheck || found.wideFields != 0 ||
                unclosedQuote || nulBytes;
     }
 };
@@ -186,8 +187,8 @@ void noteFinding(LineChecks& checks, std::string_view text, const LineFinding& f
         checks.note(LineIssue::FieldCount, lineNumber, text, finding.fieldCount);
     if (finding.found.birthDateNeedsCheck)
         checks.note(LineIssue::BirthDate, lineNumber, text);
-    if (finding.found.cutFields != 0)
-        checks.note(LineIssue::FieldCut, lineNumber, text, finding.found.cutFields);
+    if (finding.found.wideFields != 0)
+        checks.note(LineIssue::WideField, lineNumber, text, finding.found.wideFields);
     if (finding.unclosedQuote)
         checks.note(LineIssue::UnclosedQuote, lineNumber, text);
     if (finding.nulBytes)

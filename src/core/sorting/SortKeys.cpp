@@ -1,5 +1,7 @@
 #include "core/sorting/SortKeys.h"
 
+#include <algorithm>
+
 #include "core/records/BirthRecord.h"
 
 namespace birth {
@@ -17,16 +19,16 @@ void appendNameKey(const BirthRecord& record, std::string& out)
         out.erase(start, 1);
 }
 
-// A page has at most three characters, so padding it to five never cuts it; the
-// blanks count characters, which in UTF-8 may be more bytes than one each.
+// Pages are padded to five characters so that they file by length first; a longer
+// page, which a book may write, goes unpadded and after them. The blanks count
+// characters, which in UTF-8 may be more bytes than one each.
 std::size_t pagePadding(const BirthRecord& record)
 {
-    return kPageWidth - characterCount(record.page(), record.encoding());
+    return kPageWidth - std::min(kPageWidth, characterCount(record.page(), record.encoding()));
 }
 
 void appendBookPageKey(const BirthRecord& record, std::string& out)
 {
-    static_assert(capacityOf(RecordField::Page) <= kPageWidth);
     out.append(record.book()).append(pagePadding(record), ' ').append(record.page()).append(1, ' ');
     out.append(record.line());
 }

@@ -64,9 +64,9 @@ std::int32_t readSignsAndDigits(std::string_view number)
 
 } // namespace
 
-std::string_view allTrimmed(std::string_view text, TextEncoding encoding)
+std::string_view allTrimmed(std::string_view text)
 {
-    return withoutLeadingBlanks(withoutTrailingBlanks(shortText(text, encoding)));
+    return withoutLeadingBlanks(withoutTrailingBlanks(text));
 }
 
 std::string_view shortText(std::string_view text, TextEncoding encoding)

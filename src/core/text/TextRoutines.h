@@ -1,9 +1,10 @@
 #pragma once
-// Routines on short texts of single-byte characters (at most 255 of them).
-// A longer argument is cut to its first 255 characters on the way in, and a
-// result never grows past 255 characters. Only space and tab count as blanks.
-// The routines that read book texts also take UTF-8, whose characters may have
-// several bytes; they then cut after the 255th character.
+// Routines on the texts of a record. Trimming takes a text whole, however long;
+// the routines that read numbers and pad them work on short texts of single-byte
+// characters (at most 255 of them): a longer argument is cut to its first 255
+// characters on the way in, and a result never grows past 255 characters. Only
+// space and tab count as blanks. The routines that read book texts also take UTF-8,
+// whose characters may have several bytes; they then cut after the 255th character.
 
 #include <cstddef>
 #include <cstdint>
@@ -16,8 +17,8 @@ namespace birth {
 
 inline constexpr std::size_t kShortTextMax = 255;
 
-// The part of the first 255 characters of `text` between its leading and trailing blanks.
-std::string_view allTrimmed(std::string_view text, TextEncoding encoding = TextEncoding::Windows1252);
+// The part of `text` between its leading and trailing blanks.
+std::string_view allTrimmed(std::string_view text);
 
 // The first 255 characters of `text`.
 std::string_view shortText(std::string_view text, TextEncoding encoding = TextEncoding::Windows1252);

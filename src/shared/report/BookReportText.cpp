@@ -47,7 +47,8 @@ struct IssueHeading {
 constexpr std::array<IssueHeading, kLineIssueKinds> kIssueHeadings{{
     {LineIssue::FieldCount, QT_TRANSLATE_NOOP("BookReportText", "Lines of fewer or more than 16 fields")},
     {LineIssue::BirthDate, QT_TRANSLATE_NOOP("BookReportText", "Birth dates that could not be read")},
-    {LineIssue::FieldCut, QT_TRANSLATE_NOOP("BookReportText", "Fields cut at their capacity")},
+    {LineIssue::WideField,
+     QT_TRANSLATE_NOOP("BookReportText", "Values longer than their field is laid out for (kept whole)")},
     {LineIssue::UnclosedQuote, QT_TRANSLATE_NOOP("BookReportText", "Quotes never closed")},
     {LineIssue::NulBytes, QT_TRANSLATE_NOOP("BookReportText", "Lines with NUL bytes")},
 }};
@@ -72,7 +73,7 @@ QString encodingName(const BookSummary& book)
                                                       : BookReportText::tr("UTF-8");
 }
 
-QString cutFieldNames(std::uint32_t fields)
+QString wideFieldNames(std::uint32_t fields)
 {
     QStringList names;
     for (std::size_t field = 1; field < kFieldNames.size(); ++field) {
@@ -88,8 +89,8 @@ QString lineDetail(LineIssue issue, const CheckedLine& line)
     case LineIssue::FieldCount:
         return line.detail == 1 ? BookReportText::tr(" (1 field)")
                                 : BookReportText::tr(" (%1 fields)").arg(line.detail);
-    case LineIssue::FieldCut:
-        return QStringLiteral(" (") + cutFieldNames(line.detail) + QLatin1Char(')');
+    case LineIssue::WideField:
+        return QStringLiteral(" (") + wideFieldNames(line.detail) + QLatin1Char(')');
     case LineIssue::BirthDate:
     case LineIssue::UnclosedQuote:
     case LineIssue::NulBytes:

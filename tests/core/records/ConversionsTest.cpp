@@ -45,7 +45,8 @@ TEST(NormalizeParentName, PutsLastNameFirst)
         {"dashes after a name", "John ---", ""},
         {"empty", "", ""},
         {"blanks", "   ", ""},
-        {"name cut to 255 characters", std::string(260, 'a') + " Smith", std::string(255, 'a')},
+        {"a name past 255 characters stays whole", std::string(260, 'a') + " Smith",
+         "Smith, " + std::string(260, 'a')},
         // Beyond Jr, Sr and Van: another generation suffix is never the last name, the
         // lower-case particles in front of a surname stay with it, a note stands one
         // blank after the name.
@@ -166,7 +167,7 @@ TEST(NormalizeParentName, CountsUtf8Characters)
         {"accent after the suffix goes with it", "Jos" + e + " Smith Jr" + e, "Smith, Jos" + e + ", Jr" + e},
         {"accent before the suffix goes whole", "Jos" + e + "Jr. Smith", "Smith, Jos, Jr."},
         {"leading suffix with an accent", "Jr" + e + " John Smith", "Smith, John, Jr" + e},
-        {"cut after 255 characters",
+        {"a name past 255 characters of several bytes stays whole",
          [&e] {
              std::string name;
              for (int i = 0; i < 260; ++i)
@@ -174,8 +175,8 @@ TEST(NormalizeParentName, CountsUtf8Characters)
              return name + " Smith";
          }(),
          [&e] {
-             std::string name;
-             for (int i = 0; i < 255; ++i)
+             std::string name = "Smith, ";
+             for (int i = 0; i < 260; ++i)
                  name += e;
              return name;
          }()},

@@ -30,9 +30,9 @@ TEST(LineChecksTest, ALongLineIsListedWithItsFirstCharactersWhole)
     for (std::size_t i = 0; i < kListedLineCharacters + 10; ++i)
         line += e;
     LineChecks checks(TextEncoding::Utf8);
-    checks.note(LineIssue::FieldCut, 1, line, 1u << 3);
-    checks.note(LineIssue::FieldCut, 2, e + "short");
-    const std::vector<CheckedLine>& listed = checks.lines(LineIssue::FieldCut).listed;
+    checks.note(LineIssue::WideField, 1, line, 1u << 3);
+    checks.note(LineIssue::WideField, 2, e + "short");
+    const std::vector<CheckedLine>& listed = checks.lines(LineIssue::WideField).listed;
     EXPECT_EQ(listed[0].text.size(), 2 * kListedLineCharacters);
     EXPECT_TRUE(listed[0].textCut);
     EXPECT_EQ(listed[1].text, e + "short");

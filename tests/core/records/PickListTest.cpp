@@ -113,7 +113,7 @@ TEST_F(PickListTest, YearsFollowCharacterCodes)
               (Texts{"187", "1871", "1900", "999"}));
 }
 
-TEST_F(PickListTest, TheLongestTextsStayWholeAndLongerOnesAreRefused)
+TEST_F(PickListTest, TheLongestTextsStayWholeAndLongerOnesAreLeftOut)
 {
     const std::string plain(PickList::kLongestText - 1, 'a');
     // "\xE9" (e acute) leaves the cheap keys: its entry takes the collation's key.
@@ -122,7 +122,8 @@ TEST_F(PickListTest, TheLongestTextsStayWholeAndLongerOnesAreRefused)
     EXPECT_EQ(list.entries(), (Texts{longest[1], longest[0], longest[2]}));
 
     PickList tooLong(collation);
-    EXPECT_THROW(tooLong.add(plain + "bc"), std::length_error);
+    tooLong.add(plain + "bc");
+    EXPECT_TRUE(tooLong.empty());
 }
 
 TEST_F(PickListTest, EmptyListHasNoEntries)

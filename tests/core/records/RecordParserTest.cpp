@@ -75,14 +75,14 @@ TEST_F(RecordParserTest, FullLineFillsEveryFieldInTableOrder)
     EXPECT_EQ(lists.years.entries(), Texts{"1896"});
 }
 
-// A line writing every text field one character past its capacity, each character `c`,
-// and the record that keeps each at exactly its capacity.
-struct PastCapacity {
+// A line writing every text field one character past its layout width, each
+// character `c`, and the record that keeps each whole.
+struct PastWidth {
     std::string line;
     Texts record;
 };
 
-PastCapacity onePastCapacity(const std::string& c)
+PastWidth onePastWidth(const std::string& c)
 {
     const auto times = [&c](std::size_t count) {
         std::string text;
@@ -90,18 +90,18 @@ PastCapacity onePastCapacity(const std::string& c)
             text += c;
         return text;
     };
-    PastCapacity past{"", {"1"}};
-    const auto addField = [&](std::size_t capacity) {
-        past.line += times(capacity + 1) + ",";
-        past.record.push_back(times(capacity));
+    PastWidth past{"", {"1"}};
+    const auto addField = [&](std::size_t width) {
+        past.line += times(width + 1) + ",";
+        past.record.push_back(times(width + 1));
     };
-    for (const std::size_t capacity : {3, 3, 40, 40, 10, 10, 50, 50, 50, 50}) // page to occupation
-        addField(capacity);
-    // A birth date holding "Unknown" is kept as written, with a blank after it: 21 characters.
+    for (const std::size_t width : {3, 3, 40, 40, 10, 10, 50, 50, 50, 50}) // page to occupation
+        addField(width);
+    // A birth date holding "Unknown" is kept as written, with a blank after it.
     past.line += "Unknown,Unknown," + times(4) + ",";
-    past.record.push_back("Unknown-Unknown-" + times(4));
-    for (const std::size_t capacity : {50, 20, 50}) // birth place, record date, notes
-        addField(capacity);
+    past.record.push_back("Unknown-Unknown-" + times(4) + " ");
+    for (const std::size_t width : {50, 20, 50}) // birth place, record date, notes
+        addField(width);
     return past;
 }
 
@@ -109,8 +109,8 @@ TEST_F(RecordParserTest, FieldTreatments)
 {
     const std::string name45(45, 'L');
     const std::string residence60(60, 'R');
-    const PastCapacity windows1252 = onePastCapacity("\xE9");
-    const PastCapacity utf8 = onePastCapacity("\xC3\xA9");
+    const PastWidth windows1252 = onePastWidth("\xE9");
+    const PastWidth utf8 = onePastWidth("\xC3\xA9");
     struct Row {
         const char* name;
         std::string line;
@@ -127,32 +127,32 @@ TEST_F(RecordParserTest, FieldTreatments)
         {"line of blanks gives only the book",
          " \t ",
          {"1", "", "", "", "", "", "", "", "", "", "", "", "", "", ""}},
-        {"45-character last name cut to 40",
+        {"45-character last name kept whole",
          "1,2," + name45,
-         {"1", "1", "2", std::string(40, 'L'), "", "", "", "", "", "", "", "", "", "", ""}},
-        {"residence trimmed, then cut to 50",
-         "1,2,a,b,c,d,e,f,\"  " + residence60 + "\"",
-         {"1", "1", "2", "a", "b", "c", "d", "e", "f", std::string(50, 'R'), "", "", "", "", ""}},
-        {"page and line number cut to 3",
+         {"1", "1", "2", name45, "", "", "", "", "", "", "", "", "", "", ""}},
+        {"residence trimmed and kept whole",
+         "1,2,a,b,c,d,e,f,\"  " + residence60 + " \"",
+         {"1", "1", "2", "a", "b", "c", "d", "e", "f", residence60, "", "", "", "", ""}},
+        {"page and line number kept whole",
          "1234,56789",
-         {"1", "123", "567", "", "", "", "", "", "", "", "", "", "", "", ""}},
+         {"1", "1234", "56789", "", "", "", "", "", "", "", "", "", "", "", ""}},
         {"parent written with --- is empty",
          "1,2,a,b,c,d,---,\"Mary ---\",Elm",
          {"1", "1", "2", "a", "b", "c", "d", "", "", "Elm", "", "", "", "", ""}},
         {"failed date is empty and the rest still read",
          "1,2,a,b,c,d,e,f,g,h,March,7,\"\",Elm,x,y",
          {"1", "1", "2", "a", "b", "c", "d", "e", "f", "g", "h", "", "Elm", "x", "y"}},
-        {"unknown date kept with its blank, cut to 20",
+        {"unknown date kept whole with its blank",
          "1,2,a,b,c,d,e,f,g,h,Unknown,Unknown,Unknown,Elm",
-         {"1", "1", "2", "a", "b", "c", "d", "e", "f", "g", "h", "Unknown-Unknown-Unkn", "Elm", "", ""}},
+         {"1", "1", "2", "a", "b", "c", "d", "e", "f", "g", "h", "Unknown-Unknown-Unknown ", "Elm", "", ""}},
         {"starred date keeps its star",
          "1,2,a,b,c,d,e,f,g,h,Mar,07,1896*",
          {"1", "1", "2", "a", "b", "c", "d", "e", "f", "g", "h", "18960307*", "", "", ""}},
         {"record date and notes kept as read",
          "1,2,a,b,c,d,e,f,g,h,Mar,7,1896,Elm,\"  May 1 \",\"  note \"",
          {"1", "1", "2", "a", "b", "c", "d", "e", "f", "g", "h", "18960307", "Elm", "  May 1 ", "  note "}},
-        {"every text field one past its capacity, Windows-1252", windows1252.line, windows1252.record},
-        {"every text field one past its capacity, UTF-8", utf8.line, utf8.record, TextEncoding::Utf8},
+        {"every text field one past its width, Windows-1252", windows1252.line, windows1252.record},
+        {"every text field one past its width, UTF-8", utf8.line, utf8.record, TextEncoding::Utf8},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -266,10 +266,10 @@ TEST_F(RecordParserTest, BooksInOrderEachWithItsNumber)
 TEST_F(RecordParserTest, AUtf8BookKeepsEveryCharacterWhole)
 {
     const std::string e = "\xC3\xA9"; // e acute
-    // 39 letters and an accent make a last name of 40 characters, 41 bytes.
-    const std::string lastName = std::string(39, 'L') + e;
+    // 39 letters, an accent and an "x" make a last name of 41 characters, 42 bytes.
+    const std::string lastName = std::string(39, 'L') + e + "x";
     parse({bookOf('2',
-                  "12,3," + lastName + "x,Zo" + e + ",F,W,\"Jos" + e + " Smith Jr" + e + "\",\"Ren" + e +
+                  "12,3," + lastName + ",Zo" + e + ",F,W,\"Jos" + e + " Smith Jr" + e + "\",\"Ren" + e +
                       "e Nu\xC3\xB1"
                       "ez\",\"  Mill Cr" +
                       e + "ek  \",Farmer,March,7,1896,Elm,\"\",\"\"",
@@ -277,7 +277,7 @@ TEST_F(RecordParserTest, AUtf8BookKeepsEveryCharacterWhole)
     ASSERT_EQ(records.count(), 1u);
     const BirthRecord& record = records.at(0);
     EXPECT_EQ(record.encoding(), TextEncoding::Utf8);
-    EXPECT_EQ(record.lastName(), lastName) << "cut after 40 characters, the accent whole";
+    EXPECT_EQ(record.lastName(), lastName) << "kept whole past its 40 characters";
     EXPECT_EQ(record.firstName(), "Zo" + e);
     EXPECT_EQ(record.father(), "Smith, Jos" + e + ", Jr" + e) << "the character after Jr is taken whole";
     EXPECT_EQ(record.mother(), "Nu\xC3\xB1"
@@ -320,14 +320,14 @@ TEST_F(RecordParserTest, LinesToCheckComeOutByKind)
              ",Farmer,Mar,07*,c1896,Elm,x,y",
          LineIssue::BirthDate,
          {}},
-        {"fields cut at their capacity",
+        {"fields longer than they are laid out for",
          "1234,2," + std::string(41, 'L') + ",Ann,F,W,\"John Smith\",\"Mary Smith\",Elm" + whole + "\n" +
              parents + ",Farmer,March,7,1896,Elm,x," + std::string(51, 'n'),
-         LineIssue::FieldCut,
+         LineIssue::WideField,
          {{1, 1u << 1 | 1u << 3}, {2, 1u << 16}}},
-        {"an unknown date longer than its field is no cut",
+        {"an unknown date longer than its field is not listed",
          parents + ",Farmer,Unknown,Unknown,Unknown,Elm,x,y",
-         LineIssue::FieldCut,
+         LineIssue::WideField,
          {}},
         {"a quote never closed",
          parents + whole + "\n1,2,\"Smith,Ann,F\n1,3,\"Smith\"\"",

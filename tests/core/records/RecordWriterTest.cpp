@@ -8,37 +8,42 @@
 namespace birth {
 namespace {
 
-TEST(RecordWriterTest, CapacityCountsCharactersAndNeverCutsOneInTwo)
+// Nothing is cut at a field's layout width; a length of a byte's range or more is
+// written beside the text, so the lengths around that bound and the fields after a
+// long one are where a fault would show.
+TEST(RecordWriterTest, EveryFieldKeepsItsWholeText)
 {
     struct Row {
         const char* name;
         std::string text;
         TextEncoding encoding;
-        std::string kept;
     };
-    // Page keeps three characters.
     const Row rows[] = {
-        {"Windows-1252 at capacity", "\xF1\xF1\xF1\xF1", TextEncoding::Windows1252, "\xF1\xF1\xF1"},
-        {"Windows-1252 byte for byte", "\x81\x8D\x8F", TextEncoding::Windows1252, "\x81\x8D\x8F"},
-        {"UTF-8 that fits in characters though not in bytes",
-         "N\xC3\xB1"
-         "e",
-         TextEncoding::Utf8,
-         "N\xC3\xB1"
-         "e"},
-        {"UTF-8 with a two-byte character last at capacity", "N\xC3\xB1\xC3\xB1z", TextEncoding::Utf8,
-         "N\xC3\xB1\xC3\xB1"},
+        {"Windows-1252 past the width of its field", "\xF1\xF1\xF1\xF1", TextEncoding::Windows1252},
         {"UTF-8 of four-byte characters", "\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80x",
-         TextEncoding::Utf8, "\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80"},
-        {"short text", "ab", TextEncoding::Utf8, "ab"},
+         TextEncoding::Utf8},
+        {"254 bytes, the longest length a byte holds", std::string(254, 'a'), TextEncoding::Windows1252},
+        {"255 bytes, the first with its length beside it", std::string(255, 'b'), TextEncoding::Windows1252},
+        {"past 65,535 bytes", std::string(70'000, 'c'), TextEncoding::Utf8},
+        {"empty", "", TextEncoding::Utf8},
     };
     TextArena arena;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         RecordWriter writer(arena, row.encoding);
-        EXPECT_EQ(writer.set(RecordField::Page, row.text), row.kept);
+        writer.set(RecordField::Page, row.text);
+        writer.set(RecordField::LastName, "Smith");
+        writer.set(RecordField::Residence, row.text);
+        writer.set(RecordField::Notes, "end");
         const BirthRecord record = writer.finish();
-        EXPECT_EQ(record.page(), row.kept);
+        EXPECT_EQ(record.page(), row.text);
+        EXPECT_EQ(record.lastName(), "Smith");
+        EXPECT_EQ(record.residence(), row.text);
+        EXPECT_EQ(record.notes(), "end");
+        const auto texts = record.texts();
+        EXPECT_EQ(texts[static_cast<std::size_t>(RecordField::Residence)], row.text);
+        EXPECT_EQ(texts[static_cast<std::size_t>(RecordField::Notes)], "end");
+        EXPECT_TRUE(record.line().empty() && record.father().empty());
         EXPECT_EQ(record.encoding(), row.encoding);
     }
 }
@@ -61,7 +66,7 @@ TEST(RecordWriterTest, EachFieldReadsItsOwnTextLongAfterItsSourceIsGone)
     for (int i = 0; i < 3000; ++i) {
         const BirthRecord& record = records[static_cast<std::size_t>(i)];
         ASSERT_EQ(record.book(), "1");
-        ASSERT_EQ(record.lastName(), ("\xC3\xA9" + std::to_string(i) + std::string(100, 'x')).substr(0, 41));
+        ASSERT_EQ(record.lastName(), "\xC3\xA9" + std::to_string(i) + std::string(100, 'x'));
         ASSERT_EQ(record.mother(), "Ann");
         for (const RecordField empty : {RecordField::Page, RecordField::Line, RecordField::FirstName,
                                         RecordField::Father, RecordField::Residence, RecordField::Notes})

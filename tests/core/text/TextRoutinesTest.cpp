@@ -23,8 +23,9 @@ TEST(TextRoutines, TrimmingRemovesOnlySpacesAndTabs)
         {"blanks on both sides", " \tab c\t ", "ab c"},
         {"inner blanks stay", "a  b", "a  b"},
         {"other control characters are no blanks", "\n a \r", "\n a \r"},
-        {"cut to 255 before trimming", std::string(254, 'a') + " b", std::string(254, 'a')},
-        {"blanks beyond the cut count as gone", std::string(255, ' ') + "x", ""},
+        {"a text past 255 characters is trimmed whole", " " + std::string(254, 'a') + " b ",
+         std::string(254, 'a') + " b"},
+        {"blanks in front of a long text go", std::string(255, ' ') + "x", "x"},
     };
     for (const TrimCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -139,9 +140,6 @@ TEST(TextRoutines, Utf8TextsAreCutAfter255Characters)
     EXPECT_EQ(valueOf(accents + "1234", TextEncoding::Utf8), 12);
     EXPECT_EQ(valueOf(accents + "1234"), 0) << "in Windows-1252 the digits lie past the cut";
     EXPECT_EQ(shortText(accents + "1234", TextEncoding::Utf8), accents + "12");
-    EXPECT_EQ(allTrimmed(std::string(250, ' ') + "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9",
-                         TextEncoding::Utf8),
-              "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9");
 }
 
 TEST(TextRoutines, IsEvenLooksAtLowestBit)

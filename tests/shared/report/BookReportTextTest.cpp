@@ -28,7 +28,7 @@ BookSummary readBook()
     book.checks.note(LineIssue::FieldCount, 18, "001,18,Smith", 3);
     for (std::uint32_t line = 100; line < 100 + kListedLines + 5; ++line)
         book.checks.note(LineIssue::BirthDate, line, "001,1,a,b,c,d,e,f,g,h,Mrch,7,1896");
-    book.checks.note(LineIssue::FieldCut, 9, "001,9," + std::string(41, 'L'), 1u << 3 | 1u << 16);
+    book.checks.note(LineIssue::WideField, 9, "001,9," + std::string(41, 'L'), 1u << 3 | 1u << 16);
     book.checks.note(LineIssue::NulBytes, 20, std::string("001,20,Cut\0off", 14));
     return book;
 }
@@ -70,7 +70,7 @@ TEST(BookReportTextTest, ListsEachBookAndTheLinesToCheckByKind)
                     }));
     const QStringList tail = lines.mid(15 + 1 + static_cast<int>(kListedLines));
     EXPECT_EQ(tail, (QStringList{
-                        QStringLiteral("Fields cut at their capacity: 1"),
+                        QStringLiteral("Values longer than their field is laid out for (kept whole): 1"),
                         QStringLiteral("  Line 9 (last name, notes): 001,9,") + QString(41, QLatin1Char('L')),
                         QStringLiteral("Quotes never closed: none"),
                         QStringLiteral("Lines with NUL bytes: 1"),
