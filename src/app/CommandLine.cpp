@@ -11,6 +11,7 @@
 
 #include "core/records/FolderBooks.h"
 #include "shared/export/ExportFile.h"
+#include "shared/export/ExportFormatTexts.h"
 #include "shared/files/FileNames.h"
 
 namespace birth {
@@ -125,11 +126,16 @@ StartRequest readCommandLine(const QStringList& arguments, const QString& curren
     parser.addOption(lastFolderOption);
     const QCommandLineOption exportOption(
         QStringLiteral("export"),
-        CommandLine::tr(
-            "Write every record of the folder, in name order, to <file> and end: GEDCOM for a .ged "
-            "file, CSV for a .csv file. No window is shown."),
+        CommandLine::tr("Write every record of the folder, in name order, to <file> and end, in the "
+                        "format --format names or else the one of the file's type: %1. No window is shown.")
+            .arg(formatsByTypeText()),
         QStringLiteral("file"));
     parser.addOption(exportOption);
+    const QCommandLineOption formatOption(
+        QStringLiteral("format"),
+        CommandLine::tr("With --export: write the file as %1.").arg(formatChoicesText()),
+        QStringLiteral("id"));
+    parser.addOption(formatOption);
     const QCommandLineOption findOption(
         QStringLiteral("find"),
         CommandLine::tr(
@@ -188,15 +194,24 @@ StartRequest readCommandLine(const QStringList& arguments, const QString& curren
         return usageError(CommandLine::tr("give one folder only"));
     if (!folders.isEmpty() && parser.isSet(lastFolderOption))
         return usageError(CommandLine::tr("give a folder or --last-folder, not both"));
-    QString exportFile;
+    if (parser.isSet(formatOption) && !parser.isSet(exportOption))
+        return usageError(CommandLine::tr("--format goes with --export"));
+    StartRequest request;
     if (parser.isSet(exportOption)) {
         const QString file = parser.value(exportOption);
-        if (!exportFormatFor(file))
-            return usageError(CommandLine::tr("export to a .ged or .csv file, not %1").arg(file));
-        exportFile = absolutePath(file, currentFolder);
+        if (parser.isSet(formatOption)) {
+            request.exportFormat = exportFormatById(parser.value(formatOption).toStdString());
+            if (!request.exportFormat)
+                return usageError(CommandLine::tr("--format takes %1, not %2")
+                                      .arg(formatIdsText(), parser.value(formatOption)));
+        } else {
+            request.exportFormat = exportFormatFor(file);
+            if (!request.exportFormat)
+                return usageError(
+                    CommandLine::tr("export to a %1 file, not %2").arg(formatSuffixesText(), file));
+        }
+        request.exportFile = absolutePath(file, currentFolder);
     }
-    StartRequest request;
-    request.exportFile = exportFile;
     if (parser.isSet(titleOption) && !parser.isSet(exportOption) && !parser.isSet(findOption))
         return usageError(CommandLine::tr("--title goes with --export or --find"));
     if (parser.isSet(verboseOption) && !parser.isSet(exportOption))

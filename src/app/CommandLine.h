@@ -5,8 +5,9 @@
 //   birth-records --last-folder   the books of the folder opened last that still holds
 //                                 a book; of the current folder when there is none
 //                                 (the desktop's menu entry starts in the sample books)
-//   birth-records --export FILE [FOLDER]   every record of the folder's books to FILE,
-//                                 GEDCOM or CSV by its type (.ged, .csv), without a window
+//   birth-records --export FILE [--format ID] [FOLDER]   every record of the folder's
+//                                 books to FILE, without a window, in the format of
+//                                 ExportFormats.h that ID names or else that of FILE's type
 //   birth-records --find TEXT [--born FROM-TO] [--place TEXT] [--parent TEXT]
 //                 [--sounds-like] [--variants] [FOLDER]   the records that fit, as CSV
 //                                 on standard output, without a window; TEXT may be
@@ -16,7 +17,8 @@
 //   --verbose                     with --export: a line on standard error once it is written
 //   birth-records --help, --version   prints, and the program ends with status 0
 // A FOLDER that does not exist or is no folder, an unknown option, an option given
-// twice, more than one folder, an export to a file of another type, a find without
+// twice, more than one folder, an export to a file of another type without --format,
+// a format no row names, --format without --export, a find without
 // any field, years that are no years or run backwards, a find's field without --find,
 // --find with --export, --title without either or --verbose without --export: one
 // line for standard error, and status 2 without a window.
@@ -26,6 +28,7 @@
 #include <functional>
 #include <optional>
 
+#include "core/export/ExportFormats.h"
 #include "core/people/PeopleQuery.h"
 
 namespace birth {
@@ -37,11 +40,12 @@ struct StartRequest {
     // output for status 0, to standard error otherwise.
     std::optional<int> exitStatus;
     QString message;
-    QString folder;                  // absolute; the folder whose books to open
-    QString exportFile;              // absolute; set when the books go to this file instead of a window
-    std::optional<PeopleQuery> find; // set when the records that fit go to standard output
-    QString title;                   // the register's, for the export or the find; empty for the program's
-    bool verbose = false;            // the export says what it wrote
+    QString folder;     // absolute; the folder whose books to open
+    QString exportFile; // absolute; set when the books go to this file instead of a window
+    const ExportFormat* exportFormat = nullptr; // with exportFile, what it is written as
+    std::optional<PeopleQuery> find;            // set when the records that fit go to standard output
+    QString title;        // the register's, for the export or the find; empty for the program's
+    bool verbose = false; // the export says what it wrote
 
     // The rest need no window, and no display.
     bool opensWindow() const { return !exitStatus && exportFile.isEmpty() && !find; }

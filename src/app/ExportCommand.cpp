@@ -20,7 +20,8 @@ struct ExportCommand {
 
 } // namespace
 
-int exportFolder(const QString& file, const QString& folder, const RegisterDetails& details, bool verbose)
+int exportFolder(const QString& file, const ExportFormat& format, const QString& folder,
+                 const RegisterDetails& details, bool verbose)
 {
     const ExportTarget target = examineExportTarget(toFileName(file), toFileName(folder));
     if (target.refused())
@@ -30,7 +31,7 @@ int exportFolder(const QString& file, const QString& folder, const RegisterDetai
     BrowseSession session(locale.name().toStdString());
     if (const std::optional<QString> problem = openInNameOrder(folder, session))
         return reportFailure(*problem);
-    const SaveResult saved = saveExport(target, *exportFormatFor(file), session.records().order(),
+    const SaveResult saved = saveExport(target, format, session.records().order(),
                                         exportTexts(locale, details), session.collation());
     if (saved.outcome != ExportOutcome::Written)
         return reportFailure(ExportCommand::tr("cannot write %1: %2").arg(shownPath(file), saved.error));

@@ -1,17 +1,19 @@
 #pragma once
 // birth-records --export FILE [FOLDER]: every record of the folder's books, in name
-// order, written to FILE as GEDCOM (.ged) or CSV (.csv), without a window.
+// order, written to FILE in a format of ExportFormats.h, without a window.
 //   0  written; with `verbose`, "Exported 9,724 records to births.ged" on standard error
 //   1  a book could not be read, FILE is a book or no regular file, or FILE could not be written;
 //      one line on standard error says which
 
 #include <QString>
 
+#include "core/export/ExportFormats.h"
 #include "shared/files/RegisterDetails.h"
 
 namespace birth {
 
-// `file` has a type exportFormatFor knows; `folder` is absolute. Returns the exit status.
-int exportFolder(const QString& file, const QString& folder, const RegisterDetails& details, bool verbose);
+// `folder` is absolute. Returns the exit status.
+int exportFolder(const QString& file, const ExportFormat& format, const QString& folder,
+                 const RegisterDetails& details, bool verbose);
 
 } // namespace birth

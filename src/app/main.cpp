@@ -43,8 +43,8 @@ int runCommand(const birth::StartRequest& request)
         return *request.exitStatus;
     }
     if (!request.exportFile.isEmpty())
-        return birth::exportFolder(request.exportFile, request.folder, {request.title, {}, {}},
-                                   request.verbose);
+        return birth::exportFolder(request.exportFile, *request.exportFormat, request.folder,
+                                   {request.title, {}, {}}, request.verbose);
     if (request.find)
         return birth::printMatches(*request.find, request.folder, STDOUT_FILENO, {request.title, {}, {}});
     return birth::printToStandardOutput(request.message);

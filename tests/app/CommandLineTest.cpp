@@ -146,6 +146,27 @@ TEST_F(CommandLineTest, EndsAtOnceWithAStatusAndALine)
          {QStringLiteral("--version")},
          0,
          QStringLiteral("Quorvel County Birth Records 2.0\n")},
+        {"an unknown format, the ids named",
+         {QStringLiteral("--export=births.ged"), QStringLiteral("--format=gedcom7")},
+         2,
+         QStringLiteral("birth-records: --format takes gedcom or csv, not gedcom7\n")},
+        {"a format in capitals: ids are written small",
+         {QStringLiteral("--export=births.ged"), QStringLiteral("--format=CSV")},
+         2,
+         QStringLiteral("birth-records: --format takes gedcom or csv, not CSV\n")},
+        {"a format twice",
+         {QStringLiteral("--export=births.ged"), QStringLiteral("--format=csv"),
+          QStringLiteral("--format=csv")},
+         2,
+         QStringLiteral("birth-records: give --format once only\n")},
+        {"a format without an export",
+         {QStringLiteral("--format=csv")},
+         2,
+         QStringLiteral("birth-records: --format goes with --export\n")},
+        {"a format without an id",
+         {QStringLiteral("--export=births.ged"), QStringLiteral("--format")},
+         2,
+         QStringLiteral("birth-records: Missing value after '--format'.\n")},
         {"an export to a file of another type",
          {QStringLiteral("--export"), QStringLiteral("births.txt")},
          2,
@@ -222,6 +243,7 @@ TEST_F(CommandLineTest, AnExportNamesItsFileFolderAndTitle)
         const char* name;
         QStringList arguments;
         QString file;
+        const char* format; // the id
         QString folder;
         QString title = {};
     };
@@ -229,24 +251,38 @@ TEST_F(CommandLineTest, AnExportNamesItsFileFolderAndTitle)
         {"GEDCOM of the current folder",
          {QStringLiteral("--export"), QStringLiteral("births.ged")},
          path(QStringLiteral("current/births.ged")),
+         "gedcom",
          path(QStringLiteral("current"))},
         {"CSV in capitals, of a folder named after it",
          {QStringLiteral("--export=../Births.CSV"), QStringLiteral("registers")},
          path(QStringLiteral("Births.CSV")),
+         "csv",
          path(QStringLiteral("current/registers"))},
         {"the register's title; X11's -title is left to Qt",
          {QStringLiteral("--export=births.ged"), QStringLiteral("-title"), QStringLiteral("X11"),
           QStringLiteral("--title"), QStringLiteral(" Midsomer Norton ")},
          path(QStringLiteral("current/births.ged")),
+         "gedcom",
          path(QStringLiteral("current")),
          QStringLiteral("Midsomer Norton")},
-        {"no export: a window", {}, QString(), path(QStringLiteral("current"))},
+        {"a format named over the file's type",
+         {QStringLiteral("--format"), QStringLiteral("csv"), QStringLiteral("--export=births.ged")},
+         path(QStringLiteral("current/births.ged")),
+         "csv",
+         path(QStringLiteral("current"))},
+        {"a format named for a file of no format's type",
+         {QStringLiteral("--export=births.txt"), QStringLiteral("--format=gedcom")},
+         path(QStringLiteral("current/births.txt")),
+         "gedcom",
+         path(QStringLiteral("current"))},
+        {"no export: a window", {}, QString(), nullptr, path(QStringLiteral("current"))},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const StartRequest request = read(row.arguments);
         EXPECT_FALSE(request.exitStatus.has_value()) << request.message.toStdString();
         EXPECT_EQ(request.exportFile, row.file);
+        EXPECT_EQ(request.exportFormat, row.format ? exportFormatById(row.format) : nullptr);
         EXPECT_EQ(request.folder, row.folder);
         EXPECT_EQ(request.title, row.title);
     }
@@ -333,8 +369,11 @@ TEST_F(CommandLineTest, HelpNamesTheFolderAndEveryOption)
         EXPECT_EQ(request.exitStatus, 0) << "help wins over a folder that does not exist";
         for (const char* part :
              {"Usage:", "[folder]", "--last-folder", "--export <file>", "--find <name>", "--born <from-to>",
-              "--place <place>", "--parent <parent>", "--sounds-like", "--variants", "--help", "--version"})
-            EXPECT_TRUE(request.message.contains(QLatin1String(part))) << part;
+              "--place <place>", "--parent <parent>", "--sounds-like", "--variants", "--help", "--version",
+              "--format <id>", "gedcom (GEDCOM 5.5.1) or csv (CSV)",
+              "GEDCOM 5.5.1 for a .ged file, CSV for a .csv file"})
+            // as wrapped
+            EXPECT_TRUE(request.message.simplified().contains(QLatin1String(part))) << part;
     }
 }
 

@@ -250,6 +250,10 @@ TEST(Main, ExportsWithoutADisplay)
           QStringLiteral("Midsomer Norton baptisms"), QStringLiteral("--verbose"), QStringLiteral("books")},
          0,
          QStringLiteral("Exported 2 records to titled.ged\n")},
+        {"every record to CSV named over the file's type",
+         {QStringLiteral("--export=named.ged"), QStringLiteral("--format=csv"), QStringLiteral("books")},
+         0,
+         QString()},
         {"a folder without books",
          {QStringLiteral("--export"), QStringLiteral("none.ged"), QStringLiteral("empty")},
          1,
@@ -294,6 +298,9 @@ TEST(Main, ExportsWithoutADisplay)
                                     "Book,Page,Line No,Last Name,First Name,"));
     EXPECT_TRUE(lines[1].startsWith("1,001,1,Hale,Ben,Male,")) << lines[1].toStdString();
     EXPECT_TRUE(lines[2].endsWith(",March 07 1896,Oak,3/9/1896,,1896-03-07\r")) << lines[2].toStdString();
+    QFile named(folder.filePath(QStringLiteral("named.ged")));
+    ASSERT_TRUE(named.open(QIODevice::ReadOnly));
+    EXPECT_EQ(named.readAll(), lines.join('\n'));
     QFile gedcom(folder.filePath(QStringLiteral("births.ged")));
     ASSERT_TRUE(gedcom.open(QIODevice::ReadOnly));
     const QByteArray gedcomText = gedcom.readAll();

@@ -86,9 +86,9 @@ std::optional<QString> ScriptedDialogs::chooseFolder(QWidget*, const QString& ca
 }
 
 std::optional<QString> ScriptedDialogs::chooseSaveFile(QWidget*, const QString& caption,
-                                                       const QString& startPath, const QString&)
+                                                       const QString& startPath, const QString& filters)
 {
-    shown.push_back({QStringLiteral("save"), caption + QStringLiteral(" | ") + startPath, QString()});
+    shown.push_back({QStringLiteral("save"), caption + QStringLiteral(" | ") + startPath, filters});
     if (saveFileAnswers.empty())
         return std::nullopt;
     const std::optional<QString> answer = saveFileAnswers.front();

@@ -17,7 +17,7 @@ class ScriptedDialogs final : public Dialogs {
         QString kind; // "error", "confirm", "question", "information", "input", "print", "folder", "save",
                       // "modal"
         QString text; // the message, or the input box's caption
-        QString informativeText = {}; // under an error box's text
+        QString informativeText = {}; // under an error box's text; a file dialog's filters
     };
 
     // Answers, consumed in order; a box without a scripted answer takes OK/the default.

@@ -5,8 +5,6 @@
 #include <new>
 #include <stdexcept>
 
-#include "core/export/CsvWriter.h"
-#include "core/export/GedcomWriter.h"
 #include "core/export/ReplacingFile.h"
 #include "core/records/OneThreadFallback.h"
 #include "shared/text/BookFailureText.h"
@@ -20,15 +18,13 @@ struct ExportFile {
     Q_DECLARE_TR_FUNCTIONS(ExportFile)
 };
 
-SaveResult writeExport(const ExportTarget& target, ExportFormat format, const RecordSequence& records,
+SaveResult writeExport(const ExportTarget& target, const ExportFormat& format, const RecordSequence& records,
                        const ExportTexts& texts, const Collation& collation, const ExportProgress& progress)
 {
     if (target.kind == TargetKind::Unusable)
         return {ExportOutcome::WriteFailed, fileErrorText(target.error)};
     ReplacingFile file(target.file);
-    const ExportOutcome outcome = format == ExportFormat::Gedcom
-                                      ? writeGedcom(file.stream(), records, texts, collation, progress)
-                                      : writeCsv(file.stream(), records, texts, progress);
+    const ExportOutcome outcome = format.write(file.stream(), records, texts, collation, progress);
     if (outcome == ExportOutcome::Cancelled)
         return {outcome, QString()};
     const std::error_code error = outcome == ExportOutcome::Written ? file.commit() : file.error();
@@ -39,14 +35,9 @@ SaveResult writeExport(const ExportTarget& target, ExportFormat format, const Re
 
 } // namespace
 
-std::optional<ExportFormat> exportFormatFor(const QString& path)
+const ExportFormat* exportFormatFor(const QString& path)
 {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == QLatin1String("ged"))
-        return ExportFormat::Gedcom;
-    if (suffix == QLatin1String("csv"))
-        return ExportFormat::Csv;
-    return std::nullopt;
+    return exportFormatForSuffix(QFileInfo(path).suffix().toStdString());
 }
 
 QString refusedTargetText(TargetKind kind)
@@ -73,7 +64,7 @@ QString fileErrorText(std::error_code error)
     return qt_error_string(error.value());
 }
 
-SaveResult saveExport(const ExportTarget& target, ExportFormat format, const RecordSequence& records,
+SaveResult saveExport(const ExportTarget& target, const ExportFormat& format, const RecordSequence& records,
                       const ExportTexts& texts, const Collation& collation, const ExportProgress& progress)
 {
     try {

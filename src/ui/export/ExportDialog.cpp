@@ -1,21 +1,24 @@
 #include "ui/export/ExportDialog.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFormLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "shared/export/ExportFormatTexts.h"
+
 namespace birth {
 
-ExportDialog::ExportDialog(const Counts& counts, QWidget* parent) : QDialog(parent)
+ExportDialog::ExportDialog(const Counts& counts, const ExportFormat& format, QWidget* parent)
+    : QDialog(parent), m_formats(new QComboBox(this))
 {
     setObjectName(QStringLiteral("exportDialog"));
     setWindowTitle(tr("Export"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(tr("Export which records? The file's type chooses the format: GEDCOM (.ged) "
-                                    "for a family-tree program, CSV (.csv) for a spreadsheet."),
-                                 this));
+    layout->addWidget(new QLabel(tr("Export which records?"), this));
     const std::array<QString, 4> texts{
         tr("The shown record"),
         tr("The print list (%n record(s))", nullptr, static_cast<int>(counts[1])),
@@ -30,6 +33,13 @@ ExportDialog::ExportDialog(const Counts& counts, QWidget* parent) : QDialog(pare
         m_buttons[i]->setEnabled(counts[i] > 0);
         layout->addWidget(m_buttons[i]);
     }
+    m_formats->setObjectName(QStringLiteral("formatChoice"));
+    for (const ExportFormat& row : exportFormats())
+        m_formats->addItem(formatTitle(row));
+    auto* formatRow = new QFormLayout;
+    formatRow->addRow(tr("&Format:"), m_formats);
+    layout->addLayout(formatRow);
+    chooseFormat(format);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setText(tr("Export…"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -56,6 +66,16 @@ void ExportDialog::choose(ExportChoice choice)
 bool ExportDialog::canChoose(ExportChoice choice) const
 {
     return button(choice)->isEnabled();
+}
+
+const ExportFormat& ExportDialog::format() const
+{
+    return exportFormats()[static_cast<std::size_t>(m_formats->currentIndex())];
+}
+
+void ExportDialog::chooseFormat(const ExportFormat& format)
+{
+    m_formats->setCurrentIndex(static_cast<int>(&format - exportFormats().data()));
 }
 
 } // namespace birth

@@ -1,12 +1,14 @@
 #include "ui/export/RecordExporter.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <QProgressDialog>
 #include <QWidget>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "core/records/Records.h"
+#include "shared/export/ExportFormatTexts.h"
 #include "shared/export/ExportWords.h"
 #include "shared/files/FileNames.h"
 #include "ui/export/ExportDialog.h"
@@ -38,21 +40,18 @@ RecordExporter::~RecordExporter()
 
 void RecordExporter::run(const ExportLists& lists, const QString& booksFolder, const RegisterDetails& details)
 {
+    // The format of the file written last comes first again.
+    const ExportFormat* lastFormat = exportFormatFor(m_lastFile);
     ExportDialog dialog(
-        {lists.shown ? 1u : 0u, lists.printList.size(), lists.found.size(), lists.all.count()}, m_window);
+        {lists.shown ? 1u : 0u, lists.printList.size(), lists.found.size(), lists.all.count()},
+        lastFormat ? *lastFormat : exportFormats().front(), m_window);
     m_dialogs.runModal(dialog);
     if (dialog.result() != QDialog::Accepted)
         return;
-    const std::optional<QString> path = chooseFile(booksFolder, details);
+    const ExportFormat& format = dialog.format();
+    const std::optional<QString> path = chooseFile(booksFolder, details, format);
     if (!path)
         return;
-    const std::optional<ExportFormat> format = exportFormatFor(*path);
-    if (!format) {
-        m_dialogs.showError(m_window, tr("\"%1\" is neither a GEDCOM file (.ged) nor a CSV file (.csv); "
-                                         "nothing was written.")
-                                          .arg(shownPath(*path)));
-        return;
-    }
     const ExportTarget target = examineExportTarget(toFileName(*path), toFileName(booksFolder));
     if (target.refused()) {
         m_dialogs.showError(m_window,
@@ -80,7 +79,7 @@ void RecordExporter::run(const ExportLists& lists, const QString& booksFolder, c
         break;
     }
     m_path = *path;
-    start(target, *format, std::move(records), exportTexts(QLocale::system(), details));
+    start(target, format, std::move(records), exportTexts(QLocale::system(), details));
 }
 
 void RecordExporter::stop()
@@ -92,21 +91,24 @@ void RecordExporter::stop()
     end();
 }
 
-std::optional<QString> RecordExporter::chooseFile(const QString& booksFolder, const RegisterDetails& details)
+std::optional<QString> RecordExporter::chooseFile(const QString& booksFolder, const RegisterDetails& details,
+                                                  const ExportFormat& format)
 {
+    const QString suffix = newFileSuffix(format);
+    // A file of another format keeps its name, with the type of the one chosen.
+    const QFileInfo last(m_lastFile);
     const QString start =
-        m_lastFile.isEmpty()
-            ? QDir(booksFolder).filePath(exportBaseName(details, tr("births")) + QStringLiteral(".ged"))
-            : m_lastFile;
+        m_lastFile.isEmpty() ? QDir(booksFolder).filePath(exportBaseName(details, tr("births")) + suffix)
+        : exportFormatFor(m_lastFile) == &format ? m_lastFile
+                                                 : last.dir().filePath(last.completeBaseName() + suffix);
     const std::optional<QString> path =
-        m_dialogs.chooseSaveFile(m_window, tr("Export"), start,
-                                 tr("GEDCOM for family-tree programs (*.ged);;CSV for spreadsheets (*.csv)"));
+        m_dialogs.chooseSaveFile(m_window, tr("Export"), start, fileFilter(format));
     if (path)
         m_lastFile = *path;
     return path;
 }
 
-void RecordExporter::start(const ExportTarget& target, ExportFormat format,
+void RecordExporter::start(const ExportTarget& target, const ExportFormat& format,
                            std::vector<const BirthRecord*> records, ExportTexts texts)
 {
     // Shown only when the export takes longer than half a second.
@@ -122,7 +124,7 @@ void RecordExporter::start(const ExportTarget& target, ExportFormat format,
     m_count = records.size();
     emit started();
     m_watcher.setFuture(
-        QtConcurrent::run([target, format, records = std::move(records), texts = std::move(texts),
+        QtConcurrent::run([target, &format, records = std::move(records), texts = std::move(texts),
                            &collation = m_collation, result = m_result](QPromise<void>& promise) {
             *result = runExport(promise, [&](const ExportProgress& progress) {
                 return saveExport(target, format, records, texts, collation, progress);

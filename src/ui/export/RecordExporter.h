@@ -1,5 +1,5 @@
 #pragma once
-// File > Export…: asks which records and which file, then writes them as a task off
+// File > Export…: asks which records, in which format and to which file, then writes them as a task off
 // the window's thread, so that the window goes on answering; a progress dialog tells
 // how far it is, and its Cancel stops it at once. Says why when nothing was written.
 
@@ -58,9 +58,12 @@ class RecordExporter : public QObject {
     void finished();
 
   private:
-    std::optional<QString> chooseFile(const QString& booksFolder, const RegisterDetails& details);
-    void start(const ExportTarget& target, ExportFormat format, std::vector<const BirthRecord*> records,
-               ExportTexts texts);
+    // Opens where the last file was written, with the type of `format`.
+    std::optional<QString> chooseFile(const QString& booksFolder, const RegisterDetails& details,
+                                      const ExportFormat& format);
+    // `format` is a row of exportFormats(), which outlive any export.
+    void start(const ExportTarget& target, const ExportFormat& format,
+               std::vector<const BirthRecord*> records, ExportTexts texts);
     void showOutcome();
     void end();
 

@@ -56,11 +56,21 @@ class ExportFileTest : public ::testing::Test {
 
 TEST_F(ExportFileTest, FormatFromTheFileType)
 {
-    EXPECT_EQ(exportFormatFor(QStringLiteral("births.ged")), ExportFormat::Gedcom);
-    EXPECT_EQ(exportFormatFor(QStringLiteral("/tmp/Births.GED")), ExportFormat::Gedcom);
-    EXPECT_EQ(exportFormatFor(QStringLiteral("births.csv")), ExportFormat::Csv);
-    EXPECT_EQ(exportFormatFor(QStringLiteral("births.ged.txt")), std::nullopt);
-    EXPECT_EQ(exportFormatFor(QStringLiteral("births")), std::nullopt);
+    const struct {
+        const char* file;
+        const ExportFormat* format;
+    } rows[] = {
+        {"births.ged", exportFormatById("gedcom")},
+        {"/tmp/Births.GED", exportFormatById("gedcom")},
+        {"births.csv", exportFormatById("csv")},
+        {"births.ged.txt", nullptr},
+        {"births", nullptr},
+        {"births.gedcom", nullptr},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(exportFormatFor(QString::fromUtf8(row.file)), row.format) << row.file;
+    EXPECT_NE(exportFormatById("gedcom"), nullptr);
+    EXPECT_EQ(exportFormatById("GEDCOM"), nullptr);
 }
 
 TEST_F(ExportFileTest, WrittenWholeOrNotAtAll)

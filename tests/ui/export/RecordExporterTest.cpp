@@ -43,24 +43,32 @@ class RecordExporterTest : public ::testing::Test {
     ScriptedDialogs& dialogs() { return m_window.dialogs; }
     QString path(const QString& name) const { return m_scratch.filePath(name); }
 
-    // Exports `choice` to `file` as a user picks them, and waits for the export's end;
-    // the dialog's choices as it offered them.
-    std::map<std::string, bool> exportTo(ExportChoice choice, const QString& file)
+    // Exports `choice` to `file` as a user picks them, in the format of the file's
+    // type unless another is given, and waits for the export's end; the dialog's
+    // choices as it offered them.
+    std::map<std::string, bool> exportTo(ExportChoice choice, const QString& file,
+                                         const ExportFormat* format = nullptr)
     {
-        const std::map<std::string, bool> offered = beginExport(choice, file);
+        const std::map<std::string, bool> offered = beginExport(choice, file, format);
         waitForTheEnd();
         return offered;
     }
 
     // The same, returning once the export has begun writing.
-    std::map<std::string, bool> beginExport(ExportChoice choice, const QString& file)
+    std::map<std::string, bool> beginExport(ExportChoice choice, const QString& file,
+                                            const ExportFormat* format = nullptr)
     {
         std::map<std::string, bool> offered;
+        if (!format)
+            format = exportFormatFor(file);
         dialogs().onModal = [&](QDialog& dialog) {
             for (const QRadioButton* button : dialog.findChildren<QRadioButton*>())
                 offered[button->objectName().toStdString()] = button->isEnabled();
             auto& exportDialog = dynamic_cast<ExportDialog&>(dialog);
+            m_preselected.push_back(exportDialog.format().id);
             exportDialog.choose(choice);
+            if (format)
+                exportDialog.chooseFormat(*format);
             exportDialog.accept();
         };
         dialogs().saveFileAnswers.push_back(file);
@@ -88,6 +96,9 @@ class RecordExporterTest : public ::testing::Test {
         QFile file(path(name));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
+
+    // The format each export dialog had chosen when it opened.
+    std::vector<std::string_view> m_preselected;
 
   private:
     WindowFixture m_window;
@@ -196,9 +207,6 @@ TEST_F(RecordExporterTest, RefusalsAndFailuresSayWhyAndLeaveNothingBehind)
         QString error;
     };
     const Row rows[] = {
-        {"a file of another type", path(QStringLiteral("births.txt")),
-         QStringLiteral("\"%1\" is neither a GEDCOM file (.ged) nor a CSV file (.csv); nothing was written.")
-             .arg(path(QStringLiteral("births.txt")))},
         {"a link to an open book", path(QStringLiteral("book.ged")), refusal("book.ged", "a book")},
         {"a link to a book of another folder", path(QStringLiteral("other book.ged")),
          refusal("other book.ged", "a book")},
@@ -227,6 +235,40 @@ TEST_F(RecordExporterTest, RefusalsAndFailuresSayWhyAndLeaveNothingBehind)
                   .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
               (QStringList{QStringLiteral("book.ged"), QStringLiteral("other"),
                            QStringLiteral("other book.ged"), QStringLiteral("pipe.csv")}));
+}
+
+// The format is the one chosen in the dialog, whatever the file's type; the type of
+// the file written last chooses it at first, and names the next file the dialog offers.
+TEST_F(RecordExporterTest, TheDialogsFormatWinsOverTheFilesType)
+{
+    const ExportFormat& gedcom = *exportFormatById("gedcom");
+    const ExportFormat& csv = *exportFormatById("csv");
+    exportTo(ExportChoice::ShownRecord, path(QStringLiteral("shown.csv")), &gedcom);
+    exportTo(ExportChoice::ShownRecord, path(QStringLiteral("notes.txt")), &csv);
+    exportTo(ExportChoice::ShownRecord, path(QStringLiteral("again.ged")), &csv);
+
+    EXPECT_TRUE(dialogs().texts(QStringLiteral("error")).isEmpty());
+    EXPECT_TRUE(contents(QStringLiteral("shown.csv")).startsWith("0 HEAD\r\n"));
+    EXPECT_TRUE(contents(QStringLiteral("notes.txt")).contains("\r\n1,001,2,[Adams,Anna,"));
+    EXPECT_TRUE(contents(QStringLiteral("again.ged")).contains("\r\n1,001,2,[Adams,Anna,"));
+    EXPECT_EQ(m_preselected, (std::vector<std::string_view>{"gedcom", "csv", "gedcom"}));
+    std::vector<std::pair<QString, QString>> offered;
+    for (const ScriptedDialogs::Shown& shown : dialogs().shown) {
+        if (shown.kind == QLatin1String("save"))
+            offered.emplace_back(shown.text, shown.informativeText);
+    }
+    const QString gedcomFirst =
+        QStringLiteral("GEDCOM for family-tree programs (*.ged);;CSV for spreadsheets (*.csv)");
+    const QString csvFirst =
+        QStringLiteral("CSV for spreadsheets (*.csv);;GEDCOM for family-tree programs (*.ged)");
+    const auto startingAt = [this](const char* name) -> QString {
+        return QStringLiteral("Export | ") + path(QLatin1String(name));
+    };
+    ASSERT_EQ(offered.size(), 3u);
+    EXPECT_EQ(offered[0].second, gedcomFirst);
+    EXPECT_TRUE(offered[0].first.endsWith(QStringLiteral("/births.ged"))) << offered[0].first.toStdString();
+    EXPECT_EQ(offered[1], std::make_pair(startingAt("shown.csv"), csvFirst));
+    EXPECT_EQ(offered[2], std::make_pair(startingAt("notes.csv"), csvFirst));
 }
 
 TEST_F(RecordExporterTest, AFileNamedInBytesThatAreNoUtf8IsWrittenUnderThatName)
