@@ -41,7 +41,7 @@ recordsMb=$("$build/bench/load_bench" --benchmark_color=false --benchmark_filter
   awk '{ for (i = 1; i <= NF; ++i) if ($i ~ /^records_MB=/) { sub(/^records_MB=/, "", $i); printf "%.1f", $i } }')
 # Peak memory above the loaded million-line register while it is exported, in MB.
 exportPeak() {
-  "$build/bench/export_bench" --benchmark_color=false --benchmark_filter="^$1(/|\$)" 2>/dev/null |
+  ${runner:-} "$build/bench/export_bench" --benchmark_color=false --benchmark_filter="^$1(/|\$)" 2>/dev/null |
     awk '{ for (i = 1; i <= NF; ++i) if ($i ~ /^peak_above_register_MB=/) { sub(/^peak_above_register_MB=/, "", $i); printf "%.1f", $i } }'
 }
 gedcomPeak=$(exportPeak BM_ExportGedcomCityPair)
@@ -110,6 +110,11 @@ findAgainstSort() {
     echo "$find $sorted"
   done | awk '{ printf "%d %d %.2f\n", $1, $2, $1 / $2 }' | sort -k3 -n | sed -n 3p
 }
+# The exports on 2 cores, against reading and splitting the pair on as many.
+runner="${twoCores[*]}" medians export_bench . two: >>"$scratch/figures"
+runner="${twoCores[*]}" medians load_bench '^BM_ReadAndSplit$' two: >>"$scratch/figures"
+gedcomPeakTwo=$(runner="${twoCores[*]}" exportPeak BM_ExportGedcomCityPair)
+csvPeakTwo=$(runner="${twoCores[*]}" exportPeak BM_ExportCsvCityPair)
 read -r findAll sortAll findRatioAll <<<"$(findAgainstSort)"
 read -r findTwo sortTwo findRatioTwo <<<"$(findAgainstSort "${twoCores[@]}")"
 
@@ -155,13 +160,6 @@ TEXT
   echo "| Read and split the million-line pair | $citySplit | | |"
   echo "| Start-up growth from 262,144 to 1,000,000 lines | | $(ratio "$startCity" "$start262k") x | at most 4.5 x |"
   echo "| Peak resident memory, million-line pair (books ${cityBooksMb} MB, one-line peak ${peakOne} MB) | ${peakCity} MB | $(awk -v p="$peakCity" -v o="$peakOne" -v b="$cityBooksMb" 'BEGIN { printf "%.2f", (p - o) / b }') x the books over the one-line peak | at most 2.5 x |"
-  for format in Gedcom Csv; do
-    case $format in Gedcom) label=GEDCOM; target=4; peak=$gedcomPeak;; Csv) label=CSV; target=2; peak=$csvPeak;; esac
-    pair=$(figure "BM_Export$format"); city=$(figure "BM_Export${format}CityPair")
-    echo "| $label export of every record, the pair | $pair | $(ratio "$pair" "$split") x read and split | at most $target x |"
-    echo "| $label export of every record, million-line pair | $city | $(ratio "$city" "$citySplit") x read and split | at most $target x |"
-    echo "| Peak memory above the loaded register, million-line $label export | $peak MB | | at most 20 MB |"
-  done
   echo "| Name find, one letter: match and list reset | $(figure NameFind/OneLetter) | | at most 2 ms |"
   echo "| Name find, three letters | $(figure NameFind/ThreeLetters) | | at most 2 ms |"
   echo "| Name find, surname sounds like | $(figure NameFind/SoundsLike) | | at most 5 ms |"
@@ -202,5 +200,24 @@ TEXT
     done
   done
   echo "| --find smith, whole process, against sort -f of the books in the same run (ms; ratio) | $findAll / $sortAll ($findRatioAll x) | $findTwo / $sortTwo ($findRatioTwo x) | at most 0.5 x |"
+  echo
+  echo "The exports of every record in name order, on every core and on 2, each against reading and splitting its books on as many:"
+  echo
+  echo "| What | Every core | 2 cores | Target |"
+  echo "|---|---|---|---|"
+  splitPairTwo=$(figure two:BM_ReadAndSplit)
+  echo "| Read and split the pair (ms) | $split | $splitPairTwo | |"
+  echo "| Read and split the million-line pair (ms) | $citySplit | $splitTwo | |"
+  for format in Gedcom Csv; do
+    case $format in
+      Gedcom) label=GEDCOM; target=4; peak=$gedcomPeak; peakTwo=$gedcomPeakTwo;;
+      Csv) label=CSV; target=2; peak=$csvPeak; peakTwo=$csvPeakTwo;;
+    esac
+    pair=$(figure "BM_Export$format"); pairTwo=$(figure "two:BM_Export$format")
+    city=$(figure "BM_Export${format}CityPair"); cityTwo=$(figure "two:BM_Export${format}CityPair")
+    echo "| $label export, the pair (ms; x read and split) | $pair ($(ratio "$pair" "$split") x) | $pairTwo ($(ratio "$pairTwo" "$splitPairTwo") x) | at most $target x |"
+    echo "| $label export, million-line pair (ms; x read and split) | $city ($(ratio "$city" "$citySplit") x) | $cityTwo ($(ratio "$cityTwo" "$splitTwo") x) | at most $target x |"
+    echo "| Peak memory above the loaded register, million-line $label export | $peak MB | $peakTwo MB | at most 20 MB |"
+  done
 } >"$root/bench/README.md"
 cat "$root/bench/README.md"
