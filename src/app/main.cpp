@@ -85,7 +85,7 @@ int main(int argc, char* argv[])
     const QApplication windowApplication(argc, argv);
     birth::QtDialogs dialogs;
     birth::MainWindow window(dialogs);
-    if (!window.openFolder(request.folder))
+    if (!window.openFirstFolder(request.folder))
         return 1;
     window.show();
     return QApplication::exec();

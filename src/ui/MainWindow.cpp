@@ -287,6 +287,11 @@ bool MainWindow::openFolder(const QString& folder)
     return m_folderOpener->open(folder);
 }
 
+bool MainWindow::openFirstFolder(const QString& folder)
+{
+    return m_folderOpener->openFirst(folder);
+}
+
 const QString& MainWindow::folder() const
 {
     return m_folderOpener->folder();

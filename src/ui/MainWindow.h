@@ -64,6 +64,8 @@ class MainWindow : public QMainWindow {
     // True when the folder's books are open. `folder` is its exact file name as
     // FileNames.h holds it, relative to the current folder or absolute.
     bool openFolder(const QString& folder);
+    // The first folder of a run, where the user may choose another while none opens.
+    bool openFirstFolder(const QString& folder);
 
     // False until a folder's books are open: without any the program ends without
     // showing the window.

@@ -42,6 +42,22 @@ bool FolderOpener::open(const QString& folder)
     return true;
 }
 
+bool FolderOpener::openFirst(const QString& folder)
+{
+    QString next = folder;
+    while (!open(next)) {
+        const QString tried = absolutePath(next);
+        if (!m_dialogs.askToGoOn(&m_window, tr("No book of \"%1\" could be opened.").arg(shownPath(tried)),
+                                 tr("Open another folder?")))
+            return false;
+        const std::optional<QString> chosen = m_dialogs.chooseFolder(&m_window, tr("Open Folder"), tried);
+        if (!chosen)
+            return false;
+        next = *chosen;
+    }
+    return true;
+}
+
 // Nothing when memory ran out or a thread would not start, twice, as the box says.
 std::optional<FolderReading> FolderOpener::readBooks(const QString& folder)
 {

@@ -37,6 +37,9 @@ class FolderOpener : public QObject {
     // books are open. `folder` is its exact file name as FileNames.h holds it,
     // relative to the current folder or absolute.
     bool open(const QString& folder);
+    // As open, for the first folder of a run: while no book can be read, the user may
+    // choose another folder; the box's default, No, gives up. True when books are open.
+    bool openFirst(const QString& folder);
     // The folder whose books are open, absolute.
     const QString& folder() const { return m_folder; }
 

@@ -87,6 +87,35 @@ TEST(FolderOpener, AFolderWithoutBooksLeavesTheBooksOpenBefore)
     EXPECT_EQ(fixture.recentEntries(), QStringList{books.path()});
 }
 
+TEST(FolderOpener, TheFirstFolderWithoutBooksOffersAnotherUntilTheUserGivesUp)
+{
+    const BookFolder empty(std::nullopt, std::nullopt);
+    const BookFolder books(smallBook1(), smallBook2());
+    const QString offer = QStringLiteral("No book of \"%1\" could be opened.").arg(empty.path());
+    struct Row {
+        const char* name;
+        std::deque<bool> yes;
+        std::deque<std::optional<QString>> folders;
+        bool opened;
+        int offers;
+    };
+    const Row rows[] = {
+        {"no, the default, gives up", {false}, {}, false, 1},
+        {"another folder with books opens", {true}, {books.path()}, true, 1},
+        {"a second folder without books offers again", {true, false}, {empty.path()}, false, 2},
+        {"the folder dialog cancelled gives up", {true}, {std::nullopt}, false, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Opener fixture;
+        fixture.dialogs.confirmAnswers = row.yes;
+        fixture.dialogs.folderAnswers = row.folders;
+        EXPECT_EQ(fixture.opener.openFirst(empty.path()), row.opened);
+        EXPECT_EQ(fixture.dialogs.texts(QStringLiteral("question")), QStringList(row.offers, offer));
+        EXPECT_EQ(fixture.session.isOpen(), row.opened);
+    }
+}
+
 TEST(FolderOpener, ARecentFolderWithoutBooksLeavesTheListAndOpensNothing)
 {
     Opener fixture;
