@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "WindowFixture.h"
@@ -235,6 +236,8 @@ void expectRecordPrinted(const PdfPage& page, const PrintedLayout& layout, const
 
 class OutputWindow : public ::testing::Test {
   protected:
+    explicit OutputWindow(const std::optional<QByteArray>& book1 = smallBook1()) : m_fixture(book1) {}
+
     MainWindow& window() { return m_fixture.window(); }
     const WindowControls& ui() { return controlsOf(window()); }
     ScriptedDialogs& dialogs() { return m_fixture.dialogs; }
@@ -684,6 +687,64 @@ TEST_F(OutputWindow, EveryCopyKeyCopiesTheRecordOnceAndNoOtherKeyCopies)
         EXPECT_EQ(menu.count(), c.copy == Copy::ByMenu ? 1 : 0);
         EXPECT_EQ(clipboard->text(), c.copy == Copy::None ? QString() : window().clipboardText());
     }
+}
+
+// Values longer than a field is laid out for, one far wider than the page.
+class LongValuesOutput : public OutputWindow {
+  protected:
+    LongValuesOutput() : OutputWindow(book().toUtf8()) {}
+
+    static QString residence() { return QStringLiteral("near the old mill ").repeated(17).trimmed(); }
+    static QString place()
+    {
+        return QStringLiteral("Saint-Martin-de-R\u00E9, D\u00E9partement de la Charente-Maritime, Ars");
+    }
+    static QString note()
+    {
+        return QStringLiteral("born at home, ").repeated(21) + QStringLiteral("baptised at St Mary");
+    }
+    static QString book()
+    {
+        return QStringLiteral("001,1,Aaron,Ann,F,W,\"John Aaron\",\"Mary Aaron\",\"") + residence() +
+               QStringLiteral("\",Farmer,March,7,1896,\"") + place() + QStringLiteral("\",x,\"") + note() +
+               QStringLiteral("\"\r\n");
+    }
+};
+
+TEST_F(LongValuesOutput, CopyHoldsThemWholeAndThePrintWrapsThemWithinThePage)
+{
+    window().showRecordAt(0);
+    ASSERT_EQ(ui().lastNameValue->text(), QStringLiteral("Aaron"));
+    const QString copied = window().clipboardText();
+    for (const QString& value : {residence(), place(), note()})
+        EXPECT_TRUE(copied.contains(QStringLiteral("  ") + value + QStringLiteral("\r\n")))
+            << value.toStdString();
+
+    const ShownRecord shown = shownRecord(window());
+    const QString file = outputFile(QStringLiteral("long-values.pdf"));
+    const JobPrinter job = print(ui().printButton, file);
+    const std::vector<PdfPage> pages = readPdf(file);
+    ASSERT_EQ(pages.size(), 1u);
+    const PrintedLayout layout(window(), job);
+    QStringList printed;
+    std::vector<QRectF> boxes;
+    for (const PdfWord& word : pages[0].words) {
+        const QRectF box = layout.toDevice(word.box);
+        EXPECT_LE(box.right(), job.printable.width() + kTolerance) << word.text.toStdString();
+        // A word's box reaches a little into the rows beside it; lines of one row do not.
+        for (const QRectF& before : boxes) {
+            const double inset = before.height() / 4;
+            EXPECT_FALSE(box.intersects(before.adjusted(0, inset, 0, -inset))) << word.text.toStdString();
+        }
+        boxes.push_back(box);
+        if (box.left() > layout.anchor && box.top() > layout.upperTop + kTolerance)
+            printed.append(word.text);
+    }
+    QStringList values;
+    for (const QString& value : shown.values)
+        if (!value.isEmpty())
+            values.append(value.simplified());
+    EXPECT_EQ(printed.join(QLatin1Char(' ')), values.join(QLatin1Char(' '))) << "every word, in row order";
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 #include <QPrinter>
+#include <QTextOption>
+#include <algorithm>
 
 #include "core/output/PrintLayout.h"
 #include "core/text/TextRoutines.h"
@@ -34,6 +36,30 @@ void usePanelFont(QPainter& painter, QFont font, bool plainStyle)
 void drawTextAt(QPainter& painter, int x, int y, const QString& text)
 {
     painter.drawText(x, y + painter.fontMetrics().ascent(), text);
+}
+
+// A value wider than the room left on the page wraps at its words, or anywhere in a
+// word longer than a line.
+QTextOption wrapping()
+{
+    QTextOption option(Qt::AlignLeft | Qt::AlignTop);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    return option;
+}
+
+// Where `text` goes with its top-left corner at (x, y) and `room` units to its right.
+QRectF valueBox(QPainter& painter, int x, int y, int room, const QString& text)
+{
+    return painter.boundingRect(QRectF(x, y, room, painter.fontMetrics().height()), text, wrapping());
+}
+
+// A value that fits prints as it always did; a longer one wraps within `room`.
+void drawValueAt(QPainter& painter, int x, int y, int room, const QString& text)
+{
+    if (painter.fontMetrics().horizontalAdvance(text) <= room)
+        drawTextAt(painter, x, y, text);
+    else
+        painter.drawText(valueBox(painter, x, y, room, text), text, wrapping());
 }
 
 } // namespace
@@ -87,18 +113,33 @@ void RecordPrinter::drawRecord(QPainter& painter, const QPrinter& printer, const
     const int anchor = inchesToPixels(area, 2.5);
     const int h = painter.fontMetrics().height();
     const int top = inchesToPixels(area, upperHalf ? 0.75 : 5.25);
+    std::array<int, kPrintedRows> tops = rowTops(top, h);
 
+    usePanelFont(painter, m_valueFont, true);
+    const int valueColumn = anchor + painter.fontMetrics().horizontalAdvance(QLatin1Char('W'));
+    const int room = std::max(1, area.width - valueColumn);
+    // The rows below a wrapped value move down by the lines it took more than one.
+    int below = 0;
+    for (std::size_t i = 0; i < kShownRows.size(); ++i) {
+        tops[i] += below;
+        const QString& value = rows.values[rowIndex(kShownRows[i])];
+        if (painter.fontMetrics().horizontalAdvance(value) > room) {
+            const int height =
+                static_cast<int>(valueBox(painter, valueColumn, tops[i], room, value).height());
+            below += std::max(0, height - painter.fontMetrics().height());
+        }
+    }
+
+    usePanelFont(painter, m_captionFont, false);
     drawTextAt(painter, titleLeft(anchor, painter.fontMetrics().horizontalAdvance(m_title)), top, m_title);
-    const std::array<int, kPrintedRows> tops = rowTops(top, h);
     for (std::size_t i = 0; i < kShownRows.size(); ++i) {
         const QString& caption = rows.captions[rowIndex(kShownRows[i])];
         drawTextAt(painter, anchor - painter.fontMetrics().horizontalAdvance(caption), tops[i], caption);
     }
 
     usePanelFont(painter, m_valueFont, true);
-    const int valueColumn = anchor + painter.fontMetrics().horizontalAdvance(QLatin1Char('W'));
     for (std::size_t i = 0; i < kShownRows.size(); ++i)
-        drawTextAt(painter, valueColumn, tops[i], rows.values[rowIndex(kShownRows[i])]);
+        drawValueAt(painter, valueColumn, tops[i], room, rows.values[rowIndex(kShownRows[i])]);
 }
 
 } // namespace birth

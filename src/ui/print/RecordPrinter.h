@@ -1,7 +1,8 @@
 #pragma once
 // Printing records two to a page, each drawn as the record panel shows it: the
 // window's title, then the fifteen captions right-aligned on a column 2.5 inches
-// from the left and the values beside them, in black.
+// from the left and the values beside them, in black. A value wider than the page
+// wraps to the right of its caption, and the rows below it move down.
 
 #include <QCoreApplication>
 #include <QFont>
