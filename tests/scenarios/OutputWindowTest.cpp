@@ -711,10 +711,12 @@ class LongValuesOutput : public OutputWindow {
     }
 };
 
-TEST_F(LongValuesOutput, CopyHoldsThemWholeAndThePrintWrapsThemWithinThePage)
+TEST_F(LongValuesOutput, ThePanelsTooltipAndTheCopyHoldThemWholeAndThePrintWrapsThem)
 {
     window().showRecordAt(0);
     ASSERT_EQ(ui().lastNameValue->text(), QStringLiteral("Aaron"));
+    EXPECT_EQ(ui().residenceValue->toolTip(), residence()) << "the panel elides it, whole in its tooltip";
+    EXPECT_EQ(ui().notesValue->toolTip(), note());
     const QString copied = window().clipboardText();
     for (const QString& value : {residence(), place(), note()})
         EXPECT_TRUE(copied.contains(QStringLiteral("  ") + value + QStringLiteral("\r\n")))
