@@ -317,7 +317,7 @@ void parseRecords(std::vector<BookText>& books, Records& records, PickLists& lis
     std::vector<LinePart> parts = partsOf(books, records, checks);
     std::bitset<kYearsBelow> years;
     std::size_t next = 0;
-    const auto inOrder = tbb::filter_mode::serial_in_order;
+    constexpr auto inOrder = tbb::filter_mode::serial_in_order;
     const auto handOut =
         tbb::make_filter<void, LinePart*>(inOrder, [&](tbb::flow_control& control) -> LinePart* {
             if (next == parts.size()) {
@@ -332,7 +332,7 @@ void parseRecords(std::vector<BookText>& books, Records& records, PickLists& lis
             parsePart(*part, texts.ofThisThread());
             return part;
         });
-    const auto fill = [inOrder](PickList& list, std::string_view (BirthRecord::*text)() const) {
+    const auto fill = [](PickList& list, std::string_view (BirthRecord::*text)() const) {
         return tbb::make_filter<LinePart*, LinePart*>(inOrder, [&list, text](LinePart* part) {
             addToList(*part, list, [text](const BirthRecord& record) { return (record.*text)(); });
             return part;
