@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include <tbb/parallel_for.h>
-#include <tbb/task_arena.h>
 
 #include "core/records/Records.h"
 #include "core/sorting/SortKeys.h"
@@ -24,11 +23,7 @@ SortKeyTable::Prefix SortKeyTable::prefixOf(std::string_view key)
 }
 
 SortKeyTable::SortKeyTable(const Records& records, SortOrder order, const Collation& collation)
-    : m_records(records), m_collation(collation), m_order(order),
-      m_collationBytes(
-          std::min<std::size_t>(kMostCollationSlots - 1,
-                                static_cast<std::size_t>(tbb::this_task_arena::max_concurrency())) +
-          1)
+    : m_records(records), m_collation(collation), m_order(order)
 {
     const AsciiRanks ranks(collation);
     const std::uint32_t count = records.count();
@@ -57,7 +52,7 @@ void SortKeyTable::makeChunk(std::uint32_t first, const AsciiRanks& ranks)
         const bool unmarked = complete && key.size() == 2 * text.size() + 1;
         const std::uint64_t keyRef = std::uint64_t{chunk} << kKeyRefBits | keys.size();
         keys.append(key);
-        entryAt(i) = {prefixOf(key), keyRef, key.size(), complete, unmarked, 0, 0, 0, false};
+        entryAt(i) = {prefixOf(key), keyRef, key.size(), complete, unmarked, nullptr};
     }
     // Kept in a block just large enough: a city register has sixty such chunks.
     m_keys[chunk].assign(keys);
@@ -77,7 +72,6 @@ std::int32_t SortKeyTable::compareIncompleteAfterPrefix(std::uint32_t e1, std::u
 
 std::int32_t SortKeyTable::compareCollationKeys(std::uint32_t e1, std::uint32_t e2)
 {
-    // Both made before either is read: making one may move the other's bytes.
     makeCollationKey(entryAt(e1), e1);
     makeCollationKey(entryAt(e2), e2);
     return collationKeyOf(entryAt(e1)).compare(collationKeyOf(entryAt(e2)));
@@ -88,24 +82,19 @@ std::int32_t SortKeyTable::compareCollationKeys(std::uint32_t e1, std::uint32_t 
 // key is there, since both are exchanged together; the key made stays with the entry.
 void SortKeyTable::makeCollationKey(Entry& entry, std::uint32_t position)
 {
-    if (entry.collationMade)
+    if (entry.collationKey)
         return;
     thread_local std::string text;
     text.clear();
     const BirthRecord& record = m_records.at(position);
     appendSortKeyText(record, m_order, text);
-    // A thread outside the library's arena has the last piece: only the one that
-    // started the sort can be.
-    const int thread = tbb::this_task_arena::current_thread_index();
-    const std::size_t slot = thread >= 0 && static_cast<std::size_t>(thread) + 1 < m_collationBytes.size()
-                                 ? static_cast<std::size_t>(thread)
-                                 : m_collationBytes.size() - 1;
-    std::string& bytes = m_collationBytes[slot];
-    entry.collationSlot = slot;
-    entry.collationOffset = bytes.size();
-    m_collation.appendSortKey(text, bytes, record.encoding());
-    entry.collationSize = bytes.size() - entry.collationOffset;
-    entry.collationMade = true;
+    thread_local std::string sized;
+    std::uint32_t size = 0;
+    sized.assign(sizeof size, '\0');
+    m_collation.appendSortKey(text, sized, record.encoding());
+    size = static_cast<std::uint32_t>(sized.size() - sizeof size);
+    std::memcpy(sized.data(), &size, sizeof size);
+    entry.collationKey = m_collationKeys.local().keep(sized).data();
 }
 
 } // namespace birth

@@ -7,12 +7,16 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include <tbb/enumerable_thread_specific.h>
+
 #include "core/sorting/SortOrder.h"
+#include "core/text/TextArena.h"
 
 namespace birth {
 
@@ -24,7 +28,8 @@ class Records;
 // each position keeps its record's key. Made on every core, a chunk of positions a
 // task. compare and swap may be called on several threads at once for different
 // positions (sortPositionsInParallel): a collation key made on the way is kept in
-// the bytes of the worker thread that made it.
+// the bytes of the thread that made it, which never move, since the position may be
+// handed to another thread that reads the key while its maker goes on adding keys.
 class SortKeyTable {
   public:
     SortKeyTable(const Records& records, SortOrder order, const Collation& collation);
@@ -55,11 +60,8 @@ class SortKeyTable {
         std::uint64_t complete : 1;
         // Complete, and its two sections alike: the text has no hyphen or apostrophe.
         std::uint64_t unmarked : 1;
-        // The collation's key, once made: the bytes of a worker thread, then there.
-        std::uint64_t collationSlot : 7; // below kMostCollationSlots
-        std::uint64_t collationOffset : 40;
-        std::uint64_t collationSize : 16;
-        std::uint64_t collationMade : 1;
+        // The collation's key once made, its size in front (collationKeyOf); null before.
+        const char* collationKey;
     };
 
     // Keys and entries are kept in chunks rather than two blocks of tens of megabytes:
@@ -68,7 +70,6 @@ class SortKeyTable {
     static constexpr std::uint32_t kEntryChunkSize = std::uint32_t{1} << kEntryChunkBits;
 
     Entry& entryAt(std::uint32_t e) { return m_entryChunks[e >> kEntryChunkBits][e & (kEntryChunkSize - 1)]; }
-    static constexpr std::size_t kMostCollationSlots = 128;
     // A chunk's keys are referred to below this bit, the chunk above it.
     static constexpr unsigned kKeyRefBits = 26;
     std::string_view keyOf(const Entry& entry) const
@@ -92,17 +93,19 @@ class SortKeyTable {
     std::int32_t compareCollationKeys(std::uint32_t e1, std::uint32_t e2);
 
     void makeCollationKey(Entry& entry, std::uint32_t position);
-    std::string_view collationKeyOf(const Entry& entry) const
+    static std::string_view collationKeyOf(const Entry& entry)
     {
-        return {m_collationBytes[entry.collationSlot].data() + entry.collationOffset, entry.collationSize};
+        std::uint32_t size = 0;
+        std::memcpy(&size, entry.collationKey, sizeof size);
+        return {entry.collationKey + sizeof size, size};
     }
 
     const Records& m_records;
     const Collation& m_collation;
     const SortOrder m_order;
     std::vector<std::string> m_keys; // every key, packed: an entry chunk's its own, no longer than they
-    // The collation keys made so far, packed: one piece for each worker thread.
-    std::vector<std::string> m_collationBytes;
+    // The collation keys made so far, each thread's its own.
+    tbb::enumerable_thread_specific<TextArena> m_collationKeys;
     std::vector<std::unique_ptr<Entry[]>> m_entryChunks;
 };
 
