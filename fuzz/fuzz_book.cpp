@@ -16,6 +16,8 @@
 #include <string_view>
 #include <vector>
 
+#include <oneapi/tbb/global_control.h>
+
 #include "core/browse/LetterIndex.h"
 #include "core/records/BookFile.h"
 #include "core/records/Conversions.h"
@@ -189,6 +191,12 @@ void startUp(std::vector<BookText> books)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    // Everything on this thread, so that an input runs the same way each time: the
+    // coverage libFuzzer steers by, and an input it keeps, do not depend on how a pool
+    // of workers happened to share the work, and no pool of the machine's size per
+    // process waits on workers the other processes keep from the cores. The results
+    // are the same on any number of threads; the tests check the threads themselves.
+    static const tbb::global_control oneThread(tbb::global_control::max_allowed_parallelism, 1);
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     // 0xFF leaves every byte to book 1.
     const std::size_t cut =

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <oneapi/tbb/global_control.h>
+
 #include "core/browse/DateSearch.h"
 #include "core/browse/FieldSearch.h"
 #include "core/browse/Navigation.h"
@@ -142,6 +144,8 @@ void enterJumpCount(FuzzedDataProvider& data)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size)
 {
+    // Everything on this thread, so that an input runs the same way each time.
+    static const tbb::global_control oneThread(tbb::global_control::max_allowed_parallelism, 1);
     static const SampleRecords sample;
     const Records& records = sample.records;
     FuzzedDataProvider data(bytes, size);
