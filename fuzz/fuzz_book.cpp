@@ -146,14 +146,16 @@ void checkLetterIndex(const Records& records)
     }
 }
 
-// Every field within its capacity, counted in characters of its encoding; a byte of
-// Windows-1252 shows as one character, whatever the byte.
-void requireWithinCapacity(const BirthRecord& record)
+// Every field kept whole is told longer than its field is laid out for exactly when
+// it has more characters of its encoding; a byte of Windows-1252 shows as one
+// character, whatever the byte.
+void requireLayoutWidthTold(const BirthRecord& record)
 {
     for (std::size_t index = 0; index < kRecordFieldCount; ++index) {
         const auto field = static_cast<RecordField>(index);
         const std::string_view text = record.text(field);
-        require(characterCount(text, record.encoding()) <= capacityOf(field));
+        require(exceedsLayoutWidth(text, field, record.encoding()) ==
+                (characterCount(text, record.encoding()) > layoutWidthOf(field)));
         if (record.encoding() == TextEncoding::Windows1252)
             require(decode(text, record.encoding()).size() == text.size());
     }
@@ -163,7 +165,7 @@ void showRecords(const Records& records)
 {
     for (std::uint32_t i = 0; i < records.count(); ++i) {
         const BirthRecord& record = records.at(i);
-        requireWithinCapacity(record);
+        requireLayoutWidthTold(record);
         readBirthDate(record.birthDate(), kEnglishMonths);
     }
 }
