@@ -10,7 +10,8 @@ preset=dev
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libicu-dev libtbb-dev
-  qt6-tools-dev qt6-l10n-tools # lupdate, for the update_translations target
+  qt6-tools-dev qt6-l10n-tools # lrelease builds the translations; lupdate, update_translations
+  qt6-translations-l10n # Qt's own dialogs in the program's languages
   fonts-liberation fonts-dejavu-core
 )
 # What the tests, benchmarks and checks need besides.

@@ -105,6 +105,10 @@ This transcription is offered free of charge for personal genealogical research,
         <source>%1 does not look like a birth register: %2 of its %3 lines are not records.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Not enough memory, or the system would not start another thread</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BookReportText</name>
@@ -276,6 +280,30 @@ This transcription is offered free of charge for personal genealogical research,
         <source>Book 2: there is no file velmora2.vlm in the folder.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>UTF-16LE without byte-order mark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UTF-16BE without byte-order mark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blank lines at the end, not read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: 1 of its %2 lines is not a record.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 of its %3 lines are not records.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was cut short while it was read: %2 of its %3 bytes were read.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -359,6 +387,73 @@ This transcription is offered free of charge for personal genealogical research,
         <source>not a folder: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>With --export or --find: the register&apos;s title, in place of the program&apos;s name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --export: say on standard error what was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give --%1 once only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--title goes with --export or --find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--verbose goes with --export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>file</source>
+        <comment>the value of --export in --help</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>name</source>
+        <comment>the value of --find in --help</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>from-to</source>
+        <comment>the value of --born in --help</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>place</source>
+        <comment>the value of --place in --help</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>parent</source>
+        <comment>the value of --parent in --help</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>title</source>
+        <comment>the value of --title in --help</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <comment>the folder argument in --help</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[folder]</source>
+        <comment>the folder argument in --help</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Controls</name>
+    <message>
+        <source>Clear %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DisplayText</name>
@@ -386,11 +481,30 @@ This transcription is offered free of charge for personal genealogical research,
 <context>
     <name>ExportCommand</name>
     <message>
-        <source>%1 is a book of the folder; choose another file</source>
+        <source>cannot write %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>cannot write %1: %2</source>
+        <source>%1 is %2; choose another file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExportFile</name>
+    <message>
+        <source>a book</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a socket</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -412,6 +526,25 @@ This transcription is offered free of charge for personal genealogical research,
         <source>, Book %1, page %2, line %3: birth of %4</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Exported 1 record to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exported %1 records to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QtDialogs</name>
@@ -425,6 +558,13 @@ This transcription is offered free of charge for personal genealogical research,
     </message>
     <message>
         <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StandardStreams</name>
+    <message>
+        <source>cannot write to standard output: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -455,8 +595,15 @@ This transcription is offered free of charge for personal genealogical research,
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>birth-records: the settings file %1 %2; the program keeps its default settings and saves none.
-</source>
+        <source>is %1, far more than settings take</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the settings file %1 %2; the program keeps its default settings and saves none.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the settings file %1 cannot be written; the settings of this run are not kept.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -553,15 +700,23 @@ This transcription is offered free of charge for personal genealogical research,
         <source>&amp;Quit</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Register &amp;Details…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Lis&amp;t…</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>birth::FindPanel</name>
     <message>
         <source>Find Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Last name, then first names, such as: smith jo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -620,6 +775,18 @@ This transcription is offered free of charge for personal genealogical research,
         <source>an unknown mother</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Last name, then first names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other Births to These Parents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last name, then first names, such as: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>birth::FolderOpener</name>
@@ -637,6 +804,10 @@ This transcription is offered free of charge for personal genealogical research,
     </message>
     <message>
         <source>&quot;%1&quot; no longer holds a book; it has been taken off the recent folders.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Recent cannot keep the folders you open: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -736,6 +907,22 @@ This transcription is offered free of charge for personal genealogical research,
         <source>Quorvel County Birth Records - Elvandria</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print &amp;List…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The register&apos;s details hold for this run only: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This record is in the print list already; the list holds %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>birth::MoreFindFields</name>
@@ -745,10 +932,6 @@ This transcription is offered free of charge for personal genealogical research,
     </message>
     <message>
         <source>Born to year</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Birth place or residence, such as: glenora</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -777,6 +960,22 @@ This transcription is offered free of charge for personal genealogical research,
     </message>
     <message>
         <source>P&amp;arent:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place to find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Birth place or residence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parent to find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Birth place or residence, such as: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -882,13 +1081,28 @@ This transcription is offered free of charge for personal genealogical research,
     </message>
 </context>
 <context>
-    <name>birth::RecordExporter</name>
+    <name>birth::PrintListWindow</name>
     <message>
-        <source>&quot;%1&quot; is neither a GEDCOM file (.ged) nor a CSV file (.csv); nothing was written.</source>
+        <source>%1: Book %2, page %3, line %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is one of the open books. An export never replaces a book; nothing was written.</source>
+        <source>Print List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Records in the print list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>birth::RecordExporter</name>
+    <message>
+        <source>&quot;%1&quot; is neither a GEDCOM file (.ged) nor a CSV file (.csv); nothing was written.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -897,10 +1111,6 @@ This transcription is offered free of charge for personal genealogical research,
     </message>
     <message>
         <source>The export could not be written to &quot;%1&quot;; nothing was written.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>births.ged</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -919,6 +1129,14 @@ This transcription is offered free of charge for personal genealogical research,
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2. An export writes only to a regular file or a new name, never over a book; nothing was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>births</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1001,6 +1219,37 @@ This transcription is offered free of charge for personal genealogical research,
     </message>
     <message>
         <source>The printer reported an error while finishing the document.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>birth::RegisterDetailsDialog</name>
+    <message>
+        <source>Register Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The window&apos;s title, Copy Citation and the exports name the register so. They are kept for this folder in your settings; its books stay as they are.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Repository:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the archive or library that holds it (may be empty)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Place:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the parish or county it covers (may be empty)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

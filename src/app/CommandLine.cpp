@@ -109,6 +109,12 @@ QStringList withoutWindowSystemOptions(const QStringList& arguments)
     return kept;
 }
 
+// Qt's French translation leaves these of the parser's own options in English; ours
+// carry them, so that --help is whole in each of the program's languages.
+[[maybe_unused]] constexpr const char* kParserTexts[] = {
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help on commandline options."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help including Qt specific options."),
+};
 } // namespace
 
 StartRequest readCommandLine(const QStringList& arguments, const QString& currentFolder,
@@ -129,31 +135,31 @@ StartRequest readCommandLine(const QStringList& arguments, const QString& curren
         CommandLine::tr("Write every record of the folder, in name order, to <file> and end, in the "
                         "format --format names or else the one of the file's type: %1. No window is shown.")
             .arg(formatsByTypeText()),
-        QStringLiteral("file"));
+        CommandLine::tr("file", "the value of --export in --help"));
     parser.addOption(exportOption);
     const QCommandLineOption formatOption(
         QStringLiteral("format"),
         CommandLine::tr("With --export: write the file as %1.").arg(formatChoicesText()),
-        QStringLiteral("id"));
+        CommandLine::tr("id", "the value of --format in --help"));
     parser.addOption(formatOption);
     const QCommandLineOption findOption(
         QStringLiteral("find"),
         CommandLine::tr(
             "Print the records whose name fits <name> (last name, then first names), in name order, as "
             "CSV to standard output and end. No window is shown."),
-        QStringLiteral("name"));
+        CommandLine::tr("name", "the value of --find in --help"));
     const QCommandLineOption bornOption(
         QStringLiteral("born"),
         CommandLine::tr("With --find: born in these years, such as 1880-1885, 1880- or -1885."),
-        QStringLiteral("from-to"));
+        CommandLine::tr("from-to", "the value of --born in --help"));
     const QCommandLineOption placeOption(
         QStringLiteral("place"),
         CommandLine::tr("With --find: a word of the birth place or residence begins so."),
-        QStringLiteral("place"));
+        CommandLine::tr("place", "the value of --place in --help"));
     const QCommandLineOption parentOption(
         QStringLiteral("parent"),
         CommandLine::tr("With --find: the father or the mother fits <parent> as a name does."),
-        QStringLiteral("parent"));
+        CommandLine::tr("parent", "the value of --parent in --help"));
     const QCommandLineOption soundsLikeOption(
         QStringLiteral("sounds-like"),
         CommandLine::tr("With --find: last names that sound like the one given."));
@@ -164,16 +170,16 @@ StartRequest readCommandLine(const QStringList& arguments, const QString& curren
     const QCommandLineOption titleOption(
         QStringLiteral("title"),
         CommandLine::tr("With --export or --find: the register's title, in place of the program's name."),
-        QStringLiteral("title"));
+        CommandLine::tr("title", "the value of --title in --help"));
     const QCommandLineOption verboseOption(
         QStringLiteral("verbose"), CommandLine::tr("With --export: say on standard error what was written."));
     for (const QCommandLineOption& option : {findOption, bornOption, placeOption, parentOption,
                                              soundsLikeOption, variantsOption, titleOption, verboseOption})
         parser.addOption(option);
-    parser.addPositionalArgument(QStringLiteral("folder"),
+    parser.addPositionalArgument(CommandLine::tr("folder", "the folder argument in --help"),
                                  CommandLine::tr("The folder of the books; the current folder "
                                                  "when none is given."),
-                                 QStringLiteral("[folder]"));
+                                 CommandLine::tr("[folder]", "the folder argument in --help"));
 
     if (!parser.parse(withoutWindowSystemOptions(arguments)))
         return usageError(parser.errorText());

@@ -27,8 +27,9 @@ int exportFolder(const QString& file, const ExportFormat& format, const QString&
     if (target.refused())
         return reportFailure(ExportCommand::tr("%1 is %2; choose another file")
                                  .arg(shownPath(file), refusedTargetText(target.kind)));
-    const QLocale locale = QLocale::system();
-    BrowseSession session(locale.name().toStdString());
+    // The program's language for the words, the user's locale for the order of names.
+    const QLocale locale;
+    BrowseSession session(QLocale::system().name().toStdString());
     if (const std::optional<QString> problem = openInNameOrder(folder, session))
         return reportFailure(*problem);
     const SaveResult saved = saveExport(target, format, session.records().order(),

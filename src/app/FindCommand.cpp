@@ -14,8 +14,9 @@ namespace birth {
 
 int printMatches(const PeopleQuery& query, const QString& folder, int output, const RegisterDetails& details)
 {
-    const QLocale locale = QLocale::system();
-    BrowseSession session(locale.name().toStdString());
+    // The program's language for the words, the user's locale for the order of names.
+    const QLocale locale;
+    BrowseSession session(QLocale::system().name().toStdString());
     if (const std::optional<QString> problem = openInNameOrder(folder, session))
         return reportFailure(*problem);
 

@@ -18,6 +18,7 @@
 #include "shared/about/ProgramVersion.h"
 #include "shared/files/FileNames.h"
 #include "shared/files/RecentFolders.h"
+#include "shared/language/InterfaceLanguage.h"
 #include "shared/text/BookFailureText.h"
 #include "ui/MainWindow.h"
 #include "ui/widgets/QtDialogs.h"
@@ -76,13 +77,15 @@ int main(int argc, char* argv[])
     // none: the command line is read first, under one that needs none, and whatever
     // opens no window runs there.
     auto application = std::make_unique<QCoreApplication>(argc, argv);
+    birth::installInterfaceLanguage(*application);
     const birth::StartRequest request = birth::readCommandLine(
         arguments(argc, argv), birth::currentFolder(), [] { return birth::RecentFolders().folders(); });
     if (!request.opensWindow())
         return runWithoutWindow(request);
 
     application.reset();
-    const QApplication windowApplication(argc, argv);
+    QApplication windowApplication(argc, argv);
+    birth::installInterfaceLanguage(windowApplication);
     birth::QtDialogs dialogs;
     birth::MainWindow window(dialogs);
     if (!window.openFirstFolder(request.folder))

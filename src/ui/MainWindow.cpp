@@ -69,8 +69,8 @@ std::optional<BusyCursor> busyUnless(bool ready)
 } // namespace
 
 MainWindow::MainWindow(Dialogs& dialogs, QWidget* parent)
-    : QMainWindow(parent), m_dialogs(dialogs), m_locale(QLocale::system()),
-      m_monthNames(localeMonthNames(m_locale)), m_session(m_locale.name().toStdString())
+    : QMainWindow(parent), m_dialogs(dialogs), m_locale(QLocale()), m_monthNames(localeMonthNames(m_locale)),
+      m_session(QLocale::system().name().toStdString())
 {
     setWindowTitle(registerTitle());
     setWindowIcon(applicationIcon());

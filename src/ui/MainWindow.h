@@ -140,7 +140,7 @@ class MainWindow : public QMainWindow {
     void showNewDateSearch();
 
     Dialogs& m_dialogs;
-    const QLocale m_locale; // the user's: month names, thousands separator, collation
+    const QLocale m_locale; // the window's language (InterfaceLanguage.h): month names, thousands separator
     const MonthNames m_monthNames;
     BrowseSession m_session;
     RegisterDetails m_register; // of the folder open

@@ -79,7 +79,7 @@ void RecordExporter::run(const ExportLists& lists, const QString& booksFolder, c
         break;
     }
     m_path = *path;
-    start(target, format, std::move(records), exportTexts(QLocale::system(), details));
+    start(target, format, std::move(records), exportTexts(QLocale(), details));
 }
 
 void RecordExporter::stop()

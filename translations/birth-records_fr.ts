@@ -1,0 +1,1415 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>AboutText</name>
+    <message>
+        <source>Transcribed by the Quorvel County Historical Society</source>
+        <translation>Transcrit par la Société historique du comté de Quorvel</translation>
+    </message>
+    <message>
+        <source>Compiled by Ruth Ashcombe</source>
+        <translation>Compilé par Ruth Ashcombe</translation>
+    </message>
+    <message>
+        <source>Velmoras version %1</source>
+        <translation>Velmoras version %1</translation>
+    </message>
+    <message>
+        <source>QUORVEL COUNTY, ELVANDRIA
+Register of Births, Book 1 and Book 2
+
+These records are a transcription of the two birth registers kept by the Clerk of Quorvel County, Elvandria. Book 1 opens with the first entries made when the county began recording births, about 1871; Book 2 carries the record on to the close of county registration, about 1899, when the keeping of births passed to the state. Both books were transcribed in full, including entries the clerk left unfinished or struck through.
+
+The transcription was made from the original volumes held at the county courthouse. Every page was read twice, by two readers working apart, and each difference between their readings was settled against the original page. Names, places and occupations keep the spelling the clerk used, even where it is plainly mistaken or changes from one entry to the next; nothing has been modernised or corrected.
+
+A reading that could not be made out with certainty stands in [brackets], as in [Cath]erine or Mary [Ann?]. An amendment written into the register at a later date, such as a corrected birth date or a name added years afterwards, is marked with an asterisk (*).
+
+</source>
+        <translation>COMTÉ DE QUORVEL, ELVANDRIA
+Registre des naissances, livre 1 et livre 2
+
+Ces actes sont la transcription des deux registres des naissances tenus par le greffier du comté de Quorvel, en Elvandria. Le livre 1 s’ouvre sur les premiers actes, dressés lorsque le comté commença d’enregistrer les naissances, vers 1871 ; le livre 2 poursuit l’enregistrement jusqu’à sa fin au comté, vers 1899, quand la tenue des naissances passa à l’État. Les deux livres ont été transcrits intégralement, y compris les actes que le greffier a laissés inachevés ou barrés.
+
+La transcription a été faite d’après les volumes originaux conservés au palais de justice du comté. Chaque page a été lue deux fois, par deux lecteurs travaillant séparément, et chaque différence entre leurs lectures a été tranchée sur la page originale. Les noms, les lieux et les professions gardent l’orthographe du greffier, même quand elle est manifestement fautive ou qu’elle change d’un acte à l’autre ; rien n’a été modernisé ni corrigé.
+
+Une lecture incertaine figure entre [crochets], comme dans [Cath]erine ou Mary [Ann?]. Une mention ajoutée au registre à une date ultérieure, comme une date de naissance rectifiée ou un prénom ajouté des années plus tard, est signalée par un astérisque (*).
+
+</translation>
+    </message>
+    <message>
+        <source>
+
+TERMS OF DISTRIBUTION
+This transcription is offered free of charge for personal genealogical research, and it may be copied and shared for that purpose. It may not be sold or resold, whether alone or as part of another product. When you use or pass on information taken from it, please credit the Quorvel County Register Transcription Project.</source>
+        <translation>
+
+CONDITIONS DE DIFFUSION
+Cette transcription est offerte gratuitement pour la recherche généalogique personnelle, et elle peut être copiée et partagée à cette fin. Elle ne peut être ni vendue ni revendue, seule ou dans un autre produit. Si vous utilisez ou transmettez des informations qui en sont tirées, veuillez citer le Quorvel County Register Transcription Project.</translation>
+    </message>
+</context>
+<context>
+    <name>Artwork</name>
+    <message>
+        <source>Sorting this field</source>
+        <translation>Tri selon ce champ</translation>
+    </message>
+</context>
+<context>
+    <name>BookFailureText</name>
+    <message>
+        <source>Unable to load Book 1, &quot;Velmoras.vlm&quot;</source>
+        <translation>Impossible de charger le livre 1, « Velmoras.vlm »</translation>
+    </message>
+    <message>
+        <source>Unable to load Book 2, &quot;Velmora2.vlm&quot;</source>
+        <translation>Impossible de charger le livre 2, « Velmora2.vlm »</translation>
+    </message>
+    <message>
+        <source>Not enough memory, or the system would not start another thread</source>
+        <translation>Mémoire insuffisante, ou le système refuse de lancer un autre fil d’exécution</translation>
+    </message>
+    <message>
+        <source>There is no such file.</source>
+        <translation>Ce fichier n’existe pas.</translation>
+    </message>
+    <message>
+        <source>Permission to read it is denied.</source>
+        <translation>La permission de le lire est refusée.</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>C’est un dossier, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Ce n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>The name is too long.</source>
+        <translation>Le nom est trop long.</translation>
+    </message>
+    <message>
+        <source>Its path has too many symbolic links, or links that lead round in a circle.</source>
+        <translation>Son chemin compte trop de liens symboliques, ou des liens qui tournent en rond.</translation>
+    </message>
+    <message>
+        <source>The disk could not be read.</source>
+        <translation>Le disque n’a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>Too many files are open.</source>
+        <translation>Trop de fichiers sont ouverts.</translation>
+    </message>
+    <message>
+        <source>It is %1, more than this program can read.</source>
+        <translation>Il fait %1, plus que ce programme ne peut lire.</translation>
+    </message>
+    <message>
+        <source>It holds no lines.</source>
+        <translation>Il ne contient aucune ligne.</translation>
+    </message>
+    <message>
+        <source>It could not be read: %1.</source>
+        <translation>Il n’a pas pu être lu : %1.</translation>
+    </message>
+    <message>
+        <source>It could not be read.</source>
+        <translation>Il n’a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>%1 does not look like a birth register: %2 of its %3 lines are not records.</source>
+        <translation>%1 ne ressemble pas à un registre des naissances : %2 de ses %3 lignes ne sont pas des actes.</translation>
+    </message>
+</context>
+<context>
+    <name>BookReportText</name>
+    <message>
+        <source>page</source>
+        <translation>page</translation>
+    </message>
+    <message>
+        <source>line</source>
+        <translation>ligne</translation>
+    </message>
+    <message>
+        <source>last name</source>
+        <translation>nom</translation>
+    </message>
+    <message>
+        <source>first name</source>
+        <translation>prénom</translation>
+    </message>
+    <message>
+        <source>sex</source>
+        <translation>sexe</translation>
+    </message>
+    <message>
+        <source>color</source>
+        <translation>couleur</translation>
+    </message>
+    <message>
+        <source>father</source>
+        <translation>père</translation>
+    </message>
+    <message>
+        <source>mother</source>
+        <translation>mère</translation>
+    </message>
+    <message>
+        <source>residence</source>
+        <translation>domicile</translation>
+    </message>
+    <message>
+        <source>occupation</source>
+        <translation>profession du père</translation>
+    </message>
+    <message>
+        <source>birth month</source>
+        <translation>mois de naissance</translation>
+    </message>
+    <message>
+        <source>birth day</source>
+        <translation>jour de naissance</translation>
+    </message>
+    <message>
+        <source>birth year</source>
+        <translation>année de naissance</translation>
+    </message>
+    <message>
+        <source>birth place</source>
+        <translation>lieu de naissance</translation>
+    </message>
+    <message>
+        <source>record date</source>
+        <translation>date de l’acte</translation>
+    </message>
+    <message>
+        <source>notes</source>
+        <translation>remarques</translation>
+    </message>
+    <message>
+        <source>Lines of fewer or more than 16 fields</source>
+        <translation>Lignes de moins ou de plus de 16 champs</translation>
+    </message>
+    <message>
+        <source>Birth dates that could not be read</source>
+        <translation>Dates de naissance illisibles</translation>
+    </message>
+    <message>
+        <source>Fields cut at their capacity</source>
+        <translation>Champs coupés à leur longueur maximale</translation>
+    </message>
+    <message>
+        <source>Quotes never closed</source>
+        <translation>Guillemets jamais fermés</translation>
+    </message>
+    <message>
+        <source>Lines with NUL bytes</source>
+        <translation>Lignes contenant des octets NUL</translation>
+    </message>
+    <message>
+        <source>UTF-8 with byte-order mark</source>
+        <translation>UTF-8 avec indicateur d’ordre des octets</translation>
+    </message>
+    <message>
+        <source>UTF-16LE</source>
+        <translation>UTF-16LE</translation>
+    </message>
+    <message>
+        <source>UTF-16BE</source>
+        <translation>UTF-16BE</translation>
+    </message>
+    <message>
+        <source>UTF-16LE without byte-order mark</source>
+        <translation>UTF-16LE sans indicateur d’ordre des octets</translation>
+    </message>
+    <message>
+        <source>UTF-16BE without byte-order mark</source>
+        <translation>UTF-16BE sans indicateur d’ordre des octets</translation>
+    </message>
+    <message>
+        <source>Windows-1252</source>
+        <translation>Windows-1252</translation>
+    </message>
+    <message>
+        <source>UTF-8</source>
+        <translation>UTF-8</translation>
+    </message>
+    <message>
+        <source> (1 field)</source>
+        <translation> (1 champ)</translation>
+    </message>
+    <message>
+        <source> (%1 fields)</source>
+        <translation> (%1 champs)</translation>
+    </message>
+    <message>
+        <source>%1: none</source>
+        <translation>%1 : aucune</translation>
+    </message>
+    <message>
+        <source>%1: %2, the first %3 listed</source>
+        <translation>%1 : %2, les %3 premières listées</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>  Line %1%2: %3</source>
+        <translation>  Ligne %1%2 : %3</translation>
+    </message>
+    <message>
+        <source>Book %1: %2</source>
+        <translation>Livre %1 : %2</translation>
+    </message>
+    <message>
+        <source>Not read. %1</source>
+        <translation>Non lu. %1</translation>
+    </message>
+    <message>
+        <source>Encoding: %1</source>
+        <translation>Codage : %1</translation>
+    </message>
+    <message>
+        <source>Size: %1 bytes</source>
+        <translation>Taille : %1 octets</translation>
+    </message>
+    <message>
+        <source>Lines: %1</source>
+        <translation>Lignes : %1</translation>
+    </message>
+    <message>
+        <source>Records: %1</source>
+        <translation>Actes : %1</translation>
+    </message>
+    <message>
+        <source>Blank lines at the end, not read: %1</source>
+        <translation>Lignes vides à la fin, non lues : %1</translation>
+    </message>
+    <message>
+        <source>Birth years: none</source>
+        <translation>Années de naissance : aucune</translation>
+    </message>
+    <message>
+        <source>Birth years: %1 to %2</source>
+        <translation>Années de naissance : de %1 à %2</translation>
+    </message>
+    <message>
+        <source>%1: 1 of its %2 lines is not a record.</source>
+        <translation>%1 : 1 de ses %2 lignes n’est pas un acte.</translation>
+    </message>
+    <message>
+        <source>%1: %2 of its %3 lines are not records.</source>
+        <translation>%1 : %2 de ses %3 lignes ne sont pas des actes.</translation>
+    </message>
+    <message>
+        <source>%1 was cut short while it was read: %2 of its %3 bytes were read.</source>
+        <translation>%1 s’est interrompu pendant la lecture : %2 de ses %3 octets ont été lus.</translation>
+    </message>
+    <message>
+        <source>Books read from %1</source>
+        <translation>Livres lus dans %1</translation>
+    </message>
+    <message>
+        <source>Book 2: there is no file velmora2.vlm in the folder.</source>
+        <translation>Livre 2 : le dossier ne contient aucun fichier velmora2.vlm.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Browses the transcribed birth registers of Quorvel County: the books velmoras.vlm and velmora2.vlm of a folder.</source>
+        <translation>Parcourt les registres des naissances transcrits du comté de Quorvel : les livres velmoras.vlm et velmora2.vlm d’un dossier.</translation>
+    </message>
+    <message>
+        <source>Open the folder opened last, or the current folder the first time.</source>
+        <translation>Ouvrir le dernier dossier ouvert, ou le dossier courant la première fois.</translation>
+    </message>
+    <message>
+        <source>Write every record of the folder, in name order, to &lt;file&gt; and end: GEDCOM for a .ged file, CSV for a .csv file. No window is shown.</source>
+        <translation>Écrire tous les actes du dossier, par ordre des noms, dans &lt;fichier&gt; et terminer : GEDCOM pour un fichier .ged, CSV pour un fichier .csv. Aucune fenêtre n’est affichée.</translation>
+    </message>
+    <message>
+        <source>Print the records whose name fits &lt;name&gt; (last name, then first names), in name order, as CSV to standard output and end. No window is shown.</source>
+        <translation>Écrire les actes dont le nom correspond à &lt;nom&gt; (nom, puis prénoms), par ordre des noms, en CSV sur la sortie standard et terminer. Aucune fenêtre n’est affichée.</translation>
+    </message>
+    <message>
+        <source>With --find: born in these years, such as 1880-1885, 1880- or -1885.</source>
+        <translation>Avec --find : nés ces années-là, par exemple 1880-1885, 1880- ou -1885.</translation>
+    </message>
+    <message>
+        <source>With --find: a word of the birth place or residence begins so.</source>
+        <translation>Avec --find : un mot du lieu de naissance ou du domicile commence ainsi.</translation>
+    </message>
+    <message>
+        <source>With --find: the father or the mother fits &lt;parent&gt; as a name does.</source>
+        <translation>Avec --find : le père ou la mère correspond à &lt;parent&gt; comme un nom.</translation>
+    </message>
+    <message>
+        <source>With --find: last names that sound like the one given.</source>
+        <translation>Avec --find : les noms qui se prononcent comme celui donné.</translation>
+    </message>
+    <message>
+        <source>With --find: first names also match their abbreviations and familiar forms (Wm, Bill).</source>
+        <translation>Avec --find : les prénoms trouvent aussi leurs abréviations et diminutifs (Wm, Bill).</translation>
+    </message>
+    <message>
+        <source>With --export or --find: the register&apos;s title, in place of the program&apos;s name.</source>
+        <translation>Avec --export ou --find : le titre du registre, à la place du nom du programme.</translation>
+    </message>
+    <message>
+        <source>With --export: say on standard error what was written.</source>
+        <translation>Avec --export : indiquer sur la sortie d’erreur ce qui a été écrit.</translation>
+    </message>
+    <message>
+        <source>The folder of the books; the current folder when none is given.</source>
+        <translation>Le dossier des livres ; le dossier courant si aucun n’est donné.</translation>
+    </message>
+    <message>
+        <source>give --%1 once only</source>
+        <translation>donnez --%1 une seule fois</translation>
+    </message>
+    <message>
+        <source>give one folder only</source>
+        <translation>donnez un seul dossier</translation>
+    </message>
+    <message>
+        <source>give a folder or --last-folder, not both</source>
+        <translation>donnez un dossier ou --last-folder, pas les deux</translation>
+    </message>
+    <message>
+        <source>export to a .ged or .csv file, not %1</source>
+        <translation>exportez vers un fichier .ged ou .csv, pas %1</translation>
+    </message>
+    <message>
+        <source>--title goes with --export or --find</source>
+        <translation>--title s’emploie avec --export ou --find</translation>
+    </message>
+    <message>
+        <source>--verbose goes with --export</source>
+        <translation>--verbose s’emploie avec --export</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --find</source>
+        <translation>--%1 s’emploie avec --find</translation>
+    </message>
+    <message>
+        <source>give --find or --export, not both</source>
+        <translation>donnez --find ou --export, pas les deux</translation>
+    </message>
+    <message>
+        <source>--born takes years such as 1880-1885, 1880- or -1885, not %1</source>
+        <translation>--born prend des années comme 1880-1885, 1880- ou -1885, pas %1</translation>
+    </message>
+    <message>
+        <source>the years of --born run backwards: %1</source>
+        <translation>les années de --born vont à rebours : %1</translation>
+    </message>
+    <message>
+        <source>--find needs a name, or --born, --place or --parent</source>
+        <translation>--find demande un nom, ou --born, --place ou --parent</translation>
+    </message>
+    <message>
+        <source>no such folder: %1</source>
+        <translation>dossier introuvable : %1</translation>
+    </message>
+    <message>
+        <source>not a folder: %1</source>
+        <translation>pas un dossier : %1</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <comment>the value of --export in --help</comment>
+        <translation>fichier</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <comment>the value of --find in --help</comment>
+        <translation>nom</translation>
+    </message>
+    <message>
+        <source>from-to</source>
+        <comment>the value of --born in --help</comment>
+        <translation>de-à</translation>
+    </message>
+    <message>
+        <source>place</source>
+        <comment>the value of --place in --help</comment>
+        <translation>lieu</translation>
+    </message>
+    <message>
+        <source>parent</source>
+        <comment>the value of --parent in --help</comment>
+        <translation>parent</translation>
+    </message>
+    <message>
+        <source>title</source>
+        <comment>the value of --title in --help</comment>
+        <translation>titre</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <comment>the folder argument in --help</comment>
+        <translation>dossier</translation>
+    </message>
+    <message>
+        <source>[folder]</source>
+        <comment>the folder argument in --help</comment>
+        <translation>[dossier]</translation>
+    </message>
+</context>
+<context>
+    <name>Controls</name>
+    <message>
+        <source>Clear %1</source>
+        <translation>Effacer %1</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayText</name>
+    <message>
+        <source>Record # %1 of %2</source>
+        <translation>Acte n° %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Féminin</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>Masculin</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <translation>n.d.</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+</context>
+<context>
+    <name>ExportCommand</name>
+    <message>
+        <source>%1 is %2; choose another file</source>
+        <translation>%1 est %2 ; choisissez un autre fichier</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossible d’écrire %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>ExportFile</name>
+    <message>
+        <source>a book</source>
+        <translation>un livre</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>un tube nommé</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un périphérique</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>une socket</translation>
+    </message>
+</context>
+<context>
+    <name>ExportWords</name>
+    <message>
+        <source>%1, Book %2</source>
+        <translation>%1, livre %2</translation>
+    </message>
+    <message>
+        <source>Book %1, page %2, line %3</source>
+        <translation>Livre %1, page %2, ligne %3</translation>
+    </message>
+    <message>
+        <source>Birth date (ISO 8601)</source>
+        <translation>Date de naissance (ISO 8601)</translation>
+    </message>
+    <message>
+        <source>Exported 1 record to %1</source>
+        <translation>1 acte exporté vers %1</translation>
+    </message>
+    <message>
+        <source>Exported %1 records to %2</source>
+        <translation>%1 actes exportés vers %2</translation>
+    </message>
+    <message>
+        <source>, Book %1, page %2, line %3: birth of %4</source>
+        <translation>, livre %1, page %2, ligne %3 : naissance de %4</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Afficher l’aide sur les options de la ligne de commande.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Afficher l’aide, options propres à Qt comprises.</translation>
+    </message>
+</context>
+<context>
+    <name>QtDialogs</name>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>StandardStreams</name>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>impossible d’écrire sur la sortie standard : %1</translation>
+    </message>
+</context>
+<context>
+    <name>UserSettings</name>
+    <message>
+        <source>is %1, far more than settings take</source>
+        <translation>fait %1, bien plus que ne demandent des réglages</translation>
+    </message>
+    <message>
+        <source>is a symbolic link, not a regular file</source>
+        <translation>est un lien symbolique, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>is a folder, not a regular file</source>
+        <translation>est un dossier, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>is a named pipe, not a regular file</source>
+        <translation>est un tube nommé, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>is a device, not a regular file</source>
+        <translation>est un périphérique, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>is a socket, not a regular file</source>
+        <translation>est une socket, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>cannot be examined: %1</source>
+        <translation>ne peut pas être examiné : %1</translation>
+    </message>
+    <message>
+        <source>the settings file %1 %2; the program keeps its default settings and saves none.</source>
+        <translation>le fichier de réglages %1 %2 ; le programme garde ses réglages par défaut et n’en enregistre aucun.</translation>
+    </message>
+    <message>
+        <source>the settings file %1 cannot be written; the settings of this run are not kept.</source>
+        <translation>le fichier de réglages %1 ne peut pas être écrit ; les réglages de cette session ne sont pas conservés.</translation>
+    </message>
+</context>
+<context>
+    <name>birth::AboutDialog</name>
+    <message>
+        <source>About Quorvel County Birth Records</source>
+        <translation>À propos des Registres des naissances du comté de Quorvel</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>birth::BookReportWindow</name>
+    <message>
+        <source>Book Report</source>
+        <translation>Rapport sur les livres</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+</context>
+<context>
+    <name>birth::ExportDialog</name>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Export which records? The file&apos;s type chooses the format: GEDCOM (.ged) for a family-tree program, CSV (.csv) for a spreadsheet.</source>
+        <translation>Quels actes exporter ? Le type du fichier choisit le format : GEDCOM (.ged) pour un logiciel de généalogie, CSV (.csv) pour un tableur.</translation>
+    </message>
+    <message>
+        <source>The shown record</source>
+        <translation>L’acte affiché</translation>
+    </message>
+    <message numerus="yes">
+        <source>The print list (%n record(s))</source>
+        <translation>
+            <numerusform>La liste d’impression (%n acte)</numerusform>
+            <numerusform>La liste d’impression (%n actes)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The find panel&apos;s list (%n record(s))</source>
+        <translation>
+            <numerusform>La liste de la recherche (%n acte)</numerusform>
+            <numerusform>La liste de la recherche (%n actes)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Every record in the current order (%n record(s))</source>
+        <translation>
+            <numerusform>Tous les actes dans l’ordre actuel (%n acte)</numerusform>
+            <numerusform>Tous les actes dans l’ordre actuel (%n actes)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exporter…</translation>
+    </message>
+</context>
+<context>
+    <name>birth::FileMenu</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Open Folder…</source>
+        <translation>&amp;Ouvrir un dossier…</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Ouvrir un dossier &amp;récent</translation>
+    </message>
+    <message>
+        <source>Register &amp;Details…</source>
+        <translation>&amp;Détails du registre…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Imprimer…</translation>
+    </message>
+    <message>
+        <source>Print Lis&amp;t…</source>
+        <translation>Imprimer la lis&amp;te…</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view…</source>
+        <translation>A&amp;perçu avant impression…</translation>
+    </message>
+    <message>
+        <source>Print &amp;List Preview…</source>
+        <translation>Aperçu de la &amp;liste d’impression…</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>&amp;Exporter…</translation>
+    </message>
+    <message>
+        <source>&amp;Book Report…</source>
+        <translation>Rapport sur les li&amp;vres…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>birth::FindPanel</name>
+    <message>
+        <source>Find Name</source>
+        <translation>Rechercher un nom</translation>
+    </message>
+    <message>
+        <source>Last name, then first names</source>
+        <translation>Nom, puis prénoms</translation>
+    </message>
+    <message>
+        <source>Name to find</source>
+        <translation>Nom à rechercher</translation>
+    </message>
+    <message>
+        <source>Surname sounds like</source>
+        <translation>Nom à consonance proche</translation>
+    </message>
+    <message>
+        <source>Finds the last names that sound like the first word (Daitch-Mokotoff Soundex): Smith, Smyth, Schmidt</source>
+        <translation>Trouve les noms qui se prononcent comme le premier mot (Soundex Daitch-Mokotoff) : Smith, Smyth, Schmidt</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>Born from and to, place, parent and first-name variants</source>
+        <translation>Né de et à, lieu, parent et variantes du prénom</translation>
+    </message>
+    <message>
+        <source>Records found</source>
+        <translation>Actes trouvés</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nom :</translation>
+    </message>
+    <message>
+        <source>1 record</source>
+        <translation>1 acte</translation>
+    </message>
+    <message>
+        <source>%1 records</source>
+        <translation>%1 actes</translation>
+    </message>
+    <message>
+        <source>Other Births to These Parents</source>
+        <translation>Autres naissances de ces parents</translation>
+    </message>
+    <message>
+        <source>Both parents of the record shown are unknown.</source>
+        <translation>Les deux parents de l’acte affiché sont inconnus.</translation>
+    </message>
+    <message>
+        <source>Births to %1 and %2: %3</source>
+        <translation>Naissances de %1 et %2 : %3</translation>
+    </message>
+    <message>
+        <source>an unknown father</source>
+        <translation>un père inconnu</translation>
+    </message>
+    <message>
+        <source>an unknown mother</source>
+        <translation>une mère inconnue</translation>
+    </message>
+    <message>
+        <source>Last name, then first names, such as: %1</source>
+        <translation>Nom, puis prénoms, par exemple : %1</translation>
+    </message>
+</context>
+<context>
+    <name>birth::FolderOpener</name>
+    <message>
+        <source>Open it anyway?</source>
+        <translation>L’ouvrir quand même ?</translation>
+    </message>
+    <message>
+        <source>Open them anyway?</source>
+        <translation>Les ouvrir quand même ?</translation>
+    </message>
+    <message>
+        <source>Open Recent cannot keep the folders you open: %1</source>
+        <translation>« Ouvrir un dossier récent » ne peut pas retenir les dossiers ouverts : %1</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Ouvrir un dossier</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; no longer holds a book; it has been taken off the recent folders.</source>
+        <translation>« %1 » ne contient plus de livre ; il a été retiré des dossiers récents.</translation>
+    </message>
+</context>
+<context>
+    <name>birth::FoundRecordsModel</name>
+    <message>
+        <source>the record shown</source>
+        <translation>l’acte affiché</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Date of birth</source>
+        <translation>Date de naissance</translation>
+    </message>
+    <message>
+        <source>Father</source>
+        <translation>Père</translation>
+    </message>
+    <message>
+        <source>Mother</source>
+        <translation>Mère</translation>
+    </message>
+    <message>
+        <source>Book/Page/Line</source>
+        <translation>Livre/page/ligne</translation>
+    </message>
+</context>
+<context>
+    <name>birth::LetterStrip</name>
+    <message>
+        <source>Jumps to first name beginning with the letter &quot;%1&quot; </source>
+        <translation>Va au premier nom commençant par la lettre « %1 »</translation>
+    </message>
+    <message>
+        <source>No names begin with the letter &quot;%1&quot;  </source>
+        <translation>Aucun nom ne commence par la lettre « %1 »</translation>
+    </message>
+</context>
+<context>
+    <name>birth::MainWindow</name>
+    <message>
+        <source>Quorvel County Birth Records - Elvandria</source>
+        <translation>Registres des naissances du comté de Quorvel – Elvandria</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Prints the currentl displayed record</source>
+        <translation>Imprime l’acte affiché</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Closes the program</source>
+        <translation>Ferme le programme</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Copier dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Copy Citation</source>
+        <translation>Copier la citation de la source</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>Print &amp;List…</source>
+        <translation>&amp;Liste d’impression…</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>Find Name…</source>
+        <translation>Rechercher un nom…</translation>
+    </message>
+    <message>
+        <source>Other Births to These Parents</source>
+        <translation>Autres naissances de ces parents</translation>
+    </message>
+    <message>
+        <source>The register&apos;s details hold for this run only: %1</source>
+        <translation>Les détails du registre ne valent que pour cette session : %1</translation>
+    </message>
+    <message>
+        <source>Number out of page range</source>
+        <translation>Numéro hors des pages du livre</translation>
+    </message>
+    <message>
+        <source>Date &quot;%1&quot; is not valid.  Please check it.</source>
+        <translation>La date « %1 » n’est pas valide. Veuillez la vérifier.</translation>
+    </message>
+    <message>
+        <source>Date not found</source>
+        <translation>Date introuvable</translation>
+    </message>
+    <message>
+        <source>This record is in the print list already; the list holds %1.</source>
+        <translation>Cet acte est déjà dans la liste d’impression ; elle en contient %1.</translation>
+    </message>
+</context>
+<context>
+    <name>birth::MoreFindFields</name>
+    <message>
+        <source>Born from year</source>
+        <translation>Né à partir de l’année</translation>
+    </message>
+    <message>
+        <source>Born to year</source>
+        <translation>Né jusqu’à l’année</translation>
+    </message>
+    <message>
+        <source>Place to find</source>
+        <translation>Lieu à rechercher</translation>
+    </message>
+    <message>
+        <source>Birth place or residence</source>
+        <translation>Lieu de naissance ou domicile</translation>
+    </message>
+    <message>
+        <source>Parent to find</source>
+        <translation>Parent à rechercher</translation>
+    </message>
+    <message>
+        <source>Father or mother, last name first</source>
+        <translation>Père ou mère, nom d’abord</translation>
+    </message>
+    <message>
+        <source>First-name variants</source>
+        <translation>Variantes du prénom</translation>
+    </message>
+    <message>
+        <source>Each first name also finds its abbreviations and familiar forms: Wm, Will and Bill for William</source>
+        <translation>Chaque prénom trouve aussi ses abréviations et diminutifs : Wm, Will et Bill pour William</translation>
+    </message>
+    <message>
+        <source>&amp;to:</source>
+        <translation>&amp;à :</translation>
+    </message>
+    <message>
+        <source>&amp;Born from:</source>
+        <translation>Né &amp;de :</translation>
+    </message>
+    <message>
+        <source>&amp;Place:</source>
+        <translation>&amp;Lieu :</translation>
+    </message>
+    <message>
+        <source>P&amp;arent:</source>
+        <translation>P&amp;arent :</translation>
+    </message>
+    <message>
+        <source>Birth place or residence, such as: %1</source>
+        <translation>Lieu de naissance ou domicile, par exemple : %1</translation>
+    </message>
+</context>
+<context>
+    <name>birth::NavigationBar</name>
+    <message>
+        <source>Go to first birth record</source>
+        <translation>Aller au premier acte de naissance</translation>
+    </message>
+    <message>
+        <source>Previous birth record</source>
+        <translation>Acte de naissance précédent</translation>
+    </message>
+    <message>
+        <source>Next birth record</source>
+        <translation>Acte de naissance suivant</translation>
+    </message>
+    <message>
+        <source>Go to last birth record</source>
+        <translation>Aller au dernier acte de naissance</translation>
+    </message>
+    <message>
+        <source>Jump forward %1 birth records.  Right click button to change.</source>
+        <translation>Avancer de %1 actes de naissance. Clic droit sur le bouton pour changer.</translation>
+    </message>
+    <message>
+        <source>Jump back %1 birth records.  Right click button to change.</source>
+        <translation>Reculer de %1 actes de naissance. Clic droit sur le bouton pour changer.</translation>
+    </message>
+    <message>
+        <source>Current Jump Count is %1</source>
+        <translation>Le pas de saut actuel est de %1</translation>
+    </message>
+    <message>
+        <source>Must be a number between 10 &amp;&amp; 200</source>
+        <translation>Doit être un nombre entre 10 &amp;&amp; 200</translation>
+    </message>
+    <message>
+        <source>Must be a number between 10 &amp;&amp; 200, please reenter</source>
+        <translation>Doit être un nombre entre 10 &amp;&amp; 200, veuillez recommencer</translation>
+    </message>
+</context>
+<context>
+    <name>birth::PrintJobs</name>
+    <message>
+        <source>The Print List is empty.</source>
+        <translation>La liste d’impression est vide.</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>Aperçu avant impression</translation>
+    </message>
+    <message>
+        <source>Printing failed. </source>
+        <translation>L’impression a échoué. </translation>
+    </message>
+    <message>
+        <source> - Book %1, page %2, line %3</source>
+        <translation> – livre %1, page %2, ligne %3</translation>
+    </message>
+    <message>
+        <source> - 1 record</source>
+        <translation> – 1 acte</translation>
+    </message>
+    <message>
+        <source> - %1 records</source>
+        <translation> – %1 actes</translation>
+    </message>
+</context>
+<context>
+    <name>birth::PrintListPanel</name>
+    <message>
+        <source>PRINT LIST</source>
+        <translation>LISTE D’IMPRESSION</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>Vider la liste</translation>
+    </message>
+    <message>
+        <source>Clears the print list</source>
+        <translation>Vide la liste d’impression</translation>
+    </message>
+    <message>
+        <source>Print List</source>
+        <translation>Imprimer la liste</translation>
+    </message>
+    <message>
+        <source>Prints the list of records 2 per page</source>
+        <translation>Imprime la liste des actes, 2 par page</translation>
+    </message>
+    <message>
+        <source>Add to List</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Adds the current record to the print list</source>
+        <translation>Ajoute l’acte affiché à la liste d’impression</translation>
+    </message>
+</context>
+<context>
+    <name>birth::PrintListWindow</name>
+    <message>
+        <source>%1: Book %2, page %3, line %4</source>
+        <translation>%1 : livre %2, page %3, ligne %4</translation>
+    </message>
+    <message>
+        <source>Print List</source>
+        <translation>Liste d’impression</translation>
+    </message>
+    <message>
+        <source>Records in the print list</source>
+        <translation>Actes de la liste d’impression</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Retirer</translation>
+    </message>
+</context>
+<context>
+    <name>birth::RecordExporter</name>
+    <message>
+        <source>&quot;%1&quot; is neither a GEDCOM file (.ged) nor a CSV file (.csv); nothing was written.</source>
+        <translation>« %1 » n’est ni un fichier GEDCOM (.ged) ni un fichier CSV (.csv) ; rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2. An export writes only to a regular file or a new name, never over a book; nothing was written.</source>
+        <translation>« %1 » est %2. Une exportation n’écrit que dans un fichier ordinaire ou sous un nouveau nom, jamais par-dessus un livre ; rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>births</source>
+        <translation>naissances</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>GEDCOM for family-tree programs (*.ged);;CSV for spreadsheets (*.csv)</source>
+        <translation>GEDCOM pour les logiciels de généalogie (*.ged);;CSV pour les tableurs (*.csv)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exporting %n record(s)…</source>
+        <translation>
+            <numerusform>Exportation de %n acte…</numerusform>
+            <numerusform>Exportation de %n actes…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>The export was cancelled; nothing was written.</source>
+        <translation>L’exportation a été annulée ; rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>The export could not be written to &quot;%1&quot;; nothing was written.</source>
+        <translation>L’exportation n’a pas pu être écrite dans « %1 » ; rien n’a été écrit.</translation>
+    </message>
+</context>
+<context>
+    <name>birth::RecordPanel</name>
+    <message>
+        <source>Book:</source>
+        <translation>Livre :</translation>
+    </message>
+    <message>
+        <source>Page:</source>
+        <translation>Page :</translation>
+    </message>
+    <message>
+        <source>Line No:</source>
+        <translation>Ligne :</translation>
+    </message>
+    <message>
+        <source>Last Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>First Name:</source>
+        <translation>Prénom :</translation>
+    </message>
+    <message>
+        <source>Sex:</source>
+        <translation>Sexe :</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Couleur :</translation>
+    </message>
+    <message>
+        <source>Father:</source>
+        <translation>Père :</translation>
+    </message>
+    <message>
+        <source>Mother:</source>
+        <translation>Mère :</translation>
+    </message>
+    <message>
+        <source>Residence:</source>
+        <translation>Domicile :</translation>
+    </message>
+    <message>
+        <source>Father&apos;s Occupation:</source>
+        <translation>Profession du père :</translation>
+    </message>
+    <message>
+        <source>Date of Birth:</source>
+        <translation>Date de naissance :</translation>
+    </message>
+    <message>
+        <source>Place of Birth:</source>
+        <translation>Lieu de naissance :</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Date :</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Remarques :</translation>
+    </message>
+    <message>
+        <source>Sorting this field</source>
+        <translation>Tri selon ce champ</translation>
+    </message>
+</context>
+<context>
+    <name>birth::RecordPrinter</name>
+    <message>
+        <source>The printer could not be started.</source>
+        <translation>L’imprimante n’a pas pu être lancée.</translation>
+    </message>
+    <message>
+        <source>The printer could not start a new page.</source>
+        <translation>L’imprimante n’a pas pu commencer une nouvelle page.</translation>
+    </message>
+    <message>
+        <source>The printer reported an error while finishing the document.</source>
+        <translation>L’imprimante a signalé une erreur en terminant le document.</translation>
+    </message>
+</context>
+<context>
+    <name>birth::RegisterDetailsDialog</name>
+    <message>
+        <source>Register Details</source>
+        <translation>Détails du registre</translation>
+    </message>
+    <message>
+        <source>The window&apos;s title, Copy Citation and the exports name the register so. They are kept for this folder in your settings; its books stay as they are.</source>
+        <translation>Le titre de la fenêtre, « Copier la citation de la source » et les exportations nomment ainsi le registre. Ces détails sont gardés pour ce dossier dans vos réglages ; ses livres restent tels quels.</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Titre :</translation>
+    </message>
+    <message>
+        <source>&amp;Repository:</source>
+        <translation>&amp;Dépôt :</translation>
+    </message>
+    <message>
+        <source>the archive or library that holds it (may be empty)</source>
+        <translation>les archives ou la bibliothèque qui le conservent (peut rester vide)</translation>
+    </message>
+    <message>
+        <source>&amp;Place:</source>
+        <translation>&amp;Lieu :</translation>
+    </message>
+    <message>
+        <source>the parish or county it covers (may be empty)</source>
+        <translation>la paroisse ou le comté qu’il couvre (peut rester vide)</translation>
+    </message>
+</context>
+<context>
+    <name>birth::SearchTabs</name>
+    <message>
+        <source>Sorts records by tab name field &amp; allows searching</source>
+        <translation>Trie les actes selon le champ de l’onglet et permet la recherche</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Année</translation>
+    </message>
+    <message>
+        <source>Book</source>
+        <translation>Livre</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Father</source>
+        <translation>Père</translation>
+    </message>
+    <message>
+        <source>Mother</source>
+        <translation>Mère</translation>
+    </message>
+    <message>
+        <source>Birth place</source>
+        <translation>Lieu de naissance</translation>
+    </message>
+    <message>
+        <source>Residence</source>
+        <translation>Domicile</translation>
+    </message>
+    <message>
+        <source>Birth date</source>
+        <translation>Date de naissance</translation>
+    </message>
+    <message>
+        <source>Select the month</source>
+        <translation>Choisir le mois</translation>
+    </message>
+    <message>
+        <source>Select the day</source>
+        <translation>Choisir le jour</translation>
+    </message>
+    <message>
+        <source>Select the year</source>
+        <translation>Choisir l’année</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Chercher</translation>
+    </message>
+    <message>
+        <source>Find the date</source>
+        <translation>Chercher la date</translation>
+    </message>
+    <message>
+        <source>New search</source>
+        <translation>Nouvelle recherche</translation>
+    </message>
+    <message>
+        <source>Reset the search to start anew</source>
+        <translation>Réinitialiser la recherche pour recommencer</translation>
+    </message>
+    <message>
+        <source>Book/Page</source>
+        <translation>Livre/page</translation>
+    </message>
+    <message>
+        <source>Book Number:</source>
+        <translation>N° du livre :</translation>
+    </message>
+    <message>
+        <source>Page Number:</source>
+        <translation>N° de page :</translation>
+    </message>
+    <message>
+        <source>Select the page number</source>
+        <translation>Choisir le numéro de page</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>Aller</translation>
+    </message>
+    <message>
+        <source>Go to the page</source>
+        <translation>Aller à la page</translation>
+    </message>
+    <message>
+        <source>Select the father&apos;s name</source>
+        <translation>Choisir le nom du père</translation>
+    </message>
+    <message>
+        <source>Find the father</source>
+        <translation>Chercher le père</translation>
+    </message>
+    <message>
+        <source>Select the Mother&apos;s name</source>
+        <translation>Choisir le nom de la mère</translation>
+    </message>
+    <message>
+        <source>Find the Mother</source>
+        <translation>Chercher la mère</translation>
+    </message>
+    <message>
+        <source>Select the place of birth</source>
+        <translation>Choisir le lieu de naissance</translation>
+    </message>
+    <message>
+        <source>Find the place of birth</source>
+        <translation>Chercher le lieu de naissance</translation>
+    </message>
+    <message>
+        <source>Select the residence</source>
+        <translation>Choisir le domicile</translation>
+    </message>
+    <message>
+        <source>Find the residence</source>
+        <translation>Chercher le domicile</translation>
+    </message>
+    <message>
+        <source>Any</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>Find next</source>
+        <translation>Suivant</translation>
+    </message>
+</context>
+</TS>
