@@ -185,10 +185,6 @@ This transcription is offered free of charge for personal genealogical research,
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Fields cut at their capacity</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Quotes never closed</source>
         <translation type="unfinished"></translation>
     </message>
@@ -304,6 +300,10 @@ This transcription is offered free of charge for personal genealogical research,
         <source>%1 was cut short while it was read: %2 of its %3 bytes were read.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Values longer than their field is laid out for (kept whole)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -313,10 +313,6 @@ This transcription is offered free of charge for personal genealogical research,
     </message>
     <message>
         <source>Open the folder opened last, or the current folder the first time.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Write every record of the folder, in name order, to &lt;file&gt; and end: GEDCOM for a .ged file, CSV for a .csv file. No window is shown.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -353,10 +349,6 @@ This transcription is offered free of charge for personal genealogical research,
     </message>
     <message>
         <source>give a folder or --last-folder, not both</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>export to a .ged or .csv file, not %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -447,6 +439,31 @@ This transcription is offered free of charge for personal genealogical research,
         <comment>the folder argument in --help</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Write every record of the folder, in name order, to &lt;file&gt; and end, in the format --format names or else the one of the file&apos;s type: %1. No window is shown.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --export: write the file as %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>id</source>
+        <comment>the value of --format in --help</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--format goes with --export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--format takes %1, not %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>export to a %1 file, not %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Controls</name>
@@ -505,6 +522,25 @@ This transcription is offered free of charge for personal genealogical research,
     </message>
     <message>
         <source>a socket</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExportFormatTexts</name>
+    <message>
+        <source>GEDCOM for family-tree programs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV for spreadsheets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 for a .%2 file</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -636,10 +672,6 @@ This transcription is offered free of charge for personal genealogical research,
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Export which records? The file&apos;s type chooses the format: GEDCOM (.ged) for a family-tree program, CSV (.csv) for a spreadsheet.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The shown record</source>
         <translation type="unfinished"></translation>
     </message>
@@ -663,6 +695,14 @@ This transcription is offered free of charge for personal genealogical research,
     </message>
     <message>
         <source>Export…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export which records?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Format:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -808,6 +848,14 @@ This transcription is offered free of charge for personal genealogical research,
     </message>
     <message>
         <source>Open Recent cannot keep the folders you open: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No book of &quot;%1&quot; could be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open another folder?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1102,10 +1150,6 @@ This transcription is offered free of charge for personal genealogical research,
 <context>
     <name>birth::RecordExporter</name>
     <message>
-        <source>&quot;%1&quot; is neither a GEDCOM file (.ged) nor a CSV file (.csv); nothing was written.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The export was cancelled; nothing was written.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1115,10 +1159,6 @@ This transcription is offered free of charge for personal genealogical research,
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>GEDCOM for family-tree programs (*.ged);;CSV for spreadsheets (*.csv)</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">

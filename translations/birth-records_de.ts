@@ -197,10 +197,6 @@ Diese Transkription wird für die private Familienforschung kostenlos angeboten 
         <translation>Unleserliche Geburtsdaten</translation>
     </message>
     <message>
-        <source>Fields cut at their capacity</source>
-        <translation>An ihrer Höchstlänge abgeschnittene Felder</translation>
-    </message>
-    <message>
         <source>Quotes never closed</source>
         <translation>Nie geschlossene Anführungszeichen</translation>
     </message>
@@ -316,6 +312,10 @@ Diese Transkription wird für die private Familienforschung kostenlos angeboten 
         <source>Book 2: there is no file velmora2.vlm in the folder.</source>
         <translation>Buch 2: Im Ordner gibt es keine Datei velmora2.vlm.</translation>
     </message>
+    <message>
+        <source>Values longer than their field is laid out for (kept whole)</source>
+        <translation>Werte, länger als ihr Feld vorsieht (vollständig behalten)</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -326,10 +326,6 @@ Diese Transkription wird für die private Familienforschung kostenlos angeboten 
     <message>
         <source>Open the folder opened last, or the current folder the first time.</source>
         <translation>Den zuletzt geöffneten Ordner öffnen, beim ersten Mal den aktuellen Ordner.</translation>
-    </message>
-    <message>
-        <source>Write every record of the folder, in name order, to &lt;file&gt; and end: GEDCOM for a .ged file, CSV for a .csv file. No window is shown.</source>
-        <translation>Alle Einträge des Ordners nach Namen geordnet in &lt;Datei&gt; schreiben und beenden: GEDCOM für eine .ged-Datei, CSV für eine .csv-Datei. Es wird kein Fenster gezeigt.</translation>
     </message>
     <message>
         <source>Print the records whose name fits &lt;name&gt; (last name, then first names), in name order, as CSV to standard output and end. No window is shown.</source>
@@ -378,10 +374,6 @@ Diese Transkription wird für die private Familienforschung kostenlos angeboten 
     <message>
         <source>give a folder or --last-folder, not both</source>
         <translation>einen Ordner oder --last-folder angeben, nicht beides</translation>
-    </message>
-    <message>
-        <source>export to a .ged or .csv file, not %1</source>
-        <translation>in eine .ged- oder .csv-Datei exportieren, nicht %1</translation>
     </message>
     <message>
         <source>--title goes with --export or --find</source>
@@ -459,6 +451,31 @@ Diese Transkription wird für die private Familienforschung kostenlos angeboten 
         <comment>the folder argument in --help</comment>
         <translation>[Ordner]</translation>
     </message>
+    <message>
+        <source>Write every record of the folder, in name order, to &lt;file&gt; and end, in the format --format names or else the one of the file&apos;s type: %1. No window is shown.</source>
+        <translation>Alle Einträge des Ordners nach Namen geordnet in &lt;Datei&gt; schreiben und beenden, im Format, das --format nennt, sonst in dem des Dateityps: %1. Es wird kein Fenster gezeigt.</translation>
+    </message>
+    <message>
+        <source>With --export: write the file as %1.</source>
+        <translation>Mit --export: die Datei als %1 schreiben.</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <comment>the value of --format in --help</comment>
+        <translation>Kennung</translation>
+    </message>
+    <message>
+        <source>--format goes with --export</source>
+        <translation>--format gehört zu --export</translation>
+    </message>
+    <message>
+        <source>--format takes %1, not %2</source>
+        <translation>--format nimmt %1, nicht %2</translation>
+    </message>
+    <message>
+        <source>export to a %1 file, not %2</source>
+        <translation>in eine Datei vom Typ %1 exportieren, nicht %2</translation>
+    </message>
 </context>
 <context>
     <name>Controls</name>
@@ -518,6 +535,25 @@ Diese Transkription wird für die private Familienforschung kostenlos angeboten 
     <message>
         <source>a socket</source>
         <translation>ein Socket</translation>
+    </message>
+</context>
+<context>
+    <name>ExportFormatTexts</name>
+    <message>
+        <source>GEDCOM for family-tree programs</source>
+        <translation>GEDCOM für Stammbaumprogramme</translation>
+    </message>
+    <message>
+        <source>CSV for spreadsheets</source>
+        <translation>CSV für Tabellenkalkulationen</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>%1 for a .%2 file</source>
+        <translation>%1 für eine .%2-Datei</translation>
     </message>
 </context>
 <context>
@@ -648,10 +684,6 @@ Diese Transkription wird für die private Familienforschung kostenlos angeboten 
         <translation>Exportieren</translation>
     </message>
     <message>
-        <source>Export which records? The file&apos;s type chooses the format: GEDCOM (.ged) for a family-tree program, CSV (.csv) for a spreadsheet.</source>
-        <translation>Welche Einträge exportieren? Der Dateityp bestimmt das Format: GEDCOM (.ged) für ein Stammbaumprogramm, CSV (.csv) für eine Tabellenkalkulation.</translation>
-    </message>
-    <message>
         <source>The shown record</source>
         <translation>Der angezeigte Eintrag</translation>
     </message>
@@ -679,6 +711,14 @@ Diese Transkription wird für die private Familienforschung kostenlos angeboten 
     <message>
         <source>Export…</source>
         <translation>Exportieren …</translation>
+    </message>
+    <message>
+        <source>Export which records?</source>
+        <translation>Welche Einträge exportieren?</translation>
+    </message>
+    <message>
+        <source>&amp;Format:</source>
+        <translation>&amp;Format:</translation>
     </message>
 </context>
 <context>
@@ -824,6 +864,14 @@ Diese Transkription wird für die private Familienforschung kostenlos angeboten 
     <message>
         <source>&quot;%1&quot; no longer holds a book; it has been taken off the recent folders.</source>
         <translation>„%1“ enthält kein Buch mehr; der Ordner wurde aus den zuletzt geöffneten entfernt.</translation>
+    </message>
+    <message>
+        <source>No book of &quot;%1&quot; could be opened.</source>
+        <translation>Kein Buch von „%1“ konnte geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Open another folder?</source>
+        <translation>Einen anderen Ordner öffnen?</translation>
     </message>
 </context>
 <context>
@@ -1117,10 +1165,6 @@ Diese Transkription wird für die private Familienforschung kostenlos angeboten 
 <context>
     <name>birth::RecordExporter</name>
     <message>
-        <source>&quot;%1&quot; is neither a GEDCOM file (.ged) nor a CSV file (.csv); nothing was written.</source>
-        <translation>„%1“ ist weder eine GEDCOM-Datei (.ged) noch eine CSV-Datei (.csv); es wurde nichts geschrieben.</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is %2. An export writes only to a regular file or a new name, never over a book; nothing was written.</source>
         <translation>„%1“ ist %2. Ein Export schreibt nur in eine gewöhnliche Datei oder unter einem neuen Namen, nie über ein Buch; es wurde nichts geschrieben.</translation>
     </message>
@@ -1131,10 +1175,6 @@ Diese Transkription wird für die private Familienforschung kostenlos angeboten 
     <message>
         <source>Export</source>
         <translation>Exportieren</translation>
-    </message>
-    <message>
-        <source>GEDCOM for family-tree programs (*.ged);;CSV for spreadsheets (*.csv)</source>
-        <translation>GEDCOM für Stammbaumprogramme (*.ged);;CSV für Tabellenkalkulationen (*.csv)</translation>
     </message>
     <message numerus="yes">
         <source>Exporting %n record(s)…</source>

@@ -197,10 +197,6 @@ Cette transcription est offerte gratuitement pour la recherche généalogique pe
         <translation>Dates de naissance illisibles</translation>
     </message>
     <message>
-        <source>Fields cut at their capacity</source>
-        <translation>Champs coupés à leur longueur maximale</translation>
-    </message>
-    <message>
         <source>Quotes never closed</source>
         <translation>Guillemets jamais fermés</translation>
     </message>
@@ -316,6 +312,10 @@ Cette transcription est offerte gratuitement pour la recherche généalogique pe
         <source>Book 2: there is no file velmora2.vlm in the folder.</source>
         <translation>Livre 2 : le dossier ne contient aucun fichier velmora2.vlm.</translation>
     </message>
+    <message>
+        <source>Values longer than their field is laid out for (kept whole)</source>
+        <translation>Valeurs plus longues que leur champ ne le prévoit (gardées entières)</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -326,10 +326,6 @@ Cette transcription est offerte gratuitement pour la recherche généalogique pe
     <message>
         <source>Open the folder opened last, or the current folder the first time.</source>
         <translation>Ouvrir le dernier dossier ouvert, ou le dossier courant la première fois.</translation>
-    </message>
-    <message>
-        <source>Write every record of the folder, in name order, to &lt;file&gt; and end: GEDCOM for a .ged file, CSV for a .csv file. No window is shown.</source>
-        <translation>Écrire tous les actes du dossier, par ordre des noms, dans &lt;fichier&gt; et terminer : GEDCOM pour un fichier .ged, CSV pour un fichier .csv. Aucune fenêtre n’est affichée.</translation>
     </message>
     <message>
         <source>Print the records whose name fits &lt;name&gt; (last name, then first names), in name order, as CSV to standard output and end. No window is shown.</source>
@@ -378,10 +374,6 @@ Cette transcription est offerte gratuitement pour la recherche généalogique pe
     <message>
         <source>give a folder or --last-folder, not both</source>
         <translation>donnez un dossier ou --last-folder, pas les deux</translation>
-    </message>
-    <message>
-        <source>export to a .ged or .csv file, not %1</source>
-        <translation>exportez vers un fichier .ged ou .csv, pas %1</translation>
     </message>
     <message>
         <source>--title goes with --export or --find</source>
@@ -459,6 +451,31 @@ Cette transcription est offerte gratuitement pour la recherche généalogique pe
         <comment>the folder argument in --help</comment>
         <translation>[dossier]</translation>
     </message>
+    <message>
+        <source>Write every record of the folder, in name order, to &lt;file&gt; and end, in the format --format names or else the one of the file&apos;s type: %1. No window is shown.</source>
+        <translation>Écrire tous les actes du dossier, par ordre des noms, dans &lt;fichier&gt; et terminer, au format que nomme --format ou sinon à celui du type du fichier : %1. Aucune fenêtre n’est affichée.</translation>
+    </message>
+    <message>
+        <source>With --export: write the file as %1.</source>
+        <translation>Avec --export : écrire le fichier en %1.</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <comment>the value of --format in --help</comment>
+        <translation>id</translation>
+    </message>
+    <message>
+        <source>--format goes with --export</source>
+        <translation>--format s’emploie avec --export</translation>
+    </message>
+    <message>
+        <source>--format takes %1, not %2</source>
+        <translation>--format prend %1, pas %2</translation>
+    </message>
+    <message>
+        <source>export to a %1 file, not %2</source>
+        <translation>exportez vers un fichier %1, pas %2</translation>
+    </message>
 </context>
 <context>
     <name>Controls</name>
@@ -518,6 +535,25 @@ Cette transcription est offerte gratuitement pour la recherche généalogique pe
     <message>
         <source>a socket</source>
         <translation>une socket</translation>
+    </message>
+</context>
+<context>
+    <name>ExportFormatTexts</name>
+    <message>
+        <source>GEDCOM for family-tree programs</source>
+        <translation>GEDCOM pour les logiciels de généalogie</translation>
+    </message>
+    <message>
+        <source>CSV for spreadsheets</source>
+        <translation>CSV pour les tableurs</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>%1 for a .%2 file</source>
+        <translation>%1 pour un fichier .%2</translation>
     </message>
 </context>
 <context>
@@ -648,10 +684,6 @@ Cette transcription est offerte gratuitement pour la recherche généalogique pe
         <translation>Exporter</translation>
     </message>
     <message>
-        <source>Export which records? The file&apos;s type chooses the format: GEDCOM (.ged) for a family-tree program, CSV (.csv) for a spreadsheet.</source>
-        <translation>Quels actes exporter ? Le type du fichier choisit le format : GEDCOM (.ged) pour un logiciel de généalogie, CSV (.csv) pour un tableur.</translation>
-    </message>
-    <message>
         <source>The shown record</source>
         <translation>L’acte affiché</translation>
     </message>
@@ -679,6 +711,14 @@ Cette transcription est offerte gratuitement pour la recherche généalogique pe
     <message>
         <source>Export…</source>
         <translation>Exporter…</translation>
+    </message>
+    <message>
+        <source>Export which records?</source>
+        <translation>Quels actes exporter ?</translation>
+    </message>
+    <message>
+        <source>&amp;Format:</source>
+        <translation>&amp;Format :</translation>
     </message>
 </context>
 <context>
@@ -824,6 +864,14 @@ Cette transcription est offerte gratuitement pour la recherche généalogique pe
     <message>
         <source>&quot;%1&quot; no longer holds a book; it has been taken off the recent folders.</source>
         <translation>« %1 » ne contient plus de livre ; il a été retiré des dossiers récents.</translation>
+    </message>
+    <message>
+        <source>No book of &quot;%1&quot; could be opened.</source>
+        <translation>Aucun livre de « %1 » n’a pu être ouvert.</translation>
+    </message>
+    <message>
+        <source>Open another folder?</source>
+        <translation>Ouvrir un autre dossier ?</translation>
     </message>
 </context>
 <context>
@@ -1117,10 +1165,6 @@ Cette transcription est offerte gratuitement pour la recherche généalogique pe
 <context>
     <name>birth::RecordExporter</name>
     <message>
-        <source>&quot;%1&quot; is neither a GEDCOM file (.ged) nor a CSV file (.csv); nothing was written.</source>
-        <translation>« %1 » n’est ni un fichier GEDCOM (.ged) ni un fichier CSV (.csv) ; rien n’a été écrit.</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is %2. An export writes only to a regular file or a new name, never over a book; nothing was written.</source>
         <translation>« %1 » est %2. Une exportation n’écrit que dans un fichier ordinaire ou sous un nouveau nom, jamais par-dessus un livre ; rien n’a été écrit.</translation>
     </message>
@@ -1131,10 +1175,6 @@ Cette transcription est offerte gratuitement pour la recherche généalogique pe
     <message>
         <source>Export</source>
         <translation>Exporter</translation>
-    </message>
-    <message>
-        <source>GEDCOM for family-tree programs (*.ged);;CSV for spreadsheets (*.csv)</source>
-        <translation>GEDCOM pour les logiciels de généalogie (*.ged);;CSV pour les tableurs (*.csv)</translation>
     </message>
     <message numerus="yes">
         <source>Exporting %n record(s)…</source>

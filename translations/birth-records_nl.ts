@@ -197,10 +197,6 @@ Deze transcriptie wordt gratis aangeboden voor persoonlijk genealogisch onderzoe
         <translation>Onleesbare geboortedata</translation>
     </message>
     <message>
-        <source>Fields cut at their capacity</source>
-        <translation>Velden afgekapt op hun maximale lengte</translation>
-    </message>
-    <message>
         <source>Quotes never closed</source>
         <translation>Nooit gesloten aanhalingstekens</translation>
     </message>
@@ -316,6 +312,10 @@ Deze transcriptie wordt gratis aangeboden voor persoonlijk genealogisch onderzoe
         <source>Book 2: there is no file velmora2.vlm in the folder.</source>
         <translation>Boek 2: de map bevat geen bestand velmora2.vlm.</translation>
     </message>
+    <message>
+        <source>Values longer than their field is laid out for (kept whole)</source>
+        <translation>Waarden langer dan hun veld voorziet (volledig bewaard)</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -326,10 +326,6 @@ Deze transcriptie wordt gratis aangeboden voor persoonlijk genealogisch onderzoe
     <message>
         <source>Open the folder opened last, or the current folder the first time.</source>
         <translation>De laatst geopende map openen, de eerste keer de huidige map.</translation>
-    </message>
-    <message>
-        <source>Write every record of the folder, in name order, to &lt;file&gt; and end: GEDCOM for a .ged file, CSV for a .csv file. No window is shown.</source>
-        <translation>Alle akten van de map, op naam geordend, naar &lt;bestand&gt; schrijven en stoppen: GEDCOM voor een .ged-bestand, CSV voor een .csv-bestand. Er wordt geen venster getoond.</translation>
     </message>
     <message>
         <source>Print the records whose name fits &lt;name&gt; (last name, then first names), in name order, as CSV to standard output and end. No window is shown.</source>
@@ -378,10 +374,6 @@ Deze transcriptie wordt gratis aangeboden voor persoonlijk genealogisch onderzoe
     <message>
         <source>give a folder or --last-folder, not both</source>
         <translation>geef een map of --last-folder op, niet allebei</translation>
-    </message>
-    <message>
-        <source>export to a .ged or .csv file, not %1</source>
-        <translation>exporteer naar een .ged- of .csv-bestand, niet %1</translation>
     </message>
     <message>
         <source>--title goes with --export or --find</source>
@@ -459,6 +451,31 @@ Deze transcriptie wordt gratis aangeboden voor persoonlijk genealogisch onderzoe
         <comment>the folder argument in --help</comment>
         <translation>[map]</translation>
     </message>
+    <message>
+        <source>Write every record of the folder, in name order, to &lt;file&gt; and end, in the format --format names or else the one of the file&apos;s type: %1. No window is shown.</source>
+        <translation>Alle akten van de map, op naam geordend, naar &lt;bestand&gt; schrijven en stoppen, in het formaat dat --format noemt of anders dat van het bestandstype: %1. Er wordt geen venster getoond.</translation>
+    </message>
+    <message>
+        <source>With --export: write the file as %1.</source>
+        <translation>Met --export: het bestand schrijven als %1.</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <comment>the value of --format in --help</comment>
+        <translation>id</translation>
+    </message>
+    <message>
+        <source>--format goes with --export</source>
+        <translation>--format hoort bij --export</translation>
+    </message>
+    <message>
+        <source>--format takes %1, not %2</source>
+        <translation>--format neemt %1, niet %2</translation>
+    </message>
+    <message>
+        <source>export to a %1 file, not %2</source>
+        <translation>exporteer naar een %1-bestand, niet %2</translation>
+    </message>
 </context>
 <context>
     <name>Controls</name>
@@ -518,6 +535,25 @@ Deze transcriptie wordt gratis aangeboden voor persoonlijk genealogisch onderzoe
     <message>
         <source>a socket</source>
         <translation>een socket</translation>
+    </message>
+</context>
+<context>
+    <name>ExportFormatTexts</name>
+    <message>
+        <source>GEDCOM for family-tree programs</source>
+        <translation>GEDCOM voor stamboomprogramma’s</translation>
+    </message>
+    <message>
+        <source>CSV for spreadsheets</source>
+        <translation>CSV voor rekenbladen</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>%1 for a .%2 file</source>
+        <translation>%1 voor een .%2-bestand</translation>
     </message>
 </context>
 <context>
@@ -648,10 +684,6 @@ Deze transcriptie wordt gratis aangeboden voor persoonlijk genealogisch onderzoe
         <translation>Exporteren</translation>
     </message>
     <message>
-        <source>Export which records? The file&apos;s type chooses the format: GEDCOM (.ged) for a family-tree program, CSV (.csv) for a spreadsheet.</source>
-        <translation>Welke akten exporteren? Het bestandstype bepaalt het formaat: GEDCOM (.ged) voor een stamboomprogramma, CSV (.csv) voor een rekenblad.</translation>
-    </message>
-    <message>
         <source>The shown record</source>
         <translation>De getoonde akte</translation>
     </message>
@@ -679,6 +711,14 @@ Deze transcriptie wordt gratis aangeboden voor persoonlijk genealogisch onderzoe
     <message>
         <source>Export…</source>
         <translation>Exporteren…</translation>
+    </message>
+    <message>
+        <source>Export which records?</source>
+        <translation>Welke akten exporteren?</translation>
+    </message>
+    <message>
+        <source>&amp;Format:</source>
+        <translation>&amp;Formaat:</translation>
     </message>
 </context>
 <context>
@@ -824,6 +864,14 @@ Deze transcriptie wordt gratis aangeboden voor persoonlijk genealogisch onderzoe
     <message>
         <source>&quot;%1&quot; no longer holds a book; it has been taken off the recent folders.</source>
         <translation>‘%1’ bevat geen boek meer; de map is uit de recente mappen gehaald.</translation>
+    </message>
+    <message>
+        <source>No book of &quot;%1&quot; could be opened.</source>
+        <translation>Geen enkel boek van ‘%1’ kon worden geopend.</translation>
+    </message>
+    <message>
+        <source>Open another folder?</source>
+        <translation>Een andere map openen?</translation>
     </message>
 </context>
 <context>
@@ -1117,10 +1165,6 @@ Deze transcriptie wordt gratis aangeboden voor persoonlijk genealogisch onderzoe
 <context>
     <name>birth::RecordExporter</name>
     <message>
-        <source>&quot;%1&quot; is neither a GEDCOM file (.ged) nor a CSV file (.csv); nothing was written.</source>
-        <translation>‘%1’ is geen GEDCOM-bestand (.ged) en geen CSV-bestand (.csv); er is niets geschreven.</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is %2. An export writes only to a regular file or a new name, never over a book; nothing was written.</source>
         <translation>‘%1’ is %2. Een export schrijft alleen naar een gewoon bestand of een nieuwe naam, nooit over een boek; er is niets geschreven.</translation>
     </message>
@@ -1131,10 +1175,6 @@ Deze transcriptie wordt gratis aangeboden voor persoonlijk genealogisch onderzoe
     <message>
         <source>Export</source>
         <translation>Exporteren</translation>
-    </message>
-    <message>
-        <source>GEDCOM for family-tree programs (*.ged);;CSV for spreadsheets (*.csv)</source>
-        <translation>GEDCOM voor stamboomprogramma’s (*.ged);;CSV voor rekenbladen (*.csv)</translation>
     </message>
     <message numerus="yes">
         <source>Exporting %n record(s)…</source>
