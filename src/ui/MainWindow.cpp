@@ -173,9 +173,8 @@ void MainWindow::createFileMenu()
 {
     m_fileMenu = new FileMenu(this);
     menuBar()->addMenu(m_fileMenu);
-    m_folderOpener = new FolderOpener(
-        m_session, [this](const PickLists& lists) { m_searchTabs->fillChoices(lists); }, m_dialogs, m_locale,
-        *m_fileMenu, *this);
+    m_folderOpener = new FolderOpener(m_session, m_dialogs, m_locale, *m_fileMenu, *this);
+    connect(m_folderOpener, &FolderOpener::choicesRead, m_searchTabs, &SearchTabs::fillChoices);
     connect(m_fileMenu, &FileMenu::openFolderRequested, m_folderOpener, &FolderOpener::chooseFolder);
     connect(m_fileMenu, &FileMenu::recentFolderChosen, m_folderOpener, &FolderOpener::openRecent);
     connect(m_fileMenu, &FileMenu::registerDetailsRequested, this, &MainWindow::editRegisterDetails);

@@ -39,13 +39,14 @@ BrowseSession::~BrowseSession()
     release();
 }
 
-OpenOutcome BrowseSession::open(FolderReading& reading, const ChoiceFiller& fillChoices)
+OpenOutcome BrowseSession::open(FolderReading& reading, ChoiceLists choices)
 {
     // The finder's builds start once the books are open, not beside the parse and the sort.
     const bool finderWanted = std::exchange(m_finderWanted, false);
+    OpenOutcome outcome;
     bool parsed = false;
     try {
-        withOneThreadFallback([&] { parseInNameOrder(reading, fillChoices); },
+        withOneThreadFallback([&] { outcome.choices = parseInNameOrder(reading, choices); },
                               [&reading] { return reading.textsKept(); });
         parsed = true;
     } catch (const std::bad_alloc&) {
@@ -55,31 +56,32 @@ OpenOutcome BrowseSession::open(FolderReading& reading, const ChoiceFiller& fill
     m_finderWanted = finderWanted;
     if (!parsed) {
         release();
-        return {false, reading.namedTooLarge()};
+        return {false, reading.namedTooLarge(), {}};
     }
     m_open = true;
     if (m_finderWanted)
         startFinderIndexes();
-    return {true, {}};
+    outcome.opened = true;
+    return outcome;
 }
 
-void BrowseSession::parseInNameOrder(FolderReading& reading, const ChoiceFiller& fillChoices)
+SearchChoices BrowseSession::parseInNameOrder(FolderReading& reading, ChoiceLists choices)
 {
     // Every line of a book read gives a record, so the folder's books will open: the
     // records open before go first, and the two never take memory at once.
     release();
+    SearchChoices shown;
     {
         PickLists lists(m_collation);
-        parse(reading, lists, fillChoices ? ChoiceLists::All : ChoiceLists::PagesAndYears);
-        if (fillChoices) {
-            lists.settle();
-            fillChoices(lists);
-        }
+        parse(reading, lists, choices);
+        if (choices == ChoiceLists::All)
+            shown = searchChoices(lists);
         m_yearRange = computeYearRange(lists.years);
         m_lastPage = lastPageOf(lists.pages);
     }
     // Once the lists have gone: the sort takes memory of its own.
     sortBy(SortOrder::Name);
+    return shown;
 }
 
 void BrowseSession::parse(FolderReading& reading, PickLists& lists, ChoiceLists choices)

@@ -48,6 +48,8 @@ struct OpenOutcome {
     // try too, where there was one): the books read, each as too large; the session is
     // empty.
     std::vector<BookOutcome> tooLarge;
+    // Opened with ChoiceLists::All: what the search boxes offer. Empty otherwise.
+    SearchChoices choices;
 };
 
 enum class PageFind { Found, NotFound, OutOfRange };
@@ -60,7 +62,6 @@ struct DateFind {
 
 class BrowseSession {
   public:
-    using ChoiceFiller = std::function<void(const PickLists&)>;
     using ReleaseListener = std::function<void()>;
 
     // `locale` names the user's locale: its collation sorts, fills the pick lists and finds.
@@ -76,13 +77,14 @@ class BrowseSession {
 
     // Lets go of the records open now, then parses the books read, in name order with
     // record 1 shown, an empty print list and a new birth-date search. The records
-    // open before and the new ones never take memory at once. `fillChoices` gets the
-    // pick lists, their order settled on worker threads, before the first sort, as that
-    // takes memory of its own.
+    // open before and the new ones never take memory at once. With ChoiceLists::All the
+    // outcome holds the search boxes' choices, taken from the pick lists on worker
+    // threads; the lists themselves go before the first sort, as that takes memory of
+    // its own.
     // When a thread the parse needs will not start, it parses again, on one thread
     // (OneThreadFallback.h), if no book's text has gone yet. When memory runs out,
     // the session is left empty.
-    OpenOutcome open(FolderReading& reading, const ChoiceFiller& fillChoices = {});
+    OpenOutcome open(FolderReading& reading, ChoiceLists choices = ChoiceLists::PagesAndYears);
     // Empties everything: records, order, position, print list, date search, year
     // range, book report, and the people finder's hold on the records.
     void release();
@@ -140,7 +142,8 @@ class BrowseSession {
     }
 
   private:
-    void parseInNameOrder(FolderReading& reading, const ChoiceFiller& fillChoices);
+    // The search boxes' choices when `choices` is ChoiceLists::All.
+    SearchChoices parseInNameOrder(FolderReading& reading, ChoiceLists choices);
     void parse(FolderReading& reading, PickLists& lists, ChoiceLists choices);
     void keepNameOrder();
     void startFinderIndexes();

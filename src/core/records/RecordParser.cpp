@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 
+#include <tbb/parallel_invoke.h>
 #include <tbb/parallel_pipeline.h>
 #include <tbb/task_arena.h>
 
@@ -368,6 +369,19 @@ std::vector<EncodedText> parentChoices(const PickList& parents)
     std::vector<EncodedText> choices = parents.encodedEntries();
     if (!choices.empty() && choices.front().bytes.find("Unknown") != std::string::npos)
         std::rotate(choices.begin(), choices.begin() + 1, choices.end());
+    return choices;
+}
+
+SearchChoices searchChoices(const PickLists& lists)
+{
+    SearchChoices choices;
+    // The parent lists first: they are the longest.
+    tbb::parallel_invoke([&] { choices.fathers = parentChoices(lists.fathers); },
+                         [&] { choices.mothers = parentChoices(lists.mothers); },
+                         [&] { choices.places = lists.places.encodedEntries(); },
+                         [&] { choices.residences = lists.residences.encodedEntries(); },
+                         [&] { choices.pages = lists.pages.encodedEntries(); },
+                         [&] { choices.years = lists.years.entries(); });
     return choices;
 }
 

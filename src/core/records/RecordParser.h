@@ -34,4 +34,18 @@ void parseRecords(std::vector<BookText>& books, Records& records, PickLists& lis
 // The entries of the father or mother box: a first entry holding "Unknown" moves to the end.
 std::vector<EncodedText> parentChoices(const PickList& parents);
 
+// What the search boxes offer, each in its order: the entries of the pick lists, which
+// keep none of the lists' sets and keys, so that those can go before the name sort.
+struct SearchChoices {
+    std::vector<EncodedText> pages;
+    std::vector<EncodedText> fathers; // parentChoices
+    std::vector<EncodedText> mothers; // parentChoices
+    std::vector<EncodedText> places;
+    std::vector<EncodedText> residences;
+    std::vector<std::string> years;
+};
+
+// Settled and taken on worker threads, a list each.
+SearchChoices searchChoices(const PickLists& lists);
+
 } // namespace birth

@@ -218,21 +218,21 @@ void SearchTabs::fillDateBoxes()
     m_dayBox->setCurrentIndex(0);
 }
 
-void SearchTabs::fillChoices(const PickLists& lists)
+void SearchTabs::fillChoices(const SearchChoices& choices)
 {
     fillBox(m_bookBox, {{"1"}, {"2"}});
-    fillBox(m_pageBox, lists.pages.encodedEntries());
-    fillBox(m_motherBox, parentChoices(lists.mothers));
-    fillBox(m_fatherBox, parentChoices(lists.fathers));
-    fillBox(m_birthPlaceBox, lists.places.encodedEntries());
-    fillBox(m_residenceBox, lists.residences.encodedEntries());
-    fillYears(lists.years);
+    fillBox(m_pageBox, choices.pages);
+    fillBox(m_motherBox, choices.mothers);
+    fillBox(m_fatherBox, choices.fathers);
+    fillBox(m_birthPlaceBox, choices.places);
+    fillBox(m_residenceBox, choices.residences);
+    fillYears(choices.years);
 }
 
-void SearchTabs::fillYears(const PickList& years)
+void SearchTabs::fillYears(const std::vector<std::string>& years)
 {
     m_yearBox->clear();
-    for (const std::string& year : years.entries())
+    for (const std::string& year : years)
         m_yearBox->addItem(QString::fromLatin1(year));
     m_yearBox->insertItem(0, anyEntry());
     m_yearBox->setCurrentIndex(0);

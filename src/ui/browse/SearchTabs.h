@@ -7,6 +7,8 @@
 #include <QTabWidget>
 #include <QWidgetList>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "core/browse/DateSearch.h"
 #include "core/browse/FieldSearch.h"
@@ -19,9 +21,8 @@ namespace birth {
 
 class ChoiceBox;
 class LetterStrip;
-class PickList;
 struct LetterTargets;
-struct PickLists;
+struct SearchChoices;
 
 class SearchTabs : public QTabWidget {
     Q_OBJECT
@@ -35,7 +36,7 @@ class SearchTabs : public QTabWidget {
     void showOrder(SortOrder order);
 
     // The entries of the choice boxes, from the records just read.
-    void fillChoices(const PickLists& lists);
+    void fillChoices(const birth::SearchChoices& choices);
     void setLetterTargets(const LetterTargets& targets);
 
     // The page box follows the record shown.
@@ -69,7 +70,7 @@ class SearchTabs : public QTabWidget {
     void createFieldSearchTabs();
     void nameBoxes();
     void fillDateBoxes();
-    void fillYears(const PickList& years);
+    void fillYears(const std::vector<std::string>& years);
 
     // A copy of its own: the window's goes before the window's child widgets do.
     const MonthNames m_monthNames;

@@ -14,10 +14,10 @@
 
 namespace birth {
 
-FolderOpener::FolderOpener(BrowseSession& session, BrowseSession::ChoiceFiller fillChoices, Dialogs& dialogs,
-                           const QLocale& locale, FileMenu& fileMenu, QWidget& window)
-    : QObject(&window), m_session(session), m_fillChoices(std::move(fillChoices)), m_dialogs(dialogs),
-      m_locale(locale), m_fileMenu(fileMenu), m_window(window)
+FolderOpener::FolderOpener(BrowseSession& session, Dialogs& dialogs, const QLocale& locale,
+                           FileMenu& fileMenu, QWidget& window)
+    : QObject(&window), m_session(session), m_dialogs(dialogs), m_locale(locale), m_fileMenu(fileMenu),
+      m_window(window)
 {
     m_fileMenu.setRecentFolders(m_recentFolders.folders());
 }
@@ -33,10 +33,11 @@ bool FolderOpener::open(const QString& folder)
     if (!reading.anyRead() || !acceptBooksUnlikeRegisters(reading))
         return false;
     const BusyCursor busy;
-    const OpenOutcome opened = m_session.open(reading, m_fillChoices);
+    const OpenOutcome opened = m_session.open(reading, ChoiceLists::All);
     if (!opened.opened)
         return recoverFromLackOfMemory(opened.tooLarge);
     m_folder = absolute;
+    emit choicesRead(opened.choices);
     emit this->opened();
     rememberFolder(absolute);
     return true;

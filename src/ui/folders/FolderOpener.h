@@ -26,10 +26,9 @@ class FolderOpener : public QObject {
     Q_OBJECT
 
   public:
-    // The boxes open over `window`; `fileMenu` lists the recent folders;
-    // `fillChoices` gets the pick lists of the books being opened as soon as they are filled.
-    FolderOpener(BrowseSession& session, BrowseSession::ChoiceFiller fillChoices, Dialogs& dialogs,
-                 const QLocale& locale, FileMenu& fileMenu, QWidget& window);
+    // The boxes open over `window`; `fileMenu` lists the recent folders.
+    FolderOpener(BrowseSession& session, Dialogs& dialogs, const QLocale& locale, FileMenu& fileMenu,
+                 QWidget& window);
 
     // Reads the books of `folder` into the session. When neither book can be read, the
     // error boxes say why and the books open before stay open; so too when a book is
@@ -50,6 +49,8 @@ class FolderOpener : public QObject {
     void openRecent(const QString& folder);
 
   signals:
+    // What the search boxes offer from the books just opened; opened() follows.
+    void choicesRead(const birth::SearchChoices& choices);
     // The session holds the books of folder().
     void opened();
     // Memory ran out once the books open before had gone, and none could be opened again.
@@ -66,7 +67,6 @@ class FolderOpener : public QObject {
     void tellRecentFoldersNotKept();
 
     BrowseSession& m_session;
-    const BrowseSession::ChoiceFiller m_fillChoices;
     Dialogs& m_dialogs;
     const QLocale m_locale;
     FileMenu& m_fileMenu;

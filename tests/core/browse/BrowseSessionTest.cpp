@@ -97,12 +97,17 @@ TEST(BrowseSessionOpen, StartsInNameOrderAtRecordOneWithThePickLists)
 {
     BrowseSession session("en_US");
     FolderReading reading = readFolder(registerFolder());
-    std::vector<std::string> pages;
-    const OpenOutcome outcome =
-        session.open(reading, [&pages](const PickLists& lists) { pages = lists.pages.entries(); });
+    const OpenOutcome outcome = session.open(reading, ChoiceLists::All);
     ASSERT_TRUE(outcome.opened);
     EXPECT_TRUE(session.isOpen());
+    std::vector<std::string> pages;
+    for (const EncodedText& page : outcome.choices.pages)
+        pages.push_back(page.bytes);
     EXPECT_EQ(pages, (std::vector<std::string>{"001", "002", "003"}));
+    ASSERT_FALSE(outcome.choices.years.empty());
+    EXPECT_EQ(outcome.choices.years.front(), "1890");
+    EXPECT_EQ(outcome.choices.years.back(), "1899");
+    EXPECT_FALSE(outcome.choices.fathers.empty());
     std::vector<std::string> names;
     for (std::uint32_t i = 0; i < session.records().count(); ++i)
         names.emplace_back(session.records().at(i).lastName());
@@ -113,10 +118,17 @@ TEST(BrowseSessionOpen, StartsInNameOrderAtRecordOneWithThePickLists)
     EXPECT_EQ(session.yearRange().maxYear, 1899);
     EXPECT_EQ(session.bookReport().books.size(), 2u);
     EXPECT_EQ(session.letterTargets().target['Y' - 'A'], std::optional<std::uint32_t>(kYoung));
+
+    FolderReading again = readFolder(registerFolder());
+    const OpenOutcome withoutLists = session.open(again);
+    EXPECT_TRUE(withoutLists.opened);
+    EXPECT_TRUE(withoutLists.choices.pages.empty() && withoutLists.choices.fathers.empty())
+        << "the command line's open fills no search boxes";
+    EXPECT_EQ(session.yearRange().maxYear, 1899) << "its years bound the searches all the same";
 }
 
-// What memory running out and a thread that will not start throw, thrown from the
-// pick lists' filling, which the parse reaches once it let go of the books' texts.
+// What memory running out and a thread that will not start throw, thrown as the parse
+// begins, once the books' texts have gone as the parse lets them go.
 TEST(BrowseSessionOpen, WhenMemoryRunsOutOrNoThreadStartsTheBooksReadAreNamedTooLargeAndNothingStays)
 {
     struct Row {
@@ -134,12 +146,17 @@ TEST(BrowseSessionOpen, WhenMemoryRunsOutOrNoThreadStartsTheBooksReadAreNamedToo
         SCOPED_TRACE(row.name);
         BrowseSession session("en_US");
         FolderReading reading = readFolder(registerFolder());
-        int tries = 0;
-        const OpenOutcome outcome = session.open(reading, [&](const PickLists&) {
-            ++tries;
+        // Heard as the parse begins, and again as the session empties.
+        int heard = 0;
+        session.setReleaseListener([&] {
+            if (++heard > 1)
+                return;
+            for (BookText& book : reading.books.books)
+                book.releaseText();
             row.fail();
         });
-        EXPECT_EQ(tries, 1) << "never parsed again from texts let go";
+        const OpenOutcome outcome = session.open(reading, ChoiceLists::All);
+        EXPECT_EQ(heard, 2) << "never parsed again from texts let go";
         EXPECT_FALSE(outcome.opened);
         EXPECT_FALSE(session.isOpen());
         EXPECT_EQ(session.records().count(), 0u);
@@ -156,15 +173,16 @@ TEST_F(BrowseSessionTest, OpeningAnotherFolderLetsGoOfTheRecordsBeforeParsing)
 {
     session.addShownToPrintList();
     std::uint32_t recordsWhenReleased = 99;
-    bool listsSeen = false;
-    session.setReleaseListener([&] { recordsWhenReleased = session.records().count(); });
-    FolderReading reading = readFolder(folderWith("one", {{"velmoras.vlm", kBook2}}));
-    session.open(reading, [&](const PickLists&) {
-        listsSeen = true;
-        EXPECT_TRUE(session.printList().empty()) << "released before the new books are parsed";
+    std::size_t printListWhenReleased = 99;
+    session.setReleaseListener([&] {
+        recordsWhenReleased = session.records().count();
+        printListWhenReleased = session.printList().size();
     });
-    EXPECT_TRUE(listsSeen);
+    FolderReading reading = readFolder(folderWith("one", {{"velmoras.vlm", kBook2}}));
+    ASSERT_EQ(reading.books.books.size(), 1u);
+    session.open(reading, ChoiceLists::All);
     EXPECT_EQ(recordsWhenReleased, 4u) << "the listener hears first";
+    EXPECT_EQ(printListWhenReleased, 1u) << "and before the session lets go";
     EXPECT_EQ(session.records().count(), 1u);
     EXPECT_TRUE(session.printList().empty());
 }

@@ -26,11 +26,14 @@ struct Opener {
     BrowseSession session{"en_US"};
     QWidget window;
     FileMenu menu{&window};
-    std::vector<const PickLists*> filled;
-    FolderOpener opener{session, [this](const PickLists& lists) { filled.push_back(&lists); },
-                        dialogs, QLocale(QLocale::English, QLocale::UnitedStates),
-                        menu,    window};
+    FolderOpener opener{session, dialogs, QLocale(QLocale::English, QLocale::UnitedStates), menu, window};
     QSignalSpy opened{&opener, &FolderOpener::opened};
+    // The pages offered each time, and whether the session was open by then.
+    std::vector<std::pair<std::size_t, bool>> filled;
+    const QMetaObject::Connection filling =
+        QObject::connect(&opener, &FolderOpener::choicesRead, [this](const SearchChoices& choices) {
+            filled.emplace_back(choices.pages.size(), session.isOpen());
+        });
 
     QStringList recentEntries() const
     {
@@ -62,7 +65,9 @@ TEST(FolderOpener, AFolderWithABookOpensOnceAndComesFirstInOpenRecent)
         const BookFolder folder(row.book1, row.book2);
         ASSERT_TRUE(fixture.opener.open(QStringLiteral("."))) << row.name;
         EXPECT_EQ(fixture.opened.count(), 1) << row.name;
-        EXPECT_EQ(fixture.filled.size(), 1u) << row.name << ": the pick lists go to the tabs once";
+        ASSERT_EQ(fixture.filled.size(), 1u) << row.name << ": the pick lists go to the tabs once";
+        EXPECT_GT(fixture.filled[0].first, 0u) << row.name;
+        EXPECT_TRUE(fixture.filled[0].second) << row.name << ": once the books are open";
         EXPECT_EQ(fixture.opener.folder(), folder.path()) << row.name << ": absolute";
         EXPECT_TRUE(fixture.session.isOpen()) << row.name;
         EXPECT_EQ(fixture.dialogs.texts(QStringLiteral("error")), row.errors) << row.name;
