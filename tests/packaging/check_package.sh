@@ -35,12 +35,13 @@ for expected in \
   ./usr/share/metainfo/$app.metainfo.xml \
   ./usr/share/doc/quorvel-birth-records/copyright \
   ./usr/share/doc/quorvel-birth-records/changelog.Debian.gz \
+  ./usr/share/man/man1/birth-records.1.gz \
   ./usr/share/lintian/overrides/quorvel-birth-records; do
   grep -qxF "$expected" <<<"$files" || fail "package lacks $expected"
 done
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in libqt6widgets6 libicu72 fonts-liberation qt6-qpa-plugins; do
+for package in libqt6widgets6 libicu72 fonts-liberation qt6-qpa-plugins qt6-translations-l10n; do
   grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
 
@@ -53,10 +54,12 @@ grep -qxF "Path=/usr/share/quorvel-birth-records/books" "$entry" ||
 grep -qxF "Exec=birth-records --last-folder" "$entry" ||
   fail "desktop entry: $(grep '^Exec=' "$entry" || echo 'no Exec')"
 
-# Debian's own checks, where lintian is installed: no error may remain.
+# Debian's own checks, where lintian is installed: no error and no warning may remain
+# but the one every first upload gets.
 if command -v lintian >/dev/null; then
-  lintian --fail-on error "$deb" >"$scratch/lintian.log" 2>&1 ||
-    fail "lintian: $(grep -E '^E: ' "$scratch/lintian.log" | tr '\n' ' ')"
+  lintian "$deb" >"$scratch/lintian.log" 2>&1 || true
+  complaints=$(grep -E '^[EW]: ' "$scratch/lintian.log" | grep -v ': initial-upload-closes-no-bugs ' || true)
+  [ -z "$complaints" ] || fail "lintian: $(tr '\n' ' ' <<<"$complaints")"
 fi
 
 ((failures == 0)) && echo "package $(basename "$deb") is complete"
