@@ -146,16 +146,18 @@ void checkLetterIndex(const Records& records)
     }
 }
 
-// Every field kept whole is told longer than its field is laid out for exactly when
-// it has more characters of its encoding; a byte of Windows-1252 shows as one
-// character, whatever the byte.
+// Every field kept whole reads alike alone and among all of its record's texts, and
+// is told longer than its field is laid out for exactly when it has more characters
+// of its encoding; a byte of Windows-1252 shows as one character, whatever the byte.
 void requireLayoutWidthTold(const BirthRecord& record)
 {
+    const auto texts = record.texts();
     for (std::size_t index = 0; index < kRecordFieldCount; ++index) {
         const auto field = static_cast<RecordField>(index);
         const std::string_view text = record.text(field);
         require(exceedsLayoutWidth(text, field, record.encoding()) ==
                 (characterCount(text, record.encoding()) > layoutWidthOf(field)));
+        require(text == texts[index]);
         if (record.encoding() == TextEncoding::Windows1252)
             require(decode(text, record.encoding()).size() == text.size());
     }
