@@ -240,6 +240,9 @@ void MainWindow::createFindPanel()
     connect(m_otherBirthsAction, &QAction::triggered, this, &MainWindow::showOtherBirths);
     connect(m_findPanel, &FindPanel::peopleSearchChanged, this, &MainWindow::findPeople);
     connect(m_findPanel, &FindPanel::recordChosen, this, &MainWindow::showFoundRecord);
+    // The find panel's list counts while the panel shows it.
+    connect(m_findPanel, &FindPanel::listChanged, this,
+            [this](const std::vector<const BirthRecord*>& records) { m_session.setFoundList(records); });
 }
 
 void MainWindow::connectParts()
@@ -531,11 +534,9 @@ void MainWindow::copyCitation()
 
 void MainWindow::exportRecords()
 {
-    // The find panel's list counts while the panel shows it.
-    const std::vector<const BirthRecord*> none;
-    const auto& found = m_findPanel->isVisible() ? m_findPanel->listedRecords() : none;
-    m_exporter->run({&m_session.shownRecord(), m_session.printList(), found, m_session.records()}, folder(),
-                    m_register);
+    m_exporter->run(
+        {&m_session.shownRecord(), m_session.printList(), m_session.foundList(), m_session.records()},
+        folder(), m_register);
 }
 
 void MainWindow::showAbout()

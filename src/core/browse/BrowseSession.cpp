@@ -96,6 +96,7 @@ void BrowseSession::release()
     if (m_releaseListener)
         m_releaseListener();
     m_printList.clear();
+    m_foundList.clear();
     m_dateSearch.reset();
     m_finder.forgetRecords();
     m_records.clear();

@@ -1,7 +1,7 @@
 #pragma once
 // The books of one folder as the user browses them. The session owns the records and
 // everything that points into them: their current order, the position of the record
-// shown, the print list, the birth-date search under way, the range of birth years,
+// shown, the print list, the find panel's list, the birth-date search under way, the range of birth years,
 // the book report and the people finder. It offers what browsing asks of them:
 //
 //   open / release      the books of a folder read into records, and let go again
@@ -85,7 +85,7 @@ class BrowseSession {
     // (OneThreadFallback.h), if no book's text has gone yet. When memory runs out,
     // the session is left empty.
     OpenOutcome open(FolderReading& reading, ChoiceLists choices = ChoiceLists::PagesAndYears);
-    // Empties everything: records, order, position, print list, date search, year
+    // Empties everything: records, order, position, print list, found list, date search, year
     // range, book report, and the people finder's hold on the records.
     void release();
     bool isOpen() const { return m_open; }
@@ -124,6 +124,11 @@ class BrowseSession {
     void removeFromPrintList(std::size_t entry);
     void clearPrintList() { m_printList.clear(); }
 
+    // What the find panel lists while it shows, in its order: the records an export of
+    // the found records takes. Empty until a find, and once the records go.
+    const std::vector<const BirthRecord*>& foundList() const { return m_foundList; }
+    void setFoundList(std::vector<const BirthRecord*> found) { m_foundList = std::move(found); }
+
     // The people finder prepares its indexes on worker threads from now on, for the
     // records open and after every new name order.
     void prepareFinder();
@@ -155,6 +160,7 @@ class BrowseSession {
     SortOrder m_order = SortOrder::Name;
     std::int32_t m_position = 0;
     std::vector<const BirthRecord*> m_printList;
+    std::vector<const BirthRecord*> m_foundList;
     DateSearchState m_dateSearch;
     YearRange m_yearRange;
     std::string m_lastPage; // the page list's last entry, in Windows-1252

@@ -109,6 +109,13 @@ FindPanel::FindPanel(MonthNames monthNames, const Collation& collation, QAction*
     createControls(otherBirthsAction);
     setStartingColumnWidths();
     restoreColumnWidths();
+    connect(m_model, &QAbstractItemModel::modelReset, this, &FindPanel::tellListed);
+    connect(this, &QDockWidget::visibilityChanged, this, &FindPanel::tellListed);
+}
+
+void FindPanel::tellListed()
+{
+    emit listChanged(isVisible() ? listedRecords() : std::vector<const BirthRecord*>{});
 }
 
 void FindPanel::createControls(QAction* otherBirthsAction)

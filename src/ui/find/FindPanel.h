@@ -66,6 +66,9 @@ class FindPanel : public QDockWidget {
   signals:
     void peopleSearchChanged(const birth::PeopleQuery& query);
     void recordChosen(const birth::BirthRecord* record);
+    // The records the panel lists while it is shown, top to bottom, whenever they or
+    // their order change; none once it hides.
+    void listChanged(const std::vector<const birth::BirthRecord*>& records);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -74,6 +77,7 @@ class FindPanel : public QDockWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private slots:
+    void tellListed();
     void searchChanged();
     void showMoreFields(bool shown);
     void showFirstMatch();

@@ -194,7 +194,9 @@ TEST_F(BrowseSessionTest, ReleaseEmptiesEverything)
     session.sortBy(SortOrder::BirthDate);
     int heard = 0;
     session.setReleaseListener([&heard] { ++heard; });
+    session.setFoundList({&session.shownRecord()});
     session.release();
+    EXPECT_TRUE(session.foundList().empty());
     EXPECT_EQ(heard, 1);
     EXPECT_FALSE(session.isOpen());
     EXPECT_EQ(session.records().count(), 0u);

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -15,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QThreadPool>
 #include <QToolButton>
+#include <QTreeView>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -23,6 +25,8 @@
 #include "shared/files/FileNames.h"
 #include "ui/export/ExportDialog.h"
 #include "ui/export/RecordExporter.h"
+#include "ui/find/FindPanel.h"
+#include "ui/find/FoundRecordsModel.h"
 
 namespace birth::testing {
 namespace {
@@ -269,6 +273,44 @@ TEST_F(RecordExporterTest, TheDialogsFormatWinsOverTheFilesType)
     EXPECT_TRUE(offered[0].first.endsWith(QStringLiteral("/births.ged"))) << offered[0].first.toStdString();
     EXPECT_EQ(offered[1], std::make_pair(startingAt("shown.csv"), csvFirst));
     EXPECT_EQ(offered[2], std::make_pair(startingAt("notes.csv"), csvFirst));
+}
+
+// The found records are those the find panel lists, in its order, while it shows them;
+// the session holds them, and lets them go with the records.
+TEST_F(RecordExporterTest, TheFoundRecordsAreThoseTheFindPanelLists)
+{
+    auto* panel = window().findChild<FindPanel*>(QStringLiteral("findPanel"));
+    ASSERT_NE(panel, nullptr);
+    const BrowseSession& session = window().session();
+    EXPECT_TRUE(session.foundList().empty()) << "before any find";
+    controlNamed<QAction>(window(), "findNameAction")->trigger();
+    controlNamed<QLineEdit>(window(), "findNameEdit")->setText(QStringLiteral("smith"));
+    const std::vector<const BirthRecord*> listed = panel->listedRecords();
+    ASSERT_GE(listed.size(), 2u);
+    EXPECT_EQ(session.foundList(), listed);
+    controlNamed<QTreeView>(window(), "foundRecordsView")
+        ->sortByColumn(FoundRecordsModel::PlaceInBookColumn, Qt::DescendingOrder);
+    ASSERT_NE(panel->listedRecords(), listed);
+    EXPECT_EQ(session.foundList(), panel->listedRecords()) << "in the panel's order";
+
+    const auto offered = exportTo(ExportChoice::FoundRecords, path(QStringLiteral("found.csv")));
+    EXPECT_TRUE(offered.at("foundRecordsChoice"));
+    const QByteArray csv = contents(QStringLiteral("found.csv"));
+    EXPECT_EQ(csv.count("\r\n"), 1 + listed.size());
+    EXPECT_TRUE(csv.split('\n').value(1).startsWith("2,003,2,smith,")) << csv.toStdString();
+
+    panel->close();
+    EXPECT_TRUE(session.foundList().empty()) << "the panel closed";
+    EXPECT_FALSE(
+        exportTo(ExportChoice::EveryRecord, path(QStringLiteral("all.csv"))).at("foundRecordsChoice"));
+    controlNamed<QAction>(window(), "findNameAction")->trigger();
+    EXPECT_EQ(session.foundList(), panel->listedRecords()) << "shown again";
+    EXPECT_FALSE(session.foundList().empty());
+
+    dialogs().folderAnswers = {window().folder()};
+    controlNamed<QAction>(window(), "openFolderAction")->trigger();
+    ASSERT_TRUE(session.isOpen());
+    EXPECT_TRUE(session.foundList().empty()) << "a folder opened lets the list go";
 }
 
 TEST_F(RecordExporterTest, AFileNamedInBytesThatAreNoUtf8IsWrittenUnderThatName)
