@@ -55,8 +55,10 @@ class SortKeyTable {
 
     struct Entry {
         Prefix prefix;
-        std::uint64_t keyRef : 46; // where the key is kept: its chunk's keys, then there (keyAt)
-        std::uint64_t size : 16;   // key texts are short (at most 81 characters)
+        std::uint64_t keyRef : 40; // where the key is kept: its chunk's keys, then there (keyAt)
+        // Fields are kept whole, so a key may be long: up to 4 MiB, a field of two
+        // million characters.
+        std::uint64_t size : 22;
         std::uint64_t complete : 1;
         // Complete, and its two sections alike: the text has no hyphen or apostrophe.
         std::uint64_t unmarked : 1;
