@@ -47,7 +47,13 @@ void SortKeyTable::makeChunk(std::uint32_t first, const AsciiRanks& ranks)
         text.clear();
         appendSortKeyText(m_records.at(i), m_order, text);
         key.clear();
-        const bool complete = ranks.appendKey(text, key);
+        bool complete = ranks.appendKey(text, key);
+        // A key longer than an entry holds, or than its chunk's keys may reach, is left
+        // to the collation: a text kept whole may be of any length.
+        if (key.size() > kLongestKey || keys.size() + key.size() > kChunkKeyBytes) {
+            key.assign(1, kUnknownRest);
+            complete = false;
+        }
         // A plain text without hyphens or apostrophes has a key of twice its size and one.
         const bool unmarked = complete && key.size() == 2 * text.size() + 1;
         const std::uint64_t keyRef = std::uint64_t{chunk} << kKeyRefBits | keys.size();

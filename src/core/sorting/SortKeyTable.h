@@ -53,12 +53,13 @@ class SortKeyTable {
     static Prefix prefixOf(std::string_view key);
     static bool wordsTell(std::uint64_t a, std::uint64_t b);
 
+    static constexpr unsigned kKeySizeBits = 22;
     struct Entry {
         Prefix prefix;
         std::uint64_t keyRef : 40; // where the key is kept: its chunk's keys, then there (keyAt)
-        // Fields are kept whole, so a key may be long: up to 4 MiB, a field of two
-        // million characters.
-        std::uint64_t size : 22;
+        // Fields are kept whole, so a key may be long: up to kLongestKey, a field of two
+        // million characters; a longer one is left to the collation (makeChunk).
+        std::uint64_t size : kKeySizeBits;
         std::uint64_t complete : 1;
         // Complete, and its two sections alike: the text has no hyphen or apostrophe.
         std::uint64_t unmarked : 1;
@@ -74,6 +75,8 @@ class SortKeyTable {
     Entry& entryAt(std::uint32_t e) { return m_entryChunks[e >> kEntryChunkBits][e & (kEntryChunkSize - 1)]; }
     // A chunk's keys are referred to below this bit, the chunk above it.
     static constexpr unsigned kKeyRefBits = 26;
+    static constexpr std::size_t kChunkKeyBytes = std::size_t{1} << kKeyRefBits;
+    static constexpr std::size_t kLongestKey = (std::size_t{1} << kKeySizeBits) - 1;
     std::string_view keyOf(const Entry& entry) const
     {
         return std::string_view(m_keys[entry.keyRef >> kKeyRefBits])

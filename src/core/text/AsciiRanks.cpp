@@ -11,7 +11,6 @@ namespace birth {
 namespace {
 
 constexpr char kSectionEnd = '\0';
-constexpr char kUnknownRest = '\xFF';
 
 bool isWordMark(char c)
 {

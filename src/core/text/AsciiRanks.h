@@ -40,6 +40,11 @@ class AsciiRanks {
     std::array<std::uint8_t, 256> m_rank{}; // 0 for a character without a rank
 };
 
+// Ends a key whose text goes on with a character without a rank. Alone, it is the key
+// of a text whose first character has none: it tells nothing, so that every
+// comparison with it asks the collation.
+inline constexpr char kUnknownRest = '\xFF';
+
 // The order of two keys of appendKey, at least one of them incomplete (two complete
 // keys compare bytewise): negative, 0 or positive, or nullopt when the keys cannot
 // tell and the texts must be collated.

@@ -121,6 +121,20 @@ TEST(RecordSortTest, FastSortLeavesEveryRecordWhereTheLiteralSortDoesWithBothEnc
         ExpectFastSortMatchesLiteralSort(records, order, collation);
 }
 
+// Names kept whole may be longer than a key the table holds for a record (twice the
+// text and one byte, up to 4 MiB): names alike for their first 2,200,000 characters
+// must still come in the order of what follows, plain, marked or with an accent.
+TEST(RecordSortTest, NamesLongerThanTheirTableKeySortByTheirWholeText)
+{
+    const Collation collation("en_US");
+    const std::string alike(2'200'000, 'a');
+    Records records;
+    for (const std::string& lastName :
+         {alike + "c", alike + "-b", alike + "b", alike + "a", alike + "\xE9", std::string("Smith"), alike})
+        testrecords::addRecord(records, {{RecordField::Book, "1"}, {RecordField::LastName, lastName}});
+    ExpectFastSortMatchesLiteralSort(records, SortOrder::Name, collation);
+}
+
 class LargeBookPair : public testing::Test {
   protected:
     void SetUp() override
