@@ -52,8 +52,9 @@ template <typename Chunk> struct ChunkStep {
 };
 
 // Runs the chunks of [0, itemCount) through `steps` and hands each to `take` in their
-// order; false stops the work, and then the result is false. An exception in a step
-// stops the work too and is thrown again here, once every chunk on its way is through.
+// order; false stops the work, and then the result is false. An exception in a step,
+// in `take` or in making a chunk's room stops the work too and is thrown again here,
+// once every chunk on its way is through.
 template <typename Chunk>
 bool exportInChunks(std::size_t itemCount, std::initializer_list<ChunkStep<Chunk>> steps,
                     const std::function<bool(const Chunk&)>& take)
@@ -69,13 +70,17 @@ bool exportInChunks(std::size_t itemCount, std::initializer_list<ChunkStep<Chunk
                 control.stop();
                 return chunk;
             }
-            chunk.text = TextBuffer(room.load(std::memory_order_relaxed));
+            try {
+                chunk.text = TextBuffer(room.load(std::memory_order_relaxed));
+            } catch (...) {
+                chunk.failure = std::current_exception();
+            }
             chunk.first = next;
             chunk.end = next = std::min(next + kItemsPerChunk, itemCount);
             return chunk;
         });
     // A failure goes with its chunk to the end, where it stops the work: the pipeline
-    // is never cancelled, which would drop the chunks on their way unfreed.
+    // is never cancelled, since oneTBB then drops the chunks on their way unfreed.
     for (const ChunkStep<Chunk>& step : steps) {
         stages = stages & tbb::make_filter<Chunk, Chunk>(step.mode, [&step](Chunk chunk) {
                      if (!chunk.failure) {
@@ -95,10 +100,16 @@ bool exportInChunks(std::size_t itemCount, std::initializer_list<ChunkStep<Chunk
             // The chunks already on their way after a stop go through unwritten.
             if (stopped.load(std::memory_order_relaxed))
                 return;
-            if (chunk.failure)
-                failure = chunk.failure;
-            if (failure || !take(chunk))
-                stopped.store(true, std::memory_order_relaxed);
+            failure = chunk.failure;
+            if (!failure) {
+                try {
+                    if (take(chunk))
+                        return;
+                } catch (...) {
+                    failure = std::current_exception();
+                }
+            }
+            stopped.store(true, std::memory_order_relaxed);
         });
     // A chunk for each thread, and one each for the steps taken in order.
     const int threads = exportThreads();

@@ -16,7 +16,8 @@ void TextBuffer::grow(std::size_t more)
     const std::size_t used = size();
     const std::size_t room = std::max(capacity * 2, used + more);
     auto larger = std::make_unique_for_overwrite<char[]>(room);
-    std::memcpy(larger.get(), m_start.get(), used);
+    if (used != 0)
+        std::memcpy(larger.get(), m_start.get(), used);
     m_start = std::move(larger);
     m_end = m_start.get() + used;
     m_limit = m_start.get() + room;

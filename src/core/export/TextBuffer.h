@@ -14,8 +14,10 @@ namespace birth {
 
 class TextBuffer {
   public:
+    // No room until the first append: made without allocating, so that it cannot fail.
+    TextBuffer() = default;
     // Room for `room` bytes before it first grows.
-    explicit TextBuffer(std::size_t room = 64 * 1024);
+    explicit TextBuffer(std::size_t room);
 
     void append(std::string_view text)
     {
@@ -55,8 +57,8 @@ class TextBuffer {
     void grow(std::size_t more);
 
     std::unique_ptr<char[]> m_start;
-    char* m_end;
-    char* m_limit;
+    char* m_end = nullptr;
+    char* m_limit = nullptr;
 };
 
 } // namespace birth

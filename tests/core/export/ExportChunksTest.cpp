@@ -81,18 +81,34 @@ TEST(ExportChunksTest, StopsWhenTheTakerSaysSo)
     EXPECT_EQ(taken, 3u);
 }
 
-// The chunks before the failing one are taken, none after it; then the failure is thrown.
-TEST(ExportChunksTest, AStepsFailureStopsTheWorkAndReachesTheCaller)
+// The chunks before the failing one are taken, none after it; then the failure is
+// thrown, whether a step or the taker failed, with every chunk on its way freed.
+TEST(ExportChunksTest, AFailureStopsTheWorkAndReachesTheCaller)
 {
-    const ChunkStep<ExportChunk> failing{tbb::filter_mode::parallel, [](ExportChunk& chunk) {
-                                             if (chunk.first == 5 * kItemsPerChunk)
-                                                 throw std::runtime_error("no room");
-                                         }};
-    std::size_t taken = 0;
-    EXPECT_THROW(exportInChunks<ExportChunk>(20 * kItemsPerChunk, {failing, kNumbered},
-                                             [&taken](const ExportChunk&) { return ++taken > 0; }),
-                 std::runtime_error);
-    EXPECT_EQ(taken, 5u);
+    const auto failAtTheSixth = [](const ExportChunk& chunk) {
+        if (chunk.first == 5 * kItemsPerChunk)
+            throw std::runtime_error("no room");
+    };
+    const struct {
+        const char* name;
+        bool stepFails;
+    } cases[] = {{"in a step", true}, {"in the taker", false}};
+    for (const auto& [name, stepFails] : cases) {
+        const ChunkStep<ExportChunk> step{tbb::filter_mode::parallel, [&](ExportChunk& chunk) {
+                                              if (stepFails)
+                                                  failAtTheSixth(chunk);
+                                          }};
+        std::size_t taken = 0;
+        EXPECT_THROW(exportInChunks<ExportChunk>(20 * kItemsPerChunk, {step, kNumbered},
+                                                 [&](const ExportChunk& chunk) {
+                                                     if (!stepFails)
+                                                         failAtTheSixth(chunk);
+                                                     return ++taken > 0;
+                                                 }),
+                     std::runtime_error)
+            << name;
+        EXPECT_EQ(taken, 5u) << name;
+    }
 }
 
 } // namespace
