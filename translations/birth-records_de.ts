@@ -1120,7 +1120,7 @@ Diese Transkription wird für die private Familienforschung kostenlos angeboten 
     </message>
     <message>
         <source>Clear List</source>
-        <translation>Liste leeren</translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>Clears the print list</source>
@@ -1128,7 +1128,7 @@ Diese Transkription wird für die private Familienforschung kostenlos angeboten 
     </message>
     <message>
         <source>Print List</source>
-        <translation>Liste drucken</translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <source>Prints the list of records 2 per page</source>

@@ -1112,15 +1112,15 @@ Cette transcription est offerte gratuitement pour la recherche généalogique pe
     <name>birth::PrintListPanel</name>
     <message>
         <source>PRINT LIST</source>
-        <translation>LISTE D’IMPRESSION</translation>
+        <translation>À IMPRIMER</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation>Nombre</translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Clear List</source>
-        <translation>Vider la liste</translation>
+        <translation>Vider</translation>
     </message>
     <message>
         <source>Clears the print list</source>
@@ -1128,7 +1128,7 @@ Cette transcription est offerte gratuitement pour la recherche généalogique pe
     </message>
     <message>
         <source>Print List</source>
-        <translation>Imprimer la liste</translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <source>Prints the list of records 2 per page</source>
@@ -1349,7 +1349,7 @@ Cette transcription est offerte gratuitement pour la recherche généalogique pe
     </message>
     <message>
         <source>Birth place</source>
-        <translation>Lieu de naissance</translation>
+        <translation>Lieu natal</translation>
     </message>
     <message>
         <source>Residence</source>
@@ -1357,7 +1357,7 @@ Cette transcription est offerte gratuitement pour la recherche généalogique pe
     </message>
     <message>
         <source>Birth date</source>
-        <translation>Date de naissance</translation>
+        <translation>Naissance</translation>
     </message>
     <message>
         <source>Select the month</source>

@@ -1120,7 +1120,7 @@ Deze transcriptie wordt gratis aangeboden voor persoonlijk genealogisch onderzoe
     </message>
     <message>
         <source>Clear List</source>
-        <translation>Lijst wissen</translation>
+        <translation>Wissen</translation>
     </message>
     <message>
         <source>Clears the print list</source>
@@ -1128,7 +1128,7 @@ Deze transcriptie wordt gratis aangeboden voor persoonlijk genealogisch onderzoe
     </message>
     <message>
         <source>Print List</source>
-        <translation>Lijst afdrukken</translation>
+        <translation>Afdrukken</translation>
     </message>
     <message>
         <source>Prints the list of records 2 per page</source>
@@ -1240,7 +1240,7 @@ Deze transcriptie wordt gratis aangeboden voor persoonlijk genealogisch onderzoe
     </message>
     <message>
         <source>Father&apos;s Occupation:</source>
-        <translation>Beroep van de vader:</translation>
+        <translation>Beroep vader:</translation>
     </message>
     <message>
         <source>Date of Birth:</source>
@@ -1349,7 +1349,7 @@ Deze transcriptie wordt gratis aangeboden voor persoonlijk genealogisch onderzoe
     </message>
     <message>
         <source>Birth place</source>
-        <translation>Geboorteplaats</translation>
+        <translation>Geb.plaats</translation>
     </message>
     <message>
         <source>Residence</source>
@@ -1357,7 +1357,7 @@ Deze transcriptie wordt gratis aangeboden voor persoonlijk genealogisch onderzoe
     </message>
     <message>
         <source>Birth date</source>
-        <translation>Geboortedatum</translation>
+        <translation>Geboorte</translation>
     </message>
     <message>
         <source>Select the month</source>
