@@ -9,7 +9,6 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QStyle>
-#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -67,28 +66,6 @@ std::optional<BusyCursor> busyUnless(bool ready)
         return std::nullopt;
     return std::optional<BusyCursor>(std::in_place);
 }
-// The width a button's caption and icon take, as the style lays them out, without the
-// style's smallest width for a button.
-int captionWidth(const QPushButton& button)
-{
-    const int text = button.fontMetrics().size(Qt::TextShowMnemonic, button.text()).width();
-    const int icon = button.icon().isNull() ? 0 : button.iconSize().width() + 4;
-    const QStyle& style = *button.style();
-    return text + icon + 2 * style.pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button) +
-           2 * style.pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button);
-}
-
-// A translated caption longer than the design's widens the buttons alike to the left,
-// their right edges kept.
-void widenToCaptions(const QList<QPushButton*>& buttons)
-{
-    int width = 0;
-    for (const QPushButton* button : buttons)
-        width = std::max({width, button->width(), captionWidth(*button)});
-    for (QPushButton* button : buttons)
-        button->setGeometry(button->geometry().right() + 1 - width, button->y(), width, button->height());
-}
-
 } // namespace
 
 MainWindow::MainWindow(Dialogs& dialogs, QWidget* parent)

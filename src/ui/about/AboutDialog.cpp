@@ -4,11 +4,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <algorithm>
 
 #include "shared/about/AboutText.h"
 #include "ui/about/Placement.h"
 #include "ui/widgets/Artwork.h"
 #include "ui/widgets/CenterOnScreen.h"
+#include "ui/widgets/Controls.h"
 #include "ui/widgets/DesignScale.h"
 #include "ui/widgets/Fonts.h"
 
@@ -82,6 +84,8 @@ void AboutDialog::createCredits()
     QLabel* creditLine = label("creditLine", firstCreditLine(), scaled(13, 271, 281, 16));
     QLabel* compilerLine = label("compilerLine", secondCreditLine(), scaled(13, 286, 145, 16));
     QLabel* version = label("versionLabel", versionText(), scaled(193, 286, 98, 16));
+    // A compiler's line longer than the design's (a translation's) pushes the version along.
+    version->move(std::max(version->x(), compilerLine->geometry().right() + 1 + scaled(8)), version->y());
     for (QLabel* credit : {creditLine, compilerLine, version}) {
         QPalette colors = credit->palette();
         colors.setColor(QPalette::WindowText, kPaleBlue);
@@ -105,6 +109,7 @@ void AboutDialog::createCloseButton()
     m_closeButton->setObjectName(QStringLiteral("closeButton"));
     m_closeButton->setGeometry(scaled(423, 276, 75, 28));
     m_closeButton->setFont(smallFont());
+    widenToCaptions({m_closeButton});
     connect(m_closeButton, &QPushButton::clicked, this, &QDialog::close);
 }
 

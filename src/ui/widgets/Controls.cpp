@@ -5,7 +5,9 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QStyle>
 #include <QToolButton>
+#include <algorithm>
 
 #include "ui/widgets/ChoiceBox.h"
 
@@ -41,6 +43,30 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& cap
     button->setToolTip(hint);
     button->setGeometry(geometry);
     return button;
+}
+
+namespace {
+
+// The width a button's caption and icon take, as the style lays them out, without the
+// style's smallest width for a button.
+int captionWidth(const QPushButton& button)
+{
+    const int text = button.fontMetrics().size(Qt::TextShowMnemonic, button.text()).width();
+    const int icon = button.icon().isNull() ? 0 : button.iconSize().width() + 4;
+    const QStyle& style = *button.style();
+    return text + icon + 2 * style.pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button) +
+           2 * style.pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button);
+}
+
+} // namespace
+
+void widenToCaptions(const QList<QPushButton*>& buttons)
+{
+    int width = 0;
+    for (const QPushButton* button : buttons)
+        width = std::max({width, button->width(), captionWidth(*button)});
+    for (QPushButton* button : buttons)
+        button->setGeometry(button->geometry().right() + 1 - width, button->y(), width, button->height());
 }
 
 void enableNamedClearButton(QLineEdit* edit)

@@ -3,6 +3,7 @@
 // rectangle is already scaled to the screen.
 
 #include <QFrame>
+#include <QList>
 #include <QRect>
 #include <QString>
 
@@ -24,6 +25,10 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, con
 
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, const QString& hint,
                         const QRect& geometry);
+
+// A translated caption longer than the design's widens the buttons alike to the left,
+// their right edges kept; a caption that fits leaves them as designed.
+void widenToCaptions(const QList<QPushButton*>& buttons);
 
 // The field's button that empties it, named for a screen reader after the field's
 // own accessible name: "Clear Name to find".
