@@ -1298,7 +1298,7 @@ Diese Transkription wird für die private Familienforschung kostenlos angeboten 
     </message>
     <message>
         <source>the archive or library that holds it (may be empty)</source>
-        <translation>das Archiv oder die Bibliothek, die es verwahrt (darf leer bleiben)</translation>
+        <translation>Archiv oder Bibliothek, die es verwahrt (optional)</translation>
     </message>
     <message>
         <source>&amp;Place:</source>
@@ -1306,7 +1306,7 @@ Diese Transkription wird für die private Familienforschung kostenlos angeboten 
     </message>
     <message>
         <source>the parish or county it covers (may be empty)</source>
-        <translation>die Pfarrei oder der Bezirk, den es umfasst (darf leer bleiben)</translation>
+        <translation>Pfarrei oder Bezirk, den es umfasst (optional)</translation>
     </message>
 </context>
 <context>

@@ -928,7 +928,7 @@ Cette transcription est offerte gratuitement pour la recherche généalogique pe
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Fermer</translation>
+        <translation>Fe&amp;rmer</translation>
     </message>
     <message>
         <source>Closes the program</source>
@@ -1298,7 +1298,7 @@ Cette transcription est offerte gratuitement pour la recherche généalogique pe
     </message>
     <message>
         <source>the archive or library that holds it (may be empty)</source>
-        <translation>les archives ou la bibliothèque qui le conservent (peut rester vide)</translation>
+        <translation>archives ou bibliothèque qui le conservent (facultatif)</translation>
     </message>
     <message>
         <source>&amp;Place:</source>
@@ -1306,7 +1306,7 @@ Cette transcription est offerte gratuitement pour la recherche généalogique pe
     </message>
     <message>
         <source>the parish or county it covers (may be empty)</source>
-        <translation>la paroisse ou le comté qu’il couvre (peut rester vide)</translation>
+        <translation>paroisse ou comté qu’il couvre (facultatif)</translation>
     </message>
 </context>
 <context>

@@ -1298,7 +1298,7 @@ Deze transcriptie wordt gratis aangeboden voor persoonlijk genealogisch onderzoe
     </message>
     <message>
         <source>the archive or library that holds it (may be empty)</source>
-        <translation>het archief of de bibliotheek die het bewaart (mag leeg blijven)</translation>
+        <translation>archief of bibliotheek die het bewaart (optioneel)</translation>
     </message>
     <message>
         <source>&amp;Place:</source>
@@ -1306,7 +1306,7 @@ Deze transcriptie wordt gratis aangeboden voor persoonlijk genealogisch onderzoe
     </message>
     <message>
         <source>the parish or county it covers (may be empty)</source>
-        <translation>de parochie of het graafschap dat het beslaat (mag leeg blijven)</translation>
+        <translation>parochie of graafschap dat het beslaat (optioneel)</translation>
     </message>
 </context>
 <context>
