@@ -1,6 +1,7 @@
 // A window started in each language shows it whole: no English word outside the
-// record's data, and the months and numbers of the same language; a locale the program
-// has no translation for gets the whole window in English.
+// record's data, the months and numbers of the same language, and no two mnemonics one
+// Alt key reaches on one letter; a locale the program has no translation for gets the
+// whole window in English.
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -12,7 +13,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMap>
 #include <QMenu>
+#include <QMenuBar>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTabWidget>
@@ -96,6 +100,46 @@ QStringList shownTexts(const QWidget& window)
     return texts;
 }
 
+// The letter a mnemonic marks in `text`, lower case; none for a text without one.
+QChar mnemonicOf(const QString& text)
+{
+    static const QRegularExpression mnemonic(QStringLiteral("&([^&\\s])"));
+    const QRegularExpressionMatch match = mnemonic.match(QString(text).remove(QStringLiteral("&&")));
+    return match.hasMatch() ? match.captured(1).at(0).toLower() : QChar();
+}
+
+// The texts whose mnemonics share a letter where one Alt key reaches them all: the
+// menu bar's menus with the window's own buttons, and each menu's entries.
+QStringList clashingMnemonics(const QMainWindow& window)
+{
+    QList<QStringList> scopes;
+    QStringList windowScope;
+    for (const QAction* menu : window.menuBar()->actions())
+        windowScope << menu->text();
+    for (const QAbstractButton* button : window.centralWidget()->findChildren<QAbstractButton*>())
+        windowScope << button->text();
+    scopes << windowScope;
+    for (const QMenu* menu : window.findChildren<QMenu*>()) {
+        QStringList entries;
+        for (const QAction* action : menu->actions())
+            entries << action->text();
+        scopes << entries;
+    }
+    QStringList clashes;
+    for (const QStringList& scope : scopes) {
+        QMap<QChar, QString> taken;
+        for (const QString& text : scope) {
+            const QChar letter = mnemonicOf(text);
+            if (letter.isNull())
+                continue;
+            if (taken.contains(letter))
+                clashes << taken[letter] + QStringLiteral(" / ") + text;
+            taken[letter] = text;
+        }
+    }
+    return clashes;
+}
+
 // Leaves the tests after it in English, as they expect.
 struct EnglishAfterwards {
     ~EnglishAfterwards()
@@ -159,6 +203,7 @@ TEST(InterfaceLanguage, AWindowSpeaksOneLanguageWithItsMonthsAndNumbers)
         EXPECT_EQ(months.itemText(0), row.monthBoxStart[0]);
         EXPECT_EQ(months.itemText(1), row.monthBoxStart[1]);
         EXPECT_EQ(QLocale().toString(1348), row.thousands);
+        EXPECT_EQ(clashingMnemonics(fixture.window()), QStringList());
         if (*row.translation == '\0')
             continue;
 
