@@ -12,6 +12,7 @@
 
 #include "WindowFixture.h"
 #include "ui/print/PrintListWindow.h"
+#include "ui/widgets/DesignScale.h"
 
 namespace birth::testing {
 namespace {
@@ -163,6 +164,16 @@ TEST(MainWindow, GrowsFromItsDesignedSizeWithNothingCovered)
             << "the values take the width";
         EXPECT_TRUE(ui.recordPanel->rect().contains(ui.notesValue->geometry()));
     }
+}
+
+// An English caption shows whole in its designed button: only a longer translation
+// widens Print and Close.
+TEST(MainWindow, PrintAndCloseKeepTheirDesignedWidthInEnglish)
+{
+    WindowFixture fixture;
+    const WindowControls& ui = fixture.controls();
+    for (const QPushButton* button : {ui.printButton, ui.closeButton})
+        EXPECT_EQ(button->width(), scaled(75)) << button->objectName().toStdString();
 }
 
 // The size the user gave the window comes back in the next run; the default stays

@@ -47,15 +47,16 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& cap
 
 namespace {
 
-// The width a button's caption and icon take, as the style lays them out, without the
-// style's smallest width for a button.
+// The narrowest a button shows its caption and icon whole in: inside its frame, with a
+// little room either side. The style's margins are padding a designed button may
+// lack, so that an English caption that shows whole never widens its button.
 int captionWidth(const QPushButton& button)
 {
+    constexpr int kRoomEachSide = 2;
     const int text = button.fontMetrics().size(Qt::TextShowMnemonic, button.text()).width();
     const int icon = button.icon().isNull() ? 0 : button.iconSize().width() + 4;
-    const QStyle& style = *button.style();
-    return text + icon + 2 * style.pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button) +
-           2 * style.pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button);
+    const int frame = button.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button);
+    return text + icon + 2 * (frame + kRoomEachSide);
 }
 
 } // namespace
