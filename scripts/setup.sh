@@ -10,6 +10,7 @@ preset=dev
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libicu-dev libtbb-dev
+  qt6-charts-dev libqt6opengl6-dev qt6-svg-dev # the overview's charts (Qt Charts needs the OpenGL module to configure); charts saved as SVG
   qt6-tools-dev qt6-l10n-tools # lrelease builds the translations; lupdate, update_translations
   qt6-translations-l10n # Qt's own dialogs in the program's languages
   fonts-liberation fonts-dejavu-core
