@@ -64,7 +64,8 @@ void BM_LoadAndParse(benchmark::State& state)
 {
     LoadAndParse(state, pairFolder());
 }
-// The pick lists fill on a second thread: the CPU time of the whole process counts.
+// The parse runs on every core: the CPU time of all its threads counts, and the
+// script shows the wall time beside it.
 BENCHMARK(BM_LoadAndParse)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 void BM_LoadAndParseUtf8(benchmark::State& state)

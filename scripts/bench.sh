@@ -19,8 +19,10 @@ medians() {
     --benchmark_filter="${2:-.}" ${4:-} 2>/dev/null |
     awk -v prefix="${3:-}" '$1 ~ /_median$/ && $5 == "ms" {
       name = $1; sub(/_median$/, "", name); sub(/\/process_time$/, "", name)
-      # What runs on several threads is timed by the clock, the rest by CPU time.
+      # What runs on several threads is timed by the clock, the rest by CPU time; a
+      # row timed by the CPU time of the whole process has its clock time beside it.
       if (sub(/\/real_time$/, "", name)) print prefix name, $2; else print prefix name, $4
+      if ($1 ~ /\/process_time_median$/) print prefix name ":wall", $2
     }'
 }
 medians load_bench >"$scratch/figures"
@@ -124,8 +126,9 @@ read -r findTwo sortTwo findRatioTwo <<<"$(findAgainstSort "${twoCores[@]}")"
 
 Made by `scripts/bench.sh` on the 65,535-line book pair that `make-books` writes,
 and on its 262,144- and 1,000,000-line pairs for the start-ups of large registers
-(median CPU time of 9 runs, Release build; the exports, which format on every
-core, are wall time; start-up is wall time of the window
+(median CPU time of 9 runs, Release build; the load, which parses on every core,
+is the CPU time of all its threads, its wall time in the row after it; the exports,
+which format on every core, are wall time; start-up is wall time of the window
 from its creation to the first record shown, offscreen, and opening again is wall
 time from the folder chosen to the first record shown). Figures vary with the
 machine; the ratios are what the targets are about.
@@ -137,7 +140,9 @@ TEXT
   echo "|---|---|---|---|"
   split=$(figure BM_ReadAndSplit); parse=$(figure BM_LoadAndParse)
   echo "| Read and split both books | $split | | |"
-  echo "| Load: records and every pick list | $parse | $(ratio "$parse" "$split") x read and split | at most 8 x |"
+  echo "| Load: records and every pick list, CPU time of every thread | $parse | $(ratio "$parse" "$split") x read and split | at most 8 x |"
+  parseWall=$(figure BM_LoadAndParse:wall)
+  echo "| The same load, wall time | $parseWall | $(ratio "$parseWall" "$split") x read and split | |"
   utf8=$(figure pair:BM_LoadAndParseUtf8); windows=$(figure pair:BM_LoadAndParse)
   echo "| Load of the same pair written in UTF-8, run beside a Windows-1252 load of $windows | $utf8 | $(ratio "$utf8" "$windows") x the Windows-1252 load | at most 1.3 x |"
   tabs=("Name" "Birth date" "Book/Page" "Father" "Mother" "Birth place" "Residence")
