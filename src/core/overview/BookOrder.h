@@ -1,0 +1,26 @@
+#pragma once
+// Records in the order of their books: by book field, page number and line number,
+// the pages and lines not written as numbers after the others, in the order of
+// their texts; records of the same place keep the order they were given in.
+//   book "2" page "001" line "1", book "1" page "010" line "2", book "1" page "9" line "3"
+//       -> 1/9/3, 1/010/2, 2/001/1
+
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace birth {
+
+class BirthRecord;
+
+// A page or line field holding digits alone (at most nine): its number.
+//   "001" -> 1   "12" -> 12   "" , "12a", " 3" -> nothing
+std::optional<int> writtenNumber(std::string_view field);
+
+std::vector<const BirthRecord*> inBookOrder(std::span<const BirthRecord* const> records);
+
+// The runs of records of one book in a list in book order.
+std::vector<std::span<const BirthRecord* const>> bookRuns(std::span<const BirthRecord* const> inOrder);
+
+} // namespace birth
