@@ -1,6 +1,7 @@
 #include "Register.h"
 
 #include "CivilDate.h"
+#include "EntryParts.h"
 #include "NamePools.h"
 
 #include <algorithm>
@@ -16,8 +17,6 @@ constexpr int kLastRegisteredDay = dayNumber({1899, 12, 31});
 constexpr int kFirstFamilyDay = dayNumber({1850, 1, 1});
 
 constexpr int kChildrenWeights[] = {10, 16, 19, 18, 14, 10, 7, 4, 2}; // one to nine children
-constexpr std::string_view kColours[] = {"W", "B", "Mu", "C"};
-constexpr int kColourWeights[] = {820, 130, 35, 15};
 
 struct Family {
     Couple couple;
@@ -26,74 +25,15 @@ struct Family {
     bool foundlings = false;
 };
 
-std::string givenNames(Random& random, std::span<const std::string_view> pool, int middlePerMille)
-{
-    std::string given(random.pickCommon(pool));
-    if (random.chance(middlePerMille)) {
-        const std::string_view middle = random.pickCommon(pool);
-        if (middle != given)
-            given.append(" ").append(middle);
-    }
-    return given;
-}
-
-// "John Henry" -> "J. H."
-std::string initials(const std::string& given)
-{
-    std::string result;
-    bool wordStart = true;
-    for (const char c : given) {
-        if (wordStart)
-            result.append(result.empty() ? "" : " ").append(1, c).append(".");
-        wordStart = c == ' ';
-    }
-    return result;
-}
-
-// Suffixes come in the clerks' several ways of writing them, now and then before the last name.
-std::string fatherAsWritten(Random& random, const std::string& given, std::string_view surname)
-{
-    const std::string plain = given + ' ' + std::string(surname);
-    const int kind = random.below(1000);
-    if (kind < 28)
-        return plain + " Jr.";
-    if (kind < 33)
-        return plain + ", Jr.";
-    if (kind < 37)
-        return plain + " Jr";
-    if (kind < 40)
-        return given + " Jr. " + std::string(surname);
-    if (kind < 52)
-        return plain + " Sr.";
-    if (kind < 55)
-        return plain + " Sr";
-    if (kind < 67)
-        return plain + ' ' + std::string(random.pick(pools::parentNotes()));
-    return plain;
-}
-
-// A married mother: maiden name in parentheses before or after the last name, as a middle
-// name, or left out.
 void setMarriedMother(Random& random, Couple& couple, std::string_view surname)
 {
-    static constexpr int kFormWeights[] = {45, 22, 27, 6};
     const std::string given = givenNames(random, pools::femaleNames(), 200);
     std::string maiden(random.pickCommon(pools::surnames()));
     while (maiden == surname)
         maiden = random.pickCommon(pools::surnames());
-    const std::string married(surname);
-    const std::string forms[] = {
-        given + " (" + maiden + ") " + married,
-        given + ' ' + married + " (" + maiden + ')',
-        given + ' ' + married,
-        given + ' ' + maiden + ' ' + married,
-    };
-    const int usual = random.weighted(kFormWeights);
-    const int other = usual == 2 ? 0 : 2;
-    couple.mother = forms[usual];
-    couple.motherOtherForm = forms[other];
-    if (usual == 2 && random.chance(30))
-        couple.mother += " (dec'd)";
+    MotherForms forms = marriedMotherForms(random, given, maiden, surname);
+    couple.mother = std::move(forms.usual);
+    couple.motherOtherForm = std::move(forms.other);
 }
 
 // A mother without a known husband: the child takes her own last name.
@@ -133,49 +73,6 @@ Family makeFamily(Random& random)
     return family;
 }
 
-int registrationDelay(Random& random)
-{
-    const int kind = random.below(100);
-    if (kind < 75)
-        return random.between(2, 60);
-    if (kind < 95)
-        return random.between(61, 240);
-    return random.between(241, 900);
-}
-
-std::string childName(Random& random, bool male, std::vector<std::string>& siblingNames)
-{
-    const auto pool = male ? pools::maleNames() : pools::femaleNames();
-    std::string name = givenNames(random, pool, 250);
-    for (int retry = 0; retry < 4 && std::ranges::find(siblingNames, name) != siblingNames.end(); ++retry)
-        name = givenNames(random, pool, 250);
-    siblingNames.push_back(name);
-    return name;
-}
-
-void addNote(Random& random, const Family& family, Birth& birth)
-{
-    const int delay = birth.registeredDay - birth.bornDay;
-    if (random.chance(4)) {
-        birth.firstName.clear();
-        birth.note = "stillborn";
-    } else if (random.chance(5)) {
-        birth.firstName.clear();
-        birth.note = "not named";
-    } else if (family.foundlings) {
-        birth.note = "foundling";
-    } else if (family.couple.father == "---" && random.chance(300)) {
-        birth.note = "illegitimate";
-    } else if (delay > 365 && random.chance(400)) {
-        birth.note = "late entry";
-    } else if (random.chance(10)) {
-        const auto nicknames = birth.male ? pools::maleNicknames() : pools::femaleNicknames();
-        birth.note = "called \"" + std::string(random.pick(nicknames)) + '"';
-    } else if (random.chance(8)) {
-        birth.note = random.pick(pools::entryNotes());
-    }
-}
-
 Birth makeChild(Random& random, const Family& family, int couple, int bornDay, int registeredDay,
                 std::vector<std::string>& siblingNames)
 {
@@ -188,7 +85,7 @@ Birth makeChild(Random& random, const Family& family, int couple, int bornDay, i
     birth.registeredDay = registeredDay;
     birth.place =
         random.chance(750) ? family.couple.residence : std::string(random.pickCommon(pools::places()));
-    addNote(random, family, birth);
+    addNote(random, family.couple, family.foundlings, birth);
     return birth;
 }
 
@@ -213,9 +110,24 @@ void addChildren(Random& random, const Family& family, int couple, std::size_t e
     }
 }
 
-// Orders the births by registration day; the generation order breaks ties so that twins,
-// generated together, stay side by side and the result does not depend on the sort algorithm.
-std::vector<Birth> inRegistrationOrder(std::vector<Birth> births)
+} // namespace
+
+Register makeRegister(Random& random, int entryCount)
+{
+    Register result;
+    const auto wanted = static_cast<std::size_t>(entryCount);
+    std::vector<Birth> births;
+    while (births.size() < wanted) {
+        const Family family = makeFamily(random);
+        result.couples.push_back(family.couple);
+        addChildren(random, family, static_cast<int>(result.couples.size()) - 1, wanted, births);
+    }
+    const std::vector<int> order = registrationOrder(births);
+    result.births = reordered(std::move(births), order);
+    return result;
+}
+
+std::vector<int> registrationOrder(std::span<const Birth> births)
 {
     std::vector<int> order(births.size());
     std::iota(order.begin(), order.end(), 0);
@@ -225,6 +137,11 @@ std::vector<Birth> inRegistrationOrder(std::vector<Birth> births)
         return first.registeredDay != second.registeredDay ? first.registeredDay < second.registeredDay
                                                            : a < b;
     });
+    return order;
+}
+
+std::vector<Birth> reordered(std::vector<Birth> births, std::span<const int> order)
+{
     std::vector<int> newIndex(births.size());
     for (std::size_t i = 0; i < order.size(); ++i)
         newIndex[static_cast<std::size_t>(order[i])] = static_cast<int>(i);
@@ -238,22 +155,6 @@ std::vector<Birth> inRegistrationOrder(std::vector<Birth> births)
         sorted.push_back(std::move(birth));
     }
     return sorted;
-}
-
-} // namespace
-
-Register makeRegister(Random& random, int entryCount)
-{
-    Register result;
-    const auto wanted = static_cast<std::size_t>(entryCount);
-    std::vector<Birth> births;
-    while (births.size() < wanted) {
-        const Family family = makeFamily(random);
-        result.couples.push_back(family.couple);
-        addChildren(random, family, static_cast<int>(result.couples.size()) - 1, wanted, births);
-    }
-    result.births = inRegistrationOrder(std::move(births));
-    return result;
 }
 
 } // namespace birth::sample

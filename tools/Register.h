@@ -2,6 +2,7 @@
 
 #include "Random.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -38,5 +39,12 @@ struct Register {
 // The county's births of about 1871 to 1899, exactly entryCount of them, as families of a
 // few children each, in the order the clerks entered them.
 Register makeRegister(Random& random, int entryCount);
+
+// The births' indices by registration day; the generation order breaks ties so that twins,
+// generated together, stay side by side and the result does not depend on the sort algorithm.
+std::vector<int> registrationOrder(std::span<const Birth> births);
+
+// The births taken in `order`, each twin's index following its twin.
+std::vector<Birth> reordered(std::vector<Birth> births, std::span<const int> order);
 
 } // namespace birth::sample

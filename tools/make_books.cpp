@@ -1,14 +1,16 @@
 // make-books: writes a deterministic pair of sample book files, "velmoras.vlm" (book 1) and
 // "velmora2.vlm" (book 2), for trying out and measuring the browser.
 //
-//   make-books <output-dir> [--lines N] [--utf8]
+//   make-books <output-dir> [--lines N] [--utf8] [--generations]
 //   make-books --help
 
 #include "LineFormat.h"
 #include "PageLayout.h"
+#include "Population.h"
 #include "Random.h"
 #include "Register.h"
 #include "Transcription.h"
+#include "TruthFile.h"
 
 #include <charconv>
 #include <filesystem>
@@ -27,12 +29,13 @@ constexpr int kMaxLines = 1'000'000;
 constexpr std::uint64_t kSeed = 0x5EED'1871'1899'0001ULL;
 constexpr int kBook1Percent = 55;
 
-constexpr std::string_view kUsage = "usage: make-books <output-dir> [--lines N] [--utf8]\n";
+constexpr std::string_view kUsage = "usage: make-books <output-dir> [--lines N] [--utf8] [--generations]\n";
 
 struct Options {
     std::filesystem::path outputDir;
     int lines = kSampleLines;
-    bool utf8 = false; // the same entries, accented names and all, written in UTF-8
+    bool utf8 = false;        // the same entries, accented names and all, written in UTF-8
+    bool generations = false; // a population over 150 years, with its truth file
     bool help = false;
 };
 
@@ -58,6 +61,8 @@ std::optional<Options> parseOptions(int argc, char** argv)
             options.lines = *count;
         } else if (arg == "--utf8") {
             options.utf8 = true;
+        } else if (arg == "--generations") {
+            options.generations = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (!haveDir && !arg.starts_with("-")) {
@@ -78,6 +83,8 @@ void printHelp()
               << "  --lines N   N lines in all, from 2 to " << kMaxLines << ", " << kBook1Percent
               << "% of them in book 1 (default " << kSampleLines << ")\n"
               << "  --utf8      the same entries in UTF-8 instead of Windows-1252\n"
+              << "  --generations  births of 1750 to 1899 whose children marry and have children\n"
+              << "              here, with " << kTruthFileName << " saying whose child each is\n"
               << "  --help      this text\n\n"
               << "Page and line numbers keep to the three digits of their fields for any N: a large\n"
               << "book gets more lines a page, about one 960th of its lines, and never a page 1000.\n";
@@ -114,6 +121,17 @@ bool writeBook(const std::filesystem::path& path, Transcriber& transcriber, int 
     return static_cast<bool>(file);
 }
 
+bool writeTruthFile(const std::filesystem::path& path, const Population& population,
+                    std::span<const Position> positions)
+{
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    writeTruth(file, population.parentage, positions);
+    file.close();
+    if (!file)
+        std::cerr << "make-books: cannot write " << path.string() << '\n';
+    return static_cast<bool>(file);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -131,7 +149,9 @@ int main(int argc, char** argv)
     std::filesystem::create_directories(options->outputDir, error);
 
     Random random(kSeed);
-    const Register reg = makeRegister(random, options->lines);
+    const Population population = options->generations ? makePopulation(random, options->lines)
+                                                       : Population{makeRegister(random, options->lines), {}};
+    const Register& reg = population.reg;
     const int book1Lines = (options->lines * kBook1Percent + 50) / 100;
 
     std::vector<Position> positions = layOutBook(random, 1, book1Lines);
@@ -142,6 +162,7 @@ int main(int argc, char** argv)
     const bool written =
         writeBook(options->outputDir / "velmoras.vlm", transcriber, 0, book1Lines, options->utf8) &&
         writeBook(options->outputDir / "velmora2.vlm", transcriber, book1Lines, options->lines,
-                  options->utf8);
+                  options->utf8) &&
+        (!options->generations || writeTruthFile(options->outputDir / kTruthFileName, population, positions));
     return written ? 0 : 1;
 }

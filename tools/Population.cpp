@@ -1,0 +1,588 @@
+#include "Population.h"
+
+#include "CivilDate.h"
+#include "EntryParts.h"
+#include "NamePools.h"
+
+#include "core/people/FirstNameVariantTable.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace birth::sample {
+
+namespace {
+
+constexpr int kFirstRegisteredDay = dayNumber({1750, 1, 1});
+constexpr int kLastRegisteredDay = dayNumber({1899, 12, 31});
+// Settlers arrive a generation before the register opens, so that its first years already
+// hold grown children of the county marrying one another.
+constexpr int kFirstYear = 1715;
+constexpr int kLastYear = 1899;
+constexpr int kYears = kLastYear - kFirstYear + 1;
+constexpr int kDaysPerYear = 365;
+
+constexpr int kChildrenWeights[] = {18, 18, 16, 14, 11, 8, 6, 4, 3, 1, 1}; // one to eleven children
+// Ages at a first marriage, from 16 for a bride and from 19 for a groom.
+constexpr int kFirstBrideAge = 16;
+constexpr int kBrideAgeWeights[] = {2, 5, 9, 12, 13, 12, 11, 9, 7, 5, 4, 3, 2, 2, 1, 1, 1, 1, 1};
+constexpr int kFirstGroomAge = 19;
+constexpr int kGroomAgeWeights[] = {2, 4, 7, 10, 12, 12, 11, 10, 8, 7, 5, 4, 3, 2, 2, 1, 1, 1, 1, 1, 1, 1};
+// A mother's last child comes before she is 45 to 47; no couple's births spread over more
+// years than that leaves, nor over more than 28.
+constexpr int kLastMotherAge = 45;
+constexpr int kLongestFamilyYears = 28;
+constexpr int kFewestDaysBetweenBirths = 420;
+constexpr int kMostDaysBetweenBirths = 1200;
+
+constexpr int kMarryingWomenPerMille = 740;
+constexpr int kMarryingMenPerMille = 700;
+constexpr int kNativeSpousePerMille = 850; // of the county's brides, those who look for a groom here
+constexpr int kUnwedMotherPerMille = 25;
+constexpr int kNamedForFatherPerMille = 180;
+constexpr int kNamedForGrandfatherPerMille = 90;
+constexpr int kNamedForMotherPerMille = 120;
+constexpr int kJuniorWrittenPerMille = 450;
+constexpr int kMiddleNamePerMille = 450;
+constexpr int kVariantPerMille = 20;
+constexpr int kInitialsPerMille = 15;
+constexpr int kSameNamedSettlersPerMille = 40;
+constexpr int kSameNamedYearsApart = 30;
+
+struct Person {
+    std::string given;
+    std::string surname; // the one born with
+    bool male = false;
+    int bornDay = 0;
+    int parents = -1;      // index of the union born to, -1 for a newcomer
+    int birth = -1;        // index of the own birth among the register's, -1 when not in it
+    bool namesake = false; // named for his father
+};
+
+struct Union {
+    int husband = -1; // -1 when the father is not known
+    int wife = -1;    // -1 for a foundling's unknown mother
+    int colour = 0;
+    std::string surname; // the children's
+    Couple couple;
+    bool foundlings = false;
+};
+
+// A given name's first word as another spelling, abbreviation or familiar form the finder
+// knows for it; the name itself where it knows none.
+std::string variantOf(Random& random, const std::string& given)
+{
+    const std::size_t blank = given.find(' ');
+    const std::string_view first = std::string_view(given).substr(0, blank);
+    for (const std::string_view row : kFirstNameVariantTable) {
+        std::vector<std::string_view> words;
+        for (std::size_t start = 0; start < row.size();) {
+            const std::size_t end = std::min(row.find(' ', start), row.size());
+            words.push_back(row.substr(start, end - start));
+            start = end + 1;
+        }
+        if (std::ranges::find(words, first) == words.end())
+            continue;
+        std::string_view other = first;
+        while (other == first)
+            other = words[static_cast<std::size_t>(random.below(static_cast<int>(words.size())))];
+        return std::string(other) + (blank == std::string::npos ? "" : given.substr(blank));
+    }
+    return given;
+}
+
+// A given name as a clerk wrote a parent born here: now and then in another form.
+std::string writtenGiven(Random& random, const std::string& given)
+{
+    if (random.chance(kVariantPerMille))
+        return variantOf(random, given);
+    if (random.chance(kInitialsPerMille))
+        return initials(given);
+    return given;
+}
+
+class Simulation {
+  public:
+    Simulation(Random random, std::int64_t settlersPerThousandYears)
+        : m_random(random), m_settlersPerThousandYears(settlersPerThousandYears)
+    {
+    }
+
+    void run()
+    {
+        for (int year = kFirstYear; year <= kLastYear; ++year) {
+            m_firstUnionOfYear[static_cast<std::size_t>(year - kFirstYear)] =
+                static_cast<int>(m_unions.size());
+            settle(year);
+            marry(year);
+        }
+    }
+
+    std::size_t birthCount() const { return m_births.size(); }
+    Random& random() { return m_random; }
+
+    Population take(std::size_t entryCount);
+
+  private:
+    struct Bucket {
+        std::vector<int> women;
+        std::vector<int> men;
+    };
+
+    void settle(int year);
+    void settleCouple(int year);
+    void settleSingleMother(int year, bool fatherUnknown);
+    void marry(int year);
+    int addUnion(Union&& added) // returns its index
+    {
+        m_unions.push_back(std::move(added));
+        return static_cast<int>(m_unions.size()) - 1;
+    }
+    void marryNatives(int husband, int wife, int day);
+    void marryNewcomer(int native, int day);
+    void haveUnwedChild(int mother);
+    void addChildren(int unionIndex, int wifeBornDay, int firstDay, int count);
+    int addChild(int unionIndex, int bornDay, int registeredDay, bool firstSon, bool firstDaughter,
+                 std::vector<std::string>& siblingNames);
+    std::string childGiven(const Union& family, bool male, bool firstOfSex,
+                           std::vector<std::string>& siblingNames, bool& namesake);
+    void planLife(int person);
+    Couple coupleOf(const Union& family);
+    std::string residenceOf(int person);
+    int newcomer(bool male, int bornDay);
+    Person& person(int index) { return m_persons[static_cast<std::size_t>(index)]; }
+    const Union* parentsOf(int index) const
+    {
+        const int parents = m_persons[static_cast<std::size_t>(index)].parents;
+        return parents < 0 ? nullptr : &m_unions[static_cast<std::size_t>(parents)];
+    }
+
+    Random m_random;
+    std::int64_t m_settlersPerThousandYears;
+    std::vector<Person> m_persons;
+    std::vector<Union> m_unions;
+    std::vector<Birth> m_births; // in the order made
+    std::array<Bucket, kYears> m_marrying{};
+    std::array<int, kYears> m_firstUnionOfYear{};
+};
+
+int Simulation::newcomer(bool male, int bornDay)
+{
+    Person added;
+    added.male = male;
+    added.bornDay = bornDay;
+    added.given = givenNames(m_random, male ? pools::maleNames() : pools::femaleNames(), 300);
+    // From all over, so the county's common names are less common among them.
+    added.surname = m_random.pick(pools::surnames());
+    m_persons.push_back(std::move(added));
+    return static_cast<int>(m_persons.size()) - 1;
+}
+
+void Simulation::settle(int year)
+{
+    // Most come while the county is settled, fewer once its land is taken.
+    const std::int64_t perThousandYears =
+        m_settlersPerThousandYears * std::max(1000, 3000 - (year - kFirstYear) * 20) / 1000;
+    const int count = static_cast<int>(perThousandYears / 1000) +
+                      (m_random.chance(static_cast<int>(perThousandYears % 1000)) ? 1 : 0);
+    for (int settler = 0; settler < count; ++settler) {
+        const int kind = m_random.below(1000);
+        if (kind < 955)
+            settleCouple(year);
+        else
+            settleSingleMother(year, kind >= 990);
+    }
+}
+
+int dayIn(Random& random, int year)
+{
+    return dayNumber({year, 1, 1}) + random.below(kDaysPerYear);
+}
+
+// A couple moving in, now and then one of the same names as a couple of a generation or two
+// before: another couple all the same, whose births a family of one couple must not take.
+void Simulation::settleCouple(int year)
+{
+    const int arrival = dayIn(m_random, year);
+    const int wifeAge = m_random.between(17, 34);
+    const int wife = newcomer(false, arrival - wifeAge * kDaysPerYear - m_random.below(kDaysPerYear));
+    const int husband = newcomer(true, person(wife).bornDay - m_random.between(0, 8 * kDaysPerYear));
+    while (person(wife).surname == person(husband).surname)
+        person(wife).surname = m_random.pickCommon(pools::surnames());
+
+    Union family;
+    family.husband = husband;
+    family.wife = wife;
+    family.colour = m_random.weighted(kColourWeights);
+    const int earlierYears = year - kSameNamedYearsApart - kFirstYear;
+    const int earlier = earlierYears >= 0 ? m_firstUnionOfYear[static_cast<std::size_t>(earlierYears)] : 0;
+    if (earlier > 0 && m_random.chance(kSameNamedSettlersPerMille)) {
+        const Union& namesakes = m_unions[static_cast<std::size_t>(m_random.below(earlier))];
+        if (namesakes.husband >= 0 && namesakes.wife >= 0 && !namesakes.couple.father.starts_with("---")) {
+            person(husband).given = m_persons[static_cast<std::size_t>(namesakes.husband)].given;
+            person(husband).surname = m_persons[static_cast<std::size_t>(namesakes.husband)].surname;
+            person(wife).given = m_persons[static_cast<std::size_t>(namesakes.wife)].given;
+            person(wife).surname = m_persons[static_cast<std::size_t>(namesakes.wife)].surname;
+            family.surname = person(husband).surname;
+            family.colour = namesakes.colour;
+            family.couple = namesakes.couple;
+            const int index = addUnion(std::move(family));
+            addChildren(index, person(wife).bornDay, arrival, m_random.weighted(kChildrenWeights) + 1);
+            return;
+        }
+    }
+    family.surname = person(husband).surname;
+    family.couple = coupleOf(family);
+    const int index = addUnion(std::move(family));
+    addChildren(index, person(wife).bornDay, arrival, m_random.weighted(kChildrenWeights) + 1);
+}
+
+// A mother without a known husband, or a foundling's unknown parents: one or two children.
+void Simulation::settleSingleMother(int year, bool fatherUnknown)
+{
+    const int arrival = dayIn(m_random, year);
+    Union family;
+    family.colour = m_random.weighted(kColourWeights);
+    family.couple.father = fatherUnknown ? "Unknown" : "---";
+    family.foundlings = fatherUnknown && m_random.chance(300);
+    family.couple.colour = kColours[static_cast<std::size_t>(family.colour)];
+    family.couple.residence = m_random.pickCommon(pools::places());
+    int wifeBorn = arrival - m_random.between(17, 30) * kDaysPerYear;
+    if (family.foundlings) {
+        family.surname = m_random.pickCommon(pools::surnames());
+        family.couple.mother = "Unknown";
+        family.couple.motherOtherForm = "Unknown";
+    } else {
+        family.wife = newcomer(false, wifeBorn);
+        family.surname = person(family.wife).surname;
+        family.couple.mother = person(family.wife).given + ' ' + family.surname;
+        family.couple.motherOtherForm = family.couple.mother;
+    }
+    const int children = m_random.chance(800) ? 1 : 2;
+    const int index = addUnion(std::move(family));
+    addChildren(index, wifeBorn, arrival, children);
+}
+
+std::string Simulation::residenceOf(int index)
+{
+    const Union* parents = parentsOf(index);
+    if (parents != nullptr && m_random.chance(800))
+        return parents->couple.residence;
+    return std::string(m_random.pickCommon(pools::places()));
+}
+
+// The names as the clerks wrote them for a couple's births: a parent born here by the name
+// of the own birth, now and then in another form; a son named for his father often with "Jr".
+Couple Simulation::coupleOf(const Union& family)
+{
+    Couple couple;
+    couple.colour = kColours[static_cast<std::size_t>(family.colour)];
+    const Person& husband = m_persons[static_cast<std::size_t>(family.husband)];
+    const Person& wife = m_persons[static_cast<std::size_t>(family.wife)];
+    couple.residence = residenceOf(husband.parents >= 0 ? family.husband : family.wife);
+    if (husband.parents < 0) {
+        couple.father = fatherAsWritten(
+            m_random, m_random.chance(40) ? initials(husband.given) : husband.given, husband.surname);
+    } else {
+        const std::string given = writtenGiven(m_random, husband.given);
+        couple.father = given + ' ' + husband.surname;
+        if (husband.namesake && m_random.chance(kJuniorWrittenPerMille))
+            couple.father += m_random.chance(800) ? " Jr." : " Jr";
+        else if (m_random.chance(12))
+            couple.father += ' ' + std::string(m_random.pick(pools::parentNotes()));
+    }
+    couple.occupation =
+        m_random.chance(550) ? "Farmer" : std::string(m_random.pickCommon(pools::occupations()));
+    const std::string wifeGiven = wife.parents < 0 ? wife.given : writtenGiven(m_random, wife.given);
+    MotherForms forms = marriedMotherForms(m_random, wifeGiven, wife.surname, husband.surname);
+    couple.mother = std::move(forms.usual);
+    couple.motherOtherForm = std::move(forms.other);
+    return couple;
+}
+
+void Simulation::marry(int year)
+{
+    Bucket& bucket = m_marrying[static_cast<std::size_t>(year - kFirstYear)];
+    const auto shuffle = [this](std::vector<int>& people) {
+        for (std::size_t i = people.size(); i > 1; --i)
+            std::swap(people[i - 1], people[static_cast<std::size_t>(m_random.below(static_cast<int>(i)))]);
+    };
+    shuffle(bucket.women);
+    shuffle(bucket.men);
+    std::array<std::vector<int>, std::size(kColours)> groomsByColour;
+    for (const int man : bucket.men)
+        groomsByColour[static_cast<std::size_t>(parentsOf(man)->colour)].push_back(man);
+
+    for (const int woman : bucket.women) {
+        const int day = dayIn(m_random, year);
+        std::vector<int>& grooms = groomsByColour[static_cast<std::size_t>(parentsOf(woman)->colour)];
+        // A brother is no groom: the next one is tried instead.
+        if (grooms.size() >= 2 && person(grooms.back()).parents == person(woman).parents)
+            std::swap(grooms.back(), grooms.front());
+        if (!grooms.empty() && person(grooms.back()).parents != person(woman).parents &&
+            m_random.chance(kNativeSpousePerMille)) {
+            marryNatives(grooms.back(), woman, day);
+            grooms.pop_back();
+        } else {
+            marryNewcomer(woman, day);
+        }
+    }
+    for (const auto& grooms : groomsByColour) {
+        for (const int man : grooms)
+            marryNewcomer(man, dayIn(m_random, year));
+    }
+    bucket = {};
+}
+
+void Simulation::marryNatives(int husband, int wife, int day)
+{
+    Union family;
+    family.husband = husband;
+    family.wife = wife;
+    family.colour = parentsOf(husband)->colour;
+    family.surname = person(husband).surname;
+    family.couple = coupleOf(family);
+    const int index = addUnion(std::move(family));
+    addChildren(index, person(wife).bornDay, day, m_random.weighted(kChildrenWeights) + 1);
+}
+
+void Simulation::marryNewcomer(int native, int day)
+{
+    const bool nativeMan = person(native).male;
+    const int age = (day - person(native).bornDay) / kDaysPerYear;
+    const int spouseAge =
+        nativeMan ? std::max(16, age - m_random.between(0, 8)) : age + m_random.between(0, 8);
+    const int spouse = newcomer(!nativeMan, day - spouseAge * kDaysPerYear - m_random.below(kDaysPerYear));
+    Union family;
+    family.husband = nativeMan ? native : spouse;
+    family.wife = nativeMan ? spouse : native;
+    while (person(family.wife).surname == person(family.husband).surname)
+        person(spouse).surname = m_random.pickCommon(pools::surnames());
+    family.colour = parentsOf(native)->colour;
+    family.surname = person(family.husband).surname;
+    family.couple = coupleOf(family);
+    const int wifeBorn = person(family.wife).bornDay;
+    const int index = addUnion(std::move(family));
+    addChildren(index, wifeBorn, day, m_random.weighted(kChildrenWeights) + 1);
+}
+
+// A daughter of the county with a child before she marries: the child takes her surname,
+// the father unknown.
+void Simulation::haveUnwedChild(int mother)
+{
+    Union family;
+    family.wife = mother;
+    family.colour = parentsOf(mother)->colour;
+    family.surname = person(mother).surname;
+    family.couple.father = "---";
+    family.couple.colour = kColours[static_cast<std::size_t>(family.colour)];
+    family.couple.residence = residenceOf(mother);
+    family.couple.mother = writtenGiven(m_random, person(mother).given) + ' ' + family.surname;
+    family.couple.motherOtherForm = family.couple.mother;
+    const int bornDay = person(mother).bornDay;
+    const int index = addUnion(std::move(family));
+    addChildren(index, bornDay, bornDay + m_random.between(16, 23) * kDaysPerYear, 1);
+}
+
+void Simulation::addChildren(int unionIndex, int wifeBornDay, int firstDay, int count)
+{
+    std::vector<std::string> siblingNames;
+    int bornDay = firstDay + m_random.between(120, 700);
+    const int lastDay =
+        std::min({wifeBornDay + kLastMotherAge * kDaysPerYear + m_random.below(2 * kDaysPerYear),
+                  bornDay + kLongestFamilyYears * kDaysPerYear, kLastRegisteredDay});
+    bool firstSon = true;
+    bool firstDaughter = true;
+    for (int child = 0; child < count && bornDay <= lastDay; ++child) {
+        const bool twins = m_random.chance(12);
+        const int registeredDay = bornDay + registrationDelay(m_random);
+        std::array<int, 2> born{-1, -1};
+        for (int& added : std::span(born).first(twins ? 2 : 1)) {
+            added = addChild(unionIndex, bornDay, registeredDay, firstSon, firstDaughter, siblingNames);
+            (person(added).male ? firstSon : firstDaughter) = false;
+        }
+        if (twins && person(born[0]).birth >= 0 && person(born[1]).birth >= 0) {
+            m_births[static_cast<std::size_t>(person(born[0]).birth)].twin = person(born[1]).birth;
+            m_births[static_cast<std::size_t>(person(born[1]).birth)].twin = person(born[0]).birth;
+        }
+        bornDay += m_random.between(kFewestDaysBetweenBirths, kMostDaysBetweenBirths);
+    }
+}
+
+std::string Simulation::childGiven(const Union& family, bool male, bool firstOfSex,
+                                   std::vector<std::string>& siblingNames, bool& namesake)
+{
+    if (firstOfSex && male && family.husband >= 0) {
+        if (m_random.chance(kNamedForFatherPerMille)) {
+            namesake = true;
+            siblingNames.push_back(m_persons[static_cast<std::size_t>(family.husband)].given);
+            return siblingNames.back();
+        }
+        if (const Union* grandparents = parentsOf(family.husband);
+            grandparents != nullptr && grandparents->husband >= 0 &&
+            m_random.chance(kNamedForGrandfatherPerMille)) {
+            siblingNames.push_back(m_persons[static_cast<std::size_t>(grandparents->husband)].given);
+            return siblingNames.back();
+        }
+    }
+    if (firstOfSex && !male && family.wife >= 0 && m_random.chance(kNamedForMotherPerMille)) {
+        siblingNames.push_back(m_persons[static_cast<std::size_t>(family.wife)].given);
+        return siblingNames.back();
+    }
+    // Middle names vary more than first names: a family's own names, a saint's, a friend's.
+    const auto pool = male ? pools::maleNames() : pools::femaleNames();
+    std::string given;
+    for (int retry = 0;
+         retry < 4 && (given.empty() || std::ranges::find(siblingNames, given) != siblingNames.end());
+         ++retry) {
+        given = m_random.pickCommon(pool);
+        if (const std::string_view middle = m_random.pick(pool);
+            middle != given && m_random.chance(kMiddleNamePerMille))
+            given.append(" ").append(middle);
+    }
+    siblingNames.push_back(given);
+    return given;
+}
+
+int Simulation::addChild(int unionIndex, int bornDay, int registeredDay, bool firstSon, bool firstDaughter,
+                         std::vector<std::string>& siblingNames)
+{
+    const Union& family = m_unions[static_cast<std::size_t>(unionIndex)];
+    Person child;
+    child.male = m_random.below(1000) < 512;
+    child.bornDay = bornDay;
+    child.parents = unionIndex;
+    child.surname = family.surname;
+    child.given =
+        childGiven(family, child.male, child.male ? firstSon : firstDaughter, siblingNames, child.namesake);
+
+    Birth birth;
+    birth.couple = unionIndex;
+    birth.lastName = child.surname;
+    birth.firstName = child.given;
+    birth.male = child.male;
+    birth.bornDay = bornDay;
+    birth.registeredDay = registeredDay;
+    birth.place =
+        m_random.chance(750) ? family.couple.residence : std::string(m_random.pickCommon(pools::places()));
+    addNote(m_random, family.couple, family.foundlings, birth);
+    const bool lives = !birth.firstName.empty() && birth.note != "lived 3 days";
+    if (bornDay >= kFirstRegisteredDay && registeredDay <= kLastRegisteredDay) {
+        child.birth = static_cast<int>(m_births.size());
+        m_births.push_back(std::move(birth));
+    }
+    m_persons.push_back(std::move(child));
+    const int index = static_cast<int>(m_persons.size()) - 1;
+    if (lives)
+        planLife(index);
+    return index;
+}
+
+// Whether and when a child of the county marries here; a few daughters have a child first.
+void Simulation::planLife(int index)
+{
+    const bool male = person(index).male;
+    if (!male && m_random.chance(kUnwedMotherPerMille))
+        haveUnwedChild(index);
+    if (!m_random.chance(male ? kMarryingMenPerMille : kMarryingWomenPerMille))
+        return;
+    const int age = male ? kFirstGroomAge + m_random.weighted(kGroomAgeWeights)
+                         : kFirstBrideAge + m_random.weighted(kBrideAgeWeights);
+    const int year = civilDate(person(index).bornDay).year + age;
+    if (year > kLastYear)
+        return;
+    Bucket& bucket = m_marrying[static_cast<std::size_t>(year - kFirstYear)];
+    (male ? bucket.men : bucket.women).push_back(index);
+}
+
+Population Simulation::take(std::size_t entryCount)
+{
+    // The entries made beyond those asked for are lost, as entries are: their people stay,
+    // born elsewhere as far as the register tells.
+    std::vector<bool> lost(m_births.size(), false);
+    for (std::size_t excess = m_births.size() - entryCount; excess > 0;) {
+        const auto drawn = static_cast<std::size_t>(m_random.below(static_cast<int>(m_births.size())));
+        if (lost[drawn])
+            continue;
+        lost[drawn] = true;
+        if (const int twin = m_births[drawn].twin; twin >= 0)
+            m_births[static_cast<std::size_t>(twin)].twin = -1;
+        --excess;
+    }
+    std::vector<int> keptIndex(m_births.size(), -1);
+    std::vector<Birth> kept;
+    kept.reserve(entryCount);
+    for (std::size_t made = 0; made < m_births.size(); ++made) {
+        if (lost[made])
+            continue;
+        keptIndex[made] = static_cast<int>(kept.size());
+        kept.push_back(std::move(m_births[made]));
+    }
+    for (Birth& birth : kept) {
+        if (birth.twin >= 0)
+            birth.twin = keptIndex[static_cast<std::size_t>(birth.twin)];
+    }
+    const std::vector<int> order = registrationOrder(kept);
+    std::vector<int> registeredIndex(kept.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        registeredIndex[static_cast<std::size_t>(order[i])] = static_cast<int>(i);
+    const auto ownBirth = [&](int index) {
+        if (index < 0)
+            return -1;
+        const int made = m_persons[static_cast<std::size_t>(index)].birth;
+        const int keptAt = made < 0 ? -1 : keptIndex[static_cast<std::size_t>(made)];
+        return keptAt < 0 ? -1 : registeredIndex[static_cast<std::size_t>(keptAt)];
+    };
+
+    Population population;
+    population.reg.births = reordered(std::move(kept), order);
+    population.parentage.reserve(population.reg.births.size());
+    for (const Birth& birth : population.reg.births) {
+        const Union& family = m_unions[static_cast<std::size_t>(birth.couple)];
+        const bool named = family.husband >= 0 || family.wife >= 0;
+        population.parentage.push_back(
+            {named ? birth.couple : -1, ownBirth(family.husband), ownBirth(family.wife)});
+    }
+    population.reg.couples.reserve(m_unions.size());
+    for (Union& family : m_unions)
+        population.reg.couples.push_back(std::move(family.couple));
+    return population;
+}
+
+Simulation simulated(const Random& random, std::int64_t settlersPerThousandYears)
+{
+    Simulation simulation(random, settlersPerThousandYears);
+    simulation.run();
+    return simulation;
+}
+
+} // namespace
+
+// The births grow with the settlers, not quite in proportion, as the county's children find
+// more spouses among one another the more there are: each run corrects the settlers by how
+// far its births missed, until a run brings a few more births than asked for.
+Population makePopulation(Random& random, int entryCount)
+{
+    const auto wanted = static_cast<std::int64_t>(entryCount);
+    std::int64_t settlers = std::max<std::int64_t>(wanted / 4, 20);
+    Simulation simulation = simulated(random, settlers);
+    for (int run = 0; run < 8; ++run) {
+        const auto births = std::max<std::int64_t>(static_cast<std::int64_t>(simulation.birthCount()), 1);
+        if (births >= wanted && births * 100 <= wanted * 105)
+            break;
+        settlers = std::max<std::int64_t>(settlers * wanted * 102 / (100 * births), 1);
+        simulation = simulated(random, settlers);
+    }
+    while (static_cast<std::int64_t>(simulation.birthCount()) < wanted) {
+        settlers = settlers * 21 / 20 + 1;
+        simulation = simulated(random, settlers);
+    }
+    Population population = simulation.take(static_cast<std::size_t>(wanted));
+    random = simulation.random();
+    return population;
+}
+
+} // namespace birth::sample
