@@ -1,0 +1,131 @@
+#include "core/family/FamilyKeys.h"
+
+#include <tbb/blocked_range.h>
+#include <tbb/enumerable_thread_specific.h>
+#include <tbb/parallel_for.h>
+
+#include <array>
+#include <functional>
+#include <unordered_map>
+
+#include "core/export/ParentNames.h"
+#include "core/people/NameFolding.h"
+#include "core/records/BirthRecord.h"
+
+namespace birth {
+
+namespace {
+
+constexpr std::uint64_t mix(std::uint64_t value)
+{
+    value += 0x9E3779B97F4A7C15ULL;
+    value = (value ^ (value >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    value = (value ^ (value >> 27)) * 0x94D049BB133111EBULL;
+    return value ^ (value >> 31);
+}
+
+// The parts in their order; 0 when every part is 0.
+std::uint64_t joined(std::initializer_list<std::uint64_t> parts)
+{
+    std::uint64_t key = 0;
+    bool given = false;
+    for (const std::uint64_t part : parts) {
+        key = mix(key ^ part);
+        given = given || part != 0;
+    }
+    return given ? key : 0;
+}
+
+// Folds texts, remembering those met before: names and places repeat throughout a register.
+class Folder {
+  public:
+    explicit Folder(const std::string& locale) : m_folding(locale) {}
+
+    std::uint64_t keyOf(std::string_view text, TextEncoding encoding)
+    {
+        if (text.empty())
+            return 0;
+        auto& known = m_known[static_cast<std::size_t>(encoding)];
+        const auto [entry, added] = known.try_emplace(text, 0);
+        if (added) {
+            m_decoded.clear();
+            appendDecoded(text, encoding, m_decoded);
+            const std::string folded = m_folding.fold(m_decoded);
+            entry->second = folded.empty() ? 0 : mix(std::hash<std::string>{}(folded));
+        }
+        return entry->second;
+    }
+
+  private:
+    NameFolding m_folding;
+    std::array<std::unordered_map<std::string_view, std::uint64_t>, 2> m_known;
+    std::u16string m_decoded;
+};
+
+FamilyKeys keysOf(const BirthRecord& record, Folder& folder)
+{
+    const TextEncoding encoding = record.encoding();
+    const auto key = [&](std::string_view text) { return folder.keyOf(text, encoding); };
+    FamilyKeys keys;
+    if (namesParent(record.father())) {
+        const ParentName father = splitParentName(record.father());
+        const std::uint64_t surname = key(father.surname);
+        const std::uint64_t given = key(father.given);
+        keys.father = joined({surname, given, key(father.suffix), key(father.note)});
+        keys.fatherOwn = surname && given ? joined({surname, given}) : 0;
+    }
+    if (namesParent(record.mother())) {
+        const ParentName mother = splitMotherName(record.mother());
+        const std::uint64_t surname = key(mother.surname);
+        const std::uint64_t given = key(mother.given);
+        const std::uint64_t birthSurname = key(mother.birthSurname);
+        keys.mother = joined({surname, given, birthSurname, key(mother.suffix), key(mother.note)});
+        keys.motherOwn = birthSurname && given ? joined({birthSurname, given}) : 0;
+    }
+    const std::uint64_t last = key(record.lastName());
+    const std::uint64_t first = key(record.firstName());
+    keys.own = last && first ? joined({last, first}) : 0;
+    keys.residence = static_cast<std::uint32_t>(key(record.residence()));
+    keys.birthPlace = static_cast<std::uint32_t>(key(record.birthPlace()));
+    keys.born = birthDayOf(record.birthDate());
+    keys.sex = sexOf(record.sex());
+    return keys;
+}
+
+} // namespace
+
+Sex sexOf(std::string_view written)
+{
+    if (written.empty())
+        return Sex::Unknown;
+    if (written[0] == 'F' || written[0] == 'f')
+        return Sex::Female;
+    if (written[0] == 'M' || written[0] == 'm')
+        return Sex::Male;
+    return Sex::Unknown;
+}
+
+std::uint64_t FamilyKeys::couple() const
+{
+    return mix(father) ^ mother;
+}
+
+std::vector<FamilyKeys> familyKeysOf(std::span<const BirthRecord* const> records, const std::string& locale,
+                                     std::stop_token stop)
+{
+    std::vector<FamilyKeys> keys(records.size());
+    tbb::enumerable_thread_specific<Folder> folders([&locale] { return Folder(locale); });
+    tbb::parallel_for(tbb::blocked_range<std::size_t>(0, records.size(), 2048),
+                      [&](const tbb::blocked_range<std::size_t>& part) {
+                          if (stop.stop_requested())
+                              return;
+                          Folder& folder = folders.local();
+                          for (std::size_t i = part.begin(); i != part.end(); ++i)
+                              keys[i] = keysOf(*records[i], folder);
+                      });
+    if (stop.stop_requested())
+        return {};
+    return keys;
+}
+
+} // namespace birth
