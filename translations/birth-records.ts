@@ -655,6 +655,53 @@ This transcription is offered free of charge for personal genealogical research,
     </message>
 </context>
 <context>
+    <name>birth::AncestorsChart</name>
+    <message>
+        <source>Zoom out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The whole chart in view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prints the chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saves the chart as a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ancestors of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the Ancestors Chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The chart could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>birth::BookReportWindow</name>
     <message>
         <source>Book Report</source>
@@ -1063,6 +1110,36 @@ This transcription is offered free of charge for personal genealogical research,
     </message>
     <message>
         <source>Must be a number between 10 &amp;&amp; 200, please reenter</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>birth::PedigreeScene</name>
+    <message>
+        <source>Father of %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mother of %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no birth record here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 possible birth record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 possible birth records</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>birth::PedigreeView</name>
+    <message>
+        <source>Ancestors chart</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

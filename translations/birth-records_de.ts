@@ -667,6 +667,53 @@ Diese Transkription wird für die private Familienforschung kostenlos angeboten 
     </message>
 </context>
 <context>
+    <name>birth::AncestorsChart</name>
+    <message>
+        <source>Zoom out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Einpassen</translation>
+    </message>
+    <message>
+        <source>The whole chart in view</source>
+        <translation>Die ganze Tafel im Blick</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Drucken …</translation>
+    </message>
+    <message>
+        <source>Prints the chart</source>
+        <translation>Druckt die Tafel</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern als</translation>
+    </message>
+    <message>
+        <source>Saves the chart as a file</source>
+        <translation>Speichert die Tafel als Datei</translation>
+    </message>
+    <message>
+        <source>Ancestors of %1</source>
+        <translation>Vorfahren von %1</translation>
+    </message>
+    <message>
+        <source>Save the Ancestors Chart</source>
+        <translation>Ahnentafel speichern</translation>
+    </message>
+    <message>
+        <source>The chart could not be saved.</source>
+        <translation>Die Tafel konnte nicht gespeichert werden.</translation>
+    </message>
+</context>
+<context>
     <name>birth::BookReportWindow</name>
     <message>
         <source>Book Report</source>
@@ -1079,6 +1126,36 @@ Diese Transkription wird für die private Familienforschung kostenlos angeboten 
     <message>
         <source>Must be a number between 10 &amp;&amp; 200, please reenter</source>
         <translation>Muss eine Zahl zwischen 10 &amp;&amp; 200 sein, bitte neu eingeben</translation>
+    </message>
+</context>
+<context>
+    <name>birth::PedigreeScene</name>
+    <message>
+        <source>Father of %1: %2</source>
+        <translation>Vater von %1: %2</translation>
+    </message>
+    <message>
+        <source>Mother of %1: %2</source>
+        <translation>Mutter von %1: %2</translation>
+    </message>
+    <message>
+        <source>no birth record here</source>
+        <translation>kein Geburtseintrag hier</translation>
+    </message>
+    <message>
+        <source>1 possible birth record</source>
+        <translation>1 möglicher Geburtseintrag</translation>
+    </message>
+    <message>
+        <source>%1 possible birth records</source>
+        <translation>%1 mögliche Geburtseinträge</translation>
+    </message>
+</context>
+<context>
+    <name>birth::PedigreeView</name>
+    <message>
+        <source>Ancestors chart</source>
+        <translation>Ahnentafel</translation>
     </message>
 </context>
 <context>

@@ -667,6 +667,53 @@ Cette transcription est offerte gratuitement pour la recherche généalogique pe
     </message>
 </context>
 <context>
+    <name>birth::AncestorsChart</name>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Ajuster</translation>
+    </message>
+    <message>
+        <source>The whole chart in view</source>
+        <translation>Le tableau entier à l’écran</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Imprimer…</translation>
+    </message>
+    <message>
+        <source>Prints the chart</source>
+        <translation>Imprime le tableau</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>Saves the chart as a file</source>
+        <translation>Enregistre le tableau dans un fichier</translation>
+    </message>
+    <message>
+        <source>Ancestors of %1</source>
+        <translation>Ascendants de %1</translation>
+    </message>
+    <message>
+        <source>Save the Ancestors Chart</source>
+        <translation>Enregistrer l’arbre des ascendants</translation>
+    </message>
+    <message>
+        <source>The chart could not be saved.</source>
+        <translation>Le tableau n’a pas pu être enregistré.</translation>
+    </message>
+</context>
+<context>
     <name>birth::BookReportWindow</name>
     <message>
         <source>Book Report</source>
@@ -1079,6 +1126,36 @@ Cette transcription est offerte gratuitement pour la recherche généalogique pe
     <message>
         <source>Must be a number between 10 &amp;&amp; 200, please reenter</source>
         <translation>Doit être un nombre entre 10 &amp;&amp; 200, veuillez recommencer</translation>
+    </message>
+</context>
+<context>
+    <name>birth::PedigreeScene</name>
+    <message>
+        <source>Father of %1: %2</source>
+        <translation>Père de %1 : %2</translation>
+    </message>
+    <message>
+        <source>Mother of %1: %2</source>
+        <translation>Mère de %1 : %2</translation>
+    </message>
+    <message>
+        <source>no birth record here</source>
+        <translation>pas d’acte de naissance ici</translation>
+    </message>
+    <message>
+        <source>1 possible birth record</source>
+        <translation>1 acte de naissance possible</translation>
+    </message>
+    <message>
+        <source>%1 possible birth records</source>
+        <translation>%1 actes de naissance possibles</translation>
+    </message>
+</context>
+<context>
+    <name>birth::PedigreeView</name>
+    <message>
+        <source>Ancestors chart</source>
+        <translation>Arbre des ascendants</translation>
     </message>
 </context>
 <context>

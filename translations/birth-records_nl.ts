@@ -667,6 +667,53 @@ Deze transcriptie wordt gratis aangeboden voor persoonlijk genealogisch onderzoe
     </message>
 </context>
 <context>
+    <name>birth::AncestorsChart</name>
+    <message>
+        <source>Zoom out</source>
+        <translation>Uitzoomen</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Inzoomen</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Passend</translation>
+    </message>
+    <message>
+        <source>The whole chart in view</source>
+        <translation>De hele kwartierstaat in beeld</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Afdrukken…</translation>
+    </message>
+    <message>
+        <source>Prints the chart</source>
+        <translation>Drukt de kwartierstaat af</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Opslaan als</translation>
+    </message>
+    <message>
+        <source>Saves the chart as a file</source>
+        <translation>Slaat de kwartierstaat op als bestand</translation>
+    </message>
+    <message>
+        <source>Ancestors of %1</source>
+        <translation>Voorouders van %1</translation>
+    </message>
+    <message>
+        <source>Save the Ancestors Chart</source>
+        <translation>Kwartierstaat opslaan</translation>
+    </message>
+    <message>
+        <source>The chart could not be saved.</source>
+        <translation>De kwartierstaat kon niet worden opgeslagen.</translation>
+    </message>
+</context>
+<context>
     <name>birth::BookReportWindow</name>
     <message>
         <source>Book Report</source>
@@ -1079,6 +1126,36 @@ Deze transcriptie wordt gratis aangeboden voor persoonlijk genealogisch onderzoe
     <message>
         <source>Must be a number between 10 &amp;&amp; 200, please reenter</source>
         <translation>Moet een getal tussen 10 &amp;&amp; 200 zijn, voer het opnieuw in</translation>
+    </message>
+</context>
+<context>
+    <name>birth::PedigreeScene</name>
+    <message>
+        <source>Father of %1: %2</source>
+        <translation>Vader van %1: %2</translation>
+    </message>
+    <message>
+        <source>Mother of %1: %2</source>
+        <translation>Moeder van %1: %2</translation>
+    </message>
+    <message>
+        <source>no birth record here</source>
+        <translation>geen geboorteakte hier</translation>
+    </message>
+    <message>
+        <source>1 possible birth record</source>
+        <translation>1 mogelijke geboorteakte</translation>
+    </message>
+    <message>
+        <source>%1 possible birth records</source>
+        <translation>%1 mogelijke geboorteaktes</translation>
+    </message>
+</context>
+<context>
+    <name>birth::PedigreeView</name>
+    <message>
+        <source>Ancestors chart</source>
+        <translation>Kwartierstaat</translation>
     </message>
 </context>
 <context>

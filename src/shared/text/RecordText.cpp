@@ -1,5 +1,9 @@
 #include "shared/text/RecordText.h"
 
+#include <QStringList>
+
+#include "core/records/BirthRecord.h"
+
 namespace birth {
 
 namespace {
@@ -28,6 +32,22 @@ std::string toRecordText(const QString& text)
 SearchText toSearchText(const QString& text)
 {
     return SearchText(utf16Of(text));
+}
+
+QString listedNameOf(const BirthRecord& record)
+{
+    const QString last = fromRecordText(record.lastName(), record.encoding());
+    return record.firstName().empty()
+               ? last
+               : last + QStringLiteral(", ") + fromRecordText(record.firstName(), record.encoding());
+}
+
+QString placeInBookOf(const BirthRecord& record)
+{
+    return QStringList{fromRecordText(record.book(), record.encoding()),
+                       fromRecordText(record.page(), record.encoding()),
+                       fromRecordText(record.line(), record.encoding())}
+        .join(QLatin1Char('/'));
 }
 
 } // namespace birth

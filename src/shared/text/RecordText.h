@@ -10,6 +10,8 @@
 
 namespace birth {
 
+class BirthRecord;
+
 QString fromRecordText(std::string_view bytes, TextEncoding encoding);
 inline QString fromRecordText(const EncodedText& text)
 {
@@ -24,5 +26,10 @@ inline QString fromUtf8(std::string_view text)
 std::string toRecordText(const QString& text);
 // A chosen or typed text, ready to compare with a record of either encoding.
 SearchText toSearchText(const QString& text);
+
+// How a list names a record: "Smith, John", or the last name alone.
+QString listedNameOf(const BirthRecord& record);
+// Where a record stands in its books: "1/012/03".
+QString placeInBookOf(const BirthRecord& record);
 
 } // namespace birth

@@ -135,25 +135,17 @@ QVariant FoundRecordsModel::headerData(int section, Qt::Orientation orientation,
 
 QString FoundRecordsModel::text(const BirthRecord& record, int column) const
 {
-    const auto fieldText = [&record](RecordField field) {
-        return fromRecordText(record.text(field), record.encoding());
-    };
     switch (column) {
-    case NameColumn: {
-        const QString last = fieldText(RecordField::LastName);
-        return record.firstName().empty() ? last
-                                          : last + QStringLiteral(", ") + fieldText(RecordField::FirstName);
-    }
+    case NameColumn:
+        return listedNameOf(record);
     case BirthDateColumn:
         return shownBirthDate(record.keptBirthDate(), m_monthNames);
     case FatherColumn:
-        return fieldText(RecordField::Father);
+        return fromRecordText(record.father(), record.encoding());
     case MotherColumn:
-        return fieldText(RecordField::Mother);
+        return fromRecordText(record.mother(), record.encoding());
     case PlaceInBookColumn:
-        return QStringList{fieldText(RecordField::Book), fieldText(RecordField::Page),
-                           fieldText(RecordField::Line)}
-            .join(QLatin1Char('/'));
+        return placeInBookOf(record);
     default:
         return {};
     }

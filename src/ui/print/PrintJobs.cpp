@@ -64,11 +64,25 @@ void PrintJobs::printRecords(Output output, const QString& documentName,
         m_dialogs.runModal(preview);
         return;
     }
+    runPrintJob(printer, [this, &records](QPrinter& target) { return drawRecords(target, records); });
+}
+
+void PrintJobs::printPages(const QString& documentName, QPageLayout::Orientation orientation,
+                           const std::function<PrintResult(QPrinter&)>& draw)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(documentName);
+    printer.setPageOrientation(orientation);
+    runPrintJob(printer, draw);
+}
+
+void PrintJobs::runPrintJob(QPrinter& printer, const std::function<PrintResult(QPrinter&)>& draw)
+{
     if (!m_dialogs.choosePrinter(&m_window, printer))
         return;
     // The window repaints where the print dialog was before the job takes over.
     repaintBeforeWork();
-    const PrintResult result = drawRecords(printer, records);
+    const PrintResult result = draw(printer);
     if (result != PrintResult::Printed)
         m_dialogs.showError(&m_window, tr("Printing failed. ") + RecordPrinter::failureText(result));
 }

@@ -4,7 +4,9 @@
 // box that says why a job failed. The pages are drawn by RecordPrinter.
 
 #include <QObject>
+#include <QPageLayout>
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "core/records/Conversions.h"
@@ -36,12 +38,19 @@ class PrintJobs : public QObject {
     void printPrintList();
     void previewPrintList();
 
+  public:
+    // A print job of the program's own for other pages, such as a chart: the printer
+    // dialog, then `draw` on the printer chosen, and the box that says why it failed.
+    void printPages(const QString& documentName, QPageLayout::Orientation orientation,
+                    const std::function<PrintResult(QPrinter&)>& draw);
+
   private:
     enum class Output { Printer, Preview };
     void printPrintListTo(Output output);
     // Prints `records` two to a page, or shows those pages in a preview.
     void printRecords(Output output, const QString& documentName,
                       const std::vector<const BirthRecord*>& records);
+    void runPrintJob(QPrinter& printer, const std::function<PrintResult(QPrinter&)>& draw);
     PrintResult drawRecords(QPrinter& printer, const std::vector<const BirthRecord*>& records);
     QString shownRecordDocumentName() const;
     QString printListDocumentName() const;
