@@ -50,10 +50,9 @@ std::string fatherAsWritten(Random& random, const std::string& given, std::strin
     return plain;
 }
 
-MotherForms marriedMotherForms(Random& random, const std::string& given, std::string_view maiden,
-                               std::string_view married)
+MotherForms marriedMotherForms(Random& random, std::span<const int, 4> formWeights, const std::string& given,
+                               std::string_view maiden, std::string_view married)
 {
-    static constexpr int kFormWeights[] = {45, 22, 27, 6};
     const std::string maidenName(maiden);
     const std::string marriedName(married);
     const std::string forms[] = {
@@ -62,7 +61,7 @@ MotherForms marriedMotherForms(Random& random, const std::string& given, std::st
         given + ' ' + marriedName,
         given + ' ' + maidenName + ' ' + marriedName,
     };
-    const int usual = random.weighted(kFormWeights);
+    const int usual = random.weighted(formWeights);
     const int other = usual == 2 ? 0 : 2;
     MotherForms result{forms[usual], forms[other]};
     if (usual == 2 && random.chance(30))

@@ -24,13 +24,14 @@ std::string initials(const std::string& given);
 std::string fatherAsWritten(Random& random, const std::string& given, std::string_view surname);
 
 // A married mother: maiden name in parentheses before or after the last name, as a middle
-// name, or left out; `other` is how another clerk sometimes wrote her.
+// name, or left out, as often as `formWeights` tell in that order; `other` is how another
+// clerk sometimes wrote her.
 struct MotherForms {
     std::string usual;
     std::string other;
 };
-MotherForms marriedMotherForms(Random& random, const std::string& given, std::string_view maiden,
-                               std::string_view married);
+MotherForms marriedMotherForms(Random& random, std::span<const int, 4> formWeights, const std::string& given,
+                               std::string_view maiden, std::string_view married);
 
 // Days between a birth and its entry: most within two months, a few years late.
 int registrationDelay(Random& random);

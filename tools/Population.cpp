@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -24,8 +25,14 @@ constexpr int kFirstYear = 1715;
 constexpr int kLastYear = 1899;
 constexpr int kYears = kLastYear - kFirstYear + 1;
 constexpr int kDaysPerYear = 365;
+// How many births all the runs that look for the settlers who bring as many births as asked
+// for may make, and what share of those asked for the closest may bring before the rest are lost.
+constexpr std::int64_t kMostEntriesMade = 2'000'000;
+constexpr int kMostPercentMade = 103;
+// A large county's births for each settler couple a thousand years bring: the first guess.
+constexpr std::int64_t kBirthsPerSettlerPerMillennium = 9;
 
-constexpr int kChildrenWeights[] = {18, 18, 16, 14, 11, 8, 6, 4, 3, 1, 1}; // one to eleven children
+constexpr int kChildrenWeights[] = {24, 22, 18, 13, 9, 6, 4, 2, 1, 1}; // one to ten children
 // Ages at a first marriage, from 16 for a bride and from 19 for a groom.
 constexpr int kFirstBrideAge = 16;
 constexpr int kBrideAgeWeights[] = {2, 5, 9, 12, 13, 12, 11, 9, 7, 5, 4, 3, 2, 2, 1, 1, 1, 1, 1};
@@ -35,9 +42,15 @@ constexpr int kGroomAgeWeights[] = {2, 4, 7, 10, 12, 12, 11, 10, 8, 7, 5, 4, 3, 
 // years than that leaves, nor over more than 28.
 constexpr int kLastMotherAge = 45;
 constexpr int kLongestFamilyYears = 28;
+// A widower marries again up to 58, and his children come before he is 72.
+constexpr int kWidowedPerMille = 90;
+constexpr int kLastRemarriageAge = 58;
+constexpr int kLastFatherAge = 72;
 constexpr int kFewestDaysBetweenBirths = 420;
 constexpr int kMostDaysBetweenBirths = 1200;
 
+// About three mothers in ten written without their maiden name, another clerk's form counted.
+constexpr int kMotherFormWeights[] = {50, 24, 19, 7};
 constexpr int kMarryingWomenPerMille = 740;
 constexpr int kMarryingMenPerMille = 700;
 constexpr int kNativeSpousePerMille = 850; // of the county's brides, those who look for a groom here
@@ -46,11 +59,15 @@ constexpr int kNamedForFatherPerMille = 180;
 constexpr int kNamedForGrandfatherPerMille = 90;
 constexpr int kNamedForMotherPerMille = 120;
 constexpr int kJuniorWrittenPerMille = 450;
-constexpr int kMiddleNamePerMille = 450;
+// Middle names grow common over the years: a quarter of the children have one in 1750,
+// seven in ten by 1899.
+constexpr int kMiddleNamePerMilleIn1750 = 250;
+constexpr int kMiddleNamePerMilleMorePerYear = 3;
 constexpr int kVariantPerMille = 20;
 constexpr int kInitialsPerMille = 15;
 constexpr int kSameNamedSettlersPerMille = 40;
 constexpr int kSameNamedYearsApart = 30;
+constexpr int kBrideNamedAsMotherPerMille = 300;
 
 struct Person {
     std::string given;
@@ -144,10 +161,12 @@ class Simulation {
     void marryNatives(int husband, int wife, int day);
     void marryNewcomer(int native, int day);
     void haveUnwedChild(int mother);
-    void addChildren(int unionIndex, int wifeBornDay, int firstDay, int count);
+    void startFamily(int unionIndex, int firstDay);
+    void remarry(int widower, int colour, int day);
+    int addChildren(int unionIndex, int wifeBornDay, int firstDay, int count);
     int addChild(int unionIndex, int bornDay, int registeredDay, bool firstSon, bool firstDaughter,
                  std::vector<std::string>& siblingNames);
-    std::string childGiven(const Union& family, bool male, bool firstOfSex,
+    std::string childGiven(const Union& family, bool male, bool firstOfSex, int bornDay,
                            std::vector<std::string>& siblingNames, bool& namesake);
     void planLife(int person);
     Couple coupleOf(const Union& family);
@@ -162,6 +181,7 @@ class Simulation {
 
     Random m_random;
     std::int64_t m_settlersPerThousandYears;
+    std::int64_t m_settlersDue = 0; // in thousandths of a settler
     std::vector<Person> m_persons;
     std::vector<Union> m_unions;
     std::vector<Birth> m_births; // in the order made
@@ -184,10 +204,10 @@ int Simulation::newcomer(bool male, int bornDay)
 void Simulation::settle(int year)
 {
     // Most come while the county is settled, fewer once its land is taken.
-    const std::int64_t perThousandYears =
-        m_settlersPerThousandYears * std::max(1000, 3000 - (year - kFirstYear) * 20) / 1000;
-    const int count = static_cast<int>(perThousandYears / 1000) +
-                      (m_random.chance(static_cast<int>(perThousandYears % 1000)) ? 1 : 0);
+    // The settlers come at an even pace, so that a small county's swings are its families' own.
+    m_settlersDue += m_settlersPerThousandYears * std::max(1000, 3000 - (year - kFirstYear) * 20) / 1000;
+    const auto count = static_cast<int>(m_settlersDue / 1000);
+    m_settlersDue %= 1000;
     for (int settler = 0; settler < count; ++settler) {
         const int kind = m_random.below(1000);
         if (kind < 955)
@@ -221,7 +241,10 @@ void Simulation::settleCouple(int year)
     const int earlier = earlierYears >= 0 ? m_firstUnionOfYear[static_cast<std::size_t>(earlierYears)] : 0;
     if (earlier > 0 && m_random.chance(kSameNamedSettlersPerMille)) {
         const Union& namesakes = m_unions[static_cast<std::size_t>(m_random.below(earlier))];
-        if (namesakes.husband >= 0 && namesakes.wife >= 0 && !namesakes.couple.father.starts_with("---")) {
+        // Only newcomers' names: a couple that took those of a couple born here would have
+        // own births in the register that are not theirs.
+        if (namesakes.husband >= 0 && namesakes.wife >= 0 && person(namesakes.husband).parents < 0 &&
+            person(namesakes.wife).parents < 0) {
             person(husband).given = m_persons[static_cast<std::size_t>(namesakes.husband)].given;
             person(husband).surname = m_persons[static_cast<std::size_t>(namesakes.husband)].surname;
             person(wife).given = m_persons[static_cast<std::size_t>(namesakes.wife)].given;
@@ -229,15 +252,13 @@ void Simulation::settleCouple(int year)
             family.surname = person(husband).surname;
             family.colour = namesakes.colour;
             family.couple = namesakes.couple;
-            const int index = addUnion(std::move(family));
-            addChildren(index, person(wife).bornDay, arrival, m_random.weighted(kChildrenWeights) + 1);
+            startFamily(addUnion(std::move(family)), arrival);
             return;
         }
     }
     family.surname = person(husband).surname;
     family.couple = coupleOf(family);
-    const int index = addUnion(std::move(family));
-    addChildren(index, person(wife).bornDay, arrival, m_random.weighted(kChildrenWeights) + 1);
+    startFamily(addUnion(std::move(family)), arrival);
 }
 
 // A mother without a known husband, or a foundling's unknown parents: one or two children.
@@ -297,7 +318,8 @@ Couple Simulation::coupleOf(const Union& family)
     couple.occupation =
         m_random.chance(550) ? "Farmer" : std::string(m_random.pickCommon(pools::occupations()));
     const std::string wifeGiven = wife.parents < 0 ? wife.given : writtenGiven(m_random, wife.given);
-    MotherForms forms = marriedMotherForms(m_random, wifeGiven, wife.surname, husband.surname);
+    MotherForms forms =
+        marriedMotherForms(m_random, kMotherFormWeights, wifeGiven, wife.surname, husband.surname);
     couple.mother = std::move(forms.usual);
     couple.motherOtherForm = std::move(forms.other);
     return couple;
@@ -345,8 +367,7 @@ void Simulation::marryNatives(int husband, int wife, int day)
     family.colour = parentsOf(husband)->colour;
     family.surname = person(husband).surname;
     family.couple = coupleOf(family);
-    const int index = addUnion(std::move(family));
-    addChildren(index, person(wife).bornDay, day, m_random.weighted(kChildrenWeights) + 1);
+    startFamily(addUnion(std::move(family)), day);
 }
 
 void Simulation::marryNewcomer(int native, int day)
@@ -363,10 +384,23 @@ void Simulation::marryNewcomer(int native, int day)
         person(spouse).surname = m_random.pickCommon(pools::surnames());
     family.colour = parentsOf(native)->colour;
     family.surname = person(family.husband).surname;
-    family.couple = coupleOf(family);
-    const int wifeBorn = person(family.wife).bornDay;
-    const int index = addUnion(std::move(family));
-    addChildren(index, wifeBorn, day, m_random.weighted(kChildrenWeights) + 1);
+    const Union& parents = *parentsOf(native);
+    // A son named for his father marries a woman of his mother's name, and the clerks write
+    // the young couple as they wrote his parents: the mother by her maiden name only where
+    // his mother's own birth is not in the register, to be taken for the bride's.
+    const bool motherBornHere = parents.wife >= 0 && person(parents.wife).parents >= 0;
+    if (person(native).namesake && parents.wife >= 0 &&
+        (!motherBornHere || parents.couple.mother.find('(') == std::string::npos) &&
+        m_random.chance(kBrideNamedAsMotherPerMille)) {
+        person(spouse).given = person(parents.wife).given;
+        person(spouse).surname = person(parents.wife).surname;
+        family.couple = parents.couple;
+        if (motherBornHere)
+            family.couple.motherOtherForm = family.couple.mother;
+    } else {
+        family.couple = coupleOf(family);
+    }
+    startFamily(addUnion(std::move(family)), day);
 }
 
 // A daughter of the county with a child before she marries: the child takes her surname,
@@ -387,13 +421,50 @@ void Simulation::haveUnwedChild(int mother)
     addChildren(index, bornDay, bornDay + m_random.between(16, 23) * kDaysPerYear, 1);
 }
 
-void Simulation::addChildren(int unionIndex, int wifeBornDay, int firstDay, int count)
+// A married couple's children; a wife who dies young leaves a widower who may marry again.
+void Simulation::startFamily(int unionIndex, int firstDay)
+{
+    const Union& family = m_unions[static_cast<std::size_t>(unionIndex)];
+    const int husband = family.husband;
+    const int colour = family.colour;
+    const bool widowed = m_random.chance(kWidowedPerMille);
+    int children = m_random.weighted(kChildrenWeights) + 1;
+    if (widowed)
+        children = m_random.between(1, children);
+    const int lastBirth = addChildren(unionIndex, person(family.wife).bornDay, firstDay, children);
+    if (widowed)
+        remarry(husband, colour, lastBirth + m_random.between(200, 3 * kDaysPerYear));
+}
+
+void Simulation::remarry(int widower, int colour, int day)
+{
+    const int age = (day - person(widower).bornDay) / kDaysPerYear;
+    if (age > kLastRemarriageAge || day > kLastRegisteredDay)
+        return;
+    const int wifeAge = std::max(kFirstBrideAge + 2, age - m_random.between(2, 15));
+    const int wife = newcomer(false, day - wifeAge * kDaysPerYear - m_random.below(kDaysPerYear));
+    while (person(wife).surname == person(widower).surname)
+        person(wife).surname = m_random.pick(pools::surnames());
+    Union family;
+    family.husband = widower;
+    family.wife = wife;
+    family.colour = colour;
+    family.surname = person(widower).surname;
+    family.couple = coupleOf(family);
+    startFamily(addUnion(std::move(family)), day);
+}
+
+// Returns the day of the last birth, or of the first that did not come.
+int Simulation::addChildren(int unionIndex, int wifeBornDay, int firstDay, int count)
 {
     std::vector<std::string> siblingNames;
     int bornDay = firstDay + m_random.between(120, 700);
+    const int husband = m_unions[static_cast<std::size_t>(unionIndex)].husband;
     const int lastDay =
         std::min({wifeBornDay + kLastMotherAge * kDaysPerYear + m_random.below(2 * kDaysPerYear),
+                  husband < 0 ? kLastRegisteredDay : person(husband).bornDay + kLastFatherAge * kDaysPerYear,
                   bornDay + kLongestFamilyYears * kDaysPerYear, kLastRegisteredDay});
+    int lastBirth = bornDay;
     bool firstSon = true;
     bool firstDaughter = true;
     for (int child = 0; child < count && bornDay <= lastDay; ++child) {
@@ -408,11 +479,13 @@ void Simulation::addChildren(int unionIndex, int wifeBornDay, int firstDay, int 
             m_births[static_cast<std::size_t>(person(born[0]).birth)].twin = person(born[1]).birth;
             m_births[static_cast<std::size_t>(person(born[1]).birth)].twin = person(born[0]).birth;
         }
+        lastBirth = bornDay;
         bornDay += m_random.between(kFewestDaysBetweenBirths, kMostDaysBetweenBirths);
     }
+    return lastBirth;
 }
 
-std::string Simulation::childGiven(const Union& family, bool male, bool firstOfSex,
+std::string Simulation::childGiven(const Union& family, bool male, bool firstOfSex, int bornDay,
                                    std::vector<std::string>& siblingNames, bool& namesake)
 {
     if (firstOfSex && male && family.husband >= 0) {
@@ -433,14 +506,16 @@ std::string Simulation::childGiven(const Union& family, bool male, bool firstOfS
         return siblingNames.back();
     }
     // Middle names vary more than first names: a family's own names, a saint's, a friend's.
+    const int middlePerMille =
+        kMiddleNamePerMilleIn1750 + (civilDate(bornDay).year - 1750) * kMiddleNamePerMilleMorePerYear;
     const auto pool = male ? pools::maleNames() : pools::femaleNames();
     std::string given;
     for (int retry = 0;
          retry < 4 && (given.empty() || std::ranges::find(siblingNames, given) != siblingNames.end());
          ++retry) {
-        given = m_random.pickCommon(pool);
+        given = m_random.chance(500) ? m_random.pickCommon(pool) : m_random.pick(pool);
         if (const std::string_view middle = m_random.pick(pool);
-            middle != given && m_random.chance(kMiddleNamePerMille))
+            middle != given && m_random.chance(middlePerMille))
             given.append(" ").append(middle);
     }
     siblingNames.push_back(given);
@@ -456,8 +531,8 @@ int Simulation::addChild(int unionIndex, int bornDay, int registeredDay, bool fi
     child.bornDay = bornDay;
     child.parents = unionIndex;
     child.surname = family.surname;
-    child.given =
-        childGiven(family, child.male, child.male ? firstSon : firstDaughter, siblingNames, child.namesake);
+    child.given = childGiven(family, child.male, child.male ? firstSon : firstDaughter, bornDay, siblingNames,
+                             child.namesake);
 
     Birth birth;
     birth.couple = unionIndex;
@@ -552,36 +627,43 @@ Population Simulation::take(std::size_t entryCount)
     return population;
 }
 
-Simulation simulated(const Random& random, std::int64_t settlersPerThousandYears)
-{
-    Simulation simulation(random, settlersPerThousandYears);
-    simulation.run();
-    return simulation;
-}
-
 } // namespace
 
-// The births grow with the settlers, not quite in proportion, as the county's children find
-// more spouses among one another the more there are: each run corrects the settlers by how
-// far its births missed, until a run brings a few more births than asked for.
+// The births grow with the settlers, not quite in proportion: the county's children find
+// more spouses among one another the more there are, and a small county's fortunes swing
+// from one run to the next. Each run corrects the settlers by how far its births missed;
+// the run that came closest above the count asked for is the one taken.
 Population makePopulation(Random& random, int entryCount)
 {
     const auto wanted = static_cast<std::int64_t>(entryCount);
-    std::int64_t settlers = std::max<std::int64_t>(wanted / 4, 20);
-    Simulation simulation = simulated(random, settlers);
-    for (int run = 0; run < 8; ++run) {
-        const auto births = std::max<std::int64_t>(static_cast<std::int64_t>(simulation.birthCount()), 1);
-        if (births >= wanted && births * 100 <= wanted * 105)
+    const auto ran = [&](std::optional<Simulation>& simulation, std::int64_t settlers) {
+        simulation.reset(); // one county in memory at a time
+        simulation.emplace(random, settlers);
+        simulation->run();
+        return static_cast<std::int64_t>(simulation->birthCount());
+    };
+    std::optional<Simulation> simulation;
+    std::int64_t settlers = std::max<std::int64_t>(wanted / kBirthsPerSettlerPerMillennium, 1);
+    std::int64_t closest = 0; // the settlers of the closest run above
+    std::int64_t closestBirths = 0;
+    const int mostRuns = static_cast<int>(std::clamp<std::int64_t>(kMostEntriesMade / wanted, 4, 400));
+    for (int run = 0; run < mostRuns || closest == 0; ++run) {
+        const std::int64_t births = ran(simulation, settlers);
+        if (births >= wanted && (closest == 0 || births < closestBirths)) {
+            closest = settlers;
+            closestBirths = births;
+        }
+        if (births >= wanted && births * 100 <= wanted * kMostPercentMade)
             break;
-        settlers = std::max<std::int64_t>(settlers * wanted * 102 / (100 * births), 1);
-        simulation = simulated(random, settlers);
+        // Past the first corrections the runs look around the corrected count, which a small
+        // county's swings would otherwise send round in a circle.
+        const std::int64_t corrected = births == 0 ? settlers * 2 : settlers * wanted * 102 / (100 * births);
+        settlers = std::max<std::int64_t>(corrected + (run < 3 ? 0 : run % 9 - 4), 1);
     }
-    while (static_cast<std::int64_t>(simulation.birthCount()) < wanted) {
-        settlers = settlers * 21 / 20 + 1;
-        simulation = simulated(random, settlers);
-    }
-    Population population = simulation.take(static_cast<std::size_t>(wanted));
-    random = simulation.random();
+    if (static_cast<std::int64_t>(simulation->birthCount()) != closestBirths)
+        ran(simulation, closest);
+    Population population = simulation->take(static_cast<std::size_t>(wanted));
+    random = simulation->random();
     return population;
 }
 

@@ -18,6 +18,8 @@ constexpr int kFirstFamilyDay = dayNumber({1850, 1, 1});
 
 constexpr int kChildrenWeights[] = {10, 16, 19, 18, 14, 10, 7, 4, 2}; // one to nine children
 
+constexpr int kMotherFormWeights[] = {45, 22, 27, 6};
+
 struct Family {
     Couple couple;
     std::string surname;
@@ -31,7 +33,7 @@ void setMarriedMother(Random& random, Couple& couple, std::string_view surname)
     std::string maiden(random.pickCommon(pools::surnames()));
     while (maiden == surname)
         maiden = random.pickCommon(pools::surnames());
-    MotherForms forms = marriedMotherForms(random, given, maiden, surname);
+    MotherForms forms = marriedMotherForms(random, kMotherFormWeights, given, maiden, surname);
     couple.mother = std::move(forms.usual);
     couple.motherOtherForm = std::move(forms.other);
 }
