@@ -50,7 +50,8 @@ constexpr int kFewestDaysBetweenBirths = 420;
 constexpr int kMostDaysBetweenBirths = 1200;
 
 // About three mothers in ten written without their maiden name, another clerk's form counted.
-constexpr int kMotherFormWeights[] = {50, 24, 19, 7};
+constexpr int kMotherFormWeights[] = {47, 23, 23, 7};
+constexpr int kMotherWrittenAlikePerMille = 950;
 constexpr int kMarryingWomenPerMille = 740;
 constexpr int kMarryingMenPerMille = 700;
 constexpr int kNativeSpousePerMille = 850; // of the county's brides, those who look for a groom here
@@ -321,7 +322,9 @@ Couple Simulation::coupleOf(const Union& family)
     MotherForms forms =
         marriedMotherForms(m_random, kMotherFormWeights, wifeGiven, wife.surname, husband.surname);
     couple.mother = std::move(forms.usual);
-    couple.motherOtherForm = std::move(forms.other);
+    // Most couples' mothers the clerks wrote the same way each time.
+    couple.motherOtherForm =
+        m_random.chance(kMotherWrittenAlikePerMille) ? couple.mother : std::move(forms.other);
     return couple;
 }
 
