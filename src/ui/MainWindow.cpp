@@ -27,7 +27,6 @@
 #include "ui/browse/SearchTabs.h"
 #include "ui/export/RecordExporter.h"
 #include "ui/find/FindPanel.h"
-#include "ui/find/IndexWait.h"
 #include "ui/folders/FileMenu.h"
 #include "ui/folders/FolderOpener.h"
 #include "ui/folders/RegisterDetailsDialog.h"
@@ -234,8 +233,9 @@ void MainWindow::addFindActions(QMenu* editMenu)
 void MainWindow::createFindPanel()
 {
     m_findPanel = new FindPanel(m_monthNames, m_session.collation(), m_otherBirthsAction, this);
-    m_findWait = new IndexWait(this);
-    m_birthsWait = new IndexWait(this);
+    // A build ends on a worker thread; the finds waiting for it ask again on the window's.
+    m_session.setBuiltListener(
+        [this] { QMetaObject::invokeMethod(this, &MainWindow::answerWaitingFinds, Qt::QueuedConnection); });
     addDockWidget(Qt::RightDockWidgetArea, m_findPanel);
     m_findPanel->hide();
     connect(m_findNameAction, &QAction::triggered, m_findPanel, &FindPanel::openForTyping);
@@ -303,8 +303,8 @@ const QString& MainWindow::folder() const
 
 void MainWindow::forgetRecords()
 {
-    m_findWait->drop();
-    m_birthsWait->drop();
+    m_findWaiting.reset();
+    m_birthsWaiting = false;
     showPrintList({});
     m_findPanel->startOver();
 }
@@ -549,14 +549,23 @@ void MainWindow::showAbout()
 
 void MainWindow::findPeople(const PeopleQuery& query)
 {
-    std::vector<std::shared_future<void>> builds = m_session.peopleFindBuilds(query);
-    if (!builds.empty() && m_session.records().count() > kRecordsWaitedFor) {
-        m_findWait->whenBuilt(std::move(builds), [this, query] { findPeople(query); });
+    const bool ready = m_session.peopleFindReady(query);
+    if (!ready && m_session.records().count() > kRecordsWaitedFor) {
+        m_findWaiting = query;
+        m_session.hurryPeopleFind(query);
         return;
     }
-    m_findWait->drop();
-    const std::optional<BusyCursor> waiting = busyUnless(builds.empty());
+    m_findWaiting.reset();
+    const std::optional<BusyCursor> waiting = busyUnless(ready);
     m_findPanel->showNameMatches(m_session.findPeople(query));
+}
+
+void MainWindow::answerWaitingFinds()
+{
+    if (m_findWaiting && m_session.peopleFindReady(*m_findWaiting))
+        findPeople(*m_findWaiting);
+    if (m_birthsWaiting && m_session.birthsReady())
+        listBirthsToShownParents();
 }
 
 void MainWindow::showOtherBirths()
@@ -580,11 +589,11 @@ void MainWindow::followShownRecord()
 
 void MainWindow::listBirthsToShownParents()
 {
-    if (!m_session.birthsReady() && m_session.records().count() > kRecordsWaitedFor) {
-        m_birthsWait->whenBuilt({m_session.birthsBuild()}, [this] { listBirthsToShownParents(); });
+    m_birthsWaiting = !m_session.birthsReady() && m_session.records().count() > kRecordsWaitedFor;
+    if (m_birthsWaiting) {
+        m_session.hurryBirths();
         return;
     }
-    m_birthsWait->drop();
     const std::optional<BusyCursor> waiting = busyUnless(m_session.birthsReady());
     m_findPanel->showBirths(m_session.birthsToShownParents(), m_session.shownRecord());
 }

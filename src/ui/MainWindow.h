@@ -20,6 +20,7 @@
 #include <QLocale>
 #include <QMainWindow>
 #include <cstdint>
+#include <optional>
 
 #include "core/browse/BrowseSession.h"
 #include "core/records/Conversions.h"
@@ -36,7 +37,6 @@ class BookReportWindow;
 class RecordExporter;
 class Dialogs;
 class FindPanel;
-class IndexWait;
 struct PeopleQuery;
 class FileMenu;
 class FolderOpener;
@@ -106,6 +106,7 @@ class MainWindow : public QMainWindow {
     void showOtherBirths();
     void showFoundRecord(const birth::BirthRecord* record);
     void showBookReport();
+    void answerWaitingFinds();
 
   private:
     void createParts();
@@ -167,9 +168,9 @@ class MainWindow : public QMainWindow {
     QAction* m_findNameAction = nullptr;
     QAction* m_otherBirthsAction = nullptr;
     FindPanel* m_findPanel = nullptr;
-    // A find, or the births, put off until the index it needs is built.
-    IndexWait* m_findWait = nullptr;
-    IndexWait* m_birthsWait = nullptr;
+    // A find, or the births, put off until the index it needs is built: only the last asked for.
+    std::optional<PeopleQuery> m_findWaiting;
+    bool m_birthsWaiting = false;
     RecordExporter* m_exporter = nullptr;
 };
 

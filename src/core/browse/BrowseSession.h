@@ -132,15 +132,16 @@ class BrowseSession {
     // The people finder prepares its indexes on worker threads from now on, for the
     // records open and after every new name order.
     void prepareFinder();
-    bool peopleFindReady() const { return m_finder.namesReady(); }
-    // The index builds findPeople(query) would wait for, and the one the births wait for.
-    std::vector<std::shared_future<void>> peopleFindBuilds(const PeopleQuery& query) const
-    {
-        return m_finder.buildsFor(query);
-    }
-    std::shared_future<void> birthsBuild() const { return m_finder.parentsBuild(); }
+    // Told on a worker thread whenever one of the builds prepared has ended, so that
+    // what waits for it may ask again. Set before prepareFinder.
+    void setBuiltListener(std::function<void()> listener) { m_finder.setBuiltListener(std::move(listener)); }
+    // Whether findPeople(query), or the births, would answer without waiting for a build;
+    // hurrying puts the builds they need before the others.
+    bool peopleFindReady(const PeopleQuery& query) const { return m_finder.readyFor(query); }
+    void hurryPeopleFind(const PeopleQuery& query) { m_finder.hurry(query); }
     std::vector<const BirthRecord*> findPeople(const PeopleQuery& query) { return m_finder.find(query); }
     bool birthsReady() const { return m_finder.parentsReady(); }
+    void hurryBirths() { m_finder.hurryParents(); }
     std::vector<const BirthRecord*> birthsToShownParents()
     {
         return m_finder.birthsToParentsOf(shownRecord());

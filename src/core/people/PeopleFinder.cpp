@@ -31,7 +31,10 @@ PeopleFinder::PeopleFinder(std::string locale)
 {
 }
 
-PeopleFinder::~PeopleFinder() = default;
+PeopleFinder::~PeopleFinder()
+{
+    stopBuilds();
+}
 
 // Each build holds the order it was started on and refers to nothing that a later
 // call changes: the locale and the collation stay as long as the finder.
@@ -74,45 +77,119 @@ void PeopleFinder::setNameOrder(const Records& records)
     for (std::uint32_t i = 0; i < records.count(); ++i)
         order->push_back(records.ref(i));
     // The parents index keeps the records it grouped; the finds list in name order.
-    m_names.clear();
-    m_fathers.clear();
-    m_mothers.clear();
-    m_places.clear();
-    m_birthYears.clear();
+    stopBuilds();
+    m_names.reset();
+    m_fathers.reset();
+    m_mothers.reset();
+    m_places.reset();
+    m_birthYears.reset();
     m_nameOrder = std::move(order);
 }
 
 void PeopleFinder::forgetRecords()
 {
-    m_names.clear();
-    m_fathers.clear();
-    m_mothers.clear();
-    m_places.clear();
-    m_birthYears.clear();
-    m_parents.clear();
+    stopBuilds();
+    m_names.reset();
+    m_fathers.reset();
+    m_mothers.reset();
+    m_places.reset();
+    m_birthYears.reset();
+    m_parents.reset();
     m_nameOrder = std::make_shared<RecordList>();
+}
+
+// Waits for the builds under way, told to stop; the next ones get a stop of their own.
+void PeopleFinder::stopBuilds()
+{
+    m_stop.request_stop();
+    try {
+        m_builds.wait();
+    } catch (...) {
+        // A build that failed is made again on the spot by the find that needs it.
+    }
+    m_stop = {};
+}
+
+// The quickest first, then the name find's, which a user meets first; the births to
+// the same parents, the slowest, last.
+template <typename Visit> void PeopleFinder::forEachBuild(Visit visit)
+{
+    visit(m_birthYears, makeBirthYears());
+    visit(m_names, makeNameIndex(PersonOfRecord::Child));
+    visit(m_places, makePlaceIndex());
+    visit(m_fathers, makeNameIndex(PersonOfRecord::Father));
+    visit(m_mothers, makeNameIndex(PersonOfRecord::Mother));
+    visit(m_parents, makeParentsIndex());
 }
 
 void PeopleFinder::prepareIndexes()
 {
-    // The builds share two threads in this order: the quickest first, then the name
-    // find's, which a user meets first.
-    m_birthYears.start(makeBirthYears());
-    m_names.start(makeNameIndex(PersonOfRecord::Child));
-    m_places.start(makePlaceIndex());
-    m_fathers.start(makeNameIndex(PersonOfRecord::Father));
-    m_mothers.start(makeNameIndex(PersonOfRecord::Mother));
-    m_parents.start(makeParentsIndex());
+    startBuildsAhead();
 }
 
-bool PeopleFinder::namesReady() const
+// One build at a time, each on every core, so that the memory each takes while it
+// builds never comes all at once.
+void PeopleFinder::startBuildsAhead()
 {
-    return m_names.ready();
+    if (m_buildingAhead.exchange(true))
+        return;
+    m_builds.run([this, stop = m_stop.get_token()] { buildAhead(stop); });
 }
 
-bool PeopleFinder::parentsReady() const
+void PeopleFinder::buildAhead(std::stop_token stop)
 {
-    return m_parents.ready();
+    // Cleared before the last look for a build, so that one hurried meanwhile starts them again.
+    struct Ended {
+        std::atomic<bool>& building;
+        ~Ended() { building.store(false); }
+    } ended{m_buildingAhead};
+    while (!stop.stop_requested() && (buildNext(true, stop) || buildNext(false, stop))) {
+        if (m_builtListener)
+            m_builtListener();
+    }
+}
+
+// Makes the first build not claimed yet, or the first of those wanted; false when there is none.
+bool PeopleFinder::buildNext(bool wantedOnly, std::stop_token stop)
+{
+    bool built = false;
+    forEachBuild([&](auto& build, auto make) {
+        if (!built && (!wantedOnly || build.wanted()) && build.claim()) {
+            build.make(std::move(make), stop);
+            built = build.ready();
+        }
+    });
+    return built;
+}
+
+bool PeopleFinder::readyFor(const PeopleQuery& query) const
+{
+    const Given given = givenIn(query);
+    return (!given.name || m_names.ready()) && (!given.place || m_places.ready()) &&
+           (!given.parent || (m_fathers.ready() && m_mothers.ready())) &&
+           (!given.born || m_birthYears.ready());
+}
+
+void PeopleFinder::hurry(const PeopleQuery& query)
+{
+    const Given given = givenIn(query);
+    if (given.name)
+        m_names.want();
+    if (given.place)
+        m_places.want();
+    if (given.parent) {
+        m_fathers.want();
+        m_mothers.want();
+    }
+    if (given.born)
+        m_birthYears.want();
+    startBuildsAhead();
+}
+
+void PeopleFinder::hurryParents()
+{
+    m_parents.want();
+    startBuildsAhead();
 }
 
 std::vector<const BirthRecord*> PeopleFinder::findName(std::u16string_view typed, SurnameMatch match)
@@ -125,22 +202,6 @@ PeopleFinder::Given PeopleFinder::givenIn(const PeopleQuery& query) const
     const NameFolding folding(m_locale);
     const auto given = [&folding](const std::u16string& text) { return !folding.fold(text).empty(); };
     return {given(query.name), given(query.place), given(query.parent), !query.born.isOpen()};
-}
-
-std::vector<std::shared_future<void>> PeopleFinder::buildsFor(const PeopleQuery& query) const
-{
-    const Given given = givenIn(query);
-    std::vector<std::shared_future<void>> builds;
-    const auto waitFor = [&builds](bool needed, const auto& build) {
-        if (needed && !build.ready())
-            builds.push_back(build.finished());
-    };
-    waitFor(given.name, m_names);
-    waitFor(given.place, m_places);
-    waitFor(given.parent, m_fathers);
-    waitFor(given.parent, m_mothers);
-    waitFor(given.born, m_birthYears);
-    return builds;
 }
 
 std::vector<const BirthRecord*> PeopleFinder::find(const PeopleQuery& query)
@@ -187,30 +248,42 @@ void PeopleFinder::keepBorn(const YearWindow& window, std::vector<char>& fit)
         fit[i] = static_cast<char>(fit[i] && window.admits(years[i]));
 }
 
+template <typename Thing, typename Make>
+const Thing& PeopleFinder::madeNow(IndexBuild<Thing>& build, Make make)
+{
+    // A build under way is helped to its end; one that failed is made again here.
+    while (!build.ready()) {
+        if (build.claim())
+            build.make(make, std::stop_token{});
+        else
+            m_builds.wait();
+    }
+    return build.get();
+}
+
 std::vector<const BirthRecord*> PeopleFinder::birthsToParentsOf(const BirthRecord& record)
 {
-    return m_parents.get(makeParentsIndex()).birthsToParentsOf(record);
+    return madeNow(m_parents, makeParentsIndex()).birthsToParentsOf(record);
 }
 
 const NameIndex& PeopleFinder::names()
 {
-    return m_names.get(makeNameIndex(PersonOfRecord::Child));
+    return madeNow(m_names, makeNameIndex(PersonOfRecord::Child));
 }
 
 const NameIndex& PeopleFinder::parents(PersonOfRecord parent)
 {
-    BackgroundBuild<NameIndex>& index = parent == PersonOfRecord::Father ? m_fathers : m_mothers;
-    return index.get(makeNameIndex(parent));
+    return madeNow(parent == PersonOfRecord::Father ? m_fathers : m_mothers, makeNameIndex(parent));
 }
 
 const PlaceIndex& PeopleFinder::places()
 {
-    return m_places.get(makePlaceIndex());
+    return madeNow(m_places, makePlaceIndex());
 }
 
 const std::vector<std::optional<BirthYears>>& PeopleFinder::birthYears()
 {
-    return m_birthYears.get(makeBirthYears());
+    return madeNow(m_birthYears, makeBirthYears());
 }
 
 } // namespace birth

@@ -3,26 +3,34 @@
 // order, and the births to a record's parents. Every index a field uses (the names,
 // the fathers' and the mothers' names, the places, the birth years, the parents) is
 // built on oneTBB's worker threads once prepareIndexes is called (the browse session
-// calls it once the window shows, so that start-up pays for none), or on the spot by
-// the first find that needs one; a find that comes while its index is being built
-// waits for it, and buildsFor says which builds that would be, so that the window
-// can wait for them elsewhere. A re-sort by name hands over the new name order, whose
-// ties may stand otherwise.
+// calls it once the window shows, so that start-up pays for none), one after another
+// in the order a user is likely to need them, or on the spot by the first find that
+// needs one. A find that comes while its index is being built waits for it; so that
+// the window need not, readyFor says whether a find would answer at once, hurry puts
+// the builds it needs before the others, and the built listener hears, on the worker
+// thread, of each build that ends. A re-sort by name hands over the new name order,
+// whose ties may stand otherwise.
+//
+//   finder.setBuiltListener(tellWindow);   before the first prepareIndexes
+//   finder.prepareIndexes();
+//   if (!finder.readyFor(query)) finder.hurry(query);   and ask again once told
 //
 // The records must not change or go while a build runs: forgetRecords stops the builds
 // under way and waits for them to end, which is soon.
 
-#include <future>
+#include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "core/people/BackgroundBuild.h"
+#include "core/people/IndexBuild.h"
 #include "core/people/NameIndex.h"
 #include "core/people/ParentsIndex.h"
 #include "core/people/PeopleQuery.h"
 #include "core/people/PlaceIndex.h"
+#include "core/people/WorkerTask.h"
 #include "core/records/BirthYears.h"
 #include "core/text/Collation.h"
 
@@ -45,15 +53,20 @@ class PeopleFinder {
     // the next records are others.
     void forgetRecords();
 
-    // Starts building, each on a worker thread, the indexes not built or being built.
+    // Told on a worker thread whenever a build has ended with its index ready. Set
+    // while no build runs.
+    void setBuiltListener(std::function<void()> listener) { m_builtListener = std::move(listener); }
+    // Starts building on worker threads the indexes not built or being built.
     void prepareIndexes();
-    // Whether findName, and birthsToParentsOf, would answer without waiting for a build.
-    bool namesReady() const;
-    bool parentsReady() const;
-    // The builds under way that find(query) would wait for; none when it answers at once.
-    std::vector<std::shared_future<void>> buildsFor(const PeopleQuery& query) const;
-    // The build birthsToParentsOf would wait for.
-    std::shared_future<void> parentsBuild() const { return m_parents.finished(); }
+    // Whether find(query), findName and birthsToParentsOf would answer without waiting
+    // for a build.
+    bool readyFor(const PeopleQuery& query) const;
+    bool namesReady() const { return m_names.ready(); }
+    bool parentsReady() const { return m_parents.ready(); }
+    // The builds that find(query), or birthsToParentsOf, needs go before the others
+    // not yet started.
+    void hurry(const PeopleQuery& query);
+    void hurryParents();
 
     std::vector<const BirthRecord*> findName(std::u16string_view typed, SurnameMatch match);
     std::vector<const BirthRecord*> find(const PeopleQuery& query);
@@ -71,6 +84,15 @@ class PeopleFinder {
         bool any() const { return name || place || parent || born; }
     };
     Given givenIn(const PeopleQuery& query) const;
+    // Calls visit(build, make) for each build, in the order they are made ahead.
+    template <typename Visit> void forEachBuild(Visit visit);
+    void buildAhead(std::stop_token stop);
+    bool buildNext(bool wantedOnly, std::stop_token stop);
+    void startBuildsAhead();
+    // The index of `build`, made now unless it is made already or being made, then
+    // waited for.
+    template <typename Thing, typename Make> const Thing& madeNow(IndexBuild<Thing>& build, Make make);
+    void stopBuilds();
 
     auto makeNameIndex(PersonOfRecord person) const;
     auto makeParentsIndex() const;
@@ -89,13 +111,19 @@ class PeopleFinder {
     const Collation m_collation;
     // Shared with the builds under way, which may outlive a change of order.
     std::shared_ptr<const RecordList> m_nameOrder;
-    // Last, so that they are the first to go: each waits for its build under way.
-    BackgroundBuild<NameIndex> m_names;
-    BackgroundBuild<NameIndex> m_fathers;
-    BackgroundBuild<NameIndex> m_mothers;
-    BackgroundBuild<PlaceIndex> m_places;
-    BackgroundBuild<std::vector<std::optional<BirthYears>>> m_birthYears;
-    BackgroundBuild<ParentsIndex> m_parents;
+    std::function<void()> m_builtListener;
+    IndexBuild<NameIndex> m_names;
+    IndexBuild<NameIndex> m_fathers;
+    IndexBuild<NameIndex> m_mothers;
+    IndexBuild<PlaceIndex> m_places;
+    IndexBuild<std::vector<std::optional<BirthYears>>> m_birthYears;
+    IndexBuild<ParentsIndex> m_parents;
+    // The builds ahead of use stop once the records they read are to go.
+    std::stop_source m_stop;
+    // Whether the builds ahead of use run, or are to start again for a hurried one.
+    std::atomic<bool> m_buildingAhead{false};
+    // Last, so that it is the first to go: it waits for the builds under way.
+    WorkerTask m_builds;
 };
 
 } // namespace birth

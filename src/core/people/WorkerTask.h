@@ -1,7 +1,7 @@
 #pragma once
-// One piece of work run by two of oneTBB's worker threads that all such work shares,
-// waited for by its owner. The library stays out of this header: Qt's "emit" keyword
-// would clash with its own.
+// Work run by oneTBB's worker threads, which all such work shares, and waited for by
+// its owner; the waiting thread takes part in it. The library stays out of this
+// header: Qt's "emit" keyword would clash with its own.
 //   WorkerTask task;
 //   task.run([] { build(); });   returns at once
 //   task.wait();                 once it has run; rethrows what it threw

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <utility>
@@ -90,9 +93,9 @@ TEST_F(PreparedFinderTest, IsReadyOnlyOnceItsIndexesAreBuilt)
     EXPECT_FALSE(m_finder.namesReady()) << "another name order needs another name index";
 }
 
-// Each field's index is built on a worker thread once prepared; buildsFor names the
-// builds a query waits for, and once they have ended, none: the find answers at once.
-TEST_F(PreparedFinderTest, BuildsForNamesWhatAQueryWaitsForAndNothingOnceBuilt)
+// Each field's index is built on a worker thread once prepared; a find hurried waits
+// for nothing once the listener has heard of its builds, and answers as on first use.
+TEST_F(PreparedFinderTest, AHurriedFindIsReadyOnceTheListenerHearsOfItsBuilds)
 {
     PeopleFinder onFirstUse("en_US");
     onFirstUse.setNameOrder(m_records);
@@ -111,15 +114,32 @@ TEST_F(PreparedFinderTest, BuildsForNamesWhatAQueryWaitsForAndNothingOnceBuilt)
     everything.place = u"nowhere";
     everything.born = born.born;
     const Case cases[] = {{"name", name}, {"parent", parent}, {"born", born}, {"every field", everything}};
-    EXPECT_TRUE(m_finder.buildsFor(PeopleQuery{}).empty()) << "nothing given, nothing to wait for";
+    EXPECT_TRUE(m_finder.readyFor(PeopleQuery{})) << "nothing given, nothing to wait for";
+    EXPECT_FALSE(m_finder.readyFor(name));
+
+    std::mutex mutex;
+    std::condition_variable told;
+    int built = 0;
+    m_finder.setBuiltListener([&] {
+        const std::lock_guard lock(mutex);
+        ++built;
+        told.notify_all();
+    });
     m_finder.prepareIndexes();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        for (const std::shared_future<void>& build : m_finder.buildsFor(c.query))
-            build.wait();
-        EXPECT_TRUE(m_finder.buildsFor(c.query).empty());
+        m_finder.hurry(c.query);
+        std::unique_lock lock(mutex);
+        EXPECT_TRUE(
+            told.wait_for(lock, std::chrono::seconds(60), [&] { return m_finder.readyFor(c.query); }));
+        lock.unlock();
         EXPECT_EQ(m_finder.find(c.query), onFirstUse.find(c.query));
     }
+    m_finder.hurryParents();
+    std::unique_lock lock(mutex);
+    EXPECT_TRUE(told.wait_for(lock, std::chrono::seconds(60), [&] { return built == 6; }))
+        << "one for each index";
+    EXPECT_TRUE(m_finder.parentsReady());
 }
 
 // The records go while the indexes are built: the build ends before they go, and the

@@ -432,6 +432,43 @@ TEST(FindPanel, MoreFieldsNarrowTheFindAndAreRemembered)
     more->setChecked(false);
 }
 
+// A register too large for the window to wait for its indexes: the families' book
+// many times over, each copy on a page of its own.
+QByteArray largeFamilyBook()
+{
+    QByteArray book;
+    const QByteArray family = familyBook();
+    for (int page = 1; page <= 2000; ++page)
+        book += QByteArray(family).replace("001,",
+                                           QByteArray(QByteArray::number(page).rightJustified(3, '0') + ','));
+    return book;
+}
+
+// A find that comes before its index is built is answered once it is, the window
+// drawing meanwhile; only the last text typed is answered, and the births likewise.
+TEST(FindPanel, ALargeRegistersFindsAreAnsweredOnceTheirIndexesAreBuilt)
+{
+    WindowFixture fixture(largeFamilyBook(), std::nullopt);
+    MainWindow& window = fixture.window();
+    const PanelControls find(window);
+    ASSERT_TRUE(find.complete());
+    ASSERT_GT(window.session().records().count(), 8192u);
+
+    find.findNameAction->trigger();
+    find.nameEdit->setText(QStringLiteral("abbott"));
+    find.nameEdit->setText(QStringLiteral("carter"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return find.heading->text() == QStringLiteral("2,000 records"); }));
+    EXPECT_EQ(find.names().first(), QStringLiteral("Carter, Ann"));
+    EXPECT_FALSE(QTest::qWaitFor([&] { return find.names().first() != QStringLiteral("Carter, Ann"); }, 100))
+        << "the name typed first is not answered after the last";
+
+    find.otherBirthsAction->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return find.heading->text() ==
+               QStringLiteral("Births to Abbott, Moses and Abbott, Cora Richards: 6,000");
+    })) << find.heading->text().toStdString();
+}
+
 // Three households whose long names are what the panel's columns must show whole.
 QByteArray longNamesBook()
 {
