@@ -14,13 +14,26 @@ namespace birth {
 
 class BirthRecord;
 
-// A page or line field holding digits alone (at most nine): its number.
+// A page or line field holding digits alone (at most seven): its number.
 //   "001" -> 1   "12" -> 12   "" , "12a", " 3" -> nothing
 std::optional<int> writtenNumber(std::string_view field);
 
-std::vector<const BirthRecord*> inBookOrder(std::span<const BirthRecord* const> records);
+inline constexpr int kNoNumber = -1;
 
-// The runs of records of one book in a list in book order.
-std::vector<std::span<const BirthRecord* const>> bookRuns(std::span<const BirthRecord* const> inOrder);
+struct BookOrder {
+    std::vector<const BirthRecord*> records;
+    // Of each record: its page and line number, or kNoNumber.
+    std::vector<int> pages;
+    std::vector<int> lines;
+};
+
+BookOrder inBookOrder(std::span<const BirthRecord* const> records);
+
+// Where the records of each book start and end in a list in book order.
+struct BookRun {
+    std::size_t start = 0;
+    std::size_t size = 0;
+};
+std::vector<BookRun> bookRuns(std::span<const BirthRecord* const> inOrder);
 
 } // namespace birth

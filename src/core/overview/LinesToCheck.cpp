@@ -9,6 +9,7 @@
 #include <tbb/parallel_for.h>
 #include <tbb/parallel_invoke.h>
 #include <tbb/parallel_sort.h>
+#include <tuple>
 #include <unordered_map>
 
 #include "core/overview/BookOrder.h"
@@ -23,12 +24,15 @@ namespace {
 using Span = std::span<const BirthRecord* const>;
 using std::chrono::sys_days;
 
+constexpr std::uint32_t kNoName = 0; // a name that folds to nothing
+
 // What the checks read of each record, in book order.
 struct Entry {
     std::optional<std::chrono::year_month_day> born;
-    std::optional<int> year; // readable
-    std::string names;       // folded last, first, father and mother, 0-separated; empty without a first name
-    std::string firstName;   // the first word folded
+    std::optional<int> year;          // readable
+    std::uint32_t lastName = kNoName; // folded names, each distinct one numbered
+    std::uint32_t firstName = kNoName;
+    std::uint32_t firstWord = kNoName; // of the first name
 };
 
 std::u16string_view firstWord(std::u16string_view name)
@@ -40,75 +44,154 @@ std::u16string_view firstWord(std::u16string_view name)
     return name.substr(0, name.find(u' '));
 }
 
+// Numbers for folded names: names that fold alike get the same one. Each text as
+// written is folded once, as the register repeats most names many times.
+class FoldedNames {
+  public:
+    explicit FoldedNames(const NameFolding& folding) : m_folding(folding) {}
+
+    // The number of the text folded, and of its first word folded.
+    std::pair<std::uint32_t, std::uint32_t> numberOf(std::string_view text, TextEncoding encoding)
+    {
+        auto& written = m_written[static_cast<std::size_t>(encoding)];
+        if (const auto known = written.find(text); known != written.end())
+            return known->second;
+        m_decoded.clear();
+        appendDecoded(text, encoding, m_decoded);
+        const std::pair numbers{folded(m_folding.fold(m_decoded)),
+                                folded(m_folding.fold(firstWord(m_decoded)))};
+        written.emplace(text, numbers);
+        return numbers;
+    }
+
+  private:
+    std::uint32_t folded(std::string key)
+    {
+        if (key.empty())
+            return kNoName;
+        return m_folded.try_emplace(std::move(key), static_cast<std::uint32_t>(m_folded.size() + 1))
+            .first->second;
+    }
+
+    const NameFolding& m_folding;
+    std::array<std::unordered_map<std::string_view, std::pair<std::uint32_t, std::uint32_t>>, 2> m_written;
+    std::unordered_map<std::string, std::uint32_t> m_folded;
+    std::u16string m_decoded;
+};
+
 std::vector<Entry> entriesOf(Span inOrder, const NameFolding& folding)
 {
     std::vector<Entry> entries(inOrder.size());
-    tbb::parallel_for(tbb::blocked_range<std::size_t>(0, inOrder.size()),
-                      [&](const tbb::blocked_range<std::size_t>& range) {
-                          std::u16string decoded;
-                          const auto fold = [&](std::string_view text, TextEncoding encoding) {
-                              decoded.clear();
-                              appendDecoded(text, encoding, decoded);
-                              return folding.fold(decoded);
-                          };
-                          for (std::size_t index = range.begin(); index < range.end(); ++index) {
-                              const BirthRecord& record = *inOrder[index];
-                              Entry& entry = entries[index];
-                              entry.born = wholeBirthDate(record);
-                              entry.year = readableBirthYear(record);
-                              const TextEncoding encoding = record.encoding();
-                              decoded.clear();
-                              appendDecoded(record.firstName(), encoding, decoded);
-                              const std::string firstName = folding.fold(decoded);
-                              entry.firstName = folding.fold(firstWord(decoded));
-                              if (firstName.empty())
-                                  continue;
-                              entry.names = fold(record.lastName(), encoding);
-                              entry.names.append(1, '\0').append(firstName);
-                              entry.names.append(1, '\0').append(fold(record.father(), encoding));
-                              entry.names.append(1, '\0').append(fold(record.mother(), encoding));
-                          }
-                      });
+    tbb::parallel_invoke(
+        [&] {
+            tbb::parallel_for(tbb::blocked_range<std::size_t>(0, inOrder.size()), [&](const auto& range) {
+                for (std::size_t index = range.begin(); index < range.end(); ++index) {
+                    entries[index].born = wholeBirthDate(*inOrder[index]);
+                    entries[index].year = readableBirthYear(*inOrder[index]);
+                }
+            });
+        },
+        [&] {
+            FoldedNames names(folding);
+            for (std::size_t index = 0; index < inOrder.size(); ++index)
+                entries[index].lastName =
+                    names.numberOf(inOrder[index]->lastName(), inOrder[index]->encoding()).first;
+        },
+        [&] {
+            FoldedNames names(folding);
+            for (std::size_t index = 0; index < inOrder.size(); ++index) {
+                std::tie(entries[index].firstName, entries[index].firstWord) =
+                    names.numberOf(inOrder[index]->firstName(), inOrder[index]->encoding());
+            }
+        });
     return entries;
 }
 
-// Born the same day as written, or both whole dates at most kNearBirthDays apart.
-bool nearBirth(const BirthRecord& a, const Entry& entryA, const BirthRecord& b, const Entry& entryB)
-{
-    if (entryA.born && entryB.born) {
-        const auto days = (sys_days(*entryA.born) - sys_days(*entryB.born)).count();
-        return days <= kNearBirthDays && days >= -kNearBirthDays;
-    }
-    return a.birthDate() == b.birthDate();
-}
+// Parents' names folded, each text once.
+class FoldedParents {
+  public:
+    explicit FoldedParents(const NameFolding& folding) : m_folding(folding) {}
 
-void findDuplicates(Span inOrder, const std::vector<Entry>& entries, std::vector<LineToCheck>& lines)
-{
-    std::vector<std::uint32_t> named;
-    for (std::uint32_t index = 0; index < entries.size(); ++index)
-        if (!entries[index].names.empty())
-            named.push_back(index);
-    // The entries of one child lie side by side, in book order.
-    tbb::parallel_sort(named.begin(), named.end(), [&](std::uint32_t a, std::uint32_t b) {
-        const int names = entries[a].names.compare(entries[b].names);
-        return names != 0 ? names < 0 : a < b;
-    });
-    for (std::size_t start = 0; start < named.size();) {
-        std::size_t end = start + 1;
-        while (end < named.size() && entries[named[end]].names == entries[named[start]].names)
-            ++end;
-        for (std::size_t later = start + 1; later < end; ++later) {
-            const std::uint32_t second = named[later];
-            for (std::size_t earlier = start; earlier < later; ++earlier) {
-                const std::uint32_t first = named[earlier];
-                if (nearBirth(*inOrder[first], entries[first], *inOrder[second], entries[second])) {
-                    lines.push_back({CheckKind::LikelyDuplicate, inOrder[second], inOrder[first]});
-                    break;
-                }
-            }
-        }
-        start = end;
+    bool sameParents(const BirthRecord& a, const BirthRecord& b)
+    {
+        return same(a.father(), a.encoding(), b.father(), b.encoding()) &&
+               same(a.mother(), a.encoding(), b.mother(), b.encoding());
     }
+
+  private:
+    bool same(std::string_view a, TextEncoding encodingA, std::string_view b, TextEncoding encodingB)
+    {
+        return (a == b && encodingA == encodingB) || folded(a, encodingA) == folded(b, encodingB);
+    }
+    const std::string& folded(std::string_view text, TextEncoding encoding)
+    {
+        auto& known = m_folded[static_cast<std::size_t>(encoding)];
+        const auto [entry, added] = known.try_emplace(text);
+        if (added)
+            entry->second = m_folding.fold(decode(text, encoding));
+        return entry->second;
+    }
+
+    const NameFolding& m_folding;
+    std::array<std::unordered_map<std::string_view, std::string>, 2> m_folded;
+};
+
+void findDuplicates(Span inOrder, const std::vector<Entry>& entries, const NameFolding& folding,
+                    std::vector<LineToCheck>& lines)
+{
+    // Named entries by their names, those of a whole birth date by its day, the others
+    // by the date as written, so that the entries of one child lie near one another.
+    struct Named {
+        std::uint32_t lastName;
+        std::uint32_t firstName;
+        bool whole;
+        std::int32_t day;
+        std::uint32_t index;
+    };
+    std::vector<Named> named;
+    for (std::uint32_t index = 0; index < entries.size(); ++index) {
+        const Entry& entry = entries[index];
+        if (entry.firstName == kNoName)
+            continue;
+        const std::int32_t day = entry.born ? sys_days(*entry.born).time_since_epoch().count() : 0;
+        named.push_back({entry.lastName, entry.firstName, entry.born.has_value(), day, index});
+    }
+    tbb::parallel_sort(named.begin(), named.end(), [&](const Named& a, const Named& b) {
+        if (std::tie(a.lastName, a.firstName, a.whole, a.day) !=
+            std::tie(b.lastName, b.firstName, b.whole, b.day))
+            return std::tie(a.lastName, a.firstName, a.whole, a.day) <
+                   std::tie(b.lastName, b.firstName, b.whole, b.day);
+        if (!a.whole) {
+            const int dates = inOrder[a.index]->birthDate().compare(inOrder[b.index]->birthDate());
+            if (dates != 0)
+                return dates < 0;
+        }
+        return a.index < b.index;
+    });
+
+    // Of each entry found a second time, the first entry of the child in book order.
+    std::unordered_map<std::uint32_t, std::uint32_t> firstOf;
+    FoldedParents parents(folding);
+    const auto sameBirth = [&](const Named& a, const Named& b) {
+        if (a.lastName != b.lastName || a.firstName != b.firstName || a.whole != b.whole)
+            return false;
+        if (a.whole)
+            return b.day - a.day <= kNearBirthDays;
+        return inOrder[a.index]->birthDate() == inOrder[b.index]->birthDate();
+    };
+    for (std::size_t later = 1; later < named.size(); ++later) {
+        for (std::size_t earlier = later; earlier-- > 0 && sameBirth(named[earlier], named[later]);) {
+            const std::uint32_t first = std::min(named[earlier].index, named[later].index);
+            const std::uint32_t second = std::max(named[earlier].index, named[later].index);
+            if (!parents.sameParents(*inOrder[first], *inOrder[second]))
+                continue;
+            const auto [entry, added] = firstOf.try_emplace(second, first);
+            if (!added)
+                entry->second = std::min(entry->second, first);
+        }
+    }
+    for (const auto& [second, first] : firstOf)
+        lines.push_back({CheckKind::LikelyDuplicate, inOrder[second], inOrder[first]});
 }
 
 // The run of years holding most entries with no kSpanGapYears years in a row empty.
@@ -196,19 +279,21 @@ void findSexAgainstFirstName(Span inOrder, const std::vector<Entry>& entries, st
         std::uint32_t male = 0;
         std::uint32_t female = 0;
     };
-    std::unordered_map<std::string_view, Usage> usage;
+    std::vector<Usage> usage;
     for (std::size_t index = 0; index < entries.size(); ++index) {
         const Sex sex = sexOf(*inOrder[index]);
-        if (entries[index].firstName.empty() || sex == Sex::Other)
+        const std::uint32_t name = entries[index].firstWord;
+        if (name == kNoName || sex == Sex::Other)
             continue;
-        Usage& name = usage[entries[index].firstName];
-        ++(sex == Sex::Male ? name.male : name.female);
+        if (name >= usage.size())
+            usage.resize(name + 1);
+        ++(sex == Sex::Male ? usage[name].male : usage[name].female);
     }
     for (std::size_t index = 0; index < entries.size(); ++index) {
         const Sex sex = sexOf(*inOrder[index]);
-        if (entries[index].firstName.empty() || sex == Sex::Other)
+        if (entries[index].firstWord == kNoName || sex == Sex::Other)
             continue;
-        const Usage& name = usage.at(entries[index].firstName);
+        const Usage& name = usage[entries[index].firstWord];
         const std::uint32_t total = name.male + name.female;
         const std::uint32_t other = sex == Sex::Male ? name.female : name.male;
         if (total >= kFirstNameEntries && other >= kUsualShare * total) {
@@ -262,7 +347,7 @@ void findUnusualSexForms(Span inOrder, std::vector<LineToCheck>& lines)
 LinesToCheck findLinesToCheck(std::span<const BirthRecord* const> records, const CheckSettings& settings)
 {
     LinesToCheck result;
-    const std::vector<const BirthRecord*> inOrder = inBookOrder(records);
+    const std::vector<const BirthRecord*> inOrder = inBookOrder(records).records;
     const NameFolding folding(settings.locale);
     const std::vector<Entry> entries = entriesOf(inOrder, folding);
     const auto span = spanOfYears(entries);
@@ -271,7 +356,7 @@ LinesToCheck findLinesToCheck(std::span<const BirthRecord* const> records, const
 
     std::vector<LineToCheck> duplicates, dates, registerDates, firstNames, forms;
     tbb::parallel_invoke(
-        [&] { findDuplicates(inOrder, entries, duplicates); },
+        [&] { findDuplicates(inOrder, entries, folding, duplicates); },
         [&] { findImpossibleDates(inOrder, entries, span, dates); },
         [&] { findRegisterDates(inOrder, entries, settings.lateRegistrationYears, registerDates); },
         [&] { findSexAgainstFirstName(inOrder, entries, firstNames); },

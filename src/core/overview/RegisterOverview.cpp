@@ -175,11 +175,6 @@ std::vector<TextCount> frequencies(Span run, std::size_t offset, const FieldText
     return counts;
 }
 
-std::optional<int> numberOf(std::string_view field)
-{
-    return writtenNumber(field);
-}
-
 // The numbers missing from 1 up to each number of `numbered` (ascending, repeats
 // allowed), with the first record after them.
 template <class Item, class NumberOf, class FirstOf>
@@ -196,55 +191,53 @@ std::vector<NumberGap> gapsIn(const std::vector<Item>& numbered, NumberOf number
     return gaps;
 }
 
-PageRow pageRow(Span records)
+// One page's records in book order, with the line number of each.
+PageRow pageRow(Span records, int page, std::span<const int> lines)
 {
     PageRow row;
     row.page = std::string(records.front()->page());
-    row.number = numberOf(records.front()->page()).value_or(-1);
+    row.number = page;
     row.records = records;
-    std::vector<std::pair<int, std::size_t>> numbered; // line and where it starts in records
-    for (std::size_t index = 0; index < records.size(); ++index) {
-        const std::optional<int> line = numberOf(records[index]->line());
-        if (!line)
-            continue;
-        if (!numbered.empty() && numbered.back().first == *line)
-            continue;
-        numbered.push_back({*line, index});
-    }
+    // Each line number once, with where its records start; the lines of no number come last.
+    std::vector<std::pair<int, std::size_t>> numbered;
+    for (std::size_t index = 0; index < records.size() && lines[index] != kNoNumber; ++index)
+        if (numbered.empty() || numbered.back().first != lines[index])
+            numbered.push_back({lines[index], index});
     row.skippedLines = gapsIn(
         numbered, [](const auto& line) { return line.first; },
         [&](const auto& line) { return records[line.second]; });
     for (std::size_t at = 0; at < numbered.size(); ++at) {
-        const std::size_t end = at + 1 < numbered.size() ? numbered[at + 1].second : records.size();
-        std::size_t count = 0;
-        for (std::size_t index = numbered[at].second; index < end && numberOf(records[index]->line());
-             ++index)
-            ++count;
-        if (count > 1)
-            row.repeatedLines.push_back({numbered[at].first, records.subspan(numbered[at].second, count)});
+        std::size_t end = numbered[at].second + 1;
+        while (end < records.size() && lines[end] == numbered[at].first)
+            ++end;
+        if (end - numbered[at].second > 1)
+            row.repeatedLines.push_back(
+                {numbered[at].first, records.subspan(numbered[at].second, end - numbered[at].second)});
     }
     return row;
 }
 
-// `run` holds one book's records in book order: its pages follow one another.
-BookPages bookPages(Span run)
+// One book's records in book order, so that its pages follow one another, with the
+// page and line number of each.
+BookPages bookPages(Span run, std::span<const int> pageNumbers, std::span<const int> lineNumbers)
 {
     BookPages pages;
     std::size_t start = 0;
-    const auto samePage = [](const BirthRecord& a, const BirthRecord& b) {
-        const std::optional<int> pageA = numberOf(a.page());
-        return pageA ? pageA == numberOf(b.page()) : a.page() == b.page();
+    const auto samePage = [&](std::size_t a, std::size_t b) {
+        return pageNumbers[a] != kNoNumber ? pageNumbers[a] == pageNumbers[b]
+                                           : run[a]->page() == run[b]->page();
     };
     for (std::size_t index = 1; index <= run.size(); ++index) {
-        if (index == run.size() || !samePage(*run[start], *run[index])) {
-            pages.pages.push_back(pageRow(run.subspan(start, index - start)));
+        if (index == run.size() || !samePage(start, index)) {
+            pages.pages.push_back(pageRow(run.subspan(start, index - start), pageNumbers[start],
+                                          lineNumbers.subspan(start, index - start)));
             start = index;
         }
     }
     std::vector<const PageRow*> numbered;
     std::vector<std::size_t> sizes;
     for (const PageRow& page : pages.pages) {
-        if (page.number >= 0)
+        if (page.number != kNoNumber)
             numbered.push_back(&page);
         sizes.push_back(page.records.size());
     }
@@ -316,9 +309,10 @@ RegisterOverview makeRegisterOverview(RecordSpan records)
 {
     RegisterOverview overview;
     std::deque<List> lists;
-    const List& inOrder = lists.emplace_back(inBookOrder(records));
+    BookOrder order = inBookOrder(records);
+    const List& inOrder = lists.emplace_back(std::move(order.records));
     const RegisterFields fields = registerFields(inOrder);
-    const std::vector<Span> runs = bookRuns(inOrder);
+    const std::vector<BookRun> runs = bookRuns(inOrder);
     overview.books.resize(runs.size());
     std::vector<std::deque<List>> bookLists(runs.size());
 
@@ -326,12 +320,13 @@ RegisterOverview makeRegisterOverview(RecordSpan records)
     tasks.run([&] { overview.whole = tablesOf(inOrder, 0, fields, lists); });
     for (std::size_t book = 0; book < runs.size(); ++book) {
         tasks.run([&, book] {
-            const Span run = runs[book];
+            const auto [start, size] = runs[book];
+            const Span run = Span(inOrder).subspan(start, size);
             BookOverview& bookOverview = overview.books[book];
             bookOverview.book = std::string(run.front()->book());
-            const auto offset = static_cast<std::size_t>(run.data() - inOrder.data());
-            bookOverview.tables = tablesOf(run, offset, fields, bookLists[book]);
-            bookOverview.pages = bookPages(run);
+            bookOverview.tables = tablesOf(run, start, fields, bookLists[book]);
+            bookOverview.pages = bookPages(run, std::span(order.pages).subspan(start, size),
+                                           std::span(order.lines).subspan(start, size));
         });
     }
     tasks.wait();
