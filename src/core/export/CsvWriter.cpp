@@ -2,49 +2,18 @@
 
 #include <oneapi/tbb/enumerable_thread_specific.h>
 
+#include "core/export/CsvField.h"
 #include "core/export/DateForms.h"
 #include "core/export/ExportChunks.h"
 #include "core/export/ExportStream.h"
 #include "core/export/PrefetchAhead.h"
 #include "core/export/ShownValues.h"
 #include "core/records/BirthRecord.h"
-#include "core/text/ByteScan.h"
 #include "core/text/Utf8.h"
 
 namespace birth {
 
 namespace {
-
-// A spreadsheet takes a cell beginning so for a formula, and runs it when the file
-// opens; "-" and "+" begin real values too, but the rule is the first character alone.
-bool startsLikeAFormula(std::string_view value)
-{
-    return !value.empty() &&
-           bytescan::kIsOneOf<'=', '+', '-', '@', '\t', '\r'>[static_cast<unsigned char>(value.front())];
-}
-
-// Each field but the row's first follows a comma.
-void appendField(TextBuffer& csv, std::string_view value, bool first = false)
-{
-    if (!first)
-        csv.append(',');
-    const bool guarded = startsLikeAFormula(value);
-    if (!guarded && !containsAnyOf<',', '"', '\r', '\n'>(value)) {
-        csv.append(value);
-        return;
-    }
-    csv.append('"');
-    // Behind an apostrophe a spreadsheet takes the rest for text.
-    if (guarded)
-        csv.append('\'');
-    for (std::size_t quote = value.find('"'); quote != std::string_view::npos; quote = value.find('"')) {
-        csv.append(value.substr(0, quote + 1));
-        csv.append('"');
-        value.remove_prefix(quote + 1);
-    }
-    csv.append(value);
-    csv.append('"');
-}
 
 std::string_view withoutColon(std::string_view caption)
 {
@@ -61,8 +30,8 @@ void appendRows(const RecordSequence& records, const ExportChunk& chunk, ShownVa
         const BirthRecord& record = *records[position];
         values.read(record);
         for (const RecordField column : kShownRows)
-            appendField(csv, values[column], column == kShownRows.front());
-        appendField(csv, isoBirthDate(record.keptBirthDate()));
+            appendCsvField(csv, values[column], column == kShownRows.front());
+        appendCsvField(csv, isoBirthDate(record.keptBirthDate()));
         csv.append("\r\n");
     }
 }
@@ -76,8 +45,8 @@ ExportOutcome writeCsv(std::ostream& out, const RecordSequence& records, const E
     TextBuffer header;
     header.append(kUtf8ByteOrderMark);
     for (const RecordField column : kShownRows)
-        appendField(header, withoutColon(texts.captions[rowIndex(column)]), column == kShownRows.front());
-    appendField(header, texts.isoDateCaption);
+        appendCsvField(header, withoutColon(texts.captions[rowIndex(column)]), column == kShownRows.front());
+    appendCsvField(header, texts.isoDateCaption);
     header.append("\r\n");
     if (!csv.take(header.view()))
         return csv.outcome();

@@ -5,11 +5,7 @@
 // as the window shows them, and last the birth date in ISO 8601.
 //   Book,Page,Line No,Last Name,…,Notes,Birth date (ISO 8601)
 //   2,001,14,de Witt,Anna,Female,…,"Born at home, twins",1898-06-08
-// A value holding a comma, a double quote or a line break goes in double quotes,
-// its double quotes doubled. A value beginning with "=", "+", "-", "@", a tab or a
-// carriage return, which a spreadsheet would run as a formula, goes in double quotes
-// behind an apostrophe, which has the spreadsheet take it for text:
-//   =HYPERLINK("x") -> "'=HYPERLINK(""x"")"      -5 -> "'-5"
+// Values go in quotes as appendCsvField (CsvField.h) puts them.
 
 #include <ostream>
 
