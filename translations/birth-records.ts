@@ -444,16 +444,8 @@ This transcription is offered free of charge for personal genealogical research,
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>With --export: write the file as %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>id</source>
         <comment>the value of --format in --help</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>--format goes with --export</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -462,6 +454,26 @@ This transcription is offered free of charge for personal genealogical research,
     </message>
     <message>
         <source>export to a %1 file, not %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --export: write the file as %1. With --report: text or csv.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print the register overview (births per year and decade, pages, places, residences and surnames) and the lines to check to standard output and end. No window is shown.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--format goes with --export or --report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give --report alone, without --export or --find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--format with --report takes text or csv, not %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -568,6 +580,348 @@ This transcription is offered free of charge for personal genealogical research,
     </message>
     <message>
         <source>Exported %1 records to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LinesToCheckText</name>
+    <message>
+        <source>Likely duplicates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Birth dates that cannot be</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Registered before the birth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Registered years after the birth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sex against the first name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sex in a form the register does not otherwise use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mother younger than 14</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mother older than 55</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Father younger than 14</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mother was %1 years old at the birth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The father was %1 years old at the birth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mother, born at %1, was %2 years old at the birth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The father, born at %1, was %2 years old at the birth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Book %1, page %2, line %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>book %1, page %2, line %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The same child as %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The same child as another entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The month has no such day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outside the register&apos;s years, %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Registered %1 years after the birth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of the %2 entries of this first name have the other sex</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No other entry writes the sex so</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only %1 entries write the sex so</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2, the first %3 listed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Book</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OverviewText</name>
+    <message>
+        <source>1 line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1-%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Boys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Girls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sex not written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No readable year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Years without an entry: none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Years without an entry: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Births per year:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entries without a readable year: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Births per decade:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, before page %2, line %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pages skipped: none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pages skipped: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pages: %1, the median page with %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Page %1: %2, before line %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Page %1: line %2, %3 entries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pages with fewer lines than most: none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pages with fewer lines than most: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lines skipped: none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lines skipped:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lines repeated: none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lines repeated:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Book</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Register overview: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entries: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All books</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Places of birth, most frequent first:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Residences, most frequent first:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surnames, most frequent first:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Book %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lines to check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fewer lines than most</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lines skipped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lines repeated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pages skipped from</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place of birth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Residence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surname</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -456,17 +456,9 @@ Diese Transkription wird für die private Familienforschung kostenlos angeboten 
         <translation>Alle Einträge des Ordners nach Namen geordnet in &lt;Datei&gt; schreiben und beenden, im Format, das --format nennt, sonst in dem des Dateityps: %1. Es wird kein Fenster gezeigt.</translation>
     </message>
     <message>
-        <source>With --export: write the file as %1.</source>
-        <translation>Mit --export: die Datei als %1 schreiben.</translation>
-    </message>
-    <message>
         <source>id</source>
         <comment>the value of --format in --help</comment>
         <translation>Kennung</translation>
-    </message>
-    <message>
-        <source>--format goes with --export</source>
-        <translation>--format gehört zu --export</translation>
     </message>
     <message>
         <source>--format takes %1, not %2</source>
@@ -475,6 +467,26 @@ Diese Transkription wird für die private Familienforschung kostenlos angeboten 
     <message>
         <source>export to a %1 file, not %2</source>
         <translation>in eine Datei vom Typ %1 exportieren, nicht %2</translation>
+    </message>
+    <message>
+        <source>With --export: write the file as %1. With --report: text or csv.</source>
+        <translation>Mit --export: die Datei als %1 schreiben. Mit --report: text oder csv.</translation>
+    </message>
+    <message>
+        <source>Print the register overview (births per year and decade, pages, places, residences and surnames) and the lines to check to standard output and end. No window is shown.</source>
+        <translation>Den Überblick über das Register (Geburten je Jahr und Jahrzehnt, Seiten, Orte, Wohnorte und Nachnamen) und die zu prüfenden Zeilen auf die Standardausgabe schreiben und enden. Es wird kein Fenster gezeigt.</translation>
+    </message>
+    <message>
+        <source>--format goes with --export or --report</source>
+        <translation>--format gehört zu --export oder --report</translation>
+    </message>
+    <message>
+        <source>give --report alone, without --export or --find</source>
+        <translation>--report allein angeben, ohne --export oder --find</translation>
+    </message>
+    <message>
+        <source>--format with --report takes text or csv, not %1</source>
+        <translation>--format mit --report nimmt text oder csv, nicht %1</translation>
     </message>
 </context>
 <context>
@@ -581,6 +593,348 @@ Diese Transkription wird für die private Familienforschung kostenlos angeboten 
     <message>
         <source>, Book %1, page %2, line %3: birth of %4</source>
         <translation>, Buch %1, Seite %2, Zeile %3: Geburt von %4</translation>
+    </message>
+</context>
+<context>
+    <name>LinesToCheckText</name>
+    <message>
+        <source>Likely duplicates</source>
+        <translation>Wahrscheinliche Doppeleinträge</translation>
+    </message>
+    <message>
+        <source>Birth dates that cannot be</source>
+        <translation>Unmögliche Geburtsdaten</translation>
+    </message>
+    <message>
+        <source>Registered before the birth</source>
+        <translation>Vor der Geburt eingetragen</translation>
+    </message>
+    <message>
+        <source>Registered years after the birth</source>
+        <translation>Jahre nach der Geburt eingetragen</translation>
+    </message>
+    <message>
+        <source>Sex against the first name</source>
+        <translation>Geschlecht im Widerspruch zum Vornamen</translation>
+    </message>
+    <message>
+        <source>Sex in a form the register does not otherwise use</source>
+        <translation>Geschlecht in einer Form, die das Register sonst nicht verwendet</translation>
+    </message>
+    <message>
+        <source>Mother younger than 14</source>
+        <translation>Mutter jünger als 14</translation>
+    </message>
+    <message>
+        <source>Mother older than 55</source>
+        <translation>Mutter älter als 55</translation>
+    </message>
+    <message>
+        <source>Father younger than 14</source>
+        <translation>Vater jünger als 14</translation>
+    </message>
+    <message>
+        <source>The mother was %1 years old at the birth</source>
+        <translation>Die Mutter war bei der Geburt %1 Jahre alt</translation>
+    </message>
+    <message>
+        <source>The father was %1 years old at the birth</source>
+        <translation>Der Vater war bei der Geburt %1 Jahre alt</translation>
+    </message>
+    <message>
+        <source>The mother, born at %1, was %2 years old at the birth</source>
+        <translation>Die Mutter, geboren laut %1, war bei der Geburt %2 Jahre alt</translation>
+    </message>
+    <message>
+        <source>The father, born at %1, was %2 years old at the birth</source>
+        <translation>Der Vater, geboren laut %1, war bei der Geburt %2 Jahre alt</translation>
+    </message>
+    <message>
+        <source>Book %1, page %2, line %3</source>
+        <translation>Buch %1, Seite %2, Zeile %3</translation>
+    </message>
+    <message>
+        <source>book %1, page %2, line %3</source>
+        <translation>Buch %1, Seite %2, Zeile %3</translation>
+    </message>
+    <message>
+        <source>The same child as %1</source>
+        <translation>Dasselbe Kind wie %1</translation>
+    </message>
+    <message>
+        <source>The same child as another entry</source>
+        <translation>Dasselbe Kind wie ein anderer Eintrag</translation>
+    </message>
+    <message>
+        <source>The month has no such day</source>
+        <translation>Der Monat hat keinen solchen Tag</translation>
+    </message>
+    <message>
+        <source>Outside the register&apos;s years, %1 to %2</source>
+        <translation>Außerhalb der Jahre des Registers, %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Registered %1 years after the birth</source>
+        <translation>%1 Jahre nach der Geburt eingetragen</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 entries of this first name have the other sex</source>
+        <translation>%1 der %2 Einträge dieses Vornamens haben das andere Geschlecht</translation>
+    </message>
+    <message>
+        <source>No other entry writes the sex so</source>
+        <translation>Kein anderer Eintrag schreibt das Geschlecht so</translation>
+    </message>
+    <message>
+        <source>Only %1 entries write the sex so</source>
+        <translation>Nur %1 Einträge schreiben das Geschlecht so</translation>
+    </message>
+    <message>
+        <source>%1: none</source>
+        <translation>%1: keine</translation>
+    </message>
+    <message>
+        <source>%1: %2, the first %3 listed</source>
+        <translation>%1: %2, die ersten %3 aufgeführt</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Book</source>
+        <translation>Buch</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Seite</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation>Grund</translation>
+    </message>
+</context>
+<context>
+    <name>OverviewText</name>
+    <message>
+        <source>1 line</source>
+        <translation>1 Zeile</translation>
+    </message>
+    <message>
+        <source>%1 lines</source>
+        <translation>%1 Zeilen</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>%1-%2</source>
+        <translation>%1–%2</translation>
+    </message>
+    <message>
+        <source>Decade</source>
+        <translation>Jahrzehnt</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>Einträge</translation>
+    </message>
+    <message>
+        <source>Boys</source>
+        <translation>Jungen</translation>
+    </message>
+    <message>
+        <source>Girls</source>
+        <translation>Mädchen</translation>
+    </message>
+    <message>
+        <source>Sex not written</source>
+        <translation>Geschlecht nicht angegeben</translation>
+    </message>
+    <message>
+        <source>No readable year</source>
+        <translation>Kein lesbares Jahr</translation>
+    </message>
+    <message>
+        <source>Years without an entry: none</source>
+        <translation>Jahre ohne Eintrag: keine</translation>
+    </message>
+    <message>
+        <source>Years without an entry: %1</source>
+        <translation>Jahre ohne Eintrag: %1</translation>
+    </message>
+    <message>
+        <source>Births per year:</source>
+        <translation>Geburten je Jahr:</translation>
+    </message>
+    <message>
+        <source>Entries without a readable year: %1</source>
+        <translation>Einträge ohne lesbares Jahr: %1</translation>
+    </message>
+    <message>
+        <source>Births per decade:</source>
+        <translation>Geburten je Jahrzehnt:</translation>
+    </message>
+    <message>
+        <source>%1, before page %2, line %3</source>
+        <translation>%1, vor Seite %2, Zeile %3</translation>
+    </message>
+    <message>
+        <source>Pages skipped: none</source>
+        <translation>Übersprungene Seiten: keine</translation>
+    </message>
+    <message>
+        <source>Pages skipped: %1</source>
+        <translation>Übersprungene Seiten: %1</translation>
+    </message>
+    <message>
+        <source>Pages: %1, the median page with %2</source>
+        <translation>Seiten: %1, die mittlere Seite mit %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>  Page %1: %2, before line %3</source>
+        <translation>  Seite %1: %2, vor Zeile %3</translation>
+    </message>
+    <message>
+        <source>  Page %1: line %2, %3 entries</source>
+        <translation>  Seite %1: Zeile %2, %3 Einträge</translation>
+    </message>
+    <message>
+        <source>Pages with fewer lines than most: none</source>
+        <translation>Seiten mit weniger Zeilen als die meisten: keine</translation>
+    </message>
+    <message>
+        <source>Pages with fewer lines than most: %1</source>
+        <translation>Seiten mit weniger Zeilen als die meisten: %1</translation>
+    </message>
+    <message>
+        <source>Lines skipped: none</source>
+        <translation>Übersprungene Zeilen: keine</translation>
+    </message>
+    <message>
+        <source>Lines skipped:</source>
+        <translation>Übersprungene Zeilen:</translation>
+    </message>
+    <message>
+        <source>Lines repeated: none</source>
+        <translation>Wiederholte Zeilen: keine</translation>
+    </message>
+    <message>
+        <source>Lines repeated:</source>
+        <translation>Wiederholte Zeilen:</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Book</source>
+        <translation>Buch</translation>
+    </message>
+    <message>
+        <source>Register overview: %1</source>
+        <translation>Überblick über das Register: %1</translation>
+    </message>
+    <message>
+        <source>Entries: %1</source>
+        <translation>Einträge: %1</translation>
+    </message>
+    <message>
+        <source>All books</source>
+        <translation>Alle Bücher</translation>
+    </message>
+    <message>
+        <source>Places of birth, most frequent first:</source>
+        <translation>Geburtsorte, die häufigsten zuerst:</translation>
+    </message>
+    <message>
+        <source>Residences, most frequent first:</source>
+        <translation>Wohnorte, die häufigsten zuerst:</translation>
+    </message>
+    <message>
+        <source>Surnames, most frequent first:</source>
+        <translation>Nachnamen, die häufigsten zuerst:</translation>
+    </message>
+    <message>
+        <source>Book %1</source>
+        <translation>Buch %1</translation>
+    </message>
+    <message>
+        <source>Lines to check</source>
+        <translation>Zu prüfende Zeilen</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Seite</translation>
+    </message>
+    <message>
+        <source>Fewer lines than most</source>
+        <translation>Weniger Zeilen als die meisten</translation>
+    </message>
+    <message>
+        <source>Lines skipped</source>
+        <translation>Übersprungene Zeilen</translation>
+    </message>
+    <message>
+        <source>Lines repeated</source>
+        <translation>Wiederholte Zeilen</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>Pages skipped from</source>
+        <translation>Übersprungene Seiten von</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>bis</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Nächste Seite</translation>
+    </message>
+    <message>
+        <source>Next line</source>
+        <translation>Nächste Zeile</translation>
+    </message>
+    <message>
+        <source>Place of birth</source>
+        <translation>Geburtsort</translation>
+    </message>
+    <message>
+        <source>Residence</source>
+        <translation>Wohnort</translation>
+    </message>
+    <message>
+        <source>Surname</source>
+        <translation>Nachname</translation>
     </message>
 </context>
 <context>

@@ -456,17 +456,9 @@ Cette transcription est offerte gratuitement pour la recherche généalogique pe
         <translation>Écrire tous les actes du dossier, par ordre des noms, dans &lt;fichier&gt; et terminer, au format que nomme --format ou sinon à celui du type du fichier : %1. Aucune fenêtre n’est affichée.</translation>
     </message>
     <message>
-        <source>With --export: write the file as %1.</source>
-        <translation>Avec --export : écrire le fichier en %1.</translation>
-    </message>
-    <message>
         <source>id</source>
         <comment>the value of --format in --help</comment>
         <translation>id</translation>
-    </message>
-    <message>
-        <source>--format goes with --export</source>
-        <translation>--format s’emploie avec --export</translation>
     </message>
     <message>
         <source>--format takes %1, not %2</source>
@@ -475,6 +467,26 @@ Cette transcription est offerte gratuitement pour la recherche généalogique pe
     <message>
         <source>export to a %1 file, not %2</source>
         <translation>exportez vers un fichier %1, pas %2</translation>
+    </message>
+    <message>
+        <source>With --export: write the file as %1. With --report: text or csv.</source>
+        <translation>Avec --export : écrire le fichier en %1. Avec --report : text ou csv.</translation>
+    </message>
+    <message>
+        <source>Print the register overview (births per year and decade, pages, places, residences and surnames) and the lines to check to standard output and end. No window is shown.</source>
+        <translation>Écrire la vue d’ensemble du registre (naissances par année et par décennie, pages, lieux, domiciles et noms de famille) et les lignes à vérifier sur la sortie standard, puis terminer. Aucune fenêtre n’est affichée.</translation>
+    </message>
+    <message>
+        <source>--format goes with --export or --report</source>
+        <translation>--format s’emploie avec --export ou --report</translation>
+    </message>
+    <message>
+        <source>give --report alone, without --export or --find</source>
+        <translation>donnez --report seul, sans --export ni --find</translation>
+    </message>
+    <message>
+        <source>--format with --report takes text or csv, not %1</source>
+        <translation>--format avec --report prend text ou csv, pas %1</translation>
     </message>
 </context>
 <context>
@@ -581,6 +593,348 @@ Cette transcription est offerte gratuitement pour la recherche généalogique pe
     <message>
         <source>, Book %1, page %2, line %3: birth of %4</source>
         <translation>, livre %1, page %2, ligne %3 : naissance de %4</translation>
+    </message>
+</context>
+<context>
+    <name>LinesToCheckText</name>
+    <message>
+        <source>Likely duplicates</source>
+        <translation>Doublons probables</translation>
+    </message>
+    <message>
+        <source>Birth dates that cannot be</source>
+        <translation>Dates de naissance impossibles</translation>
+    </message>
+    <message>
+        <source>Registered before the birth</source>
+        <translation>Enregistrement avant la naissance</translation>
+    </message>
+    <message>
+        <source>Registered years after the birth</source>
+        <translation>Enregistrement des années après la naissance</translation>
+    </message>
+    <message>
+        <source>Sex against the first name</source>
+        <translation>Sexe contredit par le prénom</translation>
+    </message>
+    <message>
+        <source>Sex in a form the register does not otherwise use</source>
+        <translation>Sexe écrit sous une forme que le registre n’emploie pas ailleurs</translation>
+    </message>
+    <message>
+        <source>Mother younger than 14</source>
+        <translation>Mère de moins de 14 ans</translation>
+    </message>
+    <message>
+        <source>Mother older than 55</source>
+        <translation>Mère de plus de 55 ans</translation>
+    </message>
+    <message>
+        <source>Father younger than 14</source>
+        <translation>Père de moins de 14 ans</translation>
+    </message>
+    <message>
+        <source>The mother was %1 years old at the birth</source>
+        <translation>La mère avait %1 ans à la naissance</translation>
+    </message>
+    <message>
+        <source>The father was %1 years old at the birth</source>
+        <translation>Le père avait %1 ans à la naissance</translation>
+    </message>
+    <message>
+        <source>The mother, born at %1, was %2 years old at the birth</source>
+        <translation>La mère, née selon %1, avait %2 ans à la naissance</translation>
+    </message>
+    <message>
+        <source>The father, born at %1, was %2 years old at the birth</source>
+        <translation>Le père, né selon %1, avait %2 ans à la naissance</translation>
+    </message>
+    <message>
+        <source>Book %1, page %2, line %3</source>
+        <translation>Livre %1, page %2, ligne %3</translation>
+    </message>
+    <message>
+        <source>book %1, page %2, line %3</source>
+        <translation>livre %1, page %2, ligne %3</translation>
+    </message>
+    <message>
+        <source>The same child as %1</source>
+        <translation>Le même enfant que %1</translation>
+    </message>
+    <message>
+        <source>The same child as another entry</source>
+        <translation>Le même enfant qu’une autre inscription</translation>
+    </message>
+    <message>
+        <source>The month has no such day</source>
+        <translation>Le mois n’a pas ce jour</translation>
+    </message>
+    <message>
+        <source>Outside the register&apos;s years, %1 to %2</source>
+        <translation>Hors des années du registre, de %1 à %2</translation>
+    </message>
+    <message>
+        <source>Registered %1 years after the birth</source>
+        <translation>Enregistrement %1 ans après la naissance</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 entries of this first name have the other sex</source>
+        <translation>%1 des %2 inscriptions de ce prénom ont l’autre sexe</translation>
+    </message>
+    <message>
+        <source>No other entry writes the sex so</source>
+        <translation>Aucune autre inscription n’écrit le sexe ainsi</translation>
+    </message>
+    <message>
+        <source>Only %1 entries write the sex so</source>
+        <translation>Seules %1 inscriptions écrivent le sexe ainsi</translation>
+    </message>
+    <message>
+        <source>%1: none</source>
+        <translation>%1 : aucune</translation>
+    </message>
+    <message>
+        <source>%1: %2, the first %3 listed</source>
+        <translation>%1 : %2, les %3 premières listées</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Book</source>
+        <translation>Livre</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation>Motif</translation>
+    </message>
+</context>
+<context>
+    <name>OverviewText</name>
+    <message>
+        <source>1 line</source>
+        <translation>1 ligne</translation>
+    </message>
+    <message>
+        <source>%1 lines</source>
+        <translation>%1 lignes</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>%1-%2</source>
+        <translation>%1-%2</translation>
+    </message>
+    <message>
+        <source>Decade</source>
+        <translation>Décennie</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>Inscriptions</translation>
+    </message>
+    <message>
+        <source>Boys</source>
+        <translation>Garçons</translation>
+    </message>
+    <message>
+        <source>Girls</source>
+        <translation>Filles</translation>
+    </message>
+    <message>
+        <source>Sex not written</source>
+        <translation>Sexe non indiqué</translation>
+    </message>
+    <message>
+        <source>No readable year</source>
+        <translation>Sans année lisible</translation>
+    </message>
+    <message>
+        <source>Years without an entry: none</source>
+        <translation>Années sans inscription : aucune</translation>
+    </message>
+    <message>
+        <source>Years without an entry: %1</source>
+        <translation>Années sans inscription : %1</translation>
+    </message>
+    <message>
+        <source>Births per year:</source>
+        <translation>Naissances par année :</translation>
+    </message>
+    <message>
+        <source>Entries without a readable year: %1</source>
+        <translation>Inscriptions sans année lisible : %1</translation>
+    </message>
+    <message>
+        <source>Births per decade:</source>
+        <translation>Naissances par décennie :</translation>
+    </message>
+    <message>
+        <source>%1, before page %2, line %3</source>
+        <translation>%1, avant la page %2, ligne %3</translation>
+    </message>
+    <message>
+        <source>Pages skipped: none</source>
+        <translation>Pages sautées : aucune</translation>
+    </message>
+    <message>
+        <source>Pages skipped: %1</source>
+        <translation>Pages sautées : %1</translation>
+    </message>
+    <message>
+        <source>Pages: %1, the median page with %2</source>
+        <translation>Pages : %1, la page médiane avec %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>  Page %1: %2, before line %3</source>
+        <translation>  Page %1 : %2, avant la ligne %3</translation>
+    </message>
+    <message>
+        <source>  Page %1: line %2, %3 entries</source>
+        <translation>  Page %1 : ligne %2, %3 inscriptions</translation>
+    </message>
+    <message>
+        <source>Pages with fewer lines than most: none</source>
+        <translation>Pages de moins de lignes que la plupart : aucune</translation>
+    </message>
+    <message>
+        <source>Pages with fewer lines than most: %1</source>
+        <translation>Pages de moins de lignes que la plupart : %1</translation>
+    </message>
+    <message>
+        <source>Lines skipped: none</source>
+        <translation>Lignes sautées : aucune</translation>
+    </message>
+    <message>
+        <source>Lines skipped:</source>
+        <translation>Lignes sautées :</translation>
+    </message>
+    <message>
+        <source>Lines repeated: none</source>
+        <translation>Lignes répétées : aucune</translation>
+    </message>
+    <message>
+        <source>Lines repeated:</source>
+        <translation>Lignes répétées :</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>Book</source>
+        <translation>Livre</translation>
+    </message>
+    <message>
+        <source>Register overview: %1</source>
+        <translation>Vue d’ensemble du registre : %1</translation>
+    </message>
+    <message>
+        <source>Entries: %1</source>
+        <translation>Inscriptions : %1</translation>
+    </message>
+    <message>
+        <source>All books</source>
+        <translation>Tous les livres</translation>
+    </message>
+    <message>
+        <source>Places of birth, most frequent first:</source>
+        <translation>Lieux de naissance, les plus fréquents d’abord :</translation>
+    </message>
+    <message>
+        <source>Residences, most frequent first:</source>
+        <translation>Domiciles, les plus fréquents d’abord :</translation>
+    </message>
+    <message>
+        <source>Surnames, most frequent first:</source>
+        <translation>Noms de famille, les plus fréquents d’abord :</translation>
+    </message>
+    <message>
+        <source>Book %1</source>
+        <translation>Livre %1</translation>
+    </message>
+    <message>
+        <source>Lines to check</source>
+        <translation>Lignes à vérifier</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Année</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Fewer lines than most</source>
+        <translation>Moins de lignes que la plupart</translation>
+    </message>
+    <message>
+        <source>Lines skipped</source>
+        <translation>Lignes sautées</translation>
+    </message>
+    <message>
+        <source>Lines repeated</source>
+        <translation>Lignes répétées</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>non</translation>
+    </message>
+    <message>
+        <source>Pages skipped from</source>
+        <translation>Pages sautées de</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>à</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Page suivante</translation>
+    </message>
+    <message>
+        <source>Next line</source>
+        <translation>Ligne suivante</translation>
+    </message>
+    <message>
+        <source>Place of birth</source>
+        <translation>Lieu de naissance</translation>
+    </message>
+    <message>
+        <source>Residence</source>
+        <translation>Domicile</translation>
+    </message>
+    <message>
+        <source>Surname</source>
+        <translation>Nom de famille</translation>
     </message>
 </context>
 <context>

@@ -456,17 +456,9 @@ Deze transcriptie wordt gratis aangeboden voor persoonlijk genealogisch onderzoe
         <translation>Alle akten van de map, op naam geordend, naar &lt;bestand&gt; schrijven en stoppen, in het formaat dat --format noemt of anders dat van het bestandstype: %1. Er wordt geen venster getoond.</translation>
     </message>
     <message>
-        <source>With --export: write the file as %1.</source>
-        <translation>Met --export: het bestand schrijven als %1.</translation>
-    </message>
-    <message>
         <source>id</source>
         <comment>the value of --format in --help</comment>
         <translation>id</translation>
-    </message>
-    <message>
-        <source>--format goes with --export</source>
-        <translation>--format hoort bij --export</translation>
     </message>
     <message>
         <source>--format takes %1, not %2</source>
@@ -475,6 +467,26 @@ Deze transcriptie wordt gratis aangeboden voor persoonlijk genealogisch onderzoe
     <message>
         <source>export to a %1 file, not %2</source>
         <translation>exporteer naar een %1-bestand, niet %2</translation>
+    </message>
+    <message>
+        <source>With --export: write the file as %1. With --report: text or csv.</source>
+        <translation>Met --export: het bestand schrijven als %1. Met --report: text of csv.</translation>
+    </message>
+    <message>
+        <source>Print the register overview (births per year and decade, pages, places, residences and surnames) and the lines to check to standard output and end. No window is shown.</source>
+        <translation>Het overzicht van het register (geboorten per jaar en per decennium, pagina’s, plaatsen, woonplaatsen en achternamen) en de te controleren regels naar de standaarduitvoer schrijven en stoppen. Er wordt geen venster getoond.</translation>
+    </message>
+    <message>
+        <source>--format goes with --export or --report</source>
+        <translation>--format hoort bij --export of --report</translation>
+    </message>
+    <message>
+        <source>give --report alone, without --export or --find</source>
+        <translation>geef --report alleen, zonder --export of --find</translation>
+    </message>
+    <message>
+        <source>--format with --report takes text or csv, not %1</source>
+        <translation>--format met --report neemt text of csv, niet %1</translation>
     </message>
 </context>
 <context>
@@ -581,6 +593,348 @@ Deze transcriptie wordt gratis aangeboden voor persoonlijk genealogisch onderzoe
     <message>
         <source>, Book %1, page %2, line %3: birth of %4</source>
         <translation>, boek %1, pagina %2, regel %3: geboorte van %4</translation>
+    </message>
+</context>
+<context>
+    <name>LinesToCheckText</name>
+    <message>
+        <source>Likely duplicates</source>
+        <translation>Waarschijnlijke dubbele inschrijvingen</translation>
+    </message>
+    <message>
+        <source>Birth dates that cannot be</source>
+        <translation>Onmogelijke geboortedata</translation>
+    </message>
+    <message>
+        <source>Registered before the birth</source>
+        <translation>Ingeschreven vóór de geboorte</translation>
+    </message>
+    <message>
+        <source>Registered years after the birth</source>
+        <translation>Jaren na de geboorte ingeschreven</translation>
+    </message>
+    <message>
+        <source>Sex against the first name</source>
+        <translation>Geslacht in strijd met de voornaam</translation>
+    </message>
+    <message>
+        <source>Sex in a form the register does not otherwise use</source>
+        <translation>Geslacht in een vorm die het register verder niet gebruikt</translation>
+    </message>
+    <message>
+        <source>Mother younger than 14</source>
+        <translation>Moeder jonger dan 14</translation>
+    </message>
+    <message>
+        <source>Mother older than 55</source>
+        <translation>Moeder ouder dan 55</translation>
+    </message>
+    <message>
+        <source>Father younger than 14</source>
+        <translation>Vader jonger dan 14</translation>
+    </message>
+    <message>
+        <source>The mother was %1 years old at the birth</source>
+        <translation>De moeder was bij de geboorte %1 jaar oud</translation>
+    </message>
+    <message>
+        <source>The father was %1 years old at the birth</source>
+        <translation>De vader was bij de geboorte %1 jaar oud</translation>
+    </message>
+    <message>
+        <source>The mother, born at %1, was %2 years old at the birth</source>
+        <translation>De moeder, geboren volgens %1, was bij de geboorte %2 jaar oud</translation>
+    </message>
+    <message>
+        <source>The father, born at %1, was %2 years old at the birth</source>
+        <translation>De vader, geboren volgens %1, was bij de geboorte %2 jaar oud</translation>
+    </message>
+    <message>
+        <source>Book %1, page %2, line %3</source>
+        <translation>Boek %1, pagina %2, regel %3</translation>
+    </message>
+    <message>
+        <source>book %1, page %2, line %3</source>
+        <translation>boek %1, pagina %2, regel %3</translation>
+    </message>
+    <message>
+        <source>The same child as %1</source>
+        <translation>Hetzelfde kind als %1</translation>
+    </message>
+    <message>
+        <source>The same child as another entry</source>
+        <translation>Hetzelfde kind als een andere inschrijving</translation>
+    </message>
+    <message>
+        <source>The month has no such day</source>
+        <translation>De maand heeft zo’n dag niet</translation>
+    </message>
+    <message>
+        <source>Outside the register&apos;s years, %1 to %2</source>
+        <translation>Buiten de jaren van het register, %1 tot en met %2</translation>
+    </message>
+    <message>
+        <source>Registered %1 years after the birth</source>
+        <translation>%1 jaar na de geboorte ingeschreven</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 entries of this first name have the other sex</source>
+        <translation>%1 van de %2 inschrijvingen met deze voornaam hebben het andere geslacht</translation>
+    </message>
+    <message>
+        <source>No other entry writes the sex so</source>
+        <translation>Geen andere inschrijving schrijft het geslacht zo</translation>
+    </message>
+    <message>
+        <source>Only %1 entries write the sex so</source>
+        <translation>Slechts %1 inschrijvingen schrijven het geslacht zo</translation>
+    </message>
+    <message>
+        <source>%1: none</source>
+        <translation>%1: geen</translation>
+    </message>
+    <message>
+        <source>%1: %2, the first %3 listed</source>
+        <translation>%1: %2, de eerste %3 vermeld</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Soort</translation>
+    </message>
+    <message>
+        <source>Book</source>
+        <translation>Boek</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Pagina</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Regel</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation>Reden</translation>
+    </message>
+</context>
+<context>
+    <name>OverviewText</name>
+    <message>
+        <source>1 line</source>
+        <translation>1 regel</translation>
+    </message>
+    <message>
+        <source>%1 lines</source>
+        <translation>%1 regels</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 tot en met %2</translation>
+    </message>
+    <message>
+        <source>%1-%2</source>
+        <translation>%1-%2</translation>
+    </message>
+    <message>
+        <source>Decade</source>
+        <translation>Decennium</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>Inschrijvingen</translation>
+    </message>
+    <message>
+        <source>Boys</source>
+        <translation>Jongens</translation>
+    </message>
+    <message>
+        <source>Girls</source>
+        <translation>Meisjes</translation>
+    </message>
+    <message>
+        <source>Sex not written</source>
+        <translation>Geslacht niet vermeld</translation>
+    </message>
+    <message>
+        <source>No readable year</source>
+        <translation>Geen leesbaar jaar</translation>
+    </message>
+    <message>
+        <source>Years without an entry: none</source>
+        <translation>Jaren zonder inschrijving: geen</translation>
+    </message>
+    <message>
+        <source>Years without an entry: %1</source>
+        <translation>Jaren zonder inschrijving: %1</translation>
+    </message>
+    <message>
+        <source>Births per year:</source>
+        <translation>Geboorten per jaar:</translation>
+    </message>
+    <message>
+        <source>Entries without a readable year: %1</source>
+        <translation>Inschrijvingen zonder leesbaar jaar: %1</translation>
+    </message>
+    <message>
+        <source>Births per decade:</source>
+        <translation>Geboorten per decennium:</translation>
+    </message>
+    <message>
+        <source>%1, before page %2, line %3</source>
+        <translation>%1, vóór pagina %2, regel %3</translation>
+    </message>
+    <message>
+        <source>Pages skipped: none</source>
+        <translation>Overgeslagen pagina’s: geen</translation>
+    </message>
+    <message>
+        <source>Pages skipped: %1</source>
+        <translation>Overgeslagen pagina’s: %1</translation>
+    </message>
+    <message>
+        <source>Pages: %1, the median page with %2</source>
+        <translation>Pagina’s: %1, de middelste pagina met %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>  Page %1: %2, before line %3</source>
+        <translation>  Pagina %1: %2, vóór regel %3</translation>
+    </message>
+    <message>
+        <source>  Page %1: line %2, %3 entries</source>
+        <translation>  Pagina %1: regel %2, %3 inschrijvingen</translation>
+    </message>
+    <message>
+        <source>Pages with fewer lines than most: none</source>
+        <translation>Pagina’s met minder regels dan de meeste: geen</translation>
+    </message>
+    <message>
+        <source>Pages with fewer lines than most: %1</source>
+        <translation>Pagina’s met minder regels dan de meeste: %1</translation>
+    </message>
+    <message>
+        <source>Lines skipped: none</source>
+        <translation>Overgeslagen regels: geen</translation>
+    </message>
+    <message>
+        <source>Lines skipped:</source>
+        <translation>Overgeslagen regels:</translation>
+    </message>
+    <message>
+        <source>Lines repeated: none</source>
+        <translation>Herhaalde regels: geen</translation>
+    </message>
+    <message>
+        <source>Lines repeated:</source>
+        <translation>Herhaalde regels:</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Book</source>
+        <translation>Boek</translation>
+    </message>
+    <message>
+        <source>Register overview: %1</source>
+        <translation>Overzicht van het register: %1</translation>
+    </message>
+    <message>
+        <source>Entries: %1</source>
+        <translation>Inschrijvingen: %1</translation>
+    </message>
+    <message>
+        <source>All books</source>
+        <translation>Alle boeken</translation>
+    </message>
+    <message>
+        <source>Places of birth, most frequent first:</source>
+        <translation>Geboorteplaatsen, de meest voorkomende eerst:</translation>
+    </message>
+    <message>
+        <source>Residences, most frequent first:</source>
+        <translation>Woonplaatsen, de meest voorkomende eerst:</translation>
+    </message>
+    <message>
+        <source>Surnames, most frequent first:</source>
+        <translation>Achternamen, de meest voorkomende eerst:</translation>
+    </message>
+    <message>
+        <source>Book %1</source>
+        <translation>Boek %1</translation>
+    </message>
+    <message>
+        <source>Lines to check</source>
+        <translation>Te controleren regels</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jaar</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Pagina</translation>
+    </message>
+    <message>
+        <source>Fewer lines than most</source>
+        <translation>Minder regels dan de meeste</translation>
+    </message>
+    <message>
+        <source>Lines skipped</source>
+        <translation>Overgeslagen regels</translation>
+    </message>
+    <message>
+        <source>Lines repeated</source>
+        <translation>Herhaalde regels</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nee</translation>
+    </message>
+    <message>
+        <source>Pages skipped from</source>
+        <translation>Overgeslagen pagina’s van</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>tot en met</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Volgende pagina</translation>
+    </message>
+    <message>
+        <source>Next line</source>
+        <translation>Volgende regel</translation>
+    </message>
+    <message>
+        <source>Place of birth</source>
+        <translation>Geboorteplaats</translation>
+    </message>
+    <message>
+        <source>Residence</source>
+        <translation>Woonplaats</translation>
+    </message>
+    <message>
+        <source>Surname</source>
+        <translation>Achternaam</translation>
     </message>
 </context>
 <context>

@@ -109,6 +109,16 @@ QStringList withoutWindowSystemOptions(const QStringList& arguments)
     return kept;
 }
 
+// The format of --report: text unless --format says csv.
+std::optional<ReportFormat> reportFormatOf(const QString& format)
+{
+    if (format.isEmpty() || format == QLatin1String("text"))
+        return ReportFormat::Text;
+    if (format == QLatin1String("csv"))
+        return ReportFormat::Csv;
+    return std::nullopt;
+}
+
 // Qt's French translation leaves these of the parser's own options in English; ours
 // carry them, so that --help is whole in each of the program's languages.
 [[maybe_unused]] constexpr const char* kParserTexts[] = {
@@ -139,9 +149,16 @@ StartRequest readCommandLine(const QStringList& arguments, const QString& curren
     parser.addOption(exportOption);
     const QCommandLineOption formatOption(
         QStringLiteral("format"),
-        CommandLine::tr("With --export: write the file as %1.").arg(formatChoicesText()),
+        CommandLine::tr("With --export: write the file as %1. With --report: text or csv.")
+            .arg(formatChoicesText()),
         CommandLine::tr("id", "the value of --format in --help"));
     parser.addOption(formatOption);
+    const QCommandLineOption reportOption(
+        QStringLiteral("report"),
+        CommandLine::tr(
+            "Print the register overview (births per year and decade, pages, places, residences and "
+            "surnames) and the lines to check to standard output and end. No window is shown."));
+    parser.addOption(reportOption);
     const QCommandLineOption findOption(
         QStringLiteral("find"),
         CommandLine::tr(
@@ -200,9 +217,18 @@ StartRequest readCommandLine(const QStringList& arguments, const QString& curren
         return usageError(CommandLine::tr("give one folder only"));
     if (!folders.isEmpty() && parser.isSet(lastFolderOption))
         return usageError(CommandLine::tr("give a folder or --last-folder, not both"));
-    if (parser.isSet(formatOption) && !parser.isSet(exportOption))
-        return usageError(CommandLine::tr("--format goes with --export"));
+    if (parser.isSet(formatOption) && !parser.isSet(exportOption) && !parser.isSet(reportOption))
+        return usageError(CommandLine::tr("--format goes with --export or --report"));
     StartRequest request;
+    if (parser.isSet(reportOption)) {
+        if (parser.isSet(exportOption) || parser.isSet(findOption))
+            return usageError(CommandLine::tr("give --report alone, without --export or --find"));
+        const std::optional<ReportFormat> format = reportFormatOf(parser.value(formatOption));
+        if (!format)
+            return usageError(CommandLine::tr("--format with --report takes text or csv, not %1")
+                                  .arg(parser.value(formatOption)));
+        request.report = format;
+    }
     if (parser.isSet(exportOption)) {
         const QString file = parser.value(exportOption);
         if (parser.isSet(formatOption)) {

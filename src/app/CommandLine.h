@@ -13,12 +13,15 @@
 //                                 on standard output, without a window; TEXT may be
 //                                 empty when another field is given
 //                 --born 1880-1885, 1880-, -1885, 1883 (that year alone)
+//   birth-records --report [--format text|csv] [FOLDER]   the register overview and
+//                                 the lines to check on standard output, without a window
 //   --title TEXT                  with --export or --find: the register's title
 //   --verbose                     with --export: a line on standard error once it is written
 //   birth-records --help, --version   prints, and the program ends with status 0
 // A FOLDER that does not exist or is no folder, an unknown option, an option given
 // twice, more than one folder, an export to a file of another type without --format,
-// a format no row names, --format without --export, a find without
+// a format no row names, --format without --export or --report, a report format other
+// than text or csv, --report with --export or --find, a find without
 // any field, years that are no years or run backwards, a find's field without --find,
 // --find with --export, --title without either or --verbose without --export: one
 // line for standard error, and status 2 without a window.
@@ -35,6 +38,8 @@ namespace birth {
 
 inline constexpr int kUsageErrorStatus = 2;
 
+enum class ReportFormat { Text, Csv };
+
 struct StartRequest {
     // Set when the program ends at once, after printing `message`: to standard
     // output for status 0, to standard error otherwise.
@@ -44,11 +49,12 @@ struct StartRequest {
     QString exportFile; // absolute; set when the books go to this file instead of a window
     const ExportFormat* exportFormat = nullptr; // with exportFile, what it is written as
     std::optional<PeopleQuery> find;            // set when the records that fit go to standard output
+    std::optional<ReportFormat> report;         // set when the overview goes to standard output
     QString title;        // the register's, for the export or the find; empty for the program's
     bool verbose = false; // the export says what it wrote
 
     // The rest need no window, and no display.
-    bool opensWindow() const { return !exitStatus && exportFile.isEmpty() && !find; }
+    bool opensWindow() const { return !exitStatus && exportFile.isEmpty() && !find && !report; }
 };
 
 // `arguments` the program's, itself first, and `currentFolder`, each as FileNames.h

@@ -13,6 +13,7 @@
 #include "app/ExportCommand.h"
 #include "app/FindCommand.h"
 #include "app/FolderLoad.h"
+#include "app/ReportCommand.h"
 #include "app/StandardStreams.h"
 #include "app/StartupHeap.h"
 #include "shared/about/ProgramVersion.h"
@@ -35,7 +36,7 @@ QStringList arguments(int argc, char* argv[])
     return list;
 }
 
-// What ends the program at once, an export and a find: from a script, over ssh, where
+// What ends the program at once, an export, a find and a report: from a script, over ssh, where
 // no display may be.
 int runCommand(const birth::StartRequest& request)
 {
@@ -48,6 +49,8 @@ int runCommand(const birth::StartRequest& request)
                                    {request.title, {}, {}}, request.verbose);
     if (request.find)
         return birth::printMatches(*request.find, request.folder, STDOUT_FILENO, {request.title, {}, {}});
+    if (request.report)
+        return birth::printReport(*request.report, request.folder, STDOUT_FILENO);
     return birth::printToStandardOutput(request.message);
 }
 

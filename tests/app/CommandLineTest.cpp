@@ -159,10 +159,18 @@ TEST_F(CommandLineTest, EndsAtOnceWithAStatusAndALine)
           QStringLiteral("--format=csv")},
          2,
          QStringLiteral("birth-records: give --format once only\n")},
-        {"a format without an export",
+        {"a format without an export or a report",
          {QStringLiteral("--format=csv")},
          2,
-         QStringLiteral("birth-records: --format goes with --export\n")},
+         QStringLiteral("birth-records: --format goes with --export or --report\n")},
+        {"a report in a format of the export alone",
+         {QStringLiteral("--report"), QStringLiteral("--format=gedcom")},
+         2,
+         QStringLiteral("birth-records: --format with --report takes text or csv, not gedcom\n")},
+        {"a report with a find",
+         {QStringLiteral("--report"), QStringLiteral("--find=smith")},
+         2,
+         QStringLiteral("birth-records: give --report alone, without --export or --find\n")},
         {"a format without an id",
          {QStringLiteral("--export=births.ged"), QStringLiteral("--format")},
          2,
@@ -362,6 +370,30 @@ TEST_F(CommandLineTest, AFindNamesItsFields)
     }
 }
 
+TEST_F(CommandLineTest, AReportNamesItsFormatAndFolder)
+{
+    struct Row {
+        const char* name;
+        QStringList arguments;
+        ReportFormat format;
+    };
+    const Row rows[] = {
+        {"text unless told", {QStringLiteral("--report")}, ReportFormat::Text},
+        {"text when told", {QStringLiteral("--report"), QStringLiteral("--format=text")}, ReportFormat::Text},
+        {"csv",
+         {QStringLiteral("--format"), QStringLiteral("csv"), QStringLiteral("--report")},
+         ReportFormat::Csv},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const StartRequest request = read(row.arguments + QStringList{QStringLiteral("../with-books")});
+        EXPECT_FALSE(request.exitStatus.has_value()) << request.message.toStdString();
+        EXPECT_EQ(request.report, row.format);
+        EXPECT_EQ(request.folder, path(QStringLiteral("with-books")));
+        EXPECT_FALSE(request.opensWindow());
+    }
+}
+
 TEST_F(CommandLineTest, HelpNamesTheFolderAndEveryOption)
 {
     for (const QString& help : {QStringLiteral("--help"), QStringLiteral("-h")}) {
@@ -370,8 +402,8 @@ TEST_F(CommandLineTest, HelpNamesTheFolderAndEveryOption)
         for (const char* part :
              {"Usage:", "[folder]", "--last-folder", "--export <file>", "--find <name>", "--born <from-to>",
               "--place <place>", "--parent <parent>", "--sounds-like", "--variants", "--help", "--version",
-              "--format <id>", "gedcom (GEDCOM 5.5.1) or csv (CSV)",
-              "GEDCOM 5.5.1 for a .ged file, CSV for a .csv file"})
+              "--format <id>", "gedcom (GEDCOM 5.5.1) or csv (CSV)", "--report",
+              "With --report: text or csv.", "GEDCOM 5.5.1 for a .ged file, CSV for a .csv file"})
             // as wrapped
             EXPECT_TRUE(request.message.simplified().contains(QLatin1String(part))) << part;
     }

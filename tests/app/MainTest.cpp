@@ -113,6 +113,7 @@ TEST(Main, AWriteToStandardOutputThatFailsEndsWithALineAndStatus1)
     const Row rows[] = {
         {"a find to a full disk", "exec \"$0\" --find smith \"$1\" >/dev/full", "No space left on device"},
         {"a find with standard output closed", "exec \"$0\" --find smith \"$1\" >&-", "Bad file descriptor"},
+        {"a report to a full disk", "exec \"$0\" --report \"$1\" >/dev/full", "No space left on device"},
         {"the version to a full disk", "exec \"$0\" --version >/dev/full", "No space left on device"},
         {"the help with standard output closed", "exec \"$0\" --help >&-", "Bad file descriptor"},
     };
@@ -476,6 +477,52 @@ TEST(Main, PrintsTheRecordsAFindFitsWithoutADisplay)
     const ProgramRun wrong = runProgram({QStringLiteral("--born=1890")}, folder.path(), false);
     EXPECT_EQ(wrong.status, 2);
     EXPECT_EQ(wrong.errors, QStringLiteral("birth-records: --born goes with --find\n"));
+}
+
+TEST(Main, ReportsTheOverviewAndTheLinesToCheckWithoutADisplay)
+{
+    QTemporaryDir folder;
+    QFile book(folder.filePath(QStringLiteral("velmoras.vlm")));
+    ASSERT_TRUE(book.open(QIODevice::WriteOnly));
+    book.write("001,1,Smith,Ann,F,W,\"John Smith\",\"Mary Hale\",Oak,,March,7,1896,Oak,3/9/1896,\"\"\r\n"
+               "001,2,Smith,Ann,F,W,\"John Smith\",\"Mary Hale\",Oak,,March,8,1896,Oak,3/9/1896,\"\"\r\n");
+    book.close();
+    struct Row {
+        const char* name;
+        QStringList arguments;
+        std::vector<const char*> lines; // lines the report holds
+    };
+    const Row rows[] = {
+        {"as text",
+         {QStringLiteral("--report")},
+         {"Entries: 2", "  1896: 2", "Likely duplicates: 1",
+          "    The same child as book 1, page 001, line 1"}},
+        {"as csv",
+         {QStringLiteral("--report"), QStringLiteral("--format=csv")},
+         {"\xEF\xBB\xBF"
+          "Book,Year,Entries\r",
+          "All,1896,2\r",
+          "Likely duplicates,1,001,2,\"Smith, Ann; F; March 08 1896; Smith, John; Hale, Mary; 3/9/1896\","
+          "\"The same child as book 1, page 001, line 1\"\r"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const ProgramRun run = runProgram(row.arguments + QStringList{folder.path()}, folder.path(), false);
+        EXPECT_EQ(run.status, 0) << run.errors.toStdString();
+        EXPECT_TRUE(run.errors.isEmpty()) << run.errors.toStdString();
+        const QStringList lines = run.output.split(QLatin1Char('\n'));
+        for (const char* line : row.lines)
+            EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << line << "\n" << run.output.toStdString();
+    }
+
+    QTemporaryDir unreadable;
+    ASSERT_TRUE(QDir(unreadable.path()).mkdir(QStringLiteral("velmoras.vlm")));
+    const ProgramRun failed =
+        runProgram({QStringLiteral("--report"), unreadable.path()}, unreadable.path(), false);
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_TRUE(failed.output.isEmpty());
+    EXPECT_TRUE(failed.errors.startsWith(QStringLiteral("birth-records: "))) << failed.errors.toStdString();
+    EXPECT_EQ(failed.errors.count(QLatin1Char('\n')), 1);
 }
 
 } // namespace
