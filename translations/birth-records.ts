@@ -1056,6 +1056,62 @@ This transcription is offered free of charge for personal genealogical research,
     </message>
 </context>
 <context>
+    <name>birth::BirthsTab</name>
+    <message>
+        <source>Births per year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No readable year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no readable year, under its bar</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entries without a readable year: %L1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Births of %1: %L2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Boys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Girls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sex not written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Births of the %1s: %L2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>birth::BookReportWindow</name>
     <message>
         <source>Book Report</source>
@@ -1063,6 +1119,100 @@ This transcription is offered free of charge for personal genealogical research,
     </message>
     <message>
         <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>birth::ChartPictures</name>
+    <message>
+        <source>PNG image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SVG drawing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>birth::CheckTexts</name>
+    <message>
+        <source>Likely duplicates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Birth dates that cannot be</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Registered before the birth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Registered late</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sex against the first name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sex in an unusual form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mother younger than 14</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mother older than 55</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Father younger than 14</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>book %1, page %2, line %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The same child as %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The same child twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The month has no such day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outside the register&apos;s years %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Registered %L1 years after the birth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%L1 of the %L2 entries of this first name have the other sex</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A form only %L1 entries of the register use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mother %L1 years old at the birth; her own birth: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Father %L1 years old at the birth; his own birth: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1228,6 +1378,10 @@ This transcription is offered free of charge for personal genealogical research,
         <source>Last name, then first names, such as: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Records from the Overview</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>birth::FolderOpener</name>
@@ -1295,6 +1449,73 @@ This transcription is offered free of charge for personal genealogical research,
     </message>
     <message>
         <source>No names begin with the letter &quot;%1&quot;  </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>birth::LinesToCheckTab</name>
+    <message>
+        <source>Save as CSV…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kinds of lines to check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saves the lines listed as a CSV file for a spreadsheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %L2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Book</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Born</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Lines to Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lines-to-check.csv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The lines to check could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1370,6 +1591,10 @@ This transcription is offered free of charge for personal genealogical research,
     </message>
     <message>
         <source>This record is in the print list already; the list holds %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Register &amp;Overview</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1464,6 +1689,191 @@ This transcription is offered free of charge for personal genealogical research,
     </message>
     <message>
         <source>Must be a number between 10 &amp;&amp; 200, please reenter</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>birth::OverviewPanel</name>
+    <message>
+        <source>Register Overview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Book:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Book</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Places of birth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place of birth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Residences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Residence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surnames</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surname</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Births</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Places</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lines to Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Chart…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saves the chart shown as a PNG image, an SVG drawing or a PDF document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Chart…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Overview…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prints the charts and tables of the register or the book chosen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Counting the register…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The register could not be counted: memory ran out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All books</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Book %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The chart could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Register Overview: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pages to check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lines to check</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>birth::OverviewReport</name>
+    <message>
+        <source>Page %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>… and %L1 more</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>birth::PagesTab</name>
+    <message>
+        <source>Every page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lists every page, not only those to check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Book %1: %L2 pages, most of %L3 lines. Pages skipped: %L4; pages to check: %L5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Book</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page skipped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pages skipped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fewer lines than most</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1 skipped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lines %1 skipped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1 written %L2 times</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Book %1, page %2: %L3 entries</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1575,6 +1985,17 @@ This transcription is offered free of charge for personal genealogical research,
     </message>
     <message>
         <source>&amp;Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>birth::RankingTab</name>
+    <message>
+        <source>Entries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %L2 entries</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1068,6 +1068,62 @@ Diese Transkription wird für die private Familienforschung kostenlos angeboten 
     </message>
 </context>
 <context>
+    <name>birth::BirthsTab</name>
+    <message>
+        <source>Births per year</source>
+        <translation>Geburten je Jahr</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>Einträge</translation>
+    </message>
+    <message>
+        <source>No entry</source>
+        <translation>Kein Eintrag</translation>
+    </message>
+    <message>
+        <source>No readable year</source>
+        <translation>Kein lesbares Jahr</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no readable year, under its bar</comment>
+        <translation>keins</translation>
+    </message>
+    <message>
+        <source>Entries without a readable year: %L1</source>
+        <translation>Einträge ohne lesbares Jahr: %L1</translation>
+    </message>
+    <message>
+        <source>Births of %1: %L2</source>
+        <translation>Geburten %1: %L2</translation>
+    </message>
+    <message>
+        <source>Decade</source>
+        <translation>Jahrzehnt</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <translation>%1er</translation>
+    </message>
+    <message>
+        <source>Boys</source>
+        <translation>Jungen</translation>
+    </message>
+    <message>
+        <source>Girls</source>
+        <translation>Mädchen</translation>
+    </message>
+    <message>
+        <source>Sex not written</source>
+        <translation>Geschlecht fehlt</translation>
+    </message>
+    <message>
+        <source>Births of the %1s: %L2</source>
+        <translation>Geburten der %1er: %L2</translation>
+    </message>
+</context>
+<context>
     <name>birth::BookReportWindow</name>
     <message>
         <source>Book Report</source>
@@ -1076,6 +1132,100 @@ Diese Transkription wird für die private Familienforschung kostenlos angeboten 
     <message>
         <source>&amp;Copy</source>
         <translation>&amp;Kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>birth::ChartPictures</name>
+    <message>
+        <source>PNG image</source>
+        <translation>PNG-Bild</translation>
+    </message>
+    <message>
+        <source>SVG drawing</source>
+        <translation>SVG-Zeichnung</translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation>PDF-Dokument</translation>
+    </message>
+</context>
+<context>
+    <name>birth::CheckTexts</name>
+    <message>
+        <source>Likely duplicates</source>
+        <translation>Wahrscheinliche Doppeleinträge</translation>
+    </message>
+    <message>
+        <source>Birth dates that cannot be</source>
+        <translation>Unmögliche Geburtsdaten</translation>
+    </message>
+    <message>
+        <source>Registered before the birth</source>
+        <translation>Vor der Geburt eingetragen</translation>
+    </message>
+    <message>
+        <source>Registered late</source>
+        <translation>Spät eingetragen</translation>
+    </message>
+    <message>
+        <source>Sex against the first name</source>
+        <translation>Geschlecht passt nicht zum Vornamen</translation>
+    </message>
+    <message>
+        <source>Sex in an unusual form</source>
+        <translation>Geschlecht in ungewohnter Form</translation>
+    </message>
+    <message>
+        <source>Mother younger than 14</source>
+        <translation>Mutter jünger als 14</translation>
+    </message>
+    <message>
+        <source>Mother older than 55</source>
+        <translation>Mutter älter als 55</translation>
+    </message>
+    <message>
+        <source>Father younger than 14</source>
+        <translation>Vater jünger als 14</translation>
+    </message>
+    <message>
+        <source>book %1, page %2, line %3</source>
+        <translation>Buch %1, Seite %2, Zeile %3</translation>
+    </message>
+    <message>
+        <source>The same child as %1</source>
+        <translation>Dasselbe Kind wie %1</translation>
+    </message>
+    <message>
+        <source>The same child twice</source>
+        <translation>Dasselbe Kind zweimal</translation>
+    </message>
+    <message>
+        <source>The month has no such day</source>
+        <translation>Diesen Tag hat der Monat nicht</translation>
+    </message>
+    <message>
+        <source>Outside the register&apos;s years %1 to %2</source>
+        <translation>Außerhalb der Jahre %1 bis %2 des Registers</translation>
+    </message>
+    <message>
+        <source>Registered %L1 years after the birth</source>
+        <translation>%L1 Jahre nach der Geburt eingetragen</translation>
+    </message>
+    <message>
+        <source>%L1 of the %L2 entries of this first name have the other sex</source>
+        <translation>%L1 der %L2 Einträge dieses Vornamens haben das andere Geschlecht</translation>
+    </message>
+    <message>
+        <source>A form only %L1 entries of the register use</source>
+        <translation>Eine Form, die nur %L1 Einträge des Registers haben</translation>
+    </message>
+    <message>
+        <source>Mother %L1 years old at the birth; her own birth: %2</source>
+        <translation>Mutter bei der Geburt %L1 Jahre alt; ihre eigene Geburt: %2</translation>
+    </message>
+    <message>
+        <source>Father %L1 years old at the birth; his own birth: %2</source>
+        <translation>Vater bei der Geburt %L1 Jahre alt; seine eigene Geburt: %2</translation>
     </message>
 </context>
 <context>
@@ -1243,6 +1393,10 @@ Diese Transkription wird für die private Familienforschung kostenlos angeboten 
         <source>Last name, then first names, such as: %1</source>
         <translation>Nachname, dann Vornamen, etwa: %1</translation>
     </message>
+    <message>
+        <source>Records from the Overview</source>
+        <translation>Einträge aus der Übersicht</translation>
+    </message>
 </context>
 <context>
     <name>birth::FolderOpener</name>
@@ -1311,6 +1465,73 @@ Diese Transkription wird für die private Familienforschung kostenlos angeboten 
     <message>
         <source>No names begin with the letter &quot;%1&quot;  </source>
         <translation>Kein Name beginnt mit dem Buchstaben „%1“</translation>
+    </message>
+</context>
+<context>
+    <name>birth::LinesToCheckTab</name>
+    <message>
+        <source>Save as CSV…</source>
+        <translation>Als CSV speichern …</translation>
+    </message>
+    <message>
+        <source>Kinds of lines to check</source>
+        <translation>Arten zu prüfender Zeilen</translation>
+    </message>
+    <message>
+        <source>Saves the lines listed as a CSV file for a spreadsheet</source>
+        <translation>Speichert die aufgeführten Zeilen als CSV-Datei für eine Tabellenkalkulation</translation>
+    </message>
+    <message>
+        <source>%1: %L2</source>
+        <translation>%1: %L2</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Book</source>
+        <translation>Buch</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Seite</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Born</source>
+        <translation>Geboren</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation>Grund</translation>
+    </message>
+    <message>
+        <source>Save Lines to Check</source>
+        <translation>Zu prüfende Zeilen speichern</translation>
+    </message>
+    <message>
+        <source>lines-to-check.csv</source>
+        <translation>zu-pruefende-zeilen.csv</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The lines to check could not be saved.</source>
+        <translation>Die zu prüfenden Zeilen konnten nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1386,6 +1607,10 @@ Diese Transkription wird für die private Familienforschung kostenlos angeboten 
     <message>
         <source>This record is in the print list already; the list holds %1.</source>
         <translation>Dieser Eintrag steht bereits in der Druckliste; sie enthält %1.</translation>
+    </message>
+    <message>
+        <source>Register &amp;Overview</source>
+        <translation>&amp;Registerübersicht</translation>
     </message>
 </context>
 <context>
@@ -1480,6 +1705,191 @@ Diese Transkription wird für die private Familienforschung kostenlos angeboten 
     <message>
         <source>Must be a number between 10 &amp;&amp; 200, please reenter</source>
         <translation>Muss eine Zahl zwischen 10 &amp;&amp; 200 sein, bitte neu eingeben</translation>
+    </message>
+</context>
+<context>
+    <name>birth::OverviewPanel</name>
+    <message>
+        <source>Register Overview</source>
+        <translation>Registerübersicht</translation>
+    </message>
+    <message>
+        <source>Book:</source>
+        <translation>Buch:</translation>
+    </message>
+    <message>
+        <source>Book</source>
+        <translation>Buch</translation>
+    </message>
+    <message>
+        <source>Places of birth</source>
+        <translation>Geburtsorte</translation>
+    </message>
+    <message>
+        <source>Place of birth</source>
+        <translation>Geburtsort</translation>
+    </message>
+    <message>
+        <source>Residences</source>
+        <translation>Wohnorte</translation>
+    </message>
+    <message>
+        <source>Residence</source>
+        <translation>Wohnort</translation>
+    </message>
+    <message>
+        <source>Surnames</source>
+        <translation>Nachnamen</translation>
+    </message>
+    <message>
+        <source>Surname</source>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>Births</source>
+        <translation>Geburten</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Seiten</translation>
+    </message>
+    <message>
+        <source>Places</source>
+        <translation>Orte</translation>
+    </message>
+    <message>
+        <source>Lines to Check</source>
+        <translation>Zu prüfen</translation>
+    </message>
+    <message>
+        <source>Save Chart…</source>
+        <translation>Diagramm speichern …</translation>
+    </message>
+    <message>
+        <source>Saves the chart shown as a PNG image, an SVG drawing or a PDF document</source>
+        <translation>Speichert das gezeigte Diagramm als PNG-Bild, SVG-Zeichnung oder PDF-Dokument</translation>
+    </message>
+    <message>
+        <source>Print Chart…</source>
+        <translation>Diagramm drucken …</translation>
+    </message>
+    <message>
+        <source>Print Overview…</source>
+        <translation>Übersicht drucken …</translation>
+    </message>
+    <message>
+        <source>Prints the charts and tables of the register or the book chosen</source>
+        <translation>Druckt die Diagramme und Tabellen des Registers oder des gewählten Buchs</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Counting the register…</source>
+        <translation>Register wird gezählt …</translation>
+    </message>
+    <message>
+        <source>The register could not be counted: memory ran out.</source>
+        <translation>Das Register konnte nicht gezählt werden: Der Speicher reichte nicht.</translation>
+    </message>
+    <message>
+        <source>All books</source>
+        <translation>Alle Bücher</translation>
+    </message>
+    <message>
+        <source>Book %1</source>
+        <translation>Buch %1</translation>
+    </message>
+    <message>
+        <source>Save Chart</source>
+        <translation>Diagramm speichern</translation>
+    </message>
+    <message>
+        <source>The chart could not be saved.</source>
+        <translation>Das Diagramm konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Register Overview: %1</source>
+        <translation>Registerübersicht: %1</translation>
+    </message>
+    <message>
+        <source>Pages to check</source>
+        <translation>Zu prüfende Seiten</translation>
+    </message>
+    <message>
+        <source>Lines to check</source>
+        <translation>Zu prüfende Zeilen</translation>
+    </message>
+</context>
+<context>
+    <name>birth::OverviewReport</name>
+    <message>
+        <source>Page %1</source>
+        <translation>Seite %1</translation>
+    </message>
+    <message>
+        <source>… and %L1 more</source>
+        <translation>… und %L1 weitere</translation>
+    </message>
+</context>
+<context>
+    <name>birth::PagesTab</name>
+    <message>
+        <source>Every page</source>
+        <translation>Alle Seiten</translation>
+    </message>
+    <message>
+        <source>Lists every page, not only those to check</source>
+        <translation>Führt jede Seite auf, nicht nur die zu prüfenden</translation>
+    </message>
+    <message>
+        <source>Book %1: %L2 pages, most of %L3 lines. Pages skipped: %L4; pages to check: %L5</source>
+        <translation>Buch %1: %L2 Seiten, die meisten mit %L3 Zeilen. Übersprungene Seiten: %L4; zu prüfende Seiten: %L5</translation>
+    </message>
+    <message>
+        <source>Book</source>
+        <translation>Buch</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Seite</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Zeilen</translation>
+    </message>
+    <message>
+        <source>To check</source>
+        <translation>Zu prüfen</translation>
+    </message>
+    <message>
+        <source>Page skipped</source>
+        <translation>Seite übersprungen</translation>
+    </message>
+    <message>
+        <source>Pages skipped</source>
+        <translation>Seiten übersprungen</translation>
+    </message>
+    <message>
+        <source>Fewer lines than most</source>
+        <translation>Weniger Zeilen als die meisten</translation>
+    </message>
+    <message>
+        <source>line %1 skipped</source>
+        <translation>Zeile %1 übersprungen</translation>
+    </message>
+    <message>
+        <source>lines %1 skipped</source>
+        <translation>Zeilen %1 übersprungen</translation>
+    </message>
+    <message>
+        <source>line %1 written %L2 times</source>
+        <translation>Zeile %1 %L2-mal geschrieben</translation>
+    </message>
+    <message>
+        <source>Book %1, page %2: %L3 entries</source>
+        <translation>Buch %1, Seite %2: %L3 Einträge</translation>
     </message>
 </context>
 <context>
@@ -1591,6 +2001,17 @@ Diese Transkription wird für die private Familienforschung kostenlos angeboten 
     <message>
         <source>&amp;Remove</source>
         <translation>&amp;Entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>birth::RankingTab</name>
+    <message>
+        <source>Entries</source>
+        <translation>Einträge</translation>
+    </message>
+    <message>
+        <source>%1: %L2 entries</source>
+        <translation>%1: %L2 Einträge</translation>
     </message>
 </context>
 <context>

@@ -1068,6 +1068,62 @@ Cette transcription est offerte gratuitement pour la recherche généalogique pe
     </message>
 </context>
 <context>
+    <name>birth::BirthsTab</name>
+    <message>
+        <source>Births per year</source>
+        <translation>Naissances par an</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>Actes</translation>
+    </message>
+    <message>
+        <source>No entry</source>
+        <translation>Aucun acte</translation>
+    </message>
+    <message>
+        <source>No readable year</source>
+        <translation>Année illisible</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no readable year, under its bar</comment>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>Entries without a readable year: %L1</source>
+        <translation>Actes sans année lisible : %L1</translation>
+    </message>
+    <message>
+        <source>Births of %1: %L2</source>
+        <translation>Naissances de %1 : %L2</translation>
+    </message>
+    <message>
+        <source>Decade</source>
+        <translation>Décennie</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <translation>Années %1</translation>
+    </message>
+    <message>
+        <source>Boys</source>
+        <translation>Garçons</translation>
+    </message>
+    <message>
+        <source>Girls</source>
+        <translation>Filles</translation>
+    </message>
+    <message>
+        <source>Sex not written</source>
+        <translation>Sexe non écrit</translation>
+    </message>
+    <message>
+        <source>Births of the %1s: %L2</source>
+        <translation>Naissances des années %1 : %L2</translation>
+    </message>
+</context>
+<context>
     <name>birth::BookReportWindow</name>
     <message>
         <source>Book Report</source>
@@ -1076,6 +1132,100 @@ Cette transcription est offerte gratuitement pour la recherche généalogique pe
     <message>
         <source>&amp;Copy</source>
         <translation>&amp;Copier</translation>
+    </message>
+</context>
+<context>
+    <name>birth::ChartPictures</name>
+    <message>
+        <source>PNG image</source>
+        <translation>Image PNG</translation>
+    </message>
+    <message>
+        <source>SVG drawing</source>
+        <translation>Dessin SVG</translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation>Document PDF</translation>
+    </message>
+</context>
+<context>
+    <name>birth::CheckTexts</name>
+    <message>
+        <source>Likely duplicates</source>
+        <translation>Doublons probables</translation>
+    </message>
+    <message>
+        <source>Birth dates that cannot be</source>
+        <translation>Dates de naissance impossibles</translation>
+    </message>
+    <message>
+        <source>Registered before the birth</source>
+        <translation>Enregistré avant la naissance</translation>
+    </message>
+    <message>
+        <source>Registered late</source>
+        <translation>Enregistré tardivement</translation>
+    </message>
+    <message>
+        <source>Sex against the first name</source>
+        <translation>Sexe contraire au prénom</translation>
+    </message>
+    <message>
+        <source>Sex in an unusual form</source>
+        <translation>Sexe sous une forme inhabituelle</translation>
+    </message>
+    <message>
+        <source>Mother younger than 14</source>
+        <translation>Mère de moins de 14 ans</translation>
+    </message>
+    <message>
+        <source>Mother older than 55</source>
+        <translation>Mère de plus de 55 ans</translation>
+    </message>
+    <message>
+        <source>Father younger than 14</source>
+        <translation>Père de moins de 14 ans</translation>
+    </message>
+    <message>
+        <source>book %1, page %2, line %3</source>
+        <translation>livre %1, page %2, ligne %3</translation>
+    </message>
+    <message>
+        <source>The same child as %1</source>
+        <translation>Le même enfant que %1</translation>
+    </message>
+    <message>
+        <source>The same child twice</source>
+        <translation>Le même enfant deux fois</translation>
+    </message>
+    <message>
+        <source>The month has no such day</source>
+        <translation>Le mois n’a pas ce jour</translation>
+    </message>
+    <message>
+        <source>Outside the register&apos;s years %1 to %2</source>
+        <translation>Hors des années %1 à %2 du registre</translation>
+    </message>
+    <message>
+        <source>Registered %L1 years after the birth</source>
+        <translation>Enregistré %L1 ans après la naissance</translation>
+    </message>
+    <message>
+        <source>%L1 of the %L2 entries of this first name have the other sex</source>
+        <translation>%L1 des %L2 actes de ce prénom ont l’autre sexe</translation>
+    </message>
+    <message>
+        <source>A form only %L1 entries of the register use</source>
+        <translation>Une forme que seuls %L1 actes du registre emploient</translation>
+    </message>
+    <message>
+        <source>Mother %L1 years old at the birth; her own birth: %2</source>
+        <translation>Mère âgée de %L1 ans à la naissance ; sa propre naissance : %2</translation>
+    </message>
+    <message>
+        <source>Father %L1 years old at the birth; his own birth: %2</source>
+        <translation>Père âgé de %L1 ans à la naissance ; sa propre naissance : %2</translation>
     </message>
 </context>
 <context>
@@ -1243,6 +1393,10 @@ Cette transcription est offerte gratuitement pour la recherche généalogique pe
         <source>Last name, then first names, such as: %1</source>
         <translation>Nom, puis prénoms, par exemple : %1</translation>
     </message>
+    <message>
+        <source>Records from the Overview</source>
+        <translation>Actes de la vue d’ensemble</translation>
+    </message>
 </context>
 <context>
     <name>birth::FolderOpener</name>
@@ -1311,6 +1465,73 @@ Cette transcription est offerte gratuitement pour la recherche généalogique pe
     <message>
         <source>No names begin with the letter &quot;%1&quot;  </source>
         <translation>Aucun nom ne commence par la lettre « %1 »</translation>
+    </message>
+</context>
+<context>
+    <name>birth::LinesToCheckTab</name>
+    <message>
+        <source>Save as CSV…</source>
+        <translation>Enregistrer en CSV…</translation>
+    </message>
+    <message>
+        <source>Kinds of lines to check</source>
+        <translation>Types de lignes à vérifier</translation>
+    </message>
+    <message>
+        <source>Saves the lines listed as a CSV file for a spreadsheet</source>
+        <translation>Enregistre les lignes de la liste dans un fichier CSV pour un tableur</translation>
+    </message>
+    <message>
+        <source>%1: %L2</source>
+        <translation>%1 : %L2</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Book</source>
+        <translation>Livre</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Born</source>
+        <translation>Né le</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation>Motif</translation>
+    </message>
+    <message>
+        <source>Save Lines to Check</source>
+        <translation>Enregistrer les lignes à vérifier</translation>
+    </message>
+    <message>
+        <source>lines-to-check.csv</source>
+        <translation>lignes-a-verifier.csv</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The lines to check could not be saved.</source>
+        <translation>Les lignes à vérifier n’ont pas pu être enregistrées.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>
@@ -1386,6 +1607,10 @@ Cette transcription est offerte gratuitement pour la recherche généalogique pe
     <message>
         <source>This record is in the print list already; the list holds %1.</source>
         <translation>Cet acte est déjà dans la liste d’impression ; elle en contient %1.</translation>
+    </message>
+    <message>
+        <source>Register &amp;Overview</source>
+        <translation>&amp;Vue d’ensemble du registre</translation>
     </message>
 </context>
 <context>
@@ -1480,6 +1705,191 @@ Cette transcription est offerte gratuitement pour la recherche généalogique pe
     <message>
         <source>Must be a number between 10 &amp;&amp; 200, please reenter</source>
         <translation>Doit être un nombre entre 10 &amp;&amp; 200, veuillez recommencer</translation>
+    </message>
+</context>
+<context>
+    <name>birth::OverviewPanel</name>
+    <message>
+        <source>Register Overview</source>
+        <translation>Vue d’ensemble du registre</translation>
+    </message>
+    <message>
+        <source>Book:</source>
+        <translation>Livre :</translation>
+    </message>
+    <message>
+        <source>Book</source>
+        <translation>Livre</translation>
+    </message>
+    <message>
+        <source>Places of birth</source>
+        <translation>Lieux de naissance</translation>
+    </message>
+    <message>
+        <source>Place of birth</source>
+        <translation>Lieu de naissance</translation>
+    </message>
+    <message>
+        <source>Residences</source>
+        <translation>Domiciles</translation>
+    </message>
+    <message>
+        <source>Residence</source>
+        <translation>Domicile</translation>
+    </message>
+    <message>
+        <source>Surnames</source>
+        <translation>Noms de famille</translation>
+    </message>
+    <message>
+        <source>Surname</source>
+        <translation>Nom de famille</translation>
+    </message>
+    <message>
+        <source>Births</source>
+        <translation>Naissances</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <source>Places</source>
+        <translation>Lieux</translation>
+    </message>
+    <message>
+        <source>Lines to Check</source>
+        <translation>À vérifier</translation>
+    </message>
+    <message>
+        <source>Save Chart…</source>
+        <translation>Enregistrer le graphique…</translation>
+    </message>
+    <message>
+        <source>Saves the chart shown as a PNG image, an SVG drawing or a PDF document</source>
+        <translation>Enregistre le graphique affiché en image PNG, en dessin SVG ou en document PDF</translation>
+    </message>
+    <message>
+        <source>Print Chart…</source>
+        <translation>Imprimer le graphique…</translation>
+    </message>
+    <message>
+        <source>Print Overview…</source>
+        <translation>Imprimer la vue d’ensemble…</translation>
+    </message>
+    <message>
+        <source>Prints the charts and tables of the register or the book chosen</source>
+        <translation>Imprime les graphiques et les tableaux du registre ou du livre choisi</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Counting the register…</source>
+        <translation>Décompte du registre…</translation>
+    </message>
+    <message>
+        <source>The register could not be counted: memory ran out.</source>
+        <translation>Le registre n’a pas pu être décompté : la mémoire a manqué.</translation>
+    </message>
+    <message>
+        <source>All books</source>
+        <translation>Tous les livres</translation>
+    </message>
+    <message>
+        <source>Book %1</source>
+        <translation>Livre %1</translation>
+    </message>
+    <message>
+        <source>Save Chart</source>
+        <translation>Enregistrer le graphique</translation>
+    </message>
+    <message>
+        <source>The chart could not be saved.</source>
+        <translation>Le graphique n’a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>Register Overview: %1</source>
+        <translation>Vue d’ensemble du registre : %1</translation>
+    </message>
+    <message>
+        <source>Pages to check</source>
+        <translation>Pages à vérifier</translation>
+    </message>
+    <message>
+        <source>Lines to check</source>
+        <translation>Lignes à vérifier</translation>
+    </message>
+</context>
+<context>
+    <name>birth::OverviewReport</name>
+    <message>
+        <source>Page %1</source>
+        <translation>Page %1</translation>
+    </message>
+    <message>
+        <source>… and %L1 more</source>
+        <translation>… et %L1 de plus</translation>
+    </message>
+</context>
+<context>
+    <name>birth::PagesTab</name>
+    <message>
+        <source>Every page</source>
+        <translation>Toutes les pages</translation>
+    </message>
+    <message>
+        <source>Lists every page, not only those to check</source>
+        <translation>Liste chaque page, pas seulement celles à vérifier</translation>
+    </message>
+    <message>
+        <source>Book %1: %L2 pages, most of %L3 lines. Pages skipped: %L4; pages to check: %L5</source>
+        <translation>Livre %1 : %L2 pages, la plupart de %L3 lignes. Pages sautées : %L4 ; pages à vérifier : %L5</translation>
+    </message>
+    <message>
+        <source>Book</source>
+        <translation>Livre</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Lignes</translation>
+    </message>
+    <message>
+        <source>To check</source>
+        <translation>À vérifier</translation>
+    </message>
+    <message>
+        <source>Page skipped</source>
+        <translation>Page sautée</translation>
+    </message>
+    <message>
+        <source>Pages skipped</source>
+        <translation>Pages sautées</translation>
+    </message>
+    <message>
+        <source>Fewer lines than most</source>
+        <translation>Moins de lignes que la plupart</translation>
+    </message>
+    <message>
+        <source>line %1 skipped</source>
+        <translation>ligne %1 sautée</translation>
+    </message>
+    <message>
+        <source>lines %1 skipped</source>
+        <translation>lignes %1 sautées</translation>
+    </message>
+    <message>
+        <source>line %1 written %L2 times</source>
+        <translation>ligne %1 écrite %L2 fois</translation>
+    </message>
+    <message>
+        <source>Book %1, page %2: %L3 entries</source>
+        <translation>Livre %1, page %2 : %L3 actes</translation>
     </message>
 </context>
 <context>
@@ -1591,6 +2001,17 @@ Cette transcription est offerte gratuitement pour la recherche généalogique pe
     <message>
         <source>&amp;Remove</source>
         <translation>&amp;Retirer</translation>
+    </message>
+</context>
+<context>
+    <name>birth::RankingTab</name>
+    <message>
+        <source>Entries</source>
+        <translation>Actes</translation>
+    </message>
+    <message>
+        <source>%1: %L2 entries</source>
+        <translation>%1 : %L2 actes</translation>
     </message>
 </context>
 <context>

@@ -1068,6 +1068,62 @@ Deze transcriptie wordt gratis aangeboden voor persoonlijk genealogisch onderzoe
     </message>
 </context>
 <context>
+    <name>birth::BirthsTab</name>
+    <message>
+        <source>Births per year</source>
+        <translation>Geboorten per jaar</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>Inschrijvingen</translation>
+    </message>
+    <message>
+        <source>No entry</source>
+        <translation>Geen inschrijving</translation>
+    </message>
+    <message>
+        <source>No readable year</source>
+        <translation>Geen leesbaar jaar</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no readable year, under its bar</comment>
+        <translation>geen</translation>
+    </message>
+    <message>
+        <source>Entries without a readable year: %L1</source>
+        <translation>Inschrijvingen zonder leesbaar jaar: %L1</translation>
+    </message>
+    <message>
+        <source>Births of %1: %L2</source>
+        <translation>Geboorten in %1: %L2</translation>
+    </message>
+    <message>
+        <source>Decade</source>
+        <translation>Decennium</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <translation>Jaren %1</translation>
+    </message>
+    <message>
+        <source>Boys</source>
+        <translation>Jongens</translation>
+    </message>
+    <message>
+        <source>Girls</source>
+        <translation>Meisjes</translation>
+    </message>
+    <message>
+        <source>Sex not written</source>
+        <translation>Geslacht niet vermeld</translation>
+    </message>
+    <message>
+        <source>Births of the %1s: %L2</source>
+        <translation>Geboorten in de jaren %1: %L2</translation>
+    </message>
+</context>
+<context>
     <name>birth::BookReportWindow</name>
     <message>
         <source>Book Report</source>
@@ -1076,6 +1132,100 @@ Deze transcriptie wordt gratis aangeboden voor persoonlijk genealogisch onderzoe
     <message>
         <source>&amp;Copy</source>
         <translation>&amp;Kopiëren</translation>
+    </message>
+</context>
+<context>
+    <name>birth::ChartPictures</name>
+    <message>
+        <source>PNG image</source>
+        <translation>PNG-afbeelding</translation>
+    </message>
+    <message>
+        <source>SVG drawing</source>
+        <translation>SVG-tekening</translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation>PDF-document</translation>
+    </message>
+</context>
+<context>
+    <name>birth::CheckTexts</name>
+    <message>
+        <source>Likely duplicates</source>
+        <translation>Waarschijnlijke dubbele inschrijvingen</translation>
+    </message>
+    <message>
+        <source>Birth dates that cannot be</source>
+        <translation>Onmogelijke geboortedata</translation>
+    </message>
+    <message>
+        <source>Registered before the birth</source>
+        <translation>Ingeschreven vóór de geboorte</translation>
+    </message>
+    <message>
+        <source>Registered late</source>
+        <translation>Laat ingeschreven</translation>
+    </message>
+    <message>
+        <source>Sex against the first name</source>
+        <translation>Geslacht strijdig met de voornaam</translation>
+    </message>
+    <message>
+        <source>Sex in an unusual form</source>
+        <translation>Geslacht in een ongewone vorm</translation>
+    </message>
+    <message>
+        <source>Mother younger than 14</source>
+        <translation>Moeder jonger dan 14</translation>
+    </message>
+    <message>
+        <source>Mother older than 55</source>
+        <translation>Moeder ouder dan 55</translation>
+    </message>
+    <message>
+        <source>Father younger than 14</source>
+        <translation>Vader jonger dan 14</translation>
+    </message>
+    <message>
+        <source>book %1, page %2, line %3</source>
+        <translation>boek %1, pagina %2, regel %3</translation>
+    </message>
+    <message>
+        <source>The same child as %1</source>
+        <translation>Hetzelfde kind als %1</translation>
+    </message>
+    <message>
+        <source>The same child twice</source>
+        <translation>Hetzelfde kind twee keer</translation>
+    </message>
+    <message>
+        <source>The month has no such day</source>
+        <translation>De maand heeft die dag niet</translation>
+    </message>
+    <message>
+        <source>Outside the register&apos;s years %1 to %2</source>
+        <translation>Buiten de jaren %1 tot %2 van het register</translation>
+    </message>
+    <message>
+        <source>Registered %L1 years after the birth</source>
+        <translation>%L1 jaar na de geboorte ingeschreven</translation>
+    </message>
+    <message>
+        <source>%L1 of the %L2 entries of this first name have the other sex</source>
+        <translation>%L1 van de %L2 inschrijvingen met deze voornaam hebben het andere geslacht</translation>
+    </message>
+    <message>
+        <source>A form only %L1 entries of the register use</source>
+        <translation>Een vorm die maar %L1 inschrijvingen van het register gebruiken</translation>
+    </message>
+    <message>
+        <source>Mother %L1 years old at the birth; her own birth: %2</source>
+        <translation>Moeder %L1 jaar oud bij de geboorte; haar eigen geboorte: %2</translation>
+    </message>
+    <message>
+        <source>Father %L1 years old at the birth; his own birth: %2</source>
+        <translation>Vader %L1 jaar oud bij de geboorte; zijn eigen geboorte: %2</translation>
     </message>
 </context>
 <context>
@@ -1243,6 +1393,10 @@ Deze transcriptie wordt gratis aangeboden voor persoonlijk genealogisch onderzoe
         <source>Last name, then first names, such as: %1</source>
         <translation>Achternaam, dan voornamen, zoals: %1</translation>
     </message>
+    <message>
+        <source>Records from the Overview</source>
+        <translation>Inschrijvingen uit het overzicht</translation>
+    </message>
 </context>
 <context>
     <name>birth::FolderOpener</name>
@@ -1311,6 +1465,73 @@ Deze transcriptie wordt gratis aangeboden voor persoonlijk genealogisch onderzoe
     <message>
         <source>No names begin with the letter &quot;%1&quot;  </source>
         <translation>Geen enkele naam begint met de letter ‘%1’</translation>
+    </message>
+</context>
+<context>
+    <name>birth::LinesToCheckTab</name>
+    <message>
+        <source>Save as CSV…</source>
+        <translation>Opslaan als CSV…</translation>
+    </message>
+    <message>
+        <source>Kinds of lines to check</source>
+        <translation>Soorten te controleren regels</translation>
+    </message>
+    <message>
+        <source>Saves the lines listed as a CSV file for a spreadsheet</source>
+        <translation>Slaat de vermelde regels op als CSV-bestand voor een rekenblad</translation>
+    </message>
+    <message>
+        <source>%1: %L2</source>
+        <translation>%1: %L2</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Soort</translation>
+    </message>
+    <message>
+        <source>Book</source>
+        <translation>Boek</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Pagina</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Regel</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Born</source>
+        <translation>Geboren</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation>Reden</translation>
+    </message>
+    <message>
+        <source>Save Lines to Check</source>
+        <translation>Te controleren regels opslaan</translation>
+    </message>
+    <message>
+        <source>lines-to-check.csv</source>
+        <translation>te-controleren-regels.csv</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The lines to check could not be saved.</source>
+        <translation>De te controleren regels konden niet worden opgeslagen.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1386,6 +1607,10 @@ Deze transcriptie wordt gratis aangeboden voor persoonlijk genealogisch onderzoe
     <message>
         <source>This record is in the print list already; the list holds %1.</source>
         <translation>Deze akte staat al in de afdruklijst; de lijst bevat er %1.</translation>
+    </message>
+    <message>
+        <source>Register &amp;Overview</source>
+        <translation>Register&amp;overzicht</translation>
     </message>
 </context>
 <context>
@@ -1480,6 +1705,191 @@ Deze transcriptie wordt gratis aangeboden voor persoonlijk genealogisch onderzoe
     <message>
         <source>Must be a number between 10 &amp;&amp; 200, please reenter</source>
         <translation>Moet een getal tussen 10 &amp;&amp; 200 zijn, voer het opnieuw in</translation>
+    </message>
+</context>
+<context>
+    <name>birth::OverviewPanel</name>
+    <message>
+        <source>Register Overview</source>
+        <translation>Registeroverzicht</translation>
+    </message>
+    <message>
+        <source>Book:</source>
+        <translation>Boek:</translation>
+    </message>
+    <message>
+        <source>Book</source>
+        <translation>Boek</translation>
+    </message>
+    <message>
+        <source>Places of birth</source>
+        <translation>Geboorteplaatsen</translation>
+    </message>
+    <message>
+        <source>Place of birth</source>
+        <translation>Geboorteplaats</translation>
+    </message>
+    <message>
+        <source>Residences</source>
+        <translation>Woonplaatsen</translation>
+    </message>
+    <message>
+        <source>Residence</source>
+        <translation>Woonplaats</translation>
+    </message>
+    <message>
+        <source>Surnames</source>
+        <translation>Achternamen</translation>
+    </message>
+    <message>
+        <source>Surname</source>
+        <translation>Achternaam</translation>
+    </message>
+    <message>
+        <source>Births</source>
+        <translation>Geboorten</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Pagina’s</translation>
+    </message>
+    <message>
+        <source>Places</source>
+        <translation>Plaatsen</translation>
+    </message>
+    <message>
+        <source>Lines to Check</source>
+        <translation>Te controleren</translation>
+    </message>
+    <message>
+        <source>Save Chart…</source>
+        <translation>Grafiek opslaan…</translation>
+    </message>
+    <message>
+        <source>Saves the chart shown as a PNG image, an SVG drawing or a PDF document</source>
+        <translation>Slaat de getoonde grafiek op als PNG-afbeelding, SVG-tekening of PDF-document</translation>
+    </message>
+    <message>
+        <source>Print Chart…</source>
+        <translation>Grafiek afdrukken…</translation>
+    </message>
+    <message>
+        <source>Print Overview…</source>
+        <translation>Overzicht afdrukken…</translation>
+    </message>
+    <message>
+        <source>Prints the charts and tables of the register or the book chosen</source>
+        <translation>Drukt de grafieken en tabellen van het register of het gekozen boek af</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Counting the register…</source>
+        <translation>Register wordt geteld…</translation>
+    </message>
+    <message>
+        <source>The register could not be counted: memory ran out.</source>
+        <translation>Het register kon niet worden geteld: het geheugen raakte op.</translation>
+    </message>
+    <message>
+        <source>All books</source>
+        <translation>Alle boeken</translation>
+    </message>
+    <message>
+        <source>Book %1</source>
+        <translation>Boek %1</translation>
+    </message>
+    <message>
+        <source>Save Chart</source>
+        <translation>Grafiek opslaan</translation>
+    </message>
+    <message>
+        <source>The chart could not be saved.</source>
+        <translation>De grafiek kon niet worden opgeslagen.</translation>
+    </message>
+    <message>
+        <source>Register Overview: %1</source>
+        <translation>Registeroverzicht: %1</translation>
+    </message>
+    <message>
+        <source>Pages to check</source>
+        <translation>Te controleren pagina’s</translation>
+    </message>
+    <message>
+        <source>Lines to check</source>
+        <translation>Te controleren regels</translation>
+    </message>
+</context>
+<context>
+    <name>birth::OverviewReport</name>
+    <message>
+        <source>Page %1</source>
+        <translation>Pagina %1</translation>
+    </message>
+    <message>
+        <source>… and %L1 more</source>
+        <translation>… en nog %L1</translation>
+    </message>
+</context>
+<context>
+    <name>birth::PagesTab</name>
+    <message>
+        <source>Every page</source>
+        <translation>Alle pagina’s</translation>
+    </message>
+    <message>
+        <source>Lists every page, not only those to check</source>
+        <translation>Toont elke pagina, niet alleen de te controleren</translation>
+    </message>
+    <message>
+        <source>Book %1: %L2 pages, most of %L3 lines. Pages skipped: %L4; pages to check: %L5</source>
+        <translation>Boek %1: %L2 pagina’s, de meeste met %L3 regels. Overgeslagen pagina’s: %L4; te controleren pagina’s: %L5</translation>
+    </message>
+    <message>
+        <source>Book</source>
+        <translation>Boek</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Pagina</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Regels</translation>
+    </message>
+    <message>
+        <source>To check</source>
+        <translation>Te controleren</translation>
+    </message>
+    <message>
+        <source>Page skipped</source>
+        <translation>Pagina overgeslagen</translation>
+    </message>
+    <message>
+        <source>Pages skipped</source>
+        <translation>Pagina’s overgeslagen</translation>
+    </message>
+    <message>
+        <source>Fewer lines than most</source>
+        <translation>Minder regels dan de meeste</translation>
+    </message>
+    <message>
+        <source>line %1 skipped</source>
+        <translation>regel %1 overgeslagen</translation>
+    </message>
+    <message>
+        <source>lines %1 skipped</source>
+        <translation>regels %1 overgeslagen</translation>
+    </message>
+    <message>
+        <source>line %1 written %L2 times</source>
+        <translation>regel %1 %L2 keer geschreven</translation>
+    </message>
+    <message>
+        <source>Book %1, page %2: %L3 entries</source>
+        <translation>Boek %1, pagina %2: %L3 inschrijvingen</translation>
     </message>
 </context>
 <context>
@@ -1591,6 +2001,17 @@ Deze transcriptie wordt gratis aangeboden voor persoonlijk genealogisch onderzoe
     <message>
         <source>&amp;Remove</source>
         <translation>&amp;Verwijderen</translation>
+    </message>
+</context>
+<context>
+    <name>birth::RankingTab</name>
+    <message>
+        <source>Entries</source>
+        <translation>Inschrijvingen</translation>
+    </message>
+    <message>
+        <source>%1: %L2 entries</source>
+        <translation>%1: %L2 inschrijvingen</translation>
     </message>
 </context>
 <context>

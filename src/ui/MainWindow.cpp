@@ -30,6 +30,7 @@
 #include "ui/folders/FileMenu.h"
 #include "ui/folders/FolderOpener.h"
 #include "ui/folders/RegisterDetailsDialog.h"
+#include "ui/overview/OverviewPanel.h"
 #include "ui/print/PrintJobs.h"
 #include "ui/print/PrintListPanel.h"
 #include "ui/print/PrintListWindow.h"
@@ -84,6 +85,7 @@ MainWindow::MainWindow(Dialogs& dialogs, QWidget* parent)
     createFileMenu();
     createMenus();
     createFindPanel();
+    createOverviewPanel();
     connectParts();
     setFocusOrder();
     arrangeGrowth();
@@ -155,14 +157,17 @@ void MainWindow::restoreSizeAndPlaces()
     restoreGeometry(settings->value(kWindowGeometryKey).toByteArray());
     restoreState(settings->value(kWindowStateKey).toByteArray());
     m_findPanel->hide();
+    m_overviewPanel->hide();
 }
 
-// Saved with the find panel closed, which gives back the room it took: the next run
-// starts without it.
+// Saved with the panels closed, which gives back the room they took: the next run
+// starts without them.
 void MainWindow::saveSizeAndPlaces()
 {
-    if (m_findPanel->isVisible())
-        m_findPanel->close();
+    for (QDockWidget* panel :
+         {static_cast<QDockWidget*>(m_findPanel), static_cast<QDockWidget*>(m_overviewPanel)})
+        if (panel->isVisible())
+            panel->close();
     const std::unique_ptr<QSettings> settings = userSettings();
     if (!settings)
         return;
@@ -214,6 +219,8 @@ void MainWindow::createMenus()
     viewMenu->setObjectName(QStringLiteral("viewMenu"));
     m_printListWindowAction = viewMenu->addAction(tr("Print &List\u2026"));
     m_printListWindowAction->setObjectName(QStringLiteral("printListWindowAction"));
+    m_overviewAction = viewMenu->addAction(tr("Register &Overview"));
+    m_overviewAction->setObjectName(QStringLiteral("overviewAction"));
     m_aboutAction = menuBar()->addAction(tr("&About"));
     m_aboutAction->setObjectName(QStringLiteral("aboutAction"));
 }
@@ -245,6 +252,24 @@ void MainWindow::createFindPanel()
     // The find panel's list counts while the panel shows it.
     connect(m_findPanel, &FindPanel::listChanged, this,
             [this](const std::vector<const BirthRecord*>& records) { m_session.setFoundList(records); });
+}
+
+// Docked at the left, hidden until asked for; the find panel at the right lists the
+// records of a bar or a row.
+void MainWindow::createOverviewPanel()
+{
+    m_overviewPanel = new OverviewPanel(m_dialogs, *m_printJobs, m_monthNames, this);
+    addDockWidget(Qt::LeftDockWidgetArea, m_overviewPanel);
+    m_overviewPanel->hide();
+    connect(m_overviewAction, &QAction::triggered, m_overviewPanel, &OverviewPanel::open);
+    connect(m_overviewPanel, &OverviewPanel::recordsChosen, this, &MainWindow::listOverviewRecords);
+    connect(m_overviewPanel, &OverviewPanel::recordChosen, this, &MainWindow::showFoundRecord);
+}
+
+void MainWindow::listOverviewRecords(const QString& heading, const std::vector<const BirthRecord*>& records)
+{
+    m_findPanel->showListed(heading, records);
+    m_findPanel->openForList();
 }
 
 void MainWindow::connectParts()
@@ -307,6 +332,7 @@ void MainWindow::forgetRecords()
     m_birthsWaiting = false;
     showPrintList({});
     m_findPanel->startOver();
+    m_overviewPanel->forgetRecords();
 }
 
 // The window as a start in the folder just opened leaves it: name order, the letter
@@ -322,6 +348,7 @@ void MainWindow::startOver()
     m_recordPanel->highlightSortField(m_session.order());
     showSessionRecord();
     m_findPanel->showExamplesFrom(m_session.shownRecord());
+    m_overviewPanel->followFolder(m_session.records(), folder(), QLocale::system().name().toStdString());
     if (m_bookReportWindow)
         m_bookReportWindow->setReport(bookReportText(m_session.bookReport(), m_locale));
     // Lines that are not records, or a book cut short, are told at once, without a

@@ -16,6 +16,8 @@
 //   RecordKeys      arrow keys, Home, End and Ctrl+C     -> moveRequested, copyRequested
 //   FindPanel       people find, births to the same parents -> peopleSearchChanged, recordChosen
 //                   (a dock at the right; the window grows, and the record with it)
+//   OverviewPanel   the register at a glance (View menu)  -> recordsChosen (listed in the find
+//                   panel), recordChosen (a dock at the left)
 
 #include <QLocale>
 #include <QMainWindow>
@@ -41,6 +43,7 @@ struct PeopleQuery;
 class FileMenu;
 class FolderOpener;
 class NavigationBar;
+class OverviewPanel;
 class PrintListPanel;
 class PrintListWindow;
 class PrintJobs;
@@ -120,6 +123,8 @@ class MainWindow : public QMainWindow {
     void saveSizeAndPlaces();
     void addFindActions(QMenu* editMenu);
     void createFindPanel();
+    void createOverviewPanel();
+    void listOverviewRecords(const QString& heading, const std::vector<const BirthRecord*>& records);
     // After every record shown: the find panel's command and its list of births follow the record.
     void followShownRecord();
     void listBirthsToShownParents();
@@ -164,10 +169,12 @@ class MainWindow : public QMainWindow {
     QAction* m_copyAction = nullptr;
     QAction* m_copyCitationAction = nullptr;
     QAction* m_printListWindowAction = nullptr;
+    QAction* m_overviewAction = nullptr;
     QAction* m_aboutAction = nullptr;
     QAction* m_findNameAction = nullptr;
     QAction* m_otherBirthsAction = nullptr;
     FindPanel* m_findPanel = nullptr;
+    OverviewPanel* m_overviewPanel = nullptr;
     // A find, or the births, put off until the index it needs is built: only the last asked for.
     std::optional<PeopleQuery> m_findWaiting;
     bool m_birthsWaiting = false;

@@ -9,13 +9,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QPushButton>
 #include <QScopedValueRollback>
-#include <QScreen>
 #include <QSettings>
 #include <QSignalBlocker>
-#include <QStyle>
 #include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -30,6 +27,7 @@
 #include "ui/find/MoreFindFields.h"
 #include "ui/widgets/Controls.h"
 #include "ui/widgets/DesignScale.h"
+#include "ui/widgets/DockRoom.h"
 #include "ui/widgets/Fonts.h"
 
 namespace birth {
@@ -89,18 +87,12 @@ bool sameRecords(std::vector<const BirthRecord*> a, std::vector<const BirthRecor
     return a == b;
 }
 
-// The edge of the window the panel is docked at grows: sideways at the left or right.
-bool growsSideways(Qt::DockWidgetArea area)
-{
-    return area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea;
-}
-
 } // namespace
 
 FindPanel::FindPanel(MonthNames monthNames, const Collation& collation, QAction* otherBirthsAction,
                      QWidget* parent)
     : QDockWidget(parent), m_monthNames(std::move(monthNames)),
-      m_model(new FoundRecordsModel(m_monthNames, collation, this))
+      m_model(new FoundRecordsModel(m_monthNames, collation, this)), m_room(*this)
 {
     setObjectName(QStringLiteral("findPanel"));
     setWindowTitle(tr("Find Name"));
@@ -236,59 +228,12 @@ void FindPanel::openWithFocusOn(QWidget* control)
 {
     if (isHidden()) {
         m_focusBefore = QApplication::focusWidget();
-        makeRoomInWindow();
+        m_room.take(m_wantedWidth);
     }
     show();
     raise();
     activateWindow();
     control->setFocus(Qt::ShortcutFocusReason);
-}
-
-// Docked, the panel widens the window by its own width (or makes it taller at the top
-// or bottom) as far as the screen has room, so that the record keeps all of its.
-void FindPanel::makeRoomInWindow()
-{
-    auto* window = qobject_cast<QMainWindow*>(parentWidget());
-    if (!window || isFloating() || window->isMaximized() || window->isFullScreen() || !window->screen())
-        return;
-    m_tookRoom = true;
-    const bool sideways = growsSideways(window->dockWidgetArea(this));
-    const QRect screen = window->screen()->availableGeometry();
-    const QRect frame = window->frameGeometry();
-    const QSize frameExtra = frame.size() - window->size();
-    QSize grown = window->size();
-    if (sideways)
-        grown.setWidth(std::min(grown.width() + m_wantedWidth, screen.width() - frameExtra.width()));
-    else
-        grown.setHeight(
-            std::min(grown.height() + sizeHint().height(), screen.height() - frameExtra.height()));
-    const QSize taken = grown - window->size();
-    window->resize(grown);
-    // Kept on the screen where it fits: the window moves back from the edge it would pass.
-    const QSize grownFrame = grown + frameExtra;
-    window->move(std::max(screen.left(), std::min(frame.left(), screen.right() + 1 - grownFrame.width())),
-                 std::max(screen.top(), std::min(frame.top(), screen.bottom() + 1 - grownFrame.height())));
-    show();
-    window->resizeDocks({this}, {sideways ? taken.width() : taken.height()},
-                        sideways ? Qt::Horizontal : Qt::Vertical);
-}
-
-// The window narrows by what the panel holds as it closes, unless the user has made
-// the window fill the screen or the panel a window of its own meanwhile.
-void FindPanel::giveRoomBack()
-{
-    auto* window = qobject_cast<QMainWindow*>(parentWidget());
-    const bool tookRoom = std::exchange(m_tookRoom, false);
-    if (!tookRoom || !window || isFloating() || window->isMaximized() || window->isFullScreen())
-        return;
-    const int separator = window->style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, window);
-    // The window's smallest size without the panel.
-    window->layout()->invalidate();
-    window->layout()->activate();
-    if (growsSideways(window->dockWidgetArea(this)))
-        window->resize(window->width() - width() - separator, window->height());
-    else
-        window->resize(window->width(), window->height() - height() - separator);
 }
 
 void FindPanel::showNameMatches(std::vector<const BirthRecord*> records)
@@ -330,6 +275,18 @@ void FindPanel::showBirths(std::vector<const BirthRecord*> births, const BirthRe
     showSortOrder();
     widenColumnsToRows();
     selectMarkedRow();
+}
+
+void FindPanel::showListed(const QString& heading, std::vector<const BirthRecord*> records)
+{
+    // The fields say what is listed: no search of a name stands above these records.
+    clearFieldsQuietly();
+    m_showsBirths = false;
+    setWindowTitle(tr("Records from the Overview"));
+    m_model->setRecords(std::move(records), FoundColumn::PlaceInBook);
+    showSortOrder();
+    widenColumnsToRows();
+    setHeading(heading);
 }
 
 void FindPanel::markShownRecord(const BirthRecord& shown)
@@ -482,7 +439,7 @@ void FindPanel::hideEvent(QHideEvent* event)
     QDockWidget::hideEvent(event);
     // A window minimised hides the panel too, which keeps its room.
     if (!event->spontaneous())
-        giveRoomBack();
+        m_room.giveBack();
     saveColumnWidths();
 }
 

@@ -21,6 +21,7 @@
 #include "core/people/PeopleQuery.h"
 #include "core/records/Conversions.h"
 #include "ui/find/FoundRecordsModel.h"
+#include "ui/widgets/DockRoom.h"
 
 class QAction;
 class QCheckBox;
@@ -54,6 +55,9 @@ class FindPanel : public QDockWidget {
     void showNameMatches(std::vector<const BirthRecord*> records);
     // The births to the parents of `shown`, which is marked among them.
     void showBirths(std::vector<const BirthRecord*> births, const BirthRecord& shown);
+    // Records the register overview lists for a bar or a row, under `heading`; they
+    // come in book order.
+    void showListed(const QString& heading, std::vector<const BirthRecord*> records);
     // The records the list shows, top to bottom.
     const std::vector<const BirthRecord*>& listedRecords() const;
     // Whether the panel is open on a list of births, which follows the record shown.
@@ -94,8 +98,6 @@ class FindPanel : public QDockWidget {
     void restoreColumnWidths();
     void saveColumnWidths() const;
     void openWithFocusOn(QWidget* control);
-    void makeRoomInWindow();
-    void giveRoomBack();
     void markShownRecord(const BirthRecord& shown);
     void selectRow(int row);
     void clearFieldsQuietly();
@@ -118,8 +120,7 @@ class FindPanel : public QDockWidget {
     bool m_showsBirths = false;
     // The width the panel opens at, its columns side by side.
     int m_wantedWidth = 0;
-    // Whether the window grew as the panel opened docked, to narrow again as it closes.
-    bool m_tookRoom = false;
+    DockRoom m_room;
     // Where the focus was before the panel opened.
     QPointer<QWidget> m_focusBefore;
     // A row selected by the panel itself, not by the user: the record is shown already.
