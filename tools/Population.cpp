@@ -28,9 +28,10 @@ constexpr int kDaysPerYear = 365;
 // How many births all the runs that look for the settlers who bring as many births as asked
 // for may make, and what share of those asked for the closest may bring before the rest are lost.
 constexpr std::int64_t kMostEntriesMade = 2'000'000;
-constexpr int kMostPercentMade = 103;
-// A large county's births for each settler couple a thousand years bring: the first guess.
-constexpr std::int64_t kBirthsPerSettlerPerMillennium = 9;
+constexpr int kMostPercentMade = 105;
+// A large county's births, in tenths, for each settler couple a thousand years bring: the
+// first guess, which a city's million lines then meet in one run.
+constexpr std::int64_t kTenthBirthsPerSettlerPerMillennium = 86;
 
 constexpr int kChildrenWeights[] = {24, 22, 18, 13, 9, 6, 4, 2, 1, 1}; // one to ten children
 // Ages at a first marriage, from 16 for a bride and from 19 for a groom.
@@ -57,7 +58,7 @@ constexpr int kMarryingMenPerMille = 700;
 constexpr int kNativeSpousePerMille = 850; // of the county's brides, those who look for a groom here
 constexpr int kUnwedMotherPerMille = 25;
 constexpr int kNamedForFatherPerMille = 180;
-constexpr int kNamedForGrandfatherPerMille = 90;
+constexpr int kNamedForGrandfatherPerMille = 250;
 constexpr int kNamedForMotherPerMille = 120;
 constexpr int kJuniorWrittenPerMille = 450;
 // Middle names grow common over the years: a quarter of the children have one in 1750,
@@ -124,9 +125,14 @@ std::string writtenGiven(Random& random, const std::string& given)
 
 class Simulation {
   public:
-    Simulation(Random random, std::int64_t settlersPerThousandYears)
+    // Room for about `births` births made up front, so that the county's growth does not
+    // move its people again and again.
+    Simulation(Random random, std::int64_t settlersPerThousandYears, std::size_t births)
         : m_random(random), m_settlersPerThousandYears(settlersPerThousandYears)
     {
+        m_births.reserve(births + births / 8);
+        m_persons.reserve(births * 2);
+        m_unions.reserve(births / 2);
     }
 
     void run()
@@ -641,12 +647,12 @@ Population makePopulation(Random& random, int entryCount)
     const auto wanted = static_cast<std::int64_t>(entryCount);
     const auto ran = [&](std::optional<Simulation>& simulation, std::int64_t settlers) {
         simulation.reset(); // one county in memory at a time
-        simulation.emplace(random, settlers);
+        simulation.emplace(random, settlers, static_cast<std::size_t>(wanted));
         simulation->run();
         return static_cast<std::int64_t>(simulation->birthCount());
     };
     std::optional<Simulation> simulation;
-    std::int64_t settlers = std::max<std::int64_t>(wanted / kBirthsPerSettlerPerMillennium, 1);
+    std::int64_t settlers = std::max<std::int64_t>(wanted * 10 / kTenthBirthsPerSettlerPerMillennium, 1);
     std::int64_t closest = 0; // the settlers of the closest run above
     std::int64_t closestBirths = 0;
     const int mostRuns = static_cast<int>(std::clamp<std::int64_t>(kMostEntriesMade / wanted, 4, 400));
