@@ -210,8 +210,8 @@ int Simulation::newcomer(bool male, int bornDay)
 
 void Simulation::settle(int year)
 {
-    // Most come while the county is settled, fewer once its land is taken.
-    // The settlers come at an even pace, so that a small county's swings are its families' own.
+    // Most come while the county is settled, fewer once its land is taken, at an even pace,
+    // so that a small county's swings are its families' own.
     m_settlersDue += m_settlersPerThousandYears * std::max(1000, 3000 - (year - kFirstYear) * 20) / 1000;
     const auto count = static_cast<int>(m_settlersDue / 1000);
     m_settlersDue %= 1000;
@@ -238,7 +238,7 @@ void Simulation::settleCouple(int year)
     const int wife = newcomer(false, arrival - wifeAge * kDaysPerYear - m_random.below(kDaysPerYear));
     const int husband = newcomer(true, person(wife).bornDay - m_random.between(0, 8 * kDaysPerYear));
     while (person(wife).surname == person(husband).surname)
-        person(wife).surname = m_random.pickCommon(pools::surnames());
+        person(wife).surname = m_random.pick(pools::surnames());
 
     Union family;
     family.husband = husband;
@@ -278,7 +278,7 @@ void Simulation::settleSingleMother(int year, bool fatherUnknown)
     family.foundlings = fatherUnknown && m_random.chance(300);
     family.couple.colour = kColours[static_cast<std::size_t>(family.colour)];
     family.couple.residence = m_random.pickCommon(pools::places());
-    int wifeBorn = arrival - m_random.between(17, 30) * kDaysPerYear;
+    const int wifeBorn = arrival - m_random.between(17, 30) * kDaysPerYear;
     if (family.foundlings) {
         family.surname = m_random.pickCommon(pools::surnames());
         family.couple.mother = "Unknown";
@@ -390,7 +390,7 @@ void Simulation::marryNewcomer(int native, int day)
     family.husband = nativeMan ? native : spouse;
     family.wife = nativeMan ? spouse : native;
     while (person(family.wife).surname == person(family.husband).surname)
-        person(spouse).surname = m_random.pickCommon(pools::surnames());
+        person(spouse).surname = m_random.pick(pools::surnames());
     family.colour = parentsOf(native)->colour;
     family.surname = person(family.husband).surname;
     const Union& parents = *parentsOf(native);
@@ -412,8 +412,8 @@ void Simulation::marryNewcomer(int native, int day)
     startFamily(addUnion(std::move(family)), day);
 }
 
-// A daughter of the county with a child before she marries: the child takes her surname,
-// the father unknown.
+// A daughter of the county with a child by no father the register names, young: the child
+// takes her surname.
 void Simulation::haveUnwedChild(int mother)
 {
     Union family;
