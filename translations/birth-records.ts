@@ -476,6 +476,31 @@ This transcription is offered free of charge for personal genealogical research,
         <source>--format with --report takes text or csv, not %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>With --export: one generation, each parent written on their own and not linked to the record of their own birth.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print the family of the first record whose name fits &lt;name&gt;, as --find finds it: its parents and their own birth records, its brothers and sisters, its children and its ancestors, as text to standard output, and end. No window is shown.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>name</source>
+        <comment>the value of --family in --help</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--no-links goes with --export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give --family alone, without --find, --export or --report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--family needs a name</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Controls</name>
@@ -580,6 +605,85 @@ This transcription is offered free of charge for personal genealogical research,
     </message>
     <message>
         <source>Exported %1 records to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Father&apos;s own record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mother&apos;s own record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Own birth record: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Possible own birth records: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FamilyText</name>
+    <message>
+        <source>Father: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mother: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ancestors:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, born %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Book %1, page %2, line %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Own birth: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Possible own birth: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brothers and sisters:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brothers and sisters: none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Families in which this person is a parent: none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Families in which this person is a parent:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With %1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, shown above</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, possibly born: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no record&apos;s name fits %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

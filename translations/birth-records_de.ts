@@ -488,6 +488,31 @@ Diese Transkription wird für die private Familienforschung kostenlos angeboten 
         <source>--format with --report takes text or csv, not %1</source>
         <translation>--format mit --report nimmt text oder csv, nicht %1</translation>
     </message>
+    <message>
+        <source>With --export: one generation, each parent written on their own and not linked to the record of their own birth.</source>
+        <translation>Mit --export: eine Generation; jeder Elternteil wird für sich geschrieben und nicht mit dem Eintrag seiner eigenen Geburt verknüpft.</translation>
+    </message>
+    <message>
+        <source>Print the family of the first record whose name fits &lt;name&gt;, as --find finds it: its parents and their own birth records, its brothers and sisters, its children and its ancestors, as text to standard output, and end. No window is shown.</source>
+        <translation>Die Familie des ersten Eintrags, dessen Name zu &lt;name&gt; passt (wie --find sucht), als Text auf die Standardausgabe schreiben und enden: die Eltern und ihre eigenen Geburtseinträge, die Geschwister, die Kinder und die Vorfahren. Es wird kein Fenster gezeigt.</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <comment>the value of --family in --help</comment>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>--no-links goes with --export</source>
+        <translation>--no-links gehört zu --export</translation>
+    </message>
+    <message>
+        <source>give --family alone, without --find, --export or --report</source>
+        <translation>--family allein angeben, ohne --find, --export oder --report</translation>
+    </message>
+    <message>
+        <source>--family needs a name</source>
+        <translation>--family braucht einen Namen</translation>
+    </message>
 </context>
 <context>
     <name>Controls</name>
@@ -593,6 +618,85 @@ Diese Transkription wird für die private Familienforschung kostenlos angeboten 
     <message>
         <source>, Book %1, page %2, line %3: birth of %4</source>
         <translation>, Buch %1, Seite %2, Zeile %3: Geburt von %4</translation>
+    </message>
+    <message>
+        <source>Father&apos;s own record</source>
+        <translation>Eigener Eintrag des Vaters</translation>
+    </message>
+    <message>
+        <source>Mother&apos;s own record</source>
+        <translation>Eigener Eintrag der Mutter</translation>
+    </message>
+    <message>
+        <source>Own birth record: %1</source>
+        <translation>Eigener Geburtseintrag: %1</translation>
+    </message>
+    <message>
+        <source>Possible own birth records: %1</source>
+        <translation>Mögliche eigene Geburtseinträge: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FamilyText</name>
+    <message>
+        <source>Father: %1</source>
+        <translation>Vater: %1</translation>
+    </message>
+    <message>
+        <source>Mother: %1</source>
+        <translation>Mutter: %1</translation>
+    </message>
+    <message>
+        <source>Ancestors:</source>
+        <translation>Vorfahren:</translation>
+    </message>
+    <message>
+        <source>%1, born %2: %3</source>
+        <translation>%1, geboren %2: %3</translation>
+    </message>
+    <message>
+        <source>Book %1, page %2, line %3</source>
+        <translation>Buch %1, Seite %2, Zeile %3</translation>
+    </message>
+    <message>
+        <source>Own birth: %1</source>
+        <translation>Eigene Geburt: %1</translation>
+    </message>
+    <message>
+        <source>Possible own birth: %1</source>
+        <translation>Mögliche eigene Geburt: %1</translation>
+    </message>
+    <message>
+        <source>Brothers and sisters:</source>
+        <translation>Geschwister:</translation>
+    </message>
+    <message>
+        <source>Brothers and sisters: none</source>
+        <translation>Geschwister: keine</translation>
+    </message>
+    <message>
+        <source>Families in which this person is a parent: none</source>
+        <translation>Familien, in denen diese Person Elternteil ist: keine</translation>
+    </message>
+    <message>
+        <source>Families in which this person is a parent:</source>
+        <translation>Familien, in denen diese Person Elternteil ist:</translation>
+    </message>
+    <message>
+        <source>With %1:</source>
+        <translation>Mit %1:</translation>
+    </message>
+    <message>
+        <source>%1, shown above</source>
+        <translation>%1, siehe oben</translation>
+    </message>
+    <message>
+        <source>%1, possibly born: %2</source>
+        <translation>%1, vielleicht geboren: %2</translation>
+    </message>
+    <message>
+        <source>no record&apos;s name fits %1</source>
+        <translation>kein Eintrag passt zum Namen %1</translation>
     </message>
 </context>
 <context>

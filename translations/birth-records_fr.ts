@@ -488,6 +488,31 @@ Cette transcription est offerte gratuitement pour la recherche généalogique pe
         <source>--format with --report takes text or csv, not %1</source>
         <translation>--format avec --report prend text ou csv, pas %1</translation>
     </message>
+    <message>
+        <source>With --export: one generation, each parent written on their own and not linked to the record of their own birth.</source>
+        <translation>Avec --export : une seule génération ; chaque parent est écrit à part, sans lien vers l’acte de sa propre naissance.</translation>
+    </message>
+    <message>
+        <source>Print the family of the first record whose name fits &lt;name&gt;, as --find finds it: its parents and their own birth records, its brothers and sisters, its children and its ancestors, as text to standard output, and end. No window is shown.</source>
+        <translation>Afficher la famille du premier acte dont le nom correspond à &lt;name&gt;, comme --find le trouve : ses parents et les actes de leur propre naissance, ses frères et sœurs, ses enfants et ses ancêtres, en texte sur la sortie standard, puis terminer. Aucune fenêtre n’est affichée.</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <comment>the value of --family in --help</comment>
+        <translation>nom</translation>
+    </message>
+    <message>
+        <source>--no-links goes with --export</source>
+        <translation>--no-links s’emploie avec --export</translation>
+    </message>
+    <message>
+        <source>give --family alone, without --find, --export or --report</source>
+        <translation>donnez --family seul, sans --find, --export ni --report</translation>
+    </message>
+    <message>
+        <source>--family needs a name</source>
+        <translation>--family demande un nom</translation>
+    </message>
 </context>
 <context>
     <name>Controls</name>
@@ -593,6 +618,85 @@ Cette transcription est offerte gratuitement pour la recherche généalogique pe
     <message>
         <source>, Book %1, page %2, line %3: birth of %4</source>
         <translation>, livre %1, page %2, ligne %3 : naissance de %4</translation>
+    </message>
+    <message>
+        <source>Father&apos;s own record</source>
+        <translation>Acte propre du père</translation>
+    </message>
+    <message>
+        <source>Mother&apos;s own record</source>
+        <translation>Acte propre de la mère</translation>
+    </message>
+    <message>
+        <source>Own birth record: %1</source>
+        <translation>Acte de sa propre naissance : %1</translation>
+    </message>
+    <message>
+        <source>Possible own birth records: %1</source>
+        <translation>Actes possibles de sa propre naissance : %1</translation>
+    </message>
+</context>
+<context>
+    <name>FamilyText</name>
+    <message>
+        <source>Father: %1</source>
+        <translation>Père : %1</translation>
+    </message>
+    <message>
+        <source>Mother: %1</source>
+        <translation>Mère : %1</translation>
+    </message>
+    <message>
+        <source>Ancestors:</source>
+        <translation>Ancêtres :</translation>
+    </message>
+    <message>
+        <source>%1, born %2: %3</source>
+        <translation>%1, né(e) le %2 : %3</translation>
+    </message>
+    <message>
+        <source>Book %1, page %2, line %3</source>
+        <translation>Livre %1, page %2, ligne %3</translation>
+    </message>
+    <message>
+        <source>Own birth: %1</source>
+        <translation>Sa naissance : %1</translation>
+    </message>
+    <message>
+        <source>Possible own birth: %1</source>
+        <translation>Naissance possible : %1</translation>
+    </message>
+    <message>
+        <source>Brothers and sisters:</source>
+        <translation>Frères et sœurs :</translation>
+    </message>
+    <message>
+        <source>Brothers and sisters: none</source>
+        <translation>Frères et sœurs : aucun</translation>
+    </message>
+    <message>
+        <source>Families in which this person is a parent: none</source>
+        <translation>Familles où cette personne est parent : aucune</translation>
+    </message>
+    <message>
+        <source>Families in which this person is a parent:</source>
+        <translation>Familles où cette personne est parent :</translation>
+    </message>
+    <message>
+        <source>With %1:</source>
+        <translation>Avec %1 :</translation>
+    </message>
+    <message>
+        <source>%1, shown above</source>
+        <translation>%1, voir plus haut</translation>
+    </message>
+    <message>
+        <source>%1, possibly born: %2</source>
+        <translation>%1, peut-être né(e) : %2</translation>
+    </message>
+    <message>
+        <source>no record&apos;s name fits %1</source>
+        <translation>aucun acte ne correspond au nom %1</translation>
     </message>
 </context>
 <context>

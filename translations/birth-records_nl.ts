@@ -488,6 +488,31 @@ Deze transcriptie wordt gratis aangeboden voor persoonlijk genealogisch onderzoe
         <source>--format with --report takes text or csv, not %1</source>
         <translation>--format met --report neemt text of csv, niet %1</translation>
     </message>
+    <message>
+        <source>With --export: one generation, each parent written on their own and not linked to the record of their own birth.</source>
+        <translation>Met --export: één generatie; elke ouder wordt apart geschreven en niet gekoppeld aan de akte van de eigen geboorte.</translation>
+    </message>
+    <message>
+        <source>Print the family of the first record whose name fits &lt;name&gt;, as --find finds it: its parents and their own birth records, its brothers and sisters, its children and its ancestors, as text to standard output, and end. No window is shown.</source>
+        <translation>De familie van de eerste akte waarvan de naam bij &lt;name&gt; past (zoals --find zoekt) als tekst naar de standaarduitvoer schrijven en stoppen: de ouders en hun eigen geboorteakten, de broers en zussen, de kinderen en de voorouders. Er wordt geen venster getoond.</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <comment>the value of --family in --help</comment>
+        <translation>naam</translation>
+    </message>
+    <message>
+        <source>--no-links goes with --export</source>
+        <translation>--no-links hoort bij --export</translation>
+    </message>
+    <message>
+        <source>give --family alone, without --find, --export or --report</source>
+        <translation>geef --family alleen op, zonder --find, --export of --report</translation>
+    </message>
+    <message>
+        <source>--family needs a name</source>
+        <translation>--family heeft een naam nodig</translation>
+    </message>
 </context>
 <context>
     <name>Controls</name>
@@ -593,6 +618,85 @@ Deze transcriptie wordt gratis aangeboden voor persoonlijk genealogisch onderzoe
     <message>
         <source>, Book %1, page %2, line %3: birth of %4</source>
         <translation>, boek %1, pagina %2, regel %3: geboorte van %4</translation>
+    </message>
+    <message>
+        <source>Father&apos;s own record</source>
+        <translation>Eigen akte van de vader</translation>
+    </message>
+    <message>
+        <source>Mother&apos;s own record</source>
+        <translation>Eigen akte van de moeder</translation>
+    </message>
+    <message>
+        <source>Own birth record: %1</source>
+        <translation>Eigen geboorteakte: %1</translation>
+    </message>
+    <message>
+        <source>Possible own birth records: %1</source>
+        <translation>Mogelijke eigen geboorteakten: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FamilyText</name>
+    <message>
+        <source>Father: %1</source>
+        <translation>Vader: %1</translation>
+    </message>
+    <message>
+        <source>Mother: %1</source>
+        <translation>Moeder: %1</translation>
+    </message>
+    <message>
+        <source>Ancestors:</source>
+        <translation>Voorouders:</translation>
+    </message>
+    <message>
+        <source>%1, born %2: %3</source>
+        <translation>%1, geboren %2: %3</translation>
+    </message>
+    <message>
+        <source>Book %1, page %2, line %3</source>
+        <translation>Boek %1, pagina %2, regel %3</translation>
+    </message>
+    <message>
+        <source>Own birth: %1</source>
+        <translation>Eigen geboorte: %1</translation>
+    </message>
+    <message>
+        <source>Possible own birth: %1</source>
+        <translation>Mogelijke eigen geboorte: %1</translation>
+    </message>
+    <message>
+        <source>Brothers and sisters:</source>
+        <translation>Broers en zussen:</translation>
+    </message>
+    <message>
+        <source>Brothers and sisters: none</source>
+        <translation>Broers en zussen: geen</translation>
+    </message>
+    <message>
+        <source>Families in which this person is a parent: none</source>
+        <translation>Gezinnen waarin deze persoon ouder is: geen</translation>
+    </message>
+    <message>
+        <source>Families in which this person is a parent:</source>
+        <translation>Gezinnen waarin deze persoon ouder is:</translation>
+    </message>
+    <message>
+        <source>With %1:</source>
+        <translation>Met %1:</translation>
+    </message>
+    <message>
+        <source>%1, shown above</source>
+        <translation>%1, zie hierboven</translation>
+    </message>
+    <message>
+        <source>%1, possibly born: %2</source>
+        <translation>%1, mogelijk geboren: %2</translation>
+    </message>
+    <message>
+        <source>no record&apos;s name fits %1</source>
+        <translation>geen akte past bij de naam %1</translation>
     </message>
 </context>
 <context>

@@ -147,6 +147,11 @@ StartRequest readCommandLine(const QStringList& arguments, const QString& curren
             .arg(formatsByTypeText()),
         CommandLine::tr("file", "the value of --export in --help"));
     parser.addOption(exportOption);
+    const QCommandLineOption noLinksOption(
+        QStringLiteral("no-links"),
+        CommandLine::tr("With --export: one generation, each parent written on their own and not linked "
+                        "to the record of their own birth."));
+    parser.addOption(noLinksOption);
     const QCommandLineOption formatOption(
         QStringLiteral("format"),
         CommandLine::tr("With --export: write the file as %1. With --report: text or csv.")
@@ -165,6 +170,12 @@ StartRequest readCommandLine(const QStringList& arguments, const QString& curren
             "Print the records whose name fits <name> (last name, then first names), in name order, as "
             "CSV to standard output and end. No window is shown."),
         CommandLine::tr("name", "the value of --find in --help"));
+    const QCommandLineOption familyOption(
+        QStringLiteral("family"),
+        CommandLine::tr("Print the family of the first record whose name fits <name>, as --find finds it: "
+                        "its parents and their own birth records, its brothers and sisters, its children "
+                        "and its ancestors, as text to standard output, and end. No window is shown."),
+        CommandLine::tr("name", "the value of --family in --help"));
     const QCommandLineOption bornOption(
         QStringLiteral("born"),
         CommandLine::tr("With --find: born in these years, such as 1880-1885, 1880- or -1885."),
@@ -190,7 +201,7 @@ StartRequest readCommandLine(const QStringList& arguments, const QString& curren
         CommandLine::tr("title", "the value of --title in --help"));
     const QCommandLineOption verboseOption(
         QStringLiteral("verbose"), CommandLine::tr("With --export: say on standard error what was written."));
-    for (const QCommandLineOption& option : {findOption, bornOption, placeOption, parentOption,
+    for (const QCommandLineOption& option : {findOption, familyOption, bornOption, placeOption, parentOption,
                                              soundsLikeOption, variantsOption, titleOption, verboseOption})
         parser.addOption(option);
     parser.addPositionalArgument(CommandLine::tr("folder", "the folder argument in --help"),
@@ -219,6 +230,11 @@ StartRequest readCommandLine(const QStringList& arguments, const QString& curren
         return usageError(CommandLine::tr("give a folder or --last-folder, not both"));
     if (parser.isSet(formatOption) && !parser.isSet(exportOption) && !parser.isSet(reportOption))
         return usageError(CommandLine::tr("--format goes with --export or --report"));
+    if (parser.isSet(noLinksOption) && !parser.isSet(exportOption))
+        return usageError(CommandLine::tr("--no-links goes with --export"));
+    if (parser.isSet(familyOption) &&
+        (parser.isSet(exportOption) || parser.isSet(findOption) || parser.isSet(reportOption)))
+        return usageError(CommandLine::tr("give --family alone, without --find, --export or --report"));
     StartRequest request;
     if (parser.isSet(reportOption)) {
         if (parser.isSet(exportOption) || parser.isSet(findOption))
@@ -250,6 +266,12 @@ StartRequest readCommandLine(const QStringList& arguments, const QString& curren
         return usageError(CommandLine::tr("--verbose goes with --export"));
     request.title = parser.value(titleOption).trimmed();
     request.verbose = parser.isSet(verboseOption);
+    request.links = !parser.isSet(noLinksOption);
+    if (parser.isSet(familyOption)) {
+        if (!isGiven(parser.value(familyOption)))
+            return usageError(CommandLine::tr("--family needs a name"));
+        request.family = parser.value(familyOption).toStdU16String();
+    }
     for (const QCommandLineOption& option :
          {bornOption, placeOption, parentOption, soundsLikeOption, variantsOption}) {
         if (parser.isSet(option) && !parser.isSet(findOption))

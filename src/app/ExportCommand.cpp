@@ -2,9 +2,11 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <optional>
 
 #include "app/FolderLoad.h"
 #include "core/browse/BrowseSession.h"
+#include "core/family/Generations.h"
 #include "shared/export/ExportFile.h"
 #include "shared/export/ExportWords.h"
 #include "shared/files/FileNames.h"
@@ -21,7 +23,7 @@ struct ExportCommand {
 } // namespace
 
 int exportFolder(const QString& file, const ExportFormat& format, const QString& folder,
-                 const RegisterDetails& details, bool verbose)
+                 const RegisterDetails& details, bool links, bool verbose)
 {
     const ExportTarget target = examineExportTarget(toFileName(file), toFileName(folder));
     if (target.refused())
@@ -29,11 +31,18 @@ int exportFolder(const QString& file, const ExportFormat& format, const QString&
                                  .arg(shownPath(file), refusedTargetText(target.kind)));
     // The program's language for the words, the user's locale for the order of names.
     const QLocale locale;
-    BrowseSession session(QLocale::system().name().toStdString());
+    const std::string userLocale = QLocale::system().name().toStdString();
+    BrowseSession session(userLocale);
     if (const std::optional<QString> problem = openInNameOrder(folder, session))
         return reportFailure(*problem);
-    const SaveResult saved = saveExport(target, format, session.records().order(),
-                                        exportTexts(locale, details), session.collation());
+    std::optional<Generations> generations;
+    if (links)
+        generations.emplace(session.records().order(), userLocale);
+    const std::optional<ExportLinks> exportLinks =
+        generations ? std::optional<ExportLinks>({*generations, session.records()}) : std::nullopt;
+    const SaveResult saved =
+        saveExport(target, format, session.records().order(), exportTexts(locale, details),
+                   session.collation(), exportLinks ? &*exportLinks : nullptr);
     if (saved.outcome != ExportOutcome::Written)
         return reportFailure(ExportCommand::tr("cannot write %1: %2").arg(shownPath(file), saved.error));
     if (verbose)

@@ -11,6 +11,7 @@
 
 #include "app/CommandLine.h"
 #include "app/ExportCommand.h"
+#include "app/FamilyCommand.h"
 #include "app/FindCommand.h"
 #include "app/FolderLoad.h"
 #include "app/ReportCommand.h"
@@ -36,7 +37,7 @@ QStringList arguments(int argc, char* argv[])
     return list;
 }
 
-// What ends the program at once, an export, a find and a report: from a script, over ssh, where
+// What ends the program at once, an export, a find, a report and a family: from a script, over ssh, where
 // no display may be.
 int runCommand(const birth::StartRequest& request)
 {
@@ -46,11 +47,13 @@ int runCommand(const birth::StartRequest& request)
     }
     if (!request.exportFile.isEmpty())
         return birth::exportFolder(request.exportFile, *request.exportFormat, request.folder,
-                                   {request.title, {}, {}}, request.verbose);
+                                   {request.title, {}, {}}, request.links, request.verbose);
     if (request.find)
         return birth::printMatches(*request.find, request.folder, STDOUT_FILENO, {request.title, {}, {}});
     if (request.report)
         return birth::printReport(*request.report, request.folder, STDOUT_FILENO);
+    if (request.family)
+        return birth::printFamily(*request.family, request.folder);
     return birth::printToStandardOutput(request.message);
 }
 

@@ -232,6 +232,18 @@ TEST_F(CommandLineTest, EndsAtOnceWithAStatusAndALine)
          {QStringLiteral("--find=smith"), QStringLiteral("--verbose")},
          2,
          QStringLiteral("birth-records: --verbose goes with --export\n")},
+        {"one generation without an export",
+         {QStringLiteral("--find=smith"), QStringLiteral("--no-links")},
+         2,
+         QStringLiteral("birth-records: --no-links goes with --export\n")},
+        {"a family and a find",
+         {QStringLiteral("--family=smith"), QStringLiteral("--find=smith")},
+         2,
+         QStringLiteral("birth-records: give --family alone, without --find, --export or --report\n")},
+        {"a family without a name",
+         {QStringLiteral("--family"), QStringLiteral(" ")},
+         2,
+         QStringLiteral("birth-records: --family needs a name\n")},
         {"an export from a folder that does not exist",
          {QStringLiteral("--export"), QStringLiteral("births.ged"), QStringLiteral("nowhere")},
          2,
@@ -394,6 +406,21 @@ TEST_F(CommandLineTest, AReportNamesItsFormatAndFolder)
     }
 }
 
+TEST_F(CommandLineTest, AnExportLinksGenerationsUnlessToldNotToAndAFamilyNeedsNoWindow)
+{
+    EXPECT_TRUE(read({QStringLiteral("--export=births.ged")}).links);
+    const StartRequest oneGeneration =
+        read({QStringLiteral("--export=births.ged"), QStringLiteral("--no-links")});
+    EXPECT_FALSE(oneGeneration.exitStatus.has_value()) << oneGeneration.message.toStdString();
+    EXPECT_FALSE(oneGeneration.links);
+    const StartRequest family =
+        read({QStringLiteral("--family"), QStringLiteral("smith, ann"), QStringLiteral("registers")});
+    ASSERT_FALSE(family.exitStatus.has_value()) << family.message.toStdString();
+    EXPECT_EQ(family.family, std::u16string(u"smith, ann"));
+    EXPECT_EQ(family.folder, path(QStringLiteral("current/registers")));
+    EXPECT_FALSE(family.opensWindow());
+}
+
 TEST_F(CommandLineTest, HelpNamesTheFolderAndEveryOption)
 {
     for (const QString& help : {QStringLiteral("--help"), QStringLiteral("-h")}) {
@@ -402,8 +429,9 @@ TEST_F(CommandLineTest, HelpNamesTheFolderAndEveryOption)
         for (const char* part :
              {"Usage:", "[folder]", "--last-folder", "--export <file>", "--find <name>", "--born <from-to>",
               "--place <place>", "--parent <parent>", "--sounds-like", "--variants", "--help", "--version",
-              "--format <id>", "gedcom (GEDCOM 5.5.1) or csv (CSV)", "--report",
-              "With --report: text or csv.", "GEDCOM 5.5.1 for a .ged file, CSV for a .csv file"})
+              "--format <id>", "gedcom (GEDCOM 5.5.1) or csv (CSV)", "--report", "--no-links",
+              "--family <name>", "With --report: text or csv.",
+              "GEDCOM 5.5.1 for a .ged file, CSV for a .csv file"})
             // as wrapped
             EXPECT_TRUE(request.message.simplified().contains(QLatin1String(part))) << part;
     }

@@ -2,6 +2,7 @@
 // which it ends without a window: help, version, a folder that is no folder, an
 // export and a find, with a display and without.
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -298,7 +299,9 @@ TEST(Main, ExportsWithoutADisplay)
     EXPECT_TRUE(lines[0].startsWith("\xEF\xBB\xBF"
                                     "Book,Page,Line No,Last Name,First Name,"));
     EXPECT_TRUE(lines[1].startsWith("1,001,1,Hale,Ben,Male,")) << lines[1].toStdString();
-    EXPECT_TRUE(lines[2].endsWith(",March 07 1896,Oak,3/9/1896,,1896-03-07\r")) << lines[2].toStdString();
+    // Neither parent's own birth is in the books: the last two columns are empty.
+    EXPECT_TRUE(lines[0].endsWith(",Birth date (ISO 8601),Father's own record,Mother's own record\r"));
+    EXPECT_TRUE(lines[2].endsWith(",March 07 1896,Oak,3/9/1896,,1896-03-07,,\r")) << lines[2].toStdString();
     QFile named(folder.filePath(QStringLiteral("named.ged")));
     ASSERT_TRUE(named.open(QIODevice::ReadOnly));
     EXPECT_EQ(named.readAll(), lines.join('\n'));
@@ -315,6 +318,43 @@ TEST(Main, ExportsWithoutADisplay)
         std::filesystem::status(QFile::encodeName(folder.filePath(QStringLiteral("pipe.csv"))).toStdString())
             .type(),
         std::filesystem::file_type::fifo);
+}
+
+// With --no-links the export is one generation, byte for byte as it was before parents
+// were linked to their own births: the digests of those files.
+TEST(Main, ExportsOneGenerationAsBefore)
+{
+    struct Row {
+        const char* name;
+        const char* folder; // in the sources
+        const char* file;
+        const char* sha256;
+    };
+    const Row rows[] = {
+        {"sample books to GEDCOM", "data/sample", "sample.ged",
+         "4b6ad0de2f7608880ef3c722cc117ef4dbef7d46381750548f234b5b7d7e610f"},
+        {"sample books to CSV", "data/sample", "sample.csv",
+         "9fe6499a9486e8e8d84898ee2dc6cb86ce17d5e4b2b55704e7f6d84e7677040c"},
+        {"parents' names as clerks write them, to GEDCOM", "tests/app/registers/names", "names.ged",
+         "ab7630051ee2f6a682045729a87c0721c33ad6874224e01b22fe117c67622842"},
+        {"dates no calendar has, to GEDCOM", "tests/app/registers/dates", "dates.ged",
+         "1854b94022199fd61b393916e39b980f058fb48f48818684ff197b0a8e27c938"},
+    };
+    QTemporaryDir scratch;
+    const QString sources = qEnvironmentVariable("BIRTH_RECORDS_SOURCE_DIR");
+    ASSERT_FALSE(sources.isEmpty());
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString file = scratch.filePath(QLatin1String(row.file));
+        const ProgramRun run = runProgram({QStringLiteral("--export"), file, QStringLiteral("--no-links"),
+                                           sources + QLatin1Char('/') + QLatin1String(row.folder)},
+                                          scratch.path(), false);
+        ASSERT_EQ(run.status, 0) << run.errors.toStdString();
+        QFile written(file);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_EQ(QCryptographicHash::hash(written.readAll(), QCryptographicHash::Sha256).toHex(),
+                  QByteArray(row.sha256));
+    }
 }
 
 TEST(Main, ExportsToANameInBytesThatAreNoUtf8)
@@ -523,6 +563,50 @@ TEST(Main, ReportsTheOverviewAndTheLinesToCheckWithoutADisplay)
     EXPECT_TRUE(failed.output.isEmpty());
     EXPECT_TRUE(failed.errors.startsWith(QStringLiteral("birth-records: "))) << failed.errors.toStdString();
     EXPECT_EQ(failed.errors.count(QLatin1Char('\n')), 1);
+}
+
+// The family view of the first record a name finds, as text without a display: its
+// parents, their own births linked or possible, its brothers and sisters, its
+// children and its ancestors.
+TEST(Main, PrintsTheFamilyOfTheFirstRecordANameFinds)
+{
+    QTemporaryDir folder;
+    QFile book(folder.filePath(QStringLiteral("velmoras.vlm")));
+    ASSERT_TRUE(book.open(QIODevice::WriteOnly));
+    book.write(
+        "001,1,Smith,John,M,W,\"---\",\"---\",Oak,,January,1,1860,Oak,1/9/1860,\"\"\r\n"
+        "001,2,Smith,Ann,F,W,\"John Smith\",\"Mary (Jones) "
+        "Smith\",Oak,Farmer,March,7,1890,Oak,3/9/1890,\"\"\r\n"
+        "001,3,Smith,Ben,M,W,\"John Smith\",\"Mary (Jones) "
+        "Smith\",Oak,Farmer,May,1,1888,Oak,5/9/1888,\"\"\r\n"
+        "002,1,Jones,Mary,F,W,\"---\",\"---\",Elm,,May,2,1862,Elm,5/9/1862,\"\"\r\n"
+        "002,2,Jones,Mary,F,W,\"---\",\"---\",Elm,,July,9,1863,Elm,7/19/1863,\"\"\r\n"
+        "002,3,Smith,Cora,F,W,\"Ben Smith\",\"Ruth Smith\",Oak,Miller,June,3,1912,Oak,6/9/1912,\"\"\r\n");
+    book.close();
+    const ProgramRun found =
+        runProgram({QStringLiteral("--family"), QStringLiteral("smith, b")}, folder.path(), false);
+    EXPECT_EQ(found.status, 0) << found.errors.toStdString();
+    EXPECT_EQ(found.output.toStdString(),
+              "Smith, Ben, born May 01 1888: Book 1, page 001, line 3\n"
+              "Father: Smith, John\n"
+              "  Own birth: Smith, John, born January 01 1860: Book 1, page 001, line 1\n"
+              "Mother: Smith, Mary (Jones)\n"
+              "  Possible own birth: Jones, Mary, born July 09 1863: Book 1, page 002, line 2\n"
+              "  Possible own birth: Jones, Mary, born May 02 1862: Book 1, page 002, line 1\n"
+              "Brothers and sisters:\n"
+              "  Smith, Ann, born March 07 1890: Book 1, page 001, line 2\n"
+              "Families in which this person is a parent:\n"
+              "  With Smith, Ruth:\n"
+              "    Smith, Cora, born June 03 1912: Book 1, page 002, line 3\n"
+              "Ancestors:\n"
+              "  Smith, Ben, born May 01 1888: Book 1, page 001, line 3\n"
+              "    Father: Smith, John, born January 01 1860: Book 1, page 001, line 1\n"
+              "    Mother: Smith, Mary (Jones), possibly born: Book 1, page 002, line 2; Book 1, page 002, "
+              "line 1\n");
+    const ProgramRun none = runProgram({QStringLiteral("--family=nobody")}, folder.path(), false);
+    EXPECT_EQ(none.status, 1);
+    EXPECT_TRUE(none.output.isEmpty());
+    EXPECT_EQ(none.errors, QStringLiteral("birth-records: no record's name fits nobody\n"));
 }
 
 } // namespace

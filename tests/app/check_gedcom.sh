@@ -5,8 +5,10 @@
 # warning, keeping every child, parent, family, birth, citation and occupation. A
 # book of one record the script writes, with a "/" in every name the file holds, must
 # read back with each name whole; a folder holding gramps-names.txt must read back
-# with the names it lists. A checker that is not installed is skipped, and said so;
-# with neither the test skips.
+# with the names it lists; a folder holding generations-truth.tsv (make-books
+# --generations) must read back with its pedigree: a child's parent, linked to their
+# own birth, is the person of that birth, with their own parents' family. A checker
+# that is not installed is skipped, and said so; with neither the test skips.
 set -euo pipefail
 program=$1
 books=$2
@@ -110,6 +112,10 @@ if command -v gramps >/dev/null; then
     # Only the dates the register cannot give stay as text, in a note.
     expect 'dates kept as text' '<datestr ' 0
     expect notes '<note ' "$notes"
+    if [ -f "$books/generations-truth.tsv" ]; then
+      python3 "$(dirname "$0")/check_pedigree.py" "$scratch/books.xml" "$books/generations-truth.tsv" \
+        >"$scratch/pedigree.log" 2>&1 || fail "the pedigree in Gramps: $(tail -3 "$scratch/pedigree.log" | tr '\n' ' ')"
+    fi
     if [ -f "$books/gramps-names.txt" ]; then
       gramps_names "$scratch/books" >"$scratch/gramps_names.txt"
       diff "$books/gramps-names.txt" "$scratch/gramps_names.txt" >"$scratch/names.diff" ||

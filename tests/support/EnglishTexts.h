@@ -23,6 +23,10 @@ inline ExportTexts englishTexts()
     texts.bookTitle = "%1, Book %2";
     texts.recordPlace = "Book %1, page %2, line %3";
     texts.isoDateCaption = "Birth date (ISO 8601)";
+    texts.fatherOwnRecordCaption = "Father's own record";
+    texts.motherOwnRecordCaption = "Mother's own record";
+    texts.ownBirthNote = "Own birth record: %1";
+    texts.possibleBirthsNote = "Possible own birth records: %1";
     return texts;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/export/PrefetchAhead.h"
 #include "core/export/ShownValues.h"
 #include "core/records/BirthRecord.h"
 #include "core/text/TextRoutines.h"
@@ -21,26 +22,42 @@ std::string shownBook(std::string_view bytes, TextEncoding encoding)
 
 BookSources::BookSources(const RecordSequence& records) : m_records(records) {}
 
-void BookSources::number(std::size_t first, std::size_t end, std::vector<std::uint32_t>& sources)
+void BookSources::read(std::size_t first, std::size_t end, Part& part) const
 {
-    sources.clear();
-    for (std::size_t position = first; position < end; ++position)
-        sources.push_back(numberOf(*m_records[position]));
+    part.spellings.clear();
+    part.spellingOf.clear();
+    for (std::size_t position = first; position < end; ++position) {
+        prefetchAhead(m_records, position);
+        const BirthRecord& record = *m_records[position];
+        const Spelling spelling{record.book(), record.encoding()};
+        const auto known = std::ranges::find(part.spellings, spelling);
+        part.spellingOf.push_back(static_cast<std::uint32_t>(known - part.spellings.begin()));
+        if (known == part.spellings.end())
+            part.spellings.push_back(spelling);
+    }
 }
 
-std::uint32_t BookSources::numberOf(const BirthRecord& record)
+void BookSources::number(Part& part)
 {
-    const auto spelling = std::ranges::find_if(m_spellings, [&record](const Spelling& known) {
-        return known.bytes == record.book() && known.encoding == record.encoding();
-    });
-    if (spelling != m_spellings.end())
-        return spelling->source;
-    const std::string book = shownBook(record.book(), record.encoding());
-    auto known = std::ranges::find(m_books, book);
-    if (known == m_books.end())
-        known = m_books.insert(known, book);
-    const auto source = static_cast<std::uint32_t>(known - m_books.begin()) + 1;
-    m_spellings.push_back({record.book(), record.encoding(), source});
+    m_sourceOf.clear();
+    for (const Spelling& spelling : part.spellings)
+        m_sourceOf.push_back(numberOf(spelling));
+    part.sources.clear();
+    for (const std::uint32_t spelling : part.spellingOf)
+        part.sources.push_back(m_sourceOf[spelling]);
+}
+
+std::uint32_t BookSources::numberOf(const Spelling& spelling)
+{
+    const auto known = std::ranges::find(m_spellings, spelling, &Known::spelling);
+    if (known != m_spellings.end())
+        return known->source;
+    const std::string book = shownBook(spelling.bytes, spelling.encoding);
+    auto shown = std::ranges::find(m_books, book);
+    if (shown == m_books.end())
+        shown = m_books.insert(shown, book);
+    const auto source = static_cast<std::uint32_t>(shown - m_books.begin()) + 1;
+    m_spellings.push_back({spelling, source});
     return source;
 }
 

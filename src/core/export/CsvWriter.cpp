@@ -2,12 +2,18 @@
 
 #include <oneapi/tbb/enumerable_thread_specific.h>
 
+#include <optional>
+#include <string>
+
 #include "core/export/CsvField.h"
 #include "core/export/DateForms.h"
 #include "core/export/ExportChunks.h"
 #include "core/export/ExportStream.h"
+#include "core/export/LinkedRecords.h"
 #include "core/export/PrefetchAhead.h"
 #include "core/export/ShownValues.h"
+#include "core/export/TextPattern.h"
+#include "core/family/Generations.h"
 #include "core/records/BirthRecord.h"
 #include "core/text/Utf8.h"
 
@@ -22,16 +28,48 @@ std::string_view withoutColon(std::string_view caption)
     return caption;
 }
 
-// One row a record, in its order.
-void appendRows(const RecordSequence& records, const ExportChunk& chunk, ShownValues& values, TextBuffer& csv)
+// A thread's room for a record's values and its parents' places, kept from one row to the next.
+struct RowScratch {
+    explicit RowScratch(const ExportTexts& texts) : values(texts) {}
+
+    ShownValues values;
+    std::string place;
+    std::string book, page, line;
+};
+
+// Where the parent's own record stands, "Book 2, page 001, line 14", or nothing.
+void appendOwnRecord(TextBuffer& csv, const OwnBirth& parent, const TextPattern& recordPlace,
+                     RowScratch& scratch)
 {
+    scratch.place.clear();
+    if (const BirthRecord* own = parent.record) {
+        for (std::string* part : {&scratch.book, &scratch.page, &scratch.line})
+            part->clear();
+        appendTrimmedUtf8(own->book(), own->encoding(), scratch.book);
+        appendTrimmedUtf8(own->page(), own->encoding(), scratch.page);
+        appendTrimmedUtf8(own->line(), own->encoding(), scratch.line);
+        recordPlace.appendTo(scratch.place, {scratch.book, scratch.page, scratch.line});
+    }
+    appendCsvField(csv, scratch.place);
+}
+
+// One row a record, in its order; with generations, its parents' own records last.
+void appendRows(const RecordSequence& records, const LinkedRecords* linked, const TextPattern& recordPlace,
+                const ExportChunk& chunk, RowScratch& scratch, TextBuffer& csv)
+{
+    const OwnBirth none;
     for (std::size_t position = chunk.first; position < chunk.end; ++position) {
         prefetchAhead(records, position);
         const BirthRecord& record = *records[position];
-        values.read(record);
+        scratch.values.read(record);
         for (const RecordField column : kShownRows)
-            appendCsvField(csv, values[column], column == kShownRows.front());
+            appendCsvField(csv, scratch.values[column], column == kShownRows.front());
         appendCsvField(csv, isoBirthDate(record.keptBirthDate()));
+        if (linked) {
+            const Family* family = linked->familyAt(position);
+            appendOwnRecord(csv, family ? family->father : none, recordPlace, scratch);
+            appendOwnRecord(csv, family ? family->mother : none, recordPlace, scratch);
+        }
         csv.append("\r\n");
     }
 }
@@ -39,7 +77,7 @@ void appendRows(const RecordSequence& records, const ExportChunk& chunk, ShownVa
 } // namespace
 
 ExportOutcome writeCsv(std::ostream& out, const RecordSequence& records, const ExportTexts& texts,
-                       const ExportProgress& progress)
+                       const ExportLinks* links, const ExportProgress& progress)
 {
     ExportStream csv(out, progress, records.size());
     TextBuffer header;
@@ -47,12 +85,22 @@ ExportOutcome writeCsv(std::ostream& out, const RecordSequence& records, const E
     for (const RecordField column : kShownRows)
         appendCsvField(header, withoutColon(texts.captions[rowIndex(column)]), column == kShownRows.front());
     appendCsvField(header, texts.isoDateCaption);
+    if (links) {
+        appendCsvField(header, texts.fatherOwnRecordCaption);
+        appendCsvField(header, texts.motherOwnRecordCaption);
+    }
     header.append("\r\n");
     if (!csv.take(header.view()))
         return csv.outcome();
+    std::optional<LinkedRecords> linked;
+    if (links)
+        linked.emplace(records, *links);
+    const TextPattern recordPlace(texts.recordPlace);
     // Each thread keeps its own room for a record's values.
-    tbb::enumerable_thread_specific<ShownValues> values([&texts] { return ShownValues(texts); });
-    const auto rows = [&](ExportChunk& chunk) { appendRows(records, chunk, values.local(), chunk.text); };
+    tbb::enumerable_thread_specific<RowScratch> scratches([&texts] { return RowScratch(texts); });
+    const auto rows = [&](ExportChunk& chunk) {
+        appendRows(records, linked ? &*linked : nullptr, recordPlace, chunk, scratches.local(), chunk.text);
+    };
     if (!exportInChunks<ExportChunk>(
             records.size(), {{tbb::filter_mode::parallel, rows}},
             [&csv](const ExportChunk& chunk) { return csv.take(chunk.text.view(), chunk.end); }))

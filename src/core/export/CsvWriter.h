@@ -9,13 +9,18 @@
 
 #include <ostream>
 
+#include "core/export/ExportLinks.h"
 #include "core/export/ExportTexts.h"
 
 namespace birth {
 
+// With generations (`links` not null) two columns follow: where the father's and the
+// mother's own birth records stand, when the generations link them.
+//   …,Birth date (ISO 8601),Father's own record,Mother's own record
+//   …,1898-06-08,"Book 1, page 003, line 7",
 // The rows are put into text on every core and written in their order
 // (exportInChunks); `progress` is told by whichever thread writes, one call at a time.
 ExportOutcome writeCsv(std::ostream& out, const RecordSequence& records, const ExportTexts& texts,
-                       const ExportProgress& progress = {});
+                       const ExportLinks* links = nullptr, const ExportProgress& progress = {});
 
 } // namespace birth

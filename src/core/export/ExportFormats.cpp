@@ -13,9 +13,10 @@ constexpr std::string_view kGedcomSuffixes[] = {"ged"};
 constexpr std::string_view kCsvSuffixes[] = {"csv"};
 
 ExportOutcome writeCsvFile(std::ostream& out, const RecordSequence& records, const ExportTexts& texts,
-                           const Collation& /*collation*/, const ExportProgress& progress)
+                           const Collation& /*collation*/, const ExportLinks* links,
+                           const ExportProgress& progress)
 {
-    return writeCsv(out, records, texts, progress);
+    return writeCsv(out, records, texts, links, progress);
 }
 
 constexpr ExportFormat kFormats[] = {

@@ -11,15 +11,17 @@
 #include <span>
 #include <string_view>
 
+#include "core/export/ExportLinks.h"
 #include "core/export/ExportTexts.h"
 
 namespace birth {
 
 class Collation;
 
+// `links` null for one generation.
 using ExportWriter = ExportOutcome (*)(std::ostream& out, const RecordSequence& records,
                                        const ExportTexts& texts, const Collation& collation,
-                                       const ExportProgress& progress);
+                                       const ExportLinks* links, const ExportProgress& progress);
 
 struct ExportFormat {
     std::string_view id;   // "gedcom": for --format, and to key the words shown for it

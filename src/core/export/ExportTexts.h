@@ -39,6 +39,13 @@ struct ExportTexts {
     std::string recordPlace;
     // The caption of the column of birth dates in ISO 8601: "Birth date (ISO 8601)".
     std::string isoDateCaption;
+    // The captions of the columns of the parents' own records: "Father's own record".
+    std::string fatherOwnRecordCaption;
+    std::string motherOwnRecordCaption;
+    // "Own birth record: %1", "Possible own birth records: %1": a note on a parent
+    // written apart, with where the records stand.
+    std::string ownBirthNote;
+    std::string possibleBirthsNote;
 };
 
 // The records to write, in their order: any list of them, without a copy of its pointers.

@@ -2,6 +2,7 @@
 
 #include <oneapi/tbb/enumerable_thread_specific.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,10 +14,12 @@
 #include "core/export/FamilyGroups.h"
 #include "core/export/GedcomLines.h"
 #include "core/export/GedcomName.h"
+#include "core/export/LinkedFamilies.h"
 #include "core/export/ParentNames.h"
 #include "core/export/PrefetchAhead.h"
 #include "core/export/ShownValues.h"
 #include "core/export/TextPattern.h"
+#include "core/family/Generations.h"
 #include "core/records/BirthRecord.h"
 #include "core/text/TextRoutines.h"
 
@@ -80,27 +83,54 @@ std::vector<RowStart> rowStartsOf(const ExportTexts& texts)
     return starts;
 }
 
-// What the threads writing the records share. The families and the sources are
-// numbered as the children are written (see writeChildren); the rest they only read.
-struct GedcomInput {
-    GedcomInput(const RecordSequence& records, const ExportTexts& texts, const Collation& collation)
-        : records(records), texts(texts), families(records, collation), sources(records),
-          recordPlace(texts.recordPlace), rowStarts(rowStartsOf(texts))
+// The families of one generation, found as the children are written, or those of
+// the generations, found before.
+struct LinkedInput {
+    LinkedInput(const RecordSequence& records, const ExportLinks& links)
+        : records(records, links), families(this->records)
     {
+    }
+
+    LinkedRecords records;
+    LinkedFamilies families;
+};
+
+// What the threads writing the records share. One generation's families and the
+// sources are numbered as the children are written (see writeChildren); the rest
+// they only read.
+struct GedcomInput {
+    GedcomInput(const RecordSequence& records, const ExportTexts& texts, const Collation& collation,
+                const ExportLinks* links)
+        : records(records), texts(texts), sources(records), recordPlace(texts.recordPlace),
+          ownBirthNote(texts.ownBirthNote), possibleBirthsNote(texts.possibleBirthsNote),
+          rowStarts(rowStartsOf(texts))
+    {
+        if (links)
+            linked.emplace(records, *links);
+        else
+            groups.emplace(records, collation);
+    }
+
+    std::uint32_t familyCount() const
+    {
+        return linked ? linked->families.familyCount() : groups->familyCount();
     }
 
     const RecordSequence& records;
     const ExportTexts& texts;
-    FamilyGroups families;
+    std::optional<FamilyGroups> groups;
+    std::optional<LinkedInput> linked;
     BookSources sources;
     const TextPattern recordPlace;
+    const TextPattern ownBirthNote;
+    const TextPattern possibleBirthsNote;
     const std::vector<RowStart> rowStarts; // in the order shown
 };
 
 // A chunk of the children, with what the steps before its text find out about it.
 struct ChildChunk : ExportChunk {
     std::vector<std::uint64_t> parents; // as FamilyGroups reads them
-    std::vector<std::uint32_t> sources; // of each record, from 1
+    BookSources::Part books;
 };
 
 // A thread's room for the texts of its records, kept from one chunk to the next.
@@ -111,26 +141,42 @@ struct GedcomScratch {
     std::string text;                    // a line's value while it is put together
     std::string parent;                  // a parent's name in UTF-8
     std::vector<std::uint32_t> children; // a family's, in birth order
-    // A family's distinct occupations and residences.
+    // A family's distinct occupations and residences, or those of a parent's families.
     DistinctTexts occupations;
     DistinctTexts residences;
+    // A parent's married surnames and the notes of their names, in their families.
+    DistinctTexts surnames;
+    DistinctTexts notes;
+    std::string places; // of the records a note names
 };
+
+using ParentIn = LinkedFamilies::ParentIn;
 
 // Writes a chunk of the children or of the families.
 class GedcomRecords {
   public:
     GedcomRecords(const GedcomInput& input, GedcomScratch& scratch, TextBuffer& out)
-        : m_lines(out), m_input(input), m_records(input.records), m_families(input.families),
-          m_values(scratch.values), m_scratch(scratch)
+        : m_lines(out), m_input(input), m_records(input.records),
+          m_groups(input.groups ? &*input.groups : nullptr),
+          m_linked(input.linked ? &input.linked->families : nullptr), m_values(scratch.values),
+          m_scratch(scratch)
     {
     }
 
-    // The records of the chunk, each its child.
+    // The records of the chunk, each its child, and the person of a parent's part
+    // where the generations link a family's parent to their own birth.
     void children(const ChildChunk& chunk)
     {
+        std::span<const ParentIn> parentIn;
+        if (m_linked)
+            parentIn = m_linked->parentIn(chunk.first, chunk.end);
         for (std::size_t position = chunk.first; position < chunk.end; ++position) {
             prefetchAhead(m_records, position);
-            child(position, chunk.sources[position - chunk.first]);
+            std::size_t families = 0;
+            while (families < parentIn.size() && parentIn[families].position == position)
+                ++families;
+            child(position, chunk.books.sources[position - chunk.first], parentIn.first(families));
+            parentIn = parentIn.subspan(families);
         }
     }
 
@@ -145,19 +191,77 @@ class GedcomRecords {
     }
 
   private:
-    void child(std::size_t position, std::uint32_t source)
+    void child(std::size_t position, std::uint32_t source, std::span<const ParentIn> parentIn)
     {
         const BirthRecord& record = *m_records[position];
         m_values.read(record);
+        if (!parentIn.empty())
+            gatherParentFacts(record, parentIn);
         m_lines.record(xref('I', position + 1), "INDI");
         nameLines({value(RecordField::FirstName), value(RecordField::LastName), {}});
-        const std::string_view sex = record.sex();
-        m_lines.line(1, "SEX", sex.starts_with('F') ? "F" : sex.starts_with('M') ? "M" : "U");
+        if (!parentIn.empty()) {
+            for (const std::string& surname : m_scratch.surnames.texts())
+                nameLines({value(RecordField::FirstName), surname, {}}, "married");
+        }
+        m_lines.line(1, "SEX", sexLetter(record, parentIn));
         birth(record, source);
+        if (!parentIn.empty()) {
+            for (const std::string& occupation : m_scratch.occupations.texts())
+                m_lines.line(1, "OCCU", occupation);
+        }
         if (const std::string_view notes = value(RecordField::Notes); !notes.empty())
             m_lines.line(1, "NOTE", notes);
-        if (const std::uint32_t family = m_families.familyOf(position))
+        if (!parentIn.empty()) {
+            for (const std::string& note : m_scratch.notes.texts())
+                m_lines.line(1, "NOTE", note);
+        }
+        if (const std::uint32_t family =
+                m_linked ? m_linked->familyOf(position) : m_groups->familyOf(position))
             m_lines.pointer(1, "FAMC", xref('F', family));
+        for (const ParentIn& family : parentIn)
+            m_lines.pointer(1, "FAMS", xref('F', family.family));
+    }
+
+    bool isFatherIn(const BirthRecord& record, const ParentIn& family) const
+    {
+        return m_linked->family(family.family).father.record == &record;
+    }
+
+    // As the record writes it; a parent's part tells what it does not.
+    std::string_view sexLetter(const BirthRecord& record, std::span<const ParentIn> parentIn) const
+    {
+        const std::string_view sex = record.sex();
+        if (sex.starts_with('F') || sex.starts_with('M'))
+            return sex.substr(0, 1);
+        if (parentIn.empty())
+            return "U";
+        return isFatherIn(record, parentIn.front()) ? "M" : "F";
+    }
+
+    // What the lines of a parent's own person would say of them, from the families
+    // they are a parent in: a father's occupations, a mother's married surnames, the
+    // notes of either's name.
+    void gatherParentFacts(const BirthRecord& record, std::span<const ParentIn> parentIn)
+    {
+        m_scratch.occupations.clear();
+        m_scratch.surnames.clear();
+        m_scratch.notes.clear();
+        std::vector<std::uint32_t>& children = m_scratch.children;
+        for (const ParentIn& family : parentIn) {
+            m_linked->childrenByBirth(family.family, children);
+            const BirthRecord& first = *m_records[children.front()];
+            if (isFatherIn(record, family)) {
+                for (const std::uint32_t child : children)
+                    m_scratch.occupations.add(m_records[child]->occupation(), m_records[child]->encoding());
+                const ParentName name = splitParentName(parentName(first.father(), first.encoding()));
+                m_scratch.notes.add(name.note, TextEncoding::Utf8);
+            } else {
+                const ParentName name = splitMotherName(parentName(first.mother(), first.encoding()));
+                if (!name.birthSurname.empty())
+                    m_scratch.surnames.add(name.surname, TextEncoding::Utf8);
+                m_scratch.notes.add(name.note, TextEncoding::Utf8);
+            }
+        }
     }
 
     void birth(const BirthRecord& record, std::uint32_t source)
@@ -215,23 +319,54 @@ class GedcomRecords {
     {
         constexpr std::uint32_t kRecordsAhead = 4;
         constexpr std::uint32_t kTextsAhead = 2;
-        if (family + kRecordsAhead <= m_families.familyCount()) {
-            for (const std::uint32_t child : m_families.children(family + kRecordsAhead))
+        const std::uint32_t count = m_input.familyCount();
+        if (m_linked) {
+            if (family + kRecordsAhead <= count) {
+                for (const BirthRecord* child : m_linked->family(family + kRecordsAhead).children)
+                    prefetchRecord(child);
+            }
+            if (family + kTextsAhead <= count) {
+                for (const BirthRecord* child : m_linked->family(family + kTextsAhead).children)
+                    prefetchTexts(*child);
+            }
+            return;
+        }
+        if (family + kRecordsAhead <= count) {
+            for (const std::uint32_t child : m_groups->children(family + kRecordsAhead))
                 prefetchRecord(m_records[child]);
         }
-        if (family + kTextsAhead <= m_families.familyCount()) {
-            for (const std::uint32_t child : m_families.children(family + kTextsAhead))
+        if (family + kTextsAhead <= count) {
+            for (const std::uint32_t child : m_groups->children(family + kTextsAhead))
                 prefetchTexts(*m_records[child]);
         }
+    }
+
+    // The position of a family's parent whose own record the export writes: that
+    // record's person is the parent.
+    std::optional<std::uint32_t> exportedOwnBirth(const OwnBirth* parent) const
+    {
+        if (!parent || !parent->record)
+            return std::nullopt;
+        const std::uint32_t position = m_linked->records().positionOf(*parent->record);
+        if (position == LinkedRecords::kNotExported)
+            return std::nullopt;
+        return position;
     }
 
     void writeFamily(std::uint32_t family)
     {
         std::vector<std::uint32_t>& children = m_scratch.children;
-        m_families.childrenByBirth(family, children);
+        if (m_linked)
+            m_linked->childrenByBirth(family, children);
+        else
+            m_groups->childrenByBirth(family, children);
         // The parents' names as the first birth gives them; spellings of one family
         // differ at most in letter case.
         const BirthRecord& first = *m_records[children.front()];
+        const OwnBirth* const fatherBirth = m_linked ? &m_linked->family(family).father : nullptr;
+        const OwnBirth* const motherBirth = m_linked ? &m_linked->family(family).mother : nullptr;
+        const std::optional<std::uint32_t> fatherPerson = exportedOwnBirth(fatherBirth);
+        const std::optional<std::uint32_t> motherPerson = exportedOwnBirth(motherBirth);
         const bool hasFather = namesParent(first.father());
         const bool hasMother = namesParent(first.mother());
         DistinctTexts& occupations = m_scratch.occupations;
@@ -246,9 +381,13 @@ class GedcomRecords {
 
         const Xref familyXref = xref('F', family);
         m_lines.record(familyXref, "FAM");
-        if (hasFather)
+        if (fatherPerson)
+            m_lines.pointer(1, "HUSB", xref('I', *fatherPerson + 1));
+        else if (hasFather)
             m_lines.pointer(1, "HUSB", xref('H', family));
-        if (hasMother)
+        if (motherPerson)
+            m_lines.pointer(1, "WIFE", xref('I', *motherPerson + 1));
+        else if (hasMother)
             m_lines.pointer(1, "WIFE", xref('W', family));
         for (const std::uint32_t child : children)
             m_lines.pointer(1, "CHIL", xref('I', child + 1));
@@ -256,10 +395,10 @@ class GedcomRecords {
             m_lines.line(1, "RESI");
             m_lines.line(2, "PLAC", residence);
         }
-        if (hasFather)
-            father(family, parentName(first.father(), first.encoding()));
-        if (hasMother)
-            mother(family, parentName(first.mother(), first.encoding()));
+        if (hasFather && !fatherPerson)
+            father(family, parentName(first.father(), first.encoding()), fatherBirth);
+        if (hasMother && !motherPerson)
+            mother(family, parentName(first.mother(), first.encoding()), motherBirth);
     }
 
     // A parent's name as shown, in room kept from one family to the next: valid until
@@ -271,7 +410,7 @@ class GedcomRecords {
         return m_scratch.parent;
     }
 
-    void father(std::uint32_t family, std::string_view stored)
+    void father(std::uint32_t family, std::string_view stored, const OwnBirth* birth)
     {
         const ParentName name = splitParentName(stored);
         m_lines.record(xref('H', family), "INDI");
@@ -281,11 +420,12 @@ class GedcomRecords {
             m_lines.line(1, "OCCU", occupation);
         if (!name.note.empty())
             m_lines.line(1, "NOTE", name.note);
+        ownBirthNote(birth);
         m_lines.pointer(1, "FAMS", xref('F', family));
     }
 
     // Her birth name first, then her married name when the register gives both.
-    void mother(std::uint32_t family, std::string_view stored)
+    void mother(std::uint32_t family, std::string_view stored, const OwnBirth* birth)
     {
         const ParentName name = splitMotherName(stored);
         m_lines.record(xref('W', family), "INDI");
@@ -297,13 +437,50 @@ class GedcomRecords {
         m_lines.line(1, "SEX", "F");
         if (!name.note.empty())
             m_lines.line(1, "NOTE", name.note);
+        ownBirthNote(birth);
         m_lines.pointer(1, "FAMS", xref('F', family));
+    }
+
+    // Where a parent the export writes apart was born, as far as the register tells:
+    // their own record when the export leaves it out, or the records that may be it.
+    void ownBirthNote(const OwnBirth* birth)
+    {
+        if (!birth || (!birth->record && birth->possible.empty()))
+            return;
+        std::string& places = m_scratch.places;
+        places.clear();
+        if (birth->record) {
+            appendRecordPlace(*birth->record, places);
+        } else {
+            for (const BirthRecord* possible : birth->possible) {
+                if (!places.empty())
+                    places.append("; ");
+                appendRecordPlace(*possible, places);
+            }
+        }
+        std::string& note = m_scratch.text;
+        note.clear();
+        (birth->record ? m_input.ownBirthNote : m_input.possibleBirthsNote).appendTo(note, {places});
+        m_lines.line(1, "NOTE", note);
+    }
+
+    // "Book 2, page 001, line 14" of a record other than the one being written.
+    void appendRecordPlace(const BirthRecord& record, std::string& out) const
+    {
+        std::string book;
+        std::string page;
+        std::string line;
+        appendTrimmedUtf8(record.book(), record.encoding(), book);
+        appendTrimmedUtf8(record.page(), record.encoding(), page);
+        appendTrimmedUtf8(record.line(), record.encoding(), line);
+        m_input.recordPlace.appendTo(out, {book, page, line});
     }
 
     GedcomLines m_lines;
     const GedcomInput& m_input;
     const RecordSequence& m_records;
-    const FamilyGroups& m_families;
+    const FamilyGroups* m_groups;   // of one generation
+    const LinkedFamilies* m_linked; // of the generations
     ShownValues& m_values;
     GedcomScratch& m_scratch;
 };
@@ -348,21 +525,26 @@ void writeTrailer(GedcomLines& lines, const ExportTexts& texts, const std::vecto
     lines.line(0, "TRLR");
 }
 
-// The children, with their families and sources numbered chunk by chunk just before
-// each chunk is written, while its records are at hand; the progress counts them in
-// the first half.
+// The children, with one generation's families and the sources numbered chunk by
+// chunk just before each chunk is written, while its records are at hand; the
+// progress counts them in the first half.
 bool writeChildren(GedcomInput& input, GedcomScratches& scratches, ExportStream& gedcom)
 {
     using tbb::filter_mode;
+    const auto read = [&input](ChildChunk& chunk) {
+        if (input.groups)
+            input.groups->readParents(chunk.first, chunk.end, chunk.parents);
+        input.sources.read(chunk.first, chunk.end, chunk.books);
+    };
+    const auto number = [&input](ChildChunk& chunk) {
+        if (input.groups)
+            input.groups->number(chunk.first, chunk.parents);
+        input.sources.number(chunk.books);
+    };
     return exportInChunks<ChildChunk>(
         input.records.size(),
-        {{filter_mode::parallel,
-          [&input](ChildChunk& chunk) { input.families.readParents(chunk.first, chunk.end, chunk.parents); }},
-         {filter_mode::serial_in_order,
-          [&input](ChildChunk& chunk) {
-              input.families.number(chunk.first, chunk.parents);
-              input.sources.number(chunk.first, chunk.end, chunk.sources);
-          }},
+        {{filter_mode::parallel, read},
+         {filter_mode::serial_in_order, number},
          {filter_mode::parallel,
           [&](ChildChunk& chunk) { GedcomRecords(input, scratches.local(), chunk.text).children(chunk); }}},
         [&gedcom](const ChildChunk& chunk) { return gedcom.take(chunk.text.view(), chunk.end); });
@@ -371,8 +553,9 @@ bool writeChildren(GedcomInput& input, GedcomScratches& scratches, ExportStream&
 // The families, their parents with them, in the second half of the progress.
 bool writeFamilies(GedcomInput& input, GedcomScratches& scratches, ExportStream& gedcom)
 {
-    input.families.listChildren();
-    const std::size_t familyCount = input.families.familyCount();
+    if (input.groups)
+        input.groups->listChildren();
+    const std::size_t familyCount = input.familyCount();
     const std::size_t half = input.records.size();
     const auto families = [&](ExportChunk& chunk) {
         GedcomRecords(input, scratches.local(), chunk.text).families(chunk);
@@ -386,9 +569,10 @@ bool writeFamilies(GedcomInput& input, GedcomScratches& scratches, ExportStream&
 } // namespace
 
 ExportOutcome writeGedcom(std::ostream& out, const RecordSequence& records, const ExportTexts& texts,
-                          const Collation& collation, const ExportProgress& progress)
+                          const Collation& collation, const ExportLinks* links,
+                          const ExportProgress& progress)
 {
-    GedcomInput input(records, texts, collation);
+    GedcomInput input(records, texts, collation, links);
     GedcomScratches scratches([&texts] { return GedcomScratch(texts); });
     ExportStream gedcom(out, progress, 2 * records.size());
     TextBuffer text;

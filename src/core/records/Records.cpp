@@ -1,6 +1,8 @@
 #include "core/records/Records.h"
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
 
 namespace birth {
 
@@ -44,6 +46,21 @@ std::span<BirthRecord> Records::appendEmpty(std::size_t count)
 void Records::addBlock(std::size_t capacity)
 {
     m_blocks.push_back({std::make_unique<BirthRecord[]>(capacity), capacity, 0});
+    // The blocks before are full for good: append only fills the last.
+    const BirthRecord* begin = m_blocks.back().records.get();
+    const BlockSpan span{begin, begin + capacity, count()};
+    m_spans.insert(std::ranges::upper_bound(m_spans, begin, std::less<>(), &BlockSpan::begin), span);
+}
+
+std::optional<std::uint32_t> Records::indexOf(const BirthRecord& record) const
+{
+    const auto after = std::ranges::upper_bound(m_spans, &record, std::less<>(), &BlockSpan::begin);
+    if (after == m_spans.begin())
+        return std::nullopt;
+    const BlockSpan& span = *std::prev(after);
+    if (&record >= span.end)
+        return std::nullopt;
+    return span.first + static_cast<std::uint32_t>(&record - span.begin);
 }
 
 void Records::clear()
@@ -52,6 +69,7 @@ void Records::clear()
         m_order.pop_back();
     while (!m_blocks.empty())
         m_blocks.pop_back();
+    m_spans.clear();
     m_texts.clear();
     m_partTexts.clear();
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -44,6 +45,10 @@ class Records {
 
     void swap(std::uint32_t a, std::uint32_t b) { std::swap(m_order[a], m_order[b]); }
 
+    // Where `record` was added among every record, from 0 to count() - 1, whatever
+    // the list order: for tables by record. Nothing for a record not kept here.
+    std::optional<std::uint32_t> indexOf(const BirthRecord& record) const;
+
     // Frees the records from the last to the first.
     void clear();
     // Bytes taken for the records, their texts and their order.
@@ -57,9 +62,17 @@ class Records {
         std::size_t used = 0;
     };
 
+    // Where a block lies, and the index of its first record.
+    struct BlockSpan {
+        const BirthRecord* begin;
+        const BirthRecord* end;
+        std::uint32_t first;
+    };
+
     void addBlock(std::size_t capacity);
 
     std::vector<Block> m_blocks;
+    std::vector<BlockSpan> m_spans; // by address
     std::vector<const BirthRecord*> m_order;
     TextArena m_texts;
     std::deque<TextArena> m_partTexts; // a deque never moves them

@@ -19,12 +19,13 @@ struct ExportFile {
 };
 
 SaveResult writeExport(const ExportTarget& target, const ExportFormat& format, const RecordSequence& records,
-                       const ExportTexts& texts, const Collation& collation, const ExportProgress& progress)
+                       const ExportTexts& texts, const Collation& collation, const ExportLinks* links,
+                       const ExportProgress& progress)
 {
     if (target.kind == TargetKind::Unusable)
         return {ExportOutcome::WriteFailed, fileErrorText(target.error)};
     ReplacingFile file(target.file);
-    const ExportOutcome outcome = format.write(file.stream(), records, texts, collation, progress);
+    const ExportOutcome outcome = format.write(file.stream(), records, texts, collation, links, progress);
     if (outcome == ExportOutcome::Cancelled)
         return {outcome, QString()};
     const std::error_code error = outcome == ExportOutcome::Written ? file.commit() : file.error();
@@ -65,12 +66,13 @@ QString fileErrorText(std::error_code error)
 }
 
 SaveResult saveExport(const ExportTarget& target, const ExportFormat& format, const RecordSequence& records,
-                      const ExportTexts& texts, const Collation& collation, const ExportProgress& progress)
+                      const ExportTexts& texts, const Collation& collation, const ExportLinks* links,
+                      const ExportProgress& progress)
 {
     try {
         // A first try that failed leaves nothing behind: its temporary file is gone.
         return withOneThreadFallback(
-            [&] { return writeExport(target, format, records, texts, collation, progress); });
+            [&] { return writeExport(target, format, records, texts, collation, links, progress); });
     } catch (const std::bad_alloc&) {
     } catch (const std::runtime_error&) {
     }

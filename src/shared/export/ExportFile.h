@@ -34,8 +34,9 @@ struct SaveResult {
 // `target` is not refused; an Unusable one fails as its writing would. Where memory
 // runs out, or a thread the writing needs will not start even on the second try
 // (OneThreadFallback.h), it fails with lackOfResourcesText() (BookFailureText.h).
+// `links` null for one generation.
 SaveResult saveExport(const ExportTarget& target, const ExportFormat& format, const RecordSequence& records,
-                      const ExportTexts& texts, const Collation& collation,
+                      const ExportTexts& texts, const Collation& collation, const ExportLinks* links,
                       const ExportProgress& progress = {});
 
 } // namespace birth

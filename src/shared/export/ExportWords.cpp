@@ -36,6 +36,10 @@ ExportTexts exportTexts(const QLocale& locale, const RegisterDetails& details)
     texts.bookTitle = ExportWords::tr("%1, Book %2").toStdString();
     texts.recordPlace = ExportWords::tr("Book %1, page %2, line %3").toStdString();
     texts.isoDateCaption = ExportWords::tr("Birth date (ISO 8601)").toStdString();
+    texts.fatherOwnRecordCaption = ExportWords::tr("Father's own record").toStdString();
+    texts.motherOwnRecordCaption = ExportWords::tr("Mother's own record").toStdString();
+    texts.ownBirthNote = ExportWords::tr("Own birth record: %1").toStdString();
+    texts.possibleBirthsNote = ExportWords::tr("Possible own birth records: %1").toStdString();
     return texts;
 }
 

@@ -127,7 +127,7 @@ void RecordExporter::start(const ExportTarget& target, const ExportFormat& forma
         QtConcurrent::run([target, &format, records = std::move(records), texts = std::move(texts),
                            &collation = m_collation, result = m_result](QPromise<void>& promise) {
             *result = runExport(promise, [&](const ExportProgress& progress) {
-                return saveExport(target, format, records, texts, collation, progress);
+                return saveExport(target, format, records, texts, collation, nullptr, progress);
             });
         }));
 }

@@ -11,6 +11,7 @@
 
 #include "EnglishTexts.h"
 #include "RecordMaking.h"
+#include "core/family/Generations.h"
 #include "core/records/Records.h"
 
 namespace birth {
@@ -51,6 +52,42 @@ TEST_F(CsvWriterTest, ByteOrderMarkHeaderAndARowPerRecord)
               "\xEF\xBB\xBF" + std::string(kHeader) +
                   "2,001,14,de Witt,Anna,Female,,\"de Witt, Jan\",,,,June 08 1898,,,,1898-06-08\r\n"
                   ",,,,,Male,,,,,,Unknown,,,,\r\n");
+}
+
+// With generations each row ends in where its parents' own births stand, when linked;
+// a possible record is no link.
+TEST_F(CsvWriterTest, GenerationsAddTheParentsOwnRecords)
+{
+    const auto add = [this](const char* line, const char* first, const char* sex, const char* father,
+                            const char* mother, const char* born) {
+        testrecords::addRecord(m_records, {{RecordField::Book, "1"},
+                                           {RecordField::Page, "007"},
+                                           {RecordField::Line, line},
+                                           {RecordField::LastName, "Hale"},
+                                           {RecordField::FirstName, first},
+                                           {RecordField::Sex, sex},
+                                           {RecordField::Father, father},
+                                           {RecordField::Mother, mother},
+                                           {RecordField::BirthDate, born}});
+    };
+    add("1", "John", "M", "---", "---", "18600101");
+    add("2", "Ruth", "F", "---", "---", "18620101");
+    add("3", "Ruth", "F", "---", "---", "18630101");
+    add("4", "Anna", "F", "Hale, John", "Hale, Ruth (Hale)", "18900101");
+    const Generations generations(m_records.order(), "en_US");
+    const ExportLinks links{generations, m_records};
+    std::ostringstream out;
+    ASSERT_EQ(writeCsv(out, testexport::sequenceOf(m_records), testexport::englishTexts(), &links),
+              ExportOutcome::Written);
+    std::vector<std::string> rows;
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);)
+        rows.push_back(line);
+    ASSERT_EQ(rows.size(), 5U);
+    EXPECT_EQ(rows[0], "\xEF\xBB\xBF" + std::string(kHeader.substr(0, kHeader.size() - 2)) +
+                           ",Father's own record,Mother's own record\r");
+    EXPECT_TRUE(rows[1].ends_with(",1860-01-01,,\r")) << rows[1];
+    EXPECT_TRUE(rows[4].ends_with(",1890-01-01,\"Book 1, page 007, line 1\",\r")) << rows[4];
 }
 
 // Values are looked at eight bytes at a time: what needs quotes is found in any place.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "EnglishTexts.h"
 #include "RecordMaking.h"
 #include "core/export/ExportChunks.h"
+#include "core/family/Generations.h"
 #include "core/records/Conversions.h"
 #include "core/records/Records.h"
 #include "core/text/Collation.h"
@@ -30,7 +32,7 @@ class GedcomWriterTest : public testing::Test {
     {
         std::ostringstream out;
         EXPECT_EQ(writeGedcom(out, testexport::sequenceOf(m_records), testexport::englishTexts(), m_collation,
-                              progress),
+                              nullptr, progress),
                   expected);
         std::vector<std::string> lines;
         const std::string text = out.str();
@@ -480,6 +482,121 @@ TEST_F(GedcomWriterTest, OneKnownParentMakesAFamilyWithoutTheOther)
     EXPECT_TRUE(holdsInOrder(recordLines("F1"), {"0 @F1@ FAM", "1 WIFE @W1@", "1 CHIL @I1@"}));
     EXPECT_FALSE(holdsLineStarting(lines(), "1 HUSB"));
     EXPECT_TRUE(recordLines("H1").empty());
+}
+
+// With generations a parent linked to their own birth is that record's person, and a
+// parent written apart names the records that may be theirs. Each register is a few
+// records of book 1, page 001, one a line; each row checks whole records.
+TEST(GedcomGenerationsTest, ALinkedParentIsThePersonOfTheirOwnBirth)
+{
+    struct Entry {
+        const char* last;
+        const char* first;
+        const char* sex;
+        const char* father;
+        const char* mother;
+        const char* born;
+        const char* occupation = "";
+    };
+    struct Row {
+        const char* name;
+        std::vector<Entry> entries;
+        std::size_t exported;                                    // the first so many, in their order
+        std::map<std::string, std::vector<std::string>> records; // by xref, without the citation's lines
+    };
+    const Row rows[] = {
+        {"a father born here: one person, his occupation with him, the family points to him",
+         {{"Smith", "John", "M", "---", "---", "18600101"},
+          {"Smith", "Anna", "F", "Smith, John", "Smith, Mary", "18900101", "Farmer"}},
+         2,
+         {{"I1",
+           {"0 @I1@ INDI", "1 NAME John /Smith/", "1 SEX M", "1 BIRT", "2 DATE 1 JAN 1860", "2 SOUR @S1@",
+            "1 OCCU Farmer", "1 FAMS @F1@"}},
+          {"F1", {"0 @F1@ FAM", "1 HUSB @I1@", "1 WIFE @W1@", "1 CHIL @I2@"}},
+          {"H1", {}}}},
+        {"a mother by her birth surname: her married name with her, her own parents' family",
+         {{"Penhale", "Sarah", "F", "Penhale, Adam", "Penhale, Ruth", "18650101"},
+          {"Ashwell", "Ben", "M", "Ashwell, John", "Ashwell, Sarah (Penhale)", "18900101"},
+          {"Ashwell", "Cora", "F", "Ashwell, John", "Ashwell, Sarah (Penhale)", "18920101"}},
+         3,
+         {{"I1",
+           {"0 @I1@ INDI", "1 NAME Sarah /Penhale/", "1 NAME Sarah /Ashwell/", "2 TYPE married", "1 SEX F",
+            "1 BIRT", "2 DATE 1 JAN 1865", "2 SOUR @S1@", "1 FAMC @F1@", "1 FAMS @F2@"}},
+          {"F2", {"0 @F2@ FAM", "1 HUSB @H2@", "1 WIFE @I1@", "1 CHIL @I2@", "1 CHIL @I3@"}},
+          {"W2", {}}}},
+        {"a parent without a written sex takes the part's",
+         {{"Smith", "John", "", "---", "---", "18600101"},
+          {"Smith", "Anna", "F", "Smith, John", "---", "18900101"}},
+         2,
+         {{"I1",
+           {"0 @I1@ INDI", "1 NAME John /Smith/", "1 SEX M", "1 BIRT", "2 DATE 1 JAN 1860", "2 SOUR @S1@",
+            "1 FAMS @F1@"}}}},
+        {"two records fit: the father apart, with both named",
+         {{"Smith", "John", "M", "---", "---", "18600101"},
+          {"Smith", "John", "M", "---", "---", "18620101"},
+          {"Smith", "Anna", "F", "Smith, John", "---", "18900101"}},
+         3,
+         {{"H1",
+           {"0 @H1@ INDI", "1 NAME John /Smith/", "1 SEX M",
+            "1 NOTE Possible own birth records: Book 1, page 001, line 1; Book 1, page 001, line 2",
+            "1 FAMS @F1@"}},
+          {"F1", {"0 @F1@ FAM", "1 HUSB @H1@", "1 CHIL @I3@"}}}},
+        {"the father's own record left out of the export: apart, with it named",
+         {{"Smith", "Anna", "F", "Smith, John", "---", "18900101"},
+          {"Smith", "John", "M", "---", "---", "18600101"}},
+         1,
+         {{"H1",
+           {"0 @H1@ INDI", "1 NAME John /Smith/", "1 SEX M",
+            "1 NOTE Own birth record: Book 1, page 001, line 2", "1 FAMS @F1@"}},
+          {"F1", {"0 @F1@ FAM", "1 HUSB @H1@", "1 CHIL @I1@"}}}},
+        {"a mother written without her birth surname is never linked",
+         {{"Smith", "Mary", "F", "---", "---", "18650101"},
+          {"Smith", "Anna", "F", "---", "Smith, Mary", "18900101"}},
+         2,
+         {{"W1", {"0 @W1@ INDI", "1 NAME Mary /Smith/", "1 SEX F", "1 FAMS @F1@"}},
+          {"I1",
+           {"0 @I1@ INDI", "1 NAME Mary /Smith/", "1 SEX F", "1 BIRT", "2 DATE 1 JAN 1865", "2 SOUR @S1@"}}}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Records records;
+        for (std::size_t line = 0; line < row.entries.size(); ++line) {
+            const Entry& entry = row.entries[line];
+            const std::string number = std::to_string(line + 1);
+            testrecords::addRecord(records, {{RecordField::Book, "1"},
+                                             {RecordField::Page, "001"},
+                                             {RecordField::Line, number},
+                                             {RecordField::LastName, entry.last},
+                                             {RecordField::FirstName, entry.first},
+                                             {RecordField::Sex, entry.sex},
+                                             {RecordField::Father, entry.father},
+                                             {RecordField::Mother, entry.mother},
+                                             {RecordField::BirthDate, entry.born},
+                                             {RecordField::Occupation, entry.occupation}});
+        }
+        const Generations generations(records.order(), "en_US");
+        const ExportLinks links{generations, records};
+        std::ostringstream out;
+        ASSERT_EQ(writeGedcom(out, records.order().first(row.exported), testexport::englishTexts(),
+                              Collation("en_US"), &links),
+                  ExportOutcome::Written);
+        // Each record's lines but those of its citation, level 3 and below.
+        std::map<std::string, std::vector<std::string>> written;
+        std::vector<std::string>* record = nullptr;
+        const std::string text = out.str();
+        for (std::size_t start = 0, end; (end = text.find("\r\n", start)) != std::string::npos;
+             start = end + 2) {
+            const std::string line = text.substr(start, end - start);
+            if (line.starts_with("0 @"))
+                record = &written[line.substr(3, line.find('@', 3) - 3)];
+            if (record && line.front() < '3')
+                record->push_back(line);
+        }
+        for (const auto& [xref, lines] : row.records) {
+            const auto found = written.find(xref);
+            EXPECT_EQ(found == written.end() ? std::vector<std::string>() : found->second, lines) << xref;
+        }
+    }
 }
 
 TEST_F(GedcomWriterTest, CancelStopsTheWriting)

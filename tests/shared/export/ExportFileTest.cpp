@@ -38,7 +38,7 @@ class ExportFileTest : public ::testing::Test {
     SaveResult save(const QString& file, const ExportProgress& progress = {})
     {
         return saveExport(examineExportTarget(toFileName(file), std::string()), *exportFormatFor(file),
-                          m_records.order(), exportTexts(QLocale::c()), m_collation, progress);
+                          m_records.order(), exportTexts(QLocale::c()), m_collation, nullptr, progress);
     }
 
     void makeFolder(const QString& name) const { QDir(m_scratch.path()).mkdir(name); }
