@@ -1,11 +1,12 @@
 // make-books: writes a deterministic pair of sample book files, "velmoras.vlm" (book 1) and
 // "velmora2.vlm" (book 2), for trying out and measuring the browser.
 //
-//   make-books <output-dir> [--lines N] [--utf8] [--generations]
+//   make-books <output-dir> [--lines N] [--utf8] [--generations] [--plant-faults]
 //   make-books --help
 
 #include "LineFormat.h"
 #include "PageLayout.h"
+#include "PlantedFaults.h"
 #include "Population.h"
 #include "Random.h"
 #include "Register.h"
@@ -29,13 +30,15 @@ constexpr int kMaxLines = 1'000'000;
 constexpr std::uint64_t kSeed = 0x5EED'1871'1899'0001ULL;
 constexpr int kBook1Percent = 55;
 
-constexpr std::string_view kUsage = "usage: make-books <output-dir> [--lines N] [--utf8] [--generations]\n";
+constexpr std::string_view kUsage =
+    "usage: make-books <output-dir> [--lines N] [--utf8] [--generations] [--plant-faults]\n";
 
 struct Options {
     std::filesystem::path outputDir;
     int lines = kSampleLines;
     bool utf8 = false;        // the same entries, accented names and all, written in UTF-8
     bool generations = false; // a population over 150 years, with its truth file
+    bool plantFaults = false; // faults for a check to find, with their list
     bool help = false;
 };
 
@@ -63,6 +66,8 @@ std::optional<Options> parseOptions(int argc, char** argv)
             options.utf8 = true;
         } else if (arg == "--generations") {
             options.generations = true;
+        } else if (arg == "--plant-faults") {
+            options.plantFaults = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (!haveDir && !arg.starts_with("-")) {
@@ -85,6 +90,8 @@ void printHelp()
               << "  --utf8      the same entries in UTF-8 instead of Windows-1252\n"
               << "  --generations  births of 1750 to 1899 whose children marry and have children\n"
               << "              here, with " << kTruthFileName << " saying whose child each is\n"
+              << "  --plant-faults  duplicates, impossible dates, skipped pages and sexes the first\n"
+              << "              name contradicts, listed in " << kPlantedFaultsFileName << "\n"
               << "  --help      this text\n\n"
               << "Page and line numbers keep to the three digits of their fields for any N: a large\n"
               << "book gets more lines a page, about one 960th of its lines, and never a page 1000.\n";
@@ -108,13 +115,28 @@ std::string latin1ToUtf8(const std::string& line)
     return utf8;
 }
 
-bool writeBook(const std::filesystem::path& path, Transcriber& transcriber, int first, int end, bool utf8)
+bool writeBook(const std::filesystem::path& path, Transcriber& transcriber, int first, int end, bool utf8,
+               PlantedFaults* faults)
 {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     for (int index = first; index < end && file; ++index) {
-        const std::string line = bookLine(transcriber.fields(index));
+        std::vector<std::string> fields = transcriber.fields(index);
+        if (faults)
+            faults->plant(index, fields);
+        const std::string line = bookLine(fields);
         file << (utf8 ? latin1ToUtf8(line) : line);
     }
+    file.close();
+    if (!file)
+        std::cerr << "make-books: cannot write " << path.string() << '\n';
+    return static_cast<bool>(file);
+}
+
+// A file beside the books, written by `write`.
+template <class Write> bool writeListFile(const std::filesystem::path& path, Write write)
+{
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    write(file);
     file.close();
     if (!file)
         std::cerr << "make-books: cannot write " << path.string() << '\n';
@@ -124,12 +146,7 @@ bool writeBook(const std::filesystem::path& path, Transcriber& transcriber, int 
 bool writeTruthFile(const std::filesystem::path& path, const Population& population,
                     std::span<const Position> positions)
 {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    writeTruth(file, population.parentage, positions);
-    file.close();
-    if (!file)
-        std::cerr << "make-books: cannot write " << path.string() << '\n';
-    return static_cast<bool>(file);
+    return writeListFile(path, [&](std::ostream& out) { writeTruth(out, population.parentage, positions); });
 }
 
 } // namespace
@@ -158,11 +175,19 @@ int main(int argc, char** argv)
     const std::vector<Position> book2 = layOutBook(random, 2, options->lines - book1Lines);
     positions.insert(positions.end(), book2.begin(), book2.end());
 
+    // Planted with numbers of their own, so that the entries are those written without them.
+    std::optional<PlantedFaults> faults;
+    if (options->plantFaults)
+        faults.emplace(reg, positions, kSeed ^ 0xFA017ULL);
+    PlantedFaults* planted = faults ? &*faults : nullptr;
+
     Transcriber transcriber(reg, positions, random);
     const bool written =
-        writeBook(options->outputDir / "velmoras.vlm", transcriber, 0, book1Lines, options->utf8) &&
-        writeBook(options->outputDir / "velmora2.vlm", transcriber, book1Lines, options->lines,
-                  options->utf8) &&
+        writeBook(options->outputDir / "velmoras.vlm", transcriber, 0, book1Lines, options->utf8, planted) &&
+        writeBook(options->outputDir / "velmora2.vlm", transcriber, book1Lines, options->lines, options->utf8,
+                  planted) &&
+        (!planted || writeListFile(options->outputDir / kPlantedFaultsFileName,
+                                   [&](std::ostream& out) { planted->write(out); })) &&
         (!options->generations || writeTruthFile(options->outputDir / kTruthFileName, population, positions));
     return written ? 0 : 1;
 }
