@@ -48,4 +48,18 @@ BirthDay birthDayOf(std::string_view storedDate)
     return {daysTo(year, 7, 1), false};
 }
 
+BirthDay registeredDayOf(std::string_view recordDate)
+{
+    // The last run of four digits, not part of a longer one.
+    for (std::size_t end = recordDate.size(); end >= 4; --end) {
+        const std::size_t start = end - 4;
+        const bool alone = (start == 0 || recordDate[start - 1] < '0' || recordDate[start - 1] > '9') &&
+                           (end == recordDate.size() || recordDate[end] < '0' || recordDate[end] > '9');
+        const int year = digitsAt(recordDate, start, 4);
+        if (alone && year >= kFirstWholeYear)
+            return {daysTo(year, 7, 1), false};
+    }
+    return {};
+}
+
 } // namespace birth

@@ -5,6 +5,10 @@
 //   birthDayOf("18960307")  -> exact, 1896-03-07     birthDayOf("18960307*") -> the same
 //   birthDayOf("18960000")  -> approximate, mid-1896
 //   birthDayOf("00960307"), birthDayOf("00000914"), ("Unknown"), ("") -> none
+// Where the birth date gives no year, the register date's year stands in for it,
+// approximate: a birth is registered within a few years, mostly within months.
+//   registeredDayOf("1/21/1750"), ("Jan 21, 1750") -> approximate, mid-1750
+//   registeredDayOf("1/21/50"), ("")               -> none
 
 #include <cstdint>
 #include <string_view>
@@ -22,6 +26,7 @@ struct BirthDay {
 };
 
 BirthDay birthDayOf(std::string_view storedDate);
+BirthDay registeredDayOf(std::string_view recordDate);
 
 inline constexpr std::int32_t kDaysPerYear = 365;
 

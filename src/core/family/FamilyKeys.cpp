@@ -50,17 +50,27 @@ class Folder {
         if (added) {
             m_decoded.clear();
             appendDecoded(text, encoding, m_decoded);
-            const std::string folded = m_folding.fold(m_decoded);
-            entry->second = folded.empty() ? 0 : mix(std::hash<std::string>{}(folded));
+            entry->second = keyOfDecoded();
         }
         return entry->second;
     }
 
   private:
+    std::uint64_t keyOfDecoded() const
+    {
+        const std::string folded = m_folding.fold(m_decoded);
+        return folded.empty() ? 0 : mix(std::hash<std::string>{}(folded));
+    }
+
     NameFolding m_folding;
     std::array<std::unordered_map<std::string_view, std::uint64_t>, 2> m_known;
     std::u16string m_decoded;
 };
+
+std::string_view firstWord(std::string_view words)
+{
+    return words.substr(0, words.find(' '));
+}
 
 FamilyKeys keysOf(const BirthRecord& record, Folder& folder)
 {
@@ -71,23 +81,30 @@ FamilyKeys keysOf(const BirthRecord& record, Folder& folder)
         const ParentName father = splitParentName(record.father());
         const std::uint64_t surname = key(father.surname);
         const std::uint64_t given = key(father.given);
-        keys.father = joined({surname, given, key(father.suffix), key(father.note)});
+        keys.father = joined({surname, given, key(father.suffix)});
         keys.fatherOwn = surname && given ? joined({surname, given}) : 0;
+        keys.fatherAsSpouse = joined({surname, key(firstWord(father.given))});
     }
     if (namesParent(record.mother())) {
         const ParentName mother = splitMotherName(record.mother());
         const std::uint64_t surname = key(mother.surname);
         const std::uint64_t given = key(mother.given);
         const std::uint64_t birthSurname = key(mother.birthSurname);
-        keys.mother = joined({surname, given, birthSurname, key(mother.suffix), key(mother.note)});
+        const std::uint64_t suffix = key(mother.suffix);
+        keys.mother = joined({surname, given, suffix});
+        keys.motherBirthSurname = birthSurname;
+        keys.motherAsSpouse = joined({surname, key(firstWord(mother.given))});
         keys.motherOwn = birthSurname && given ? joined({birthSurname, given}) : 0;
     }
     const std::uint64_t last = key(record.lastName());
     const std::uint64_t first = key(record.firstName());
     keys.own = last && first ? joined({last, first}) : 0;
+    keys.colour = static_cast<std::uint32_t>(key(record.color()));
     keys.residence = static_cast<std::uint32_t>(key(record.residence()));
     keys.birthPlace = static_cast<std::uint32_t>(key(record.birthPlace()));
     keys.born = birthDayOf(record.birthDate());
+    if (!keys.born.known())
+        keys.born = registeredDayOf(record.recordDate());
     keys.sex = sexOf(record.sex());
     return keys;
 }

@@ -4,10 +4,13 @@
 // and known by a 64-bit hash of its parts, so that a register of a million lines is
 // compared in a few tens of megabytes; two different names share a hash with a
 // chance far below one in a million. 0 stands for a name the record does not give.
-//   father "Smith, John, Jr."      -> couple part: Smith | John | Jr;   own name: Smith | John
-//   mother "Smith, Mary (Jones)"   -> couple part: Smith | Mary | Jones; own name: Jones | Mary
-//   mother "Smith, Mary"           -> couple part: Smith | Mary;         own name: 0
-//   child "Jones", "Mary"          -> own name: Jones | Mary
+// A parent's name is the surname, the given names and the generation suffix; a note
+// in parentheses ("twin", "dec'd") is no part of it, and a mother's birth surname
+// is kept apart, as a register writes it for some of her children only.
+//   father "Smith, John, Jr. (twin)" -> father: Smith | John | Jr;  father's own name: Smith | John
+//   mother "Smith, Mary (Jones)"     -> mother: Smith | Mary;  birth surname: Jones
+//   mother "Smith, Mary"             -> mother: Smith | Mary;  birth surname: 0
+//   child "Jones", "Mary"            -> own name: Jones | Mary
 
 #include <cstdint>
 #include <span>
@@ -26,11 +29,17 @@ enum class Sex : std::uint8_t { Unknown, Female, Male };
 Sex sexOf(std::string_view written);
 
 struct FamilyKeys {
-    std::uint64_t father = 0; // the whole name, suffix and parentheses included
+    std::uint64_t father = 0;
     std::uint64_t mother = 0;
+    std::uint64_t motherBirthSurname = 0;
+    // The other parent as a spouse: the surname and the first given name, as the
+    // register writes "Mary" for "Mary Ann" now and then.
+    std::uint64_t fatherAsSpouse = 0;
+    std::uint64_t motherAsSpouse = 0;
     std::uint64_t fatherOwn = 0; // surname and given names, as the father's own birth gives them
     std::uint64_t motherOwn = 0; // birth surname and given names; 0 without a birth surname
     std::uint64_t own = 0;       // the record's own last and first names; 0 when either is missing
+    std::uint32_t colour = 0;
     std::uint32_t residence = 0;
     std::uint32_t birthPlace = 0;
     BirthDay born;

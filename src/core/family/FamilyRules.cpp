@@ -11,13 +11,18 @@ struct Open {
     BirthDay first;
     BirthDay last;
     std::uint32_t residence = 0;
+    std::uint64_t motherBirthSurname = 0;
     std::uint32_t births = 0;
 };
 
 enum class Fit { No, Yes, Twin };
 
-Fit fitOf(const Open& family, const BirthDay& born)
+Fit fitOf(const Open& family, const CoupleBirth& birth)
 {
+    if (birth.motherBirthSurname != 0 && family.motherBirthSurname != 0 &&
+        birth.motherBirthSurname != family.motherBirthSurname)
+        return Fit::No;
+    const BirthDay& born = birth.born;
     const std::int32_t gap = born.day - family.last.day;
     const bool exact = born.exact && family.last.exact;
     if (exact && gap <= kTwinDays)
@@ -30,23 +35,31 @@ Fit fitOf(const Open& family, const BirthDay& born)
     return fits ? Fit::Yes : Fit::No;
 }
 
-// The family `born` joins among `open`, if any.
+// How well a birth that fits `family` fits it, the better the greater.
+int closenessOf(const Open& family, const CoupleBirth& birth)
+{
+    const bool birthSurname =
+        birth.motherBirthSurname != 0 && family.motherBirthSurname == birth.motherBirthSurname;
+    const bool residence = birth.residence != 0 && family.residence == birth.residence;
+    return (birthSurname ? 2 : 0) + (residence ? 1 : 0);
+}
+
+// The family `birth` joins among `open`, if any.
 std::optional<std::uint32_t> familyFor(const std::vector<Open>& open, const CoupleBirth& birth)
 {
     std::optional<std::uint32_t> best;
-    bool bestAtResidence = false;
+    int bestCloseness = 0;
     for (std::uint32_t family = 0; family < open.size(); ++family) {
-        const Fit fit = fitOf(open[family], birth.born);
+        const Fit fit = fitOf(open[family], birth);
         if (fit == Fit::Twin)
             return family;
         if (fit == Fit::No)
             continue;
-        const bool atResidence = birth.residence != 0 && open[family].residence == birth.residence;
-        const bool better = !best || (atResidence && !bestAtResidence) ||
-                            (atResidence == bestAtResidence && open[family].last.day > open[*best].last.day);
-        if (better) {
+        const int closeness = closenessOf(open[family], birth);
+        if (!best || closeness > bestCloseness ||
+            (closeness == bestCloseness && open[family].last.day > open[*best].last.day)) {
             best = family;
-            bestAtResidence = atResidence;
+            bestCloseness = closeness;
         }
     }
     return best;
@@ -64,10 +77,12 @@ std::vector<std::uint32_t> splitCouple(std::span<const CoupleBirth> births)
         const std::optional<std::uint32_t> joined = familyFor(open, birth);
         const std::uint32_t family = joined ? *joined : static_cast<std::uint32_t>(open.size());
         if (!joined)
-            open.push_back({birth.born, birth.born, 0, 0});
+            open.push_back({birth.born, birth.born, 0, 0, 0});
         Open& into = open[family];
         into.last = birth.born;
         into.residence = birth.residence;
+        if (birth.motherBirthSurname != 0)
+            into.motherBirthSurname = birth.motherBirthSurname;
         ++into.births;
         familyOf[i] = family;
     }

@@ -6,8 +6,11 @@
 //   - or it comes at least kMinBirthInterval after the last birth (about nine months;
 //     two births more than a day and less than that apart are two mothers'), at most
 //     kMaxBirthGap after it, and at most kMaxFamilySpan after the family's first birth.
-// Where it fits several families, it joins the one whose last birth was at the same
-// residence, else the one whose last birth is the latest. A date that gives the year
+// A mother's birth surname, where her entry gives one, must be the family's, where
+// another entry of it gives one: two women of one married name are told apart by it.
+// Where a birth fits several families, it joins the one of its mother's birth
+// surname, else the one whose last birth was at the same residence, else the one
+// whose last birth is the latest. A date that gives the year
 // alone is checked for the span and the gap, by years, and never for the interval.
 // A birth without a year joins the largest family of its names (the earliest of
 // those), as nothing tells them apart.
@@ -37,7 +40,8 @@ inline constexpr std::int32_t kMaxBirthGap = 15 * kDaysPerYear + 4;
 // One birth of a couple's names, as the split reads it.
 struct CoupleBirth {
     BirthDay born;
-    std::uint32_t residence = 0; // folded, 0 when not given
+    std::uint32_t residence = 0;          // folded, 0 when not given
+    std::uint64_t motherBirthSurname = 0; // folded, 0 when not given
 };
 
 // The family (0, 1, ...) of each of `births`, which come in birth order, undated last.

@@ -10,7 +10,7 @@
 
 #include "core/family/FamilyKeys.h"
 #include "core/family/FamilyRules.h"
-#include "core/family/OwnBirthRules.h"
+#include "core/family/ParentLinks.h"
 #include "core/records/BirthRecord.h"
 
 namespace birth {
@@ -54,96 +54,6 @@ std::vector<std::uint32_t> coupleStarts(const std::vector<CoupleEntry>& entries)
     return starts;
 }
 
-// The records that give their own names and birth day, by those names.
-using OwnIndex = std::vector<std::pair<std::uint64_t, std::uint32_t>>;
-
-OwnIndex ownIndexOf(const std::vector<FamilyKeys>& keys)
-{
-    OwnIndex index;
-    for (std::uint32_t record = 0; record < keys.size(); ++record) {
-        if (keys[record].own != 0 && keys[record].born.known())
-            index.emplace_back(keys[record].own, record);
-    }
-    tbb::parallel_sort(index.begin(), index.end());
-    return index;
-}
-
-bool sexFits(ParentRole role, Sex sex)
-{
-    return sex == Sex::Unknown || sex == (role == ParentRole::Mother ? Sex::Female : Sex::Male);
-}
-
-// Finds each family's parents among the records, by the keys of every record.
-class ParentLinker {
-  public:
-    ParentLinker(std::span<const BirthRecord* const> records, const std::vector<FamilyKeys>& keys)
-        : m_records(records), m_keys(keys), m_own(ownIndexOf(keys))
-    {
-    }
-
-    // `children` the family's records by index, in birth order.
-    void link(Family& family, std::span<const std::uint32_t> children) const
-    {
-        const FamilyKeys& first = m_keys[children.front()];
-        if (!first.born.known())
-            return;
-        family.father = ownBirth(ParentRole::Father, first.fatherOwn, children);
-        family.mother = ownBirth(ParentRole::Mother, first.motherOwn, children);
-    }
-
-  private:
-    OwnBirth ownBirth(ParentRole role, std::uint64_t name, std::span<const std::uint32_t> children) const
-    {
-        if (name == 0)
-            return {};
-        const BirthDay& firstBorn = m_keys[children.front()].born;
-        const auto [from, to] =
-            std::equal_range(m_own.begin(), m_own.end(), std::pair{name, 0U},
-                             [](const auto& a, const auto& b) { return a.first < b.first; });
-        std::vector<std::uint32_t> fitting;
-        for (auto entry = from; entry != to; ++entry) {
-            const FamilyKeys& candidate = m_keys[entry->second];
-            if (sexFits(role, candidate.sex) && parentAgeFits(role, candidate.born, firstBorn) &&
-                std::ranges::find(children, entry->second) == children.end())
-                fitting.push_back(entry->second);
-        }
-        if (fitting.size() > 1)
-            keepAtFamilyPlaces(fitting, children);
-        OwnBirth own;
-        if (fitting.size() == 1)
-            own.record = m_records[fitting.front()];
-        else
-            for (const std::uint32_t record : fitting)
-                own.possible.push_back(m_records[record]);
-        return own;
-    }
-
-    // Keeps in `fitting` those born or living where the family's children were, when any are.
-    void keepAtFamilyPlaces(std::vector<std::uint32_t>& fitting,
-                            std::span<const std::uint32_t> children) const
-    {
-        std::vector<std::uint32_t> places;
-        for (const std::uint32_t child : children) {
-            places.push_back(m_keys[child].residence);
-            places.push_back(m_keys[child].birthPlace);
-        }
-        std::erase(places, 0U);
-        const auto atFamilyPlace = [&](std::uint32_t record) {
-            const FamilyKeys& keys = m_keys[record];
-            return std::ranges::find(places, keys.residence) != places.end() ||
-                   std::ranges::find(places, keys.birthPlace) != places.end();
-        };
-        std::vector<std::uint32_t> there;
-        std::ranges::copy_if(fitting, std::back_inserter(there), atFamilyPlace);
-        if (!there.empty())
-            fitting = std::move(there);
-    }
-
-    std::span<const BirthRecord* const> m_records;
-    const std::vector<FamilyKeys>& m_keys;
-    const OwnIndex m_own;
-};
-
 // The day of a family's first birth, for the earliest first; undated families last.
 std::int32_t firstDayOf(const Family& family)
 {
@@ -179,7 +89,7 @@ Generations::Generations(std::span<const BirthRecord* const> records, const std:
                               births.clear();
                               for (std::uint32_t i = starts[couple]; i < starts[couple + 1]; ++i) {
                                   const FamilyKeys& key = keys[entries[i].record];
-                                  births.push_back({key.born, key.residence});
+                                  births.push_back({key.born, key.residence, key.motherBirthSurname});
                               }
                               const std::vector<std::uint32_t> split = splitCouple(births);
                               std::ranges::copy(split, familyInCouple.begin() + starts[couple]);
@@ -190,35 +100,55 @@ Generations::Generations(std::span<const BirthRecord* const> records, const std:
         return;
     std::partial_sum(firstFamily.begin(), firstFamily.end(), firstFamily.begin());
 
-    // The families, with their parents' own births.
-    m_families.resize(firstFamily.back());
-    m_sameNames.resize(firstFamily.back());
+    // Each family's children, family after family.
+    FamilyMembers members;
+    members.children.resize(entries.size());
+    members.starts.resize(firstFamily.back() + 1, static_cast<std::uint32_t>(entries.size()));
+    tbb::parallel_for(tbb::blocked_range<std::size_t>(0, couples, 64),
+                      [&](const tbb::blocked_range<std::size_t>& part) {
+                          std::vector<std::uint32_t> next;
+                          for (std::size_t couple = part.begin(); couple != part.end(); ++couple) {
+                              next.assign(firstFamily[couple + 1] - firstFamily[couple], 0);
+                              for (std::uint32_t i = starts[couple]; i < starts[couple + 1]; ++i)
+                                  ++next[familyInCouple[i]];
+                              std::exclusive_scan(next.begin(), next.end(), next.begin(), starts[couple]);
+                              std::ranges::copy(next, members.starts.begin() + firstFamily[couple]);
+                              for (std::uint32_t i = starts[couple]; i < starts[couple + 1]; ++i)
+                                  members.children[next[familyInCouple[i]]++] = entries[i].record;
+                          }
+                      });
+    const std::vector<FamilyParents> parents = linkParents(keys, members, stop);
+    if (stop.stop_requested())
+        return;
+
+    m_families.resize(members.count());
+    m_sameNames.resize(members.count());
     std::vector<std::uint32_t> familyOfRecord(records.size(), kNoFamily);
-    const ParentLinker linker(records, keys);
+    const auto ownBirthOf = [&](const ParentLink& link) {
+        OwnBirth own;
+        if (link.record != ParentLink::kNone)
+            own.record = records[link.record];
+        for (const std::uint32_t possible : link.possible)
+            own.possible.push_back(records[possible]);
+        return own;
+    };
     tbb::parallel_for(
         tbb::blocked_range<std::size_t>(0, couples, 64), [&](const tbb::blocked_range<std::size_t>& part) {
-            std::vector<std::uint32_t> children;
-            for (std::size_t couple = part.begin(); couple != part.end() && !stop.stop_requested();
-                 ++couple) {
+            for (std::size_t couple = part.begin(); couple != part.end(); ++couple) {
                 for (std::uint32_t family = firstFamily[couple]; family < firstFamily[couple + 1]; ++family) {
-                    children.clear();
-                    for (std::uint32_t i = starts[couple]; i < starts[couple + 1]; ++i) {
-                        if (firstFamily[couple] + familyInCouple[i] == family)
-                            children.push_back(entries[i].record);
-                    }
                     Family& made = m_families[family];
+                    const std::span<const std::uint32_t> children = members.of(family);
                     made.children.reserve(children.size());
                     for (const std::uint32_t child : children) {
                         made.children.push_back(records[child]);
                         familyOfRecord[child] = family;
                     }
+                    made.father = ownBirthOf(parents[family].father);
+                    made.mother = ownBirthOf(parents[family].mother);
                     m_sameNames[family] = {firstFamily[couple], firstFamily[couple + 1]};
-                    linker.link(made, children);
                 }
             }
         });
-    if (stop.stop_requested())
-        return;
 
     std::vector<std::pair<const BirthRecord*, std::uint32_t>> byAddress(records.size());
     for (std::size_t i = 0; i < records.size(); ++i)

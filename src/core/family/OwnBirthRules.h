@@ -21,12 +21,15 @@
 namespace birth {
 
 inline constexpr std::int32_t kMinParentAge = 14;
-inline constexpr std::int32_t kMaxMotherAge = 60;
-inline constexpr std::int32_t kMaxFatherAge = 80;
+inline constexpr std::int32_t kMaxMotherAge = 45;
+inline constexpr std::int32_t kMaxFatherAge = 50;
+inline constexpr std::int32_t kMaxMotherAgeAtLastBirth = 50;
 
 enum class ParentRole : std::uint8_t { Father, Mother };
 
-// Whether one born on `parent` may have had a first child on `firstChild`, both known.
-bool parentAgeFits(ParentRole role, const BirthDay& parent, const BirthDay& firstChild);
+// Whether one born on `parent` may have had a family whose first and last dated
+// children were born on `firstChild` and `lastChild`, all known.
+bool parentAgeFits(ParentRole role, const BirthDay& parent, const BirthDay& firstChild,
+                   const BirthDay& lastChild);
 
 } // namespace birth

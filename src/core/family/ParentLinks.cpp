@@ -1,0 +1,299 @@
+#include "core/family/ParentLinks.h"
+
+#include <tbb/blocked_range.h>
+#include <tbb/parallel_for.h>
+#include <tbb/parallel_sort.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "core/family/OwnBirthRules.h"
+
+namespace birth {
+
+namespace {
+
+// The records that give their own names and birth day, by those names.
+using OwnIndex = std::vector<std::pair<std::uint64_t, std::uint32_t>>;
+
+OwnIndex ownIndexOf(const std::vector<FamilyKeys>& keys)
+{
+    OwnIndex index;
+    for (std::uint32_t record = 0; record < keys.size(); ++record) {
+        if (keys[record].own != 0 && keys[record].born.known())
+            index.emplace_back(keys[record].own, record);
+    }
+    tbb::parallel_sort(index.begin(), index.end());
+    return index;
+}
+
+bool sexFits(ParentRole role, Sex sex)
+{
+    return sex == Sex::Unknown || sex == (role == ParentRole::Mother ? Sex::Female : Sex::Male);
+}
+
+bool writtenAlike(std::uint32_t a, std::uint32_t b)
+{
+    return a == 0 || b == 0 || a == b;
+}
+
+class Linker {
+  public:
+    Linker(const std::vector<FamilyKeys>& keys, const FamilyMembers& families)
+        : m_keys(keys), m_families(families), m_own(ownIndexOf(keys))
+    {
+    }
+
+    FamilyParents parentsOf(std::size_t family) const
+    {
+        const std::span<const std::uint32_t> children = m_families.of(family);
+        const FamilyKeys& first = m_keys[children.front()];
+        if (!first.born.known())
+            return {};
+        // The mother's own name is the one any of the entries gives with her birth surname.
+        const auto withBirthSurname = std::ranges::find_if(
+            children, [this](std::uint32_t child) { return m_keys[child].motherOwn != 0; });
+        FamilyParents parents;
+        parents.father = ownBirth(ParentRole::Father, first.fatherOwn, children);
+        if (withBirthSurname != children.end())
+            parents.mother = ownBirth(ParentRole::Mother, m_keys[*withBirthSurname].motherOwn, children);
+        return parents;
+    }
+
+    // Whether `record` was born or lived where one of `family`'s children was born or lived.
+    bool atFamilyPlace(std::uint32_t record, std::size_t family) const
+    {
+        const FamilyKeys& parent = m_keys[record];
+        return std::ranges::any_of(m_families.of(family), [&](std::uint32_t child) {
+            const FamilyKeys& keys = m_keys[child];
+            const auto agrees = [&](std::uint32_t place) {
+                return place != 0 && (place == keys.residence || place == keys.birthPlace);
+            };
+            return agrees(parent.residence) || agrees(parent.birthPlace);
+        });
+    }
+
+  private:
+    ParentLink ownBirth(ParentRole role, std::uint64_t name, std::span<const std::uint32_t> children) const
+    {
+        if (name == 0)
+            return {};
+        const FamilyKeys& first = m_keys[children.front()];
+        const auto lastDated =
+            std::ranges::find_if(children.rbegin(), children.rend(),
+                                 [this](std::uint32_t child) { return m_keys[child].born.known(); });
+        const BirthDay& lastBorn = m_keys[*lastDated].born;
+        const auto [from, to] =
+            std::equal_range(m_own.begin(), m_own.end(), std::pair{name, 0U},
+                             [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::vector<std::uint32_t> fitting;
+        for (auto entry = from; entry != to; ++entry) {
+            const FamilyKeys& candidate = m_keys[entry->second];
+            if (sexFits(role, candidate.sex) && writtenAlike(candidate.colour, first.colour) &&
+                parentAgeFits(role, candidate.born, first.born, lastBorn) &&
+                std::ranges::find(children, entry->second) == children.end())
+                fitting.push_back(entry->second);
+        }
+        if (fitting.size() > 1)
+            keepAtFamilyPlaces(fitting, children);
+        ParentLink link;
+        if (fitting.size() == 1)
+            link.record = fitting.front();
+        else
+            link.possible = std::move(fitting);
+        return link;
+    }
+
+    // Keeps in `fitting` those born or living where the family's children were, when any are.
+    void keepAtFamilyPlaces(std::vector<std::uint32_t>& fitting,
+                            std::span<const std::uint32_t> children) const
+    {
+        std::vector<std::uint32_t> places;
+        for (const std::uint32_t child : children) {
+            places.push_back(m_keys[child].residence);
+            places.push_back(m_keys[child].birthPlace);
+        }
+        std::erase(places, 0U);
+        const auto atFamilyPlace = [&](std::uint32_t record) {
+            const FamilyKeys& keys = m_keys[record];
+            return std::ranges::find(places, keys.residence) != places.end() ||
+                   std::ranges::find(places, keys.birthPlace) != places.end();
+        };
+        std::vector<std::uint32_t> there;
+        std::ranges::copy_if(fitting, std::back_inserter(there), atFamilyPlace);
+        if (!there.empty())
+            fitting = std::move(there);
+    }
+
+    const std::vector<FamilyKeys>& m_keys;
+    const FamilyMembers& m_families;
+    const OwnIndex m_own;
+};
+
+// One parent's link to a family.
+struct Use {
+    std::uint32_t record;
+    std::uint32_t family;
+    bool mother;
+    auto operator<=>(const Use&) const = default;
+};
+
+// A record linked as the parent of families of two couples (the other parent's names
+// apart) is the parent of one of them at most where their births come in the same
+// years: the link stays with the one born or living where its children were, when it
+// alone is. In other years a second marriage may explain them, where the record was
+// born or lived where both families' children were; a family elsewhere loses the link.
+// A lost link stays as a possible record.
+class SharedParents {
+  public:
+    SharedParents(std::vector<FamilyParents>& parents, const Linker& linker,
+                  const std::vector<FamilyKeys>& keys, const FamilyMembers& families)
+        : m_parents(parents), m_linker(linker), m_keys(keys), m_families(families)
+    {
+    }
+
+    void settle()
+    {
+        const std::vector<Use> uses = linkedUses();
+        std::vector<Use> lost;
+        for (const Use& use : uses) {
+            if (losesTo(use, uses))
+                lost.push_back(use);
+        }
+        for (const Use& use : lost) {
+            ParentLink& link = linkOf(use);
+            link.possible.assign(1, link.record);
+            link.record = ParentLink::kNone;
+        }
+    }
+
+    // Links the one possible record left when those that another family has are set
+    // aside: first those that give way to it, then any linked as the parent of
+    // another couple's family, as one more marriage is the less likely.
+    void narrowPossible()
+    {
+        const std::vector<Use> uses = linkedUses();
+        for (std::uint32_t family = 0; family < m_parents.size(); ++family) {
+            for (const bool mother : {false, true}) {
+                ParentLink& link = mother ? m_parents[family].mother : m_parents[family].father;
+                if (link.possible.size() < 2)
+                    continue;
+                std::vector<std::uint32_t> free;
+                std::ranges::copy_if(link.possible, std::back_inserter(free), [&](std::uint32_t record) {
+                    return !losesTo({record, family, mother}, uses);
+                });
+                if (free.size() > 1) {
+                    std::vector<std::uint32_t> unmarried;
+                    std::ranges::copy_if(free, std::back_inserter(unmarried), [&](std::uint32_t record) {
+                        return !marriedElsewhere({record, family, mother}, uses);
+                    });
+                    if (unmarried.size() == 1)
+                        free = std::move(unmarried);
+                }
+                if (free.size() == 1) {
+                    link.record = free.front();
+                    link.possible.clear();
+                }
+            }
+        }
+    }
+
+  private:
+    std::vector<Use> linkedUses() const
+    {
+        std::vector<Use> uses;
+        for (std::uint32_t family = 0; family < m_parents.size(); ++family) {
+            if (m_parents[family].father.record != ParentLink::kNone)
+                uses.push_back({m_parents[family].father.record, family, false});
+            if (m_parents[family].mother.record != ParentLink::kNone)
+                uses.push_back({m_parents[family].mother.record, family, true});
+        }
+        std::ranges::sort(uses);
+        return uses;
+    }
+
+    ParentLink& linkOf(const Use& use) const
+    {
+        return use.mother ? m_parents[use.family].mother : m_parents[use.family].father;
+    }
+
+    // Whether `use` gives way to another of `uses`, its record's link to another couple's family.
+    bool losesTo(const Use& use, const std::vector<Use>& uses) const
+    {
+        const bool here = m_linker.atFamilyPlace(use.record, use.family);
+        for (auto other = std::ranges::lower_bound(uses, Use{use.record, 0, false});
+             other != uses.end() && other->record == use.record; ++other) {
+            if (other->family == use.family || other->mother != use.mother ||
+                spouseOf(*other) == spouseOf(use))
+                continue;
+            if (overlap(use, *other) ? !here || m_linker.atFamilyPlace(other->record, other->family) : !here)
+                return true;
+        }
+        return false;
+    }
+
+    bool marriedElsewhere(const Use& use, const std::vector<Use>& uses) const
+    {
+        for (auto other = std::ranges::lower_bound(uses, Use{use.record, 0, false});
+             other != uses.end() && other->record == use.record; ++other) {
+            if (other->mother == use.mother && spouseOf(*other) != spouseOf(use))
+                return true;
+        }
+        return false;
+    }
+
+    std::uint64_t spouseOf(const Use& use) const
+    {
+        const FamilyKeys& first = m_keys[m_families.of(use.family).front()];
+        return use.mother ? first.fatherAsSpouse : first.motherAsSpouse;
+    }
+
+    bool overlap(const Use& a, const Use& b) const
+    {
+        const auto [firstA, lastA] = spanOf(a.family);
+        const auto [firstB, lastB] = spanOf(b.family);
+        return firstA <= lastB && firstB <= lastA;
+    }
+
+    // The days of a family's first and last dated births.
+    std::pair<std::int32_t, std::int32_t> spanOf(std::uint32_t family) const
+    {
+        std::pair span{INT32_MAX, INT32_MIN};
+        for (const std::uint32_t child : m_families.of(family)) {
+            if (m_keys[child].born.known())
+                span = {std::min(span.first, m_keys[child].born.day),
+                        std::max(span.second, m_keys[child].born.day)};
+        }
+        return span;
+    }
+
+    std::vector<FamilyParents>& m_parents;
+    const Linker& m_linker;
+    const std::vector<FamilyKeys>& m_keys;
+    const FamilyMembers& m_families;
+};
+
+} // namespace
+
+std::vector<FamilyParents> linkParents(const std::vector<FamilyKeys>& keys, const FamilyMembers& families,
+                                       std::stop_token stop)
+{
+    const Linker linker(keys, families);
+    std::vector<FamilyParents> parents(families.count());
+    tbb::parallel_for(tbb::blocked_range<std::size_t>(0, families.count(), 256),
+                      [&](const tbb::blocked_range<std::size_t>& part) {
+                          if (stop.stop_requested())
+                              return;
+                          for (std::size_t family = part.begin(); family != part.end(); ++family)
+                              parents[family] = linker.parentsOf(family);
+                      });
+    if (stop.stop_requested())
+        return parents;
+    SharedParents shared(parents, linker, keys, families);
+    shared.settle();
+    shared.narrowPossible();
+    shared.settle();
+    return parents;
+}
+
+} // namespace birth
