@@ -15,14 +15,17 @@
 // A birth without a year joins the largest family of its names (the earliest of
 // those), as nothing tells them apart.
 //
-// The thresholds, and why:
-//   kMinBirthInterval 270 days: a mother's next child comes nine months after the
-//     last at the soonest.
-//   kMaxFamilySpan 30 years: longer than a mother bears children; the sample books'
-//     couples span at most 21 years.
-//   kMaxBirthGap 15 years: a longer pause is rarer in one family than a second
-//     couple of the same names; the sample books' longest pause is 10 years.
+// The thresholds, and why (the generated books: 65,535 lines of make-books
+// --generations, with the truth of whose child each is; the sample books: 3,500):
 //   kTwinDays 1: twins born either side of midnight.
+//   kMinBirthInterval 270 days: a mother's next child comes nine months after the
+//     last at the soonest; no true family of the generated books has two births
+//     less than 420 days apart but twins.
+//   kMaxFamilySpan 30 years: more than a mother's childbearing years; the generated
+//     books' true families span at most 27 years, the sample books' couples 21.
+//   kMaxBirthGap 15 years: a longer pause is rarer in one family than a second couple
+//     of the same names; the longest pause in a true family of the generated books is
+//     8 years, in the sample books 10, so that a family's pause of up to 15 stays whole.
 
 #include <cstdint>
 #include <span>

@@ -4,15 +4,25 @@
 // mother's birth surname, the one in her parentheses, as the last name, so that a
 // mother written without one is never linked by her married name), its sex fits
 // the role or is not written, it is no child of that family, and it was born a
-// parent's age before the family's first dated child:
-//   a mother kMinParentAge to kMaxMotherAge years, a father kMinParentAge to kMaxFatherAge.
+// parent's age before the family's first dated child, and its colour, where both
+// are written, is the family's:
+//   a mother kMinParentAge to kMaxMotherAge years, and at most kMaxMotherAgeAtLastBirth
+//   at its last; a father kMinParentAge to kMaxFatherAge.
 // Where several may be, those born at the family's residence or birth place, or
 // living there, are kept, if any are; the parent is linked when one alone is left,
-// and otherwise none is, each kept as a possible record.
+// and otherwise none is, each kept as a possible record. A record is the parent of
+// one couple's families only, but where another couple's come in other years (a
+// second marriage), at the same place (ParentLinks.cpp).
 //
-// The ages, and why: the youngest a parent is found at, and the oldest a mother or
-// a father is, at a first child; older candidates are more often a namesake of an
-// earlier generation than a late parent.
+// The ages, and why (the true parents of the generated books, 65,535 lines of
+// make-books --generations): the youngest mother there is 15 at her first child, the
+// youngest father 18, so kMinParentAge 14 loses none. The oldest mother is 39 at her
+// first child and 46 at her last, the oldest father 45 at his first: kMaxMotherAge 45,
+// kMaxMotherAgeAtLastBirth 50 and kMaxFatherAge 50 leave room for the late parents
+// of a real register, while an older candidate is far more often a namesake of the
+// generation before (a father named for his father or grandfather) than the parent:
+// with fathers up to 80 the generated books have 1.5 % fewer fathers linked, and 4
+// in 1,000 more linked wrongly.
 
 #include <cstdint>
 
