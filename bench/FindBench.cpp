@@ -1,7 +1,7 @@
 // The find panel on the largest book pair: one keystroke of the name find (the match
 // and the reset of the list's model, in a panel shown offscreen), the same with
 // "Surname sounds like", and the births to the same parents for the largest family;
-// what start-up does for the find; and the two indexes, which worker threads build
+// what start-up does for the find; and the name index, which worker threads build
 // once the window shows.
 
 #include <QAction>
@@ -15,7 +15,6 @@
 
 #include "LargestPair.h"
 #include "core/people/NameIndex.h"
-#include "core/people/ParentsIndex.h"
 #include "core/people/PeopleFinder.h"
 #include "core/records/Conversions.h"
 #include "core/sorting/RecordSort.h"
@@ -64,9 +63,10 @@ class FindBench {
         m_finder.findName(u"a", SurnameMatch::Beginning);
         std::size_t largest = 0;
         for (std::uint32_t i = 0; i < m_records.count(); ++i) {
-            const std::size_t births = m_finder.birthsToParentsOf(m_records.at(i)).size();
-            if (births > largest) {
-                largest = births;
+            const ParentsBirths births = m_finder.generations().birthsToParentsOf(m_records.at(i));
+            const std::size_t count = births.family.size() + births.sameNames.size();
+            if (count > largest) {
+                largest = count;
                 m_largestFamily = m_records.ref(i);
             }
         }
@@ -109,8 +109,8 @@ void BirthsToTheSameParents(benchmark::State& state)
     const BirthRecord& shown = bench.largestFamily();
     std::size_t found = 0;
     for (auto _ : state) {
-        std::vector<const BirthRecord*> births = bench.finder().birthsToParentsOf(shown);
-        found = births.size();
+        ParentsBirths births = bench.finder().generations().birthsToParentsOf(shown);
+        found = births.family.size() + births.sameNames.size();
         bench.panel().showBirths(std::move(births), shown);
     }
     state.counters["found"] = static_cast<double>(found);
@@ -138,15 +138,6 @@ void BuildNameIndex(benchmark::State& state)
         benchmark::DoNotOptimize(NameIndex(order, kLocale));
 }
 BENCHMARK(BuildNameIndex)->Unit(benchmark::kMillisecond);
-
-void BuildParentsIndex(benchmark::State& state)
-{
-    FindBench& bench = FindBench::Get();
-    const std::vector<const BirthRecord*> order = bench.nameOrder();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(ParentsIndex(order, bench.collation()));
-}
-BENCHMARK(BuildParentsIndex)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace birth

@@ -12,7 +12,7 @@
 #include <optional>
 #include <utility>
 
-#include "core/people/ParentsIndex.h"
+#include "core/people/KnownParents.h"
 #include "shared/export/ExportWords.h"
 #include "shared/files/RegisterDetails.h"
 #include "shared/files/UserSettings.h"
@@ -591,7 +591,7 @@ void MainWindow::answerWaitingFinds()
 {
     if (m_findWaiting && m_session.peopleFindReady(*m_findWaiting))
         findPeople(*m_findWaiting);
-    if (m_birthsWaiting && m_session.birthsReady())
+    if (m_birthsWaiting && m_session.generationsReady())
         listBirthsToShownParents();
 }
 
@@ -616,12 +616,12 @@ void MainWindow::followShownRecord()
 
 void MainWindow::listBirthsToShownParents()
 {
-    m_birthsWaiting = !m_session.birthsReady() && m_session.records().count() > kRecordsWaitedFor;
+    m_birthsWaiting = !m_session.generationsReady() && m_session.records().count() > kRecordsWaitedFor;
     if (m_birthsWaiting) {
-        m_session.hurryBirths();
+        m_session.hurryGenerations();
         return;
     }
-    const std::optional<BusyCursor> waiting = busyUnless(m_session.birthsReady());
+    const std::optional<BusyCursor> waiting = busyUnless(m_session.generationsReady());
     m_findPanel->showBirths(m_session.birthsToShownParents(), m_session.shownRecord());
 }
 

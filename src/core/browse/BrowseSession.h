@@ -2,7 +2,8 @@
 // The books of one folder as the user browses them. The session owns the records and
 // everything that points into them: their current order, the position of the record
 // shown, the print list, the find panel's list, the birth-date search under way, the range of birth years,
-// the book report and the people finder. It offers what browsing asks of them:
+// the book report, the people finder and the families. It offers what browsing asks
+// of them:
 //
 //   open / release      the books of a folder read into records, and let go again
 //   sortBy              one of the seven orders; record 1 shown
@@ -11,7 +12,9 @@
 //   goToPage            Book/Page tab                      -> Found, NotFound, OutOfRange
 //   findNextBirthDate   Birth date tab, one "Find next" at a time -> Found, NotFound, Invalid
 //   print list          add the shown record, clear
-//   findPeople          the find panel's name find, the births to the shown record's parents
+//   findPeople          the find panel's name find
+//   generations         the families and the parents' own births: the births to the
+//                       shown record's parents, the family view
 //
 // The main window calls it from its slots and draws what it answers; the commands
 // of the command line open a folder's records in name order through it.
@@ -135,17 +138,18 @@ class BrowseSession {
     // Told on a worker thread whenever one of the builds prepared has ended, so that
     // what waits for it may ask again. Set before prepareFinder.
     void setBuiltListener(std::function<void()> listener) { m_finder.setBuiltListener(std::move(listener)); }
-    // Whether findPeople(query), or the births, would answer without waiting for a build;
+    // Whether findPeople(query) would answer without waiting for a build;
     // hurrying puts the builds they need before the others.
     bool peopleFindReady(const PeopleQuery& query) const { return m_finder.readyFor(query); }
     void hurryPeopleFind(const PeopleQuery& query) { m_finder.hurry(query); }
     std::vector<const BirthRecord*> findPeople(const PeopleQuery& query) { return m_finder.find(query); }
-    bool birthsReady() const { return m_finder.parentsReady(); }
-    void hurryBirths() { m_finder.hurryParents(); }
-    std::vector<const BirthRecord*> birthsToShownParents()
-    {
-        return m_finder.birthsToParentsOf(shownRecord());
-    }
+    // The families of the records open (Generations): the births to the shown
+    // record's parents and the family view. Built after the find's indexes, and made
+    // now by the first use that comes before.
+    bool generationsReady() const { return m_finder.generationsReady(); }
+    void hurryGenerations() { m_finder.hurryGenerations(); }
+    const Generations& generations() { return m_finder.generations(); }
+    ParentsBirths birthsToShownParents() { return generations().birthsToParentsOf(shownRecord()); }
 
   private:
     // The search boxes' choices when `choices` is ChoiceLists::All.

@@ -1,9 +1,8 @@
 #pragma once
 // The families of a list of records: one per distinct pair of father and mother,
-// compared as the births to the same parents are (ParentsIndex: the user's
-// collation, letter case ignored), with its children in birth-date order. A parent
-// the register does not name (namesParent) is unknown; a record whose parents are
-// both unknown has no family. The families are numbered as their first children
+// compared in the user's collation, letter case ignored, with its children in
+// birth-date order. A parent the register does not name (namesParent) is unknown;
+// a record whose parents are both unknown has no family. The families are numbered as their first children
 // come in the list.
 //   Anna (Smith, John + Smith, Mary, 1896), Ben (SMITH, JOHN + smith, mary, 1892),
 //   Carl (--- + ---)  -> family 1: Ben, Anna; Carl in none

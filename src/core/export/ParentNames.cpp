@@ -1,6 +1,6 @@
 #include "core/export/ParentNames.h"
 
-#include "core/people/ParentsIndex.h"
+#include "core/people/KnownParents.h"
 #include "core/records/NameWords.h"
 #include "core/text/TextRoutines.h"
 

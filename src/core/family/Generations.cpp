@@ -203,4 +203,15 @@ std::vector<const Family*> Generations::sameNamesOtherFamilies(const Family& fam
     return others;
 }
 
+ParentsBirths Generations::birthsToParentsOf(const BirthRecord& record) const
+{
+    const Family* family = familyOf(record);
+    if (!family)
+        return {};
+    ParentsBirths births{family->children, {}};
+    for (const Family* other : sameNamesOtherFamilies(*family))
+        births.sameNames.insert(births.sameNames.end(), other->children.begin(), other->children.end());
+    return births;
+}
+
 } // namespace birth

@@ -42,6 +42,15 @@ struct Family {
     OwnBirth father, mother;
 };
 
+// The births to a record's parents: its family's, in birth order, and those to
+// parents of the same names in other families, the earliest family first.
+struct ParentsBirths {
+    std::vector<const BirthRecord*> family;
+    std::vector<const BirthRecord*> sameNames;
+
+    bool empty() const { return family.empty(); }
+};
+
 class Generations {
   public:
     // `records` in any order; `locale` names the user's locale, whose folding compares names.
@@ -67,6 +76,8 @@ class Generations {
     // The families of parents of the same names as `family`'s, itself not among
     // them, the earliest first.
     std::vector<const Family*> sameNamesOtherFamilies(const Family& family) const;
+    // Empty when `record` is in no family.
+    ParentsBirths birthsToParentsOf(const BirthRecord& record) const;
 
   private:
     std::vector<Family> m_families;

@@ -27,7 +27,7 @@ std::unique_ptr<Index> unlessStopped(std::unique_ptr<Index> index, std::stop_tok
 } // namespace
 
 PeopleFinder::PeopleFinder(std::string locale)
-    : m_locale(std::move(locale)), m_collation(m_locale), m_nameOrder(std::make_shared<RecordList>())
+    : m_locale(std::move(locale)), m_nameOrder(std::make_shared<RecordList>())
 {
 }
 
@@ -37,7 +37,7 @@ PeopleFinder::~PeopleFinder()
 }
 
 // Each build holds the order it was started on and refers to nothing that a later
-// call changes: the locale and the collation stay as long as the finder.
+// call changes: the locale stays as long as the finder.
 auto PeopleFinder::makeNameIndex(PersonOfRecord person) const
 {
     return [order = m_nameOrder, &locale = m_locale, person](std::stop_token stop) {
@@ -45,10 +45,10 @@ auto PeopleFinder::makeNameIndex(PersonOfRecord person) const
     };
 }
 
-auto PeopleFinder::makeParentsIndex() const
+auto PeopleFinder::makeGenerations() const
 {
-    return [order = m_nameOrder, &collation = m_collation](std::stop_token stop) {
-        return unlessStopped(std::make_unique<ParentsIndex>(*order, collation, stop), stop);
+    return [order = m_nameOrder, &locale = m_locale](std::stop_token stop) {
+        return unlessStopped(std::make_unique<Generations>(*order, locale, stop), stop);
     };
 }
 
@@ -76,7 +76,7 @@ void PeopleFinder::setNameOrder(const Records& records)
     order->reserve(records.count());
     for (std::uint32_t i = 0; i < records.count(); ++i)
         order->push_back(records.ref(i));
-    // The parents index keeps the records it grouped; the finds list in name order.
+    // The families are the same in any order; the finds list in name order.
     stopBuilds();
     m_names.reset();
     m_fathers.reset();
@@ -94,7 +94,7 @@ void PeopleFinder::forgetRecords()
     m_mothers.reset();
     m_places.reset();
     m_birthYears.reset();
-    m_parents.reset();
+    m_generations.reset();
     m_nameOrder = std::make_shared<RecordList>();
 }
 
@@ -110,8 +110,8 @@ void PeopleFinder::stopBuilds()
     m_stop = {};
 }
 
-// The quickest first, then the name find's, which a user meets first; the births to
-// the same parents, the slowest, last.
+// The quickest first, then the name find's, which a user meets first; the families,
+// the slowest, last.
 template <typename Visit> void PeopleFinder::forEachBuild(Visit visit)
 {
     visit(m_birthYears, makeBirthYears());
@@ -119,7 +119,7 @@ template <typename Visit> void PeopleFinder::forEachBuild(Visit visit)
     visit(m_places, makePlaceIndex());
     visit(m_fathers, makeNameIndex(PersonOfRecord::Father));
     visit(m_mothers, makeNameIndex(PersonOfRecord::Mother));
-    visit(m_parents, makeParentsIndex());
+    visit(m_generations, makeGenerations());
 }
 
 void PeopleFinder::prepareIndexes()
@@ -186,9 +186,9 @@ void PeopleFinder::hurry(const PeopleQuery& query)
     startBuildsAhead();
 }
 
-void PeopleFinder::hurryParents()
+void PeopleFinder::hurryGenerations()
 {
-    m_parents.want();
+    m_generations.want();
     startBuildsAhead();
 }
 
@@ -261,9 +261,9 @@ const Thing& PeopleFinder::madeNow(IndexBuild<Thing>& build, Make make)
     return build.get();
 }
 
-std::vector<const BirthRecord*> PeopleFinder::birthsToParentsOf(const BirthRecord& record)
+const Generations& PeopleFinder::generations()
 {
-    return madeNow(m_parents, makeParentsIndex()).birthsToParentsOf(record);
+    return madeNow(m_generations, makeGenerations());
 }
 
 const NameIndex& PeopleFinder::names()

@@ -1,7 +1,9 @@
 #pragma once
 // What the find panel asks of the records: the records that fit a query, in name
-// order, and the births to a record's parents. Every index a field uses (the names,
-// the fathers' and the mothers' names, the places, the birth years, the parents) is
+// order, and the births to a record's parents, which the families of the register
+// (Generations) give, as they give the family view. Every index a field uses (the
+// names, the fathers' and the mothers' names, the places, the birth years) and the
+// families are
 // built on oneTBB's worker threads once prepareIndexes is called (the browse session
 // calls it once the window shows, so that start-up pays for none), one after another
 // in the order a user is likely to need them, or on the spot by the first find that
@@ -25,9 +27,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/family/Generations.h"
 #include "core/people/IndexBuild.h"
 #include "core/people/NameIndex.h"
-#include "core/people/ParentsIndex.h"
 #include "core/people/PeopleQuery.h"
 #include "core/people/PlaceIndex.h"
 #include "core/people/WorkerTask.h"
@@ -58,19 +60,20 @@ class PeopleFinder {
     void setBuiltListener(std::function<void()> listener) { m_builtListener = std::move(listener); }
     // Starts building on worker threads the indexes not built or being built.
     void prepareIndexes();
-    // Whether find(query), findName and birthsToParentsOf would answer without waiting
+    // Whether find(query), findName and generations would answer without waiting
     // for a build.
     bool readyFor(const PeopleQuery& query) const;
     bool namesReady() const { return m_names.ready(); }
-    bool parentsReady() const { return m_parents.ready(); }
-    // The builds that find(query), or birthsToParentsOf, needs go before the others
-    // not yet started.
+    bool generationsReady() const { return m_generations.ready(); }
+    // The builds that find(query), or generations, needs go before the others not yet
+    // started.
     void hurry(const PeopleQuery& query);
-    void hurryParents();
+    void hurryGenerations();
 
     std::vector<const BirthRecord*> findName(std::u16string_view typed, SurnameMatch match);
     std::vector<const BirthRecord*> find(const PeopleQuery& query);
-    std::vector<const BirthRecord*> birthsToParentsOf(const BirthRecord& record);
+    // The families of the records open and their parents' own births.
+    const Generations& generations();
 
   private:
     using RecordList = std::vector<const BirthRecord*>;
@@ -95,7 +98,7 @@ class PeopleFinder {
     void stopBuilds();
 
     auto makeNameIndex(PersonOfRecord person) const;
-    auto makeParentsIndex() const;
+    auto makeGenerations() const;
     auto makePlaceIndex() const;
     auto makeBirthYears() const;
     const NameIndex& names();
@@ -107,8 +110,6 @@ class PeopleFinder {
     void keepBorn(const YearWindow& window, std::vector<char>& fit);
 
     const std::string m_locale;
-    // The parents index's own, so that its build never shares a collator with the window's sorts.
-    const Collation m_collation;
     // Shared with the builds under way, which may outlive a change of order.
     std::shared_ptr<const RecordList> m_nameOrder;
     std::function<void()> m_builtListener;
@@ -117,7 +118,7 @@ class PeopleFinder {
     IndexBuild<NameIndex> m_mothers;
     IndexBuild<PlaceIndex> m_places;
     IndexBuild<std::vector<std::optional<BirthYears>>> m_birthYears;
-    IndexBuild<ParentsIndex> m_parents;
+    IndexBuild<Generations> m_generations;
     // The builds ahead of use stop once the records they read are to go.
     std::stop_source m_stop;
     // Whether the builds ahead of use run, or are to start again for a hurried one.

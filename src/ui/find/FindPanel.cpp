@@ -20,7 +20,7 @@
 #include <functional>
 #include <utility>
 
-#include "core/people/ParentsIndex.h"
+#include "core/people/KnownParents.h"
 #include "core/records/BirthRecord.h"
 #include "shared/files/UserSettings.h"
 #include "shared/text/RecordText.h"
@@ -252,8 +252,10 @@ void FindPanel::showNameMatches(std::vector<const BirthRecord*> records)
         setHeading(tr("%1 records").arg(locale().toString(static_cast<qulonglong>(count))));
 }
 
-void FindPanel::showBirths(std::vector<const BirthRecord*> births, const BirthRecord& shown)
+void FindPanel::showBirths(ParentsBirths parentsBirths, const BirthRecord& shown)
 {
+    std::vector<const BirthRecord*> births = std::move(parentsBirths.family);
+    births.insert(births.end(), parentsBirths.sameNames.begin(), parentsBirths.sameNames.end());
     // The fields say what is listed: no search of a name stands above a list of births.
     clearFieldsQuietly();
     setWindowTitle(tr("Other Births to These Parents"));

@@ -18,6 +18,7 @@
 #include <array>
 #include <vector>
 
+#include "core/family/Generations.h"
 #include "core/people/PeopleQuery.h"
 #include "core/records/Conversions.h"
 #include "ui/find/FoundRecordsModel.h"
@@ -54,7 +55,7 @@ class FindPanel : public QDockWidget {
 
     void showNameMatches(std::vector<const BirthRecord*> records);
     // The births to the parents of `shown`, which is marked among them.
-    void showBirths(std::vector<const BirthRecord*> births, const BirthRecord& shown);
+    void showBirths(ParentsBirths births, const BirthRecord& shown);
     // Records the register overview lists for a bar or a row, under `heading`; they
     // come in book order.
     void showListed(const QString& heading, std::vector<const BirthRecord*> records);

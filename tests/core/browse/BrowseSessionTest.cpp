@@ -330,12 +330,39 @@ TEST_F(BrowseSessionTest, RemovesOneEntryOfThePrintList)
     EXPECT_TRUE(session.addShownToPrintList()) << "a removed record may come back";
 }
 
-TEST_F(BrowseSessionTest, ListsTheBirthsToTheShownRecordsParents)
+// Four births to John and Mary Smith, each seven or eight months after the one before:
+// two couples of those names. The shown record's family comes first, the other
+// couple's after it.
+TEST(BrowseSessionFamiliesTest, ListsTheShownRecordsFamilyThenOthersOfTheSameNames)
 {
-    session.goToLetter(kSmith);
-    const std::vector<const BirthRecord*> births = session.birthsToShownParents();
-    ASSERT_EQ(births.size(), 1u);
-    EXPECT_EQ(births[0], &session.shownRecord());
+    const std::string book = "001,1,Smith,Ann,F,W,\"John Smith\",\"Mary Smith\",,,May,1,1880,,\"\",\"\"\r\n"
+                             "001,2,Smith,Ben,M,W,\"John Smith\",\"Mary Smith\",,,Jan,9,1881,,\"\",\"\"\r\n"
+                             "001,3,Smith,Cy,M,W,\"John Smith\",\"Mary Smith\",,,Aug,1,1881,,\"\",\"\"\r\n"
+                             "001,4,Smith,Dot,F,W,\"John Smith\",\"Mary Smith\",,,Mar,1,1882,,\"\",\"\"\r\n";
+    BrowseSession session("en_US");
+    FolderReading reading = readFolder(folderWith("families", {{"velmoras.vlm", book}}));
+    ASSERT_TRUE(session.open(reading).opened);
+    session.prepareFinder();
+    const auto firstNames = [](const std::vector<const BirthRecord*>& births) {
+        std::string names;
+        for (const BirthRecord* birth : births)
+            names.append(names.empty() ? "" : " ").append(birth->firstName());
+        return names;
+    };
+    session.goToLetter(0);
+    ASSERT_EQ(session.shownRecord().firstName(), "Ann");
+    ParentsBirths births = session.birthsToShownParents();
+    EXPECT_EQ(firstNames(births.family), "Ann Cy");
+    EXPECT_EQ(firstNames(births.sameNames), "Ben Dot");
+    EXPECT_TRUE(session.generationsReady());
+
+    session.move(Move::Next, kStartJumpCount);
+    births = session.birthsToShownParents();
+    EXPECT_EQ(firstNames(births.family), "Ben Dot");
+    EXPECT_EQ(firstNames(births.sameNames), "Ann Cy");
+
+    session.release();
+    EXPECT_FALSE(session.generationsReady()) << "the families go with the records";
 }
 
 } // namespace

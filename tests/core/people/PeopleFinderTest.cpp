@@ -73,14 +73,14 @@ TEST_F(PreparedFinderTest, FindsThatComeDuringTheBuildWaitAndAnswerAsOnFirstUse)
 
     m_finder.prepareIndexes();
     const std::vector<const BirthRecord*> names = m_finder.findName(u"name12", SurnameMatch::Beginning);
-    const std::vector<const BirthRecord*> births = m_finder.birthsToParentsOf(shown);
+    const std::vector<const BirthRecord*> births = m_finder.generations().birthsToParentsOf(shown).family;
     EXPECT_TRUE(m_finder.namesReady());
-    EXPECT_TRUE(m_finder.parentsReady());
+    EXPECT_TRUE(m_finder.generationsReady());
 
     EXPECT_FALSE(names.empty());
     EXPECT_EQ(names, onFirstUse.findName(u"name12", SurnameMatch::Beginning));
-    EXPECT_EQ(births.size(), 14u) << "every 1,511th record";
-    EXPECT_EQ(births, onFirstUse.birthsToParentsOf(shown));
+    EXPECT_EQ(births.size(), 14u) << "every 1,511th record, all born the same day";
+    EXPECT_EQ(births, onFirstUse.generations().birthsToParentsOf(shown).family);
 }
 
 TEST_F(PreparedFinderTest, IsReadyOnlyOnceItsIndexesAreBuilt)
@@ -88,7 +88,7 @@ TEST_F(PreparedFinderTest, IsReadyOnlyOnceItsIndexesAreBuilt)
     EXPECT_FALSE(m_finder.namesReady()) << "nothing built yet: a find would build it";
     m_finder.findName(u"name1", SurnameMatch::Beginning);
     EXPECT_TRUE(m_finder.namesReady());
-    EXPECT_FALSE(m_finder.parentsReady());
+    EXPECT_FALSE(m_finder.generationsReady());
     m_finder.setNameOrder(m_records);
     EXPECT_FALSE(m_finder.namesReady()) << "another name order needs another name index";
 }
@@ -135,11 +135,11 @@ TEST_F(PreparedFinderTest, AHurriedFindIsReadyOnceTheListenerHearsOfItsBuilds)
         lock.unlock();
         EXPECT_EQ(m_finder.find(c.query), onFirstUse.find(c.query));
     }
-    m_finder.hurryParents();
+    m_finder.hurryGenerations();
     std::unique_lock lock(mutex);
     EXPECT_TRUE(told.wait_for(lock, std::chrono::seconds(60), [&] { return built == 6; }))
         << "one for each index";
-    EXPECT_TRUE(m_finder.parentsReady());
+    EXPECT_TRUE(m_finder.generationsReady());
 }
 
 // The records go while the indexes are built: the build ends before they go, and the
@@ -173,7 +173,7 @@ TEST_F(PreparedFinderTest, BuildsStoppedByOtherRecordsLeaveNothingBehind)
 
     const std::vector<const BirthRecord*> family = {m_records.ref(0), m_records.ref(1)};
     EXPECT_EQ(m_finder.findName(u"name12", SurnameMatch::Beginning), family);
-    EXPECT_EQ(m_finder.birthsToParentsOf(m_records.at(0)), family);
+    EXPECT_EQ(m_finder.generations().birthsToParentsOf(m_records.at(0)).family, family);
 }
 
 struct QueryCase {
