@@ -1362,6 +1362,81 @@ This transcription is offered free of charge for personal genealogical research,
     </message>
 </context>
 <context>
+    <name>birth::FamilyPanel</name>
+    <message>
+        <source>Family</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Family of the record shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date of birth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Book/Page/Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The register&apos;s families are being prepared…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Family of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Father: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mother: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not named</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brothers and sisters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Both parents are unknown.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None in the register</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the record shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Children with %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Children with an unnamed parent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows this record</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>birth::FileMenu</name>
     <message>
         <source>&amp;File</source>
@@ -1620,6 +1695,21 @@ This transcription is offered free of charge for personal genealogical research,
     </message>
     <message>
         <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>birth::LinkTexts</name>
+    <message>
+        <source>1 possible birth record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 possible birth records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no birth record here</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1992,15 +2082,11 @@ This transcription is offered free of charge for personal genealogical research,
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>no birth record here</source>
+        <source>shown before</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>1 possible birth record</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 possible birth records</source>
+        <source>%1, shown before</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1377,6 +1377,81 @@ Diese Transkription wird für die private Familienforschung kostenlos angeboten 
     </message>
 </context>
 <context>
+    <name>birth::FamilyPanel</name>
+    <message>
+        <source>Family</source>
+        <translation>Familie</translation>
+    </message>
+    <message>
+        <source>Family of the record shown</source>
+        <translation>Familie des angezeigten Eintrags</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Date of birth</source>
+        <translation>Geburtsdatum</translation>
+    </message>
+    <message>
+        <source>Book/Page/Line</source>
+        <translation>Buch/Seite/Zeile</translation>
+    </message>
+    <message>
+        <source>The register&apos;s families are being prepared…</source>
+        <translation>Die Familien des Registers werden vorbereitet …</translation>
+    </message>
+    <message>
+        <source>Family of %1</source>
+        <translation>Familie von %1</translation>
+    </message>
+    <message>
+        <source>Parents</source>
+        <translation>Eltern</translation>
+    </message>
+    <message>
+        <source>Father: %1</source>
+        <translation>Vater: %1</translation>
+    </message>
+    <message>
+        <source>Mother: %1</source>
+        <translation>Mutter: %1</translation>
+    </message>
+    <message>
+        <source>not named</source>
+        <translation>nicht genannt</translation>
+    </message>
+    <message>
+        <source>Brothers and sisters</source>
+        <translation>Geschwister</translation>
+    </message>
+    <message>
+        <source>Both parents are unknown.</source>
+        <translation>Beide Eltern sind unbekannt.</translation>
+    </message>
+    <message>
+        <source>None in the register</source>
+        <translation>Keine im Register</translation>
+    </message>
+    <message>
+        <source>the record shown</source>
+        <translation>der angezeigte Eintrag</translation>
+    </message>
+    <message>
+        <source>Children with %1</source>
+        <translation>Kinder mit %1</translation>
+    </message>
+    <message>
+        <source>Children with an unnamed parent</source>
+        <translation>Kinder mit einem ungenannten Elternteil</translation>
+    </message>
+    <message>
+        <source>Shows this record</source>
+        <translation>Zeigt diesen Eintrag</translation>
+    </message>
+</context>
+<context>
     <name>birth::FileMenu</name>
     <message>
         <source>&amp;File</source>
@@ -1636,6 +1711,21 @@ Diese Transkription wird für die private Familienforschung kostenlos angeboten 
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>birth::LinkTexts</name>
+    <message>
+        <source>1 possible birth record</source>
+        <translation>1 möglicher Geburtseintrag</translation>
+    </message>
+    <message>
+        <source>%1 possible birth records</source>
+        <translation>%1 mögliche Geburtseinträge</translation>
+    </message>
+    <message>
+        <source>no birth record here</source>
+        <translation>kein Geburtseintrag hier</translation>
     </message>
 </context>
 <context>
@@ -2007,16 +2097,12 @@ Diese Transkription wird für die private Familienforschung kostenlos angeboten 
         <translation>Mutter von %1: %2</translation>
     </message>
     <message>
-        <source>no birth record here</source>
-        <translation>kein Geburtseintrag hier</translation>
+        <source>shown before</source>
+        <translation>schon gezeigt</translation>
     </message>
     <message>
-        <source>1 possible birth record</source>
-        <translation>1 möglicher Geburtseintrag</translation>
-    </message>
-    <message>
-        <source>%1 possible birth records</source>
-        <translation>%1 mögliche Geburtseinträge</translation>
+        <source>%1, shown before</source>
+        <translation>%1, schon gezeigt</translation>
     </message>
 </context>
 <context>

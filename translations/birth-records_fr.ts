@@ -1377,6 +1377,81 @@ Cette transcription est offerte gratuitement pour la recherche généalogique pe
     </message>
 </context>
 <context>
+    <name>birth::FamilyPanel</name>
+    <message>
+        <source>Family</source>
+        <translation>Famille</translation>
+    </message>
+    <message>
+        <source>Family of the record shown</source>
+        <translation>Famille de l’acte affiché</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Date of birth</source>
+        <translation>Date de naissance</translation>
+    </message>
+    <message>
+        <source>Book/Page/Line</source>
+        <translation>Livre/page/ligne</translation>
+    </message>
+    <message>
+        <source>The register&apos;s families are being prepared…</source>
+        <translation>Les familles du registre sont en préparation…</translation>
+    </message>
+    <message>
+        <source>Family of %1</source>
+        <translation>Famille de %1</translation>
+    </message>
+    <message>
+        <source>Parents</source>
+        <translation>Parents</translation>
+    </message>
+    <message>
+        <source>Father: %1</source>
+        <translation>Père : %1</translation>
+    </message>
+    <message>
+        <source>Mother: %1</source>
+        <translation>Mère : %1</translation>
+    </message>
+    <message>
+        <source>not named</source>
+        <translation>non nommé</translation>
+    </message>
+    <message>
+        <source>Brothers and sisters</source>
+        <translation>Frères et sœurs</translation>
+    </message>
+    <message>
+        <source>Both parents are unknown.</source>
+        <translation>Les deux parents sont inconnus.</translation>
+    </message>
+    <message>
+        <source>None in the register</source>
+        <translation>Aucun dans le registre</translation>
+    </message>
+    <message>
+        <source>the record shown</source>
+        <translation>l’acte affiché</translation>
+    </message>
+    <message>
+        <source>Children with %1</source>
+        <translation>Enfants avec %1</translation>
+    </message>
+    <message>
+        <source>Children with an unnamed parent</source>
+        <translation>Enfants avec un parent non nommé</translation>
+    </message>
+    <message>
+        <source>Shows this record</source>
+        <translation>Affiche cet acte</translation>
+    </message>
+</context>
+<context>
     <name>birth::FileMenu</name>
     <message>
         <source>&amp;File</source>
@@ -1636,6 +1711,21 @@ Cette transcription est offerte gratuitement pour la recherche généalogique pe
     <message>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>birth::LinkTexts</name>
+    <message>
+        <source>1 possible birth record</source>
+        <translation>1 acte de naissance possible</translation>
+    </message>
+    <message>
+        <source>%1 possible birth records</source>
+        <translation>%1 actes de naissance possibles</translation>
+    </message>
+    <message>
+        <source>no birth record here</source>
+        <translation>pas d’acte de naissance ici</translation>
     </message>
 </context>
 <context>
@@ -2007,16 +2097,12 @@ Cette transcription est offerte gratuitement pour la recherche généalogique pe
         <translation>Mère de %1 : %2</translation>
     </message>
     <message>
-        <source>no birth record here</source>
-        <translation>pas d’acte de naissance ici</translation>
+        <source>shown before</source>
+        <translation>déjà montré</translation>
     </message>
     <message>
-        <source>1 possible birth record</source>
-        <translation>1 acte de naissance possible</translation>
-    </message>
-    <message>
-        <source>%1 possible birth records</source>
-        <translation>%1 actes de naissance possibles</translation>
+        <source>%1, shown before</source>
+        <translation>%1, déjà montré</translation>
     </message>
 </context>
 <context>

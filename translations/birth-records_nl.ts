@@ -1377,6 +1377,81 @@ Deze transcriptie wordt gratis aangeboden voor persoonlijk genealogisch onderzoe
     </message>
 </context>
 <context>
+    <name>birth::FamilyPanel</name>
+    <message>
+        <source>Family</source>
+        <translation>Gezin</translation>
+    </message>
+    <message>
+        <source>Family of the record shown</source>
+        <translation>Gezin van de getoonde akte</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Date of birth</source>
+        <translation>Geboortedatum</translation>
+    </message>
+    <message>
+        <source>Book/Page/Line</source>
+        <translation>Boek/pagina/regel</translation>
+    </message>
+    <message>
+        <source>The register&apos;s families are being prepared…</source>
+        <translation>De gezinnen van het register worden voorbereid…</translation>
+    </message>
+    <message>
+        <source>Family of %1</source>
+        <translation>Gezin van %1</translation>
+    </message>
+    <message>
+        <source>Parents</source>
+        <translation>Ouders</translation>
+    </message>
+    <message>
+        <source>Father: %1</source>
+        <translation>Vader: %1</translation>
+    </message>
+    <message>
+        <source>Mother: %1</source>
+        <translation>Moeder: %1</translation>
+    </message>
+    <message>
+        <source>not named</source>
+        <translation>niet genoemd</translation>
+    </message>
+    <message>
+        <source>Brothers and sisters</source>
+        <translation>Broers en zussen</translation>
+    </message>
+    <message>
+        <source>Both parents are unknown.</source>
+        <translation>Beide ouders zijn onbekend.</translation>
+    </message>
+    <message>
+        <source>None in the register</source>
+        <translation>Geen in het register</translation>
+    </message>
+    <message>
+        <source>the record shown</source>
+        <translation>de getoonde akte</translation>
+    </message>
+    <message>
+        <source>Children with %1</source>
+        <translation>Kinderen met %1</translation>
+    </message>
+    <message>
+        <source>Children with an unnamed parent</source>
+        <translation>Kinderen met een niet genoemde ouder</translation>
+    </message>
+    <message>
+        <source>Shows this record</source>
+        <translation>Toont deze akte</translation>
+    </message>
+</context>
+<context>
     <name>birth::FileMenu</name>
     <message>
         <source>&amp;File</source>
@@ -1636,6 +1711,21 @@ Deze transcriptie wordt gratis aangeboden voor persoonlijk genealogisch onderzoe
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>birth::LinkTexts</name>
+    <message>
+        <source>1 possible birth record</source>
+        <translation>1 mogelijke geboorteakte</translation>
+    </message>
+    <message>
+        <source>%1 possible birth records</source>
+        <translation>%1 mogelijke geboorteaktes</translation>
+    </message>
+    <message>
+        <source>no birth record here</source>
+        <translation>geen geboorteakte hier</translation>
     </message>
 </context>
 <context>
@@ -2007,16 +2097,12 @@ Deze transcriptie wordt gratis aangeboden voor persoonlijk genealogisch onderzoe
         <translation>Moeder van %1: %2</translation>
     </message>
     <message>
-        <source>no birth record here</source>
-        <translation>geen geboorteakte hier</translation>
+        <source>shown before</source>
+        <translation>al getoond</translation>
     </message>
     <message>
-        <source>1 possible birth record</source>
-        <translation>1 mogelijke geboorteakte</translation>
-    </message>
-    <message>
-        <source>%1 possible birth records</source>
-        <translation>%1 mogelijke geboorteaktes</translation>
+        <source>%1, shown before</source>
+        <translation>%1, al getoond</translation>
     </message>
 </context>
 <context>

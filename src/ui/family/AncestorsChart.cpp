@@ -33,10 +33,12 @@ QString fileNameOf(QString name)
 AncestorsChart::AncestorsChart(Dialogs& dialogs, QWidget* parent)
     : QWidget(parent), m_dialogs(dialogs), m_view(new PedigreeView(this)), m_lastFolder(QDir::homePath())
 {
-    QToolButton* zoomOut =
-        addButton(QStringLiteral("zoomOutButton"), QStringLiteral("\u2212"), tr("Zoom out"));
-    QToolButton* zoomIn = addButton(QStringLiteral("zoomInButton"), QStringLiteral("+"), tr("Zoom in"));
-    QToolButton* fit = addButton(QStringLiteral("fitChartButton"), tr("Fit"), tr("The whole chart in view"));
+    QToolButton* zoomOut = addButton(QStringLiteral("zoomOutButton"), QStringLiteral("\u2212"),
+                                     tr("Zoom out"), QKeySequence::ZoomOut);
+    QToolButton* zoomIn =
+        addButton(QStringLiteral("zoomInButton"), QStringLiteral("+"), tr("Zoom in"), QKeySequence::ZoomIn);
+    QToolButton* fit = addButton(QStringLiteral("fitChartButton"), tr("Fit"), tr("The whole chart in view"),
+                                 QKeySequence(Qt::CTRL | Qt::Key_0));
     QToolButton* print = addButton(QStringLiteral("printChartButton"), tr("Print…"), tr("Prints the chart"));
     QToolButton* saveButton =
         addButton(QStringLiteral("saveChartButton"), tr("Save As"), tr("Saves the chart as a file"));
@@ -64,19 +66,25 @@ AncestorsChart::AncestorsChart(Dialogs& dialogs, QWidget* parent)
     layout->addWidget(m_view, 1);
     layout->addLayout(buttons);
 
-    connect(zoomOut, &QToolButton::clicked, m_view, &PedigreeView::zoomOut);
-    connect(zoomIn, &QToolButton::clicked, m_view, &PedigreeView::zoomIn);
-    connect(fit, &QToolButton::clicked, m_view, &PedigreeView::fitAll);
-    connect(print, &QToolButton::clicked, this, &AncestorsChart::printRequested);
+    connect(zoomOut->defaultAction(), &QAction::triggered, m_view, &PedigreeView::zoomOut);
+    connect(zoomIn->defaultAction(), &QAction::triggered, m_view, &PedigreeView::zoomIn);
+    connect(fit->defaultAction(), &QAction::triggered, m_view, &PedigreeView::fitAll);
+    connect(print->defaultAction(), &QAction::triggered, this, &AncestorsChart::printRequested);
     connect(&m_view->chart(), &PedigreeScene::recordChosen, this, &AncestorsChart::recordChosen);
 }
 
-QToolButton* AncestorsChart::addButton(const QString& name, const QString& text, const QString& hint)
+// Each button's action, whose key works wherever the focus is in the chart.
+QToolButton* AncestorsChart::addButton(const QString& name, const QString& text, const QString& hint,
+                                       const QKeySequence& key)
 {
+    auto* action = new QAction(text, this);
+    action->setToolTip(hint);
+    action->setShortcut(key);
+    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(action);
     auto* button = new QToolButton(this);
     button->setObjectName(name);
-    button->setText(text);
-    button->setToolTip(hint);
+    button->setDefaultAction(action);
     button->setAccessibleName(hint);
     button->setAutoRaise(true);
     return button;

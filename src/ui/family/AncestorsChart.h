@@ -1,11 +1,12 @@
 #pragma once
-// The ancestors chart with its buttons: zoom out and in, fit the whole chart, print
-// it, and save it as PDF, SVG or PNG through the save dialog (each format its own
+// The ancestors chart with its buttons: zoom out and in (Ctrl+- and Ctrl++), fit the
+// whole chart (Ctrl+0), print it, and save it as PDF, SVG or PNG through the save dialog (each format its own
 // entry of the Save menu, so that the file is the kind chosen).
 //
 //   a click on a box -> recordChosen(record)
 //   Print            -> printRequested()   the window's print job draws printOn()
 
+#include <QKeySequence>
 #include <QPageLayout>
 #include <QWidget>
 
@@ -42,7 +43,8 @@ class AncestorsChart : public QWidget {
     void save(birth::PictureFormat format);
 
   private:
-    QToolButton* addButton(const QString& name, const QString& text, const QString& hint);
+    QToolButton* addButton(const QString& name, const QString& text, const QString& hint,
+                           const QKeySequence& key = {});
     QString startPathFor(const PictureFormatRow& row) const;
 
     Dialogs& m_dialogs;

@@ -3,12 +3,12 @@
 #include <QCursor>
 #include <QFontMetricsF>
 #include <QGraphicsSceneMouseEvent>
-#include <QLocale>
 #include <QPainter>
 #include <QPalette>
 #include <algorithm>
 
 #include "shared/text/RecordText.h"
+#include "ui/family/LinkTexts.h"
 
 namespace birth {
 
@@ -208,6 +208,7 @@ void PedigreeScene::setTree(const PedigreeTree& tree)
         }
     }
     m_spokenLines = spoken;
+    m_shownBox = boxes.empty() ? QRectF() : boxes.front()->sceneBoundingRect();
     setSceneRect(itemsBoundingRect().adjusted(-padding, -padding, padding, padding));
 }
 
@@ -215,14 +216,13 @@ QString PedigreeScene::detailOf(const PedigreeEntry& entry) const
 {
     switch (entry.link) {
     case AncestorLink::Linked:
-        return entry.birthDate;
+        if (!entry.repeated)
+            return entry.birthDate;
+        return entry.birthDate.isEmpty() ? tr("shown before") : tr("%1, shown before").arg(entry.birthDate);
     case AncestorLink::Possible:
-        if (entry.possible.size() == 1)
-            return tr("1 possible birth record");
-        return tr("%1 possible birth records")
-            .arg(QLocale().toString(static_cast<qulonglong>(entry.possible.size())));
+        return possibleRecordsText(entry.possible.size());
     case AncestorLink::NotLinked:
-        return tr("no birth record here");
+        return noBirthRecordText();
     }
     return {};
 }

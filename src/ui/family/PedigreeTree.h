@@ -27,6 +27,8 @@ struct PedigreeEntry {
     const BirthRecord* record = nullptr;           // Linked only
     std::vector<const BirthRecord*> possible = {}; // Possible only
     AncestorLink link = AncestorLink::Linked;
+    // Met before on another line (cousins who married): its own ancestors stand there.
+    bool repeated = false;
     // Indexes of the parents' entries; kNone where the register names none.
     static constexpr std::int32_t kNone = -1;
     std::int32_t father = kNone;

@@ -13,6 +13,8 @@ namespace {
 constexpr double kZoomStep = 1.25;
 constexpr double kSmallestZoom = 0.05;
 constexpr double kLargestZoom = 4;
+// Below this the names are too small to read: a larger chart opens at this size.
+constexpr double kReadableZoom = 0.6;
 
 } // namespace
 
@@ -34,7 +36,20 @@ void PedigreeView::setTree(const PedigreeTree& tree)
     m_tree = tree;
     m_scene->setTree(tree);
     setAccessibleDescription(m_scene->spokenLines().join(QLatin1Char('\n')));
+    showStart();
+}
+
+// A chart opens whole where its boxes stay readable; a larger one at the record
+// shown, readable, its ancestors a scroll away.
+void PedigreeView::showStart()
+{
     fitAll();
+    if (zoom() >= kReadableZoom)
+        return;
+    setZoom(kReadableZoom);
+    const QRectF shown = m_scene->shownBox();
+    const double halfWidth = viewport()->width() / kReadableZoom / 2;
+    centerOn(shown.left() + halfWidth - shown.height() / 2, shown.center().y());
 }
 
 void PedigreeView::zoomIn()
@@ -57,11 +72,20 @@ void PedigreeView::fitAll()
     }
     setZoom(std::min({1.0, room.width() / chart.width(), room.height() / chart.height()}));
     centerOn(chart.center());
+    m_followsSize = true;
 }
 
 void PedigreeView::zoomBy(double factor)
 {
+    m_followsSize = false;
     setZoom(zoom() * factor);
+}
+
+void PedigreeView::resizeEvent(QResizeEvent* event)
+{
+    QGraphicsView::resizeEvent(event);
+    if (m_followsSize)
+        showStart();
 }
 
 void PedigreeView::setZoom(double zoom)

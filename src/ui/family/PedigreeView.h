@@ -1,7 +1,8 @@
 #pragma once
 // The ancestors chart on screen: its scene in a view that scrolls, drags with the
 // mouse and zooms (Ctrl with the wheel, zoomIn/zoomOut, fitAll). A new tree is
-// fitted to the view, never drawn larger than its natural size. The chart told in
+// fitted to the view, never drawn larger than its natural size, nor so small that
+// its names cannot be read: a large one opens at the record shown. The chart told in
 // words is the view's accessible description.
 
 #include <QGraphicsView>
@@ -35,14 +36,18 @@ class PedigreeView : public QGraphicsView {
   protected:
     void wheelEvent(QWheelEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
+    void showStart();
     void zoomBy(double factor);
     void setZoom(double zoom);
 
     PedigreeScene* m_scene;
     // Laid out again when the letters change.
     PedigreeTree m_tree;
+    // Until the user zooms, the chart is fitted anew as the view changes size.
+    bool m_followsSize = true;
 };
 
 } // namespace birth

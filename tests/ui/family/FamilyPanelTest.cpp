@@ -1,0 +1,229 @@
+// The family panel on a small register whose families and links are worked out as
+// the program does: what its outline lists for a child, a parent and a record
+// without parents, which entries a click shows, and its words while the families
+// are prepared.
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "QtPrinters.h"
+#include "RecordMaking.h"
+#include "ScriptedDialogs.h"
+#include "core/family/Ancestors.h"
+#include "core/family/Generations.h"
+#include "shared/text/DisplayText.h"
+#include "ui/family/AncestorEntries.h"
+#include "ui/family/AncestorsChart.h"
+#include "ui/family/FamilyPanel.h"
+#include "ui/family/PedigreeView.h"
+
+namespace birth::testing {
+namespace {
+
+struct Line {
+    const char* last;
+    const char* first;
+    const char* sex;
+    const char* father;
+    const char* mother;
+    const char* born;
+};
+
+// John, son of Adam, and Eve Ward, of whom two records fit, have Cid, Ann and Bob;
+// Ann has Dan with Carl Shaw.
+const std::vector<Line> kHales = {
+    {"Hale", "Adam", "M", "", "", "18200603"},
+    {"Hale", "John", "M", "Hale, Adam", "Hale, Mary (Cole)", "18500302"},
+    {"Ward", "Eve", "F", "", "", "18600101"},
+    {"Ward", "Eve", "F", "", "", "18610101"},
+    {"Hale", "Ann", "F", "Hale, John", "Hale, Eve (Ward)", "18850501"},
+    {"Hale", "Bob", "M", "Hale, John", "Hale, Eve (Ward)", "18870601"},
+    {"Hale", "Cid", "M", "Hale, John", "Hale, Eve (Ward)", "18830101"},
+    {"Shaw", "Dan", "M", "Shaw, Carl", "Shaw, Ann (Hale)", "19050101"},
+};
+
+class HaleRegister {
+  public:
+    HaleRegister()
+    {
+        for (std::size_t line = 0; line < kHales.size(); ++line) {
+            const Line& hale = kHales[line];
+            m_lines.push_back(std::to_string(line + 1));
+            testrecords::addRecord(m_records, {{RecordField::Book, "1"},
+                                               {RecordField::Page, "001"},
+                                               {RecordField::Line, m_lines.back()},
+                                               {RecordField::LastName, hale.last},
+                                               {RecordField::FirstName, hale.first},
+                                               {RecordField::Sex, hale.sex},
+                                               {RecordField::Father, hale.father},
+                                               {RecordField::Mother, hale.mother},
+                                               {RecordField::BirthDate, hale.born}});
+        }
+        m_generations = std::make_unique<Generations>(m_records.order(), "en_US");
+    }
+
+    // The record of that first name, the first of two alike.
+    const BirthRecord& record(std::string_view first) const
+    {
+        for (const BirthRecord* record : m_records.order())
+            if (record->firstName() == first)
+                return *record;
+        throw std::invalid_argument(std::string(first));
+    }
+
+    void show(FamilyPanel& panel, std::string_view first, const MonthNames& months) const
+    {
+        const BirthRecord& shown = record(first);
+        panel.showFamily(shown, m_generations->familyOf(shown), m_generations->familiesAsParent(shown),
+                         pedigreeOf(ancestorsOf(*m_generations, shown), months));
+    }
+
+  private:
+    std::deque<std::string> m_lines;
+    Records m_records;
+    std::unique_ptr<Generations> m_generations;
+};
+
+struct PanelOnScreen {
+    ScriptedDialogs dialogs;
+    const MonthNames months = localeMonthNames(QLocale(QLocale::English, QLocale::UnitedStates));
+    FamilyPanel panel{dialogs, months, nullptr};
+    HaleRegister hales;
+    QTreeWidget* outline = panel.findChild<QTreeWidget*>(QStringLiteral("familyOutline"));
+
+    PanelOnScreen()
+    {
+        panel.resize(600, 700);
+        panel.show();
+    }
+
+    // Each row's texts, indented by its depth: "  Father: Hale, John | March 02 1850 | 1/001/2".
+    QStringList rows() const
+    {
+        QStringList lines;
+        std::function<void(QTreeWidgetItem*, int)> add = [&](QTreeWidgetItem* item, int depth) {
+            QStringList texts;
+            for (int column = 0; column < item->columnCount(); ++column)
+                if (!item->text(column).isEmpty())
+                    texts << item->text(column);
+            lines << QString(depth * 2, QLatin1Char(' ')) + texts.join(QStringLiteral(" | "));
+            for (int child = 0; child < item->childCount(); ++child)
+                add(item->child(child), depth + 1);
+        };
+        for (int top = 0; top < outline->topLevelItemCount(); ++top)
+            add(outline->topLevelItem(top), 0);
+        return lines;
+    }
+
+    QTreeWidgetItem* rowNamed(const QString& name) const
+    {
+        const QList<QTreeWidgetItem*> found = outline->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
+        EXPECT_EQ(found.size(), 1) << name.toStdString();
+        return found.value(0);
+    }
+
+    void click(QTreeWidgetItem* item) const
+    {
+        outline->scrollToItem(item);
+        QTest::mouseClick(outline->viewport(), Qt::LeftButton, {}, outline->visualItemRect(item).center());
+    }
+};
+
+TEST(FamilyPanel, ListsParentsWithTheirOwnRecordsBrothersAndSistersInBirthOrderAndChildren)
+{
+    PanelOnScreen screen;
+    screen.hales.show(screen.panel, "Ann", screen.months);
+    EXPECT_EQ(screen.rows(), (QStringList{
+                                 QStringLiteral("Parents"),
+                                 QStringLiteral("  Father: Hale, John | March 02 1850 | 1/001/2"),
+                                 QStringLiteral("  Mother: Hale, Eve (Ward) | 2 possible birth records"),
+                                 QStringLiteral("    Ward, Eve | January 01 1860 | 1/001/3"),
+                                 QStringLiteral("    Ward, Eve | January 01 1861 | 1/001/4"),
+                                 QStringLiteral("Brothers and sisters"),
+                                 QStringLiteral("  Hale, Cid | January 01 1883 | 1/001/7"),
+                                 QStringLiteral("  Hale, Ann | May 01 1885 | 1/001/5"),
+                                 QStringLiteral("  Hale, Bob | June 01 1887 | 1/001/6"),
+                                 QStringLiteral("Children with Shaw, Carl"),
+                                 QStringLiteral("  Shaw, Dan | January 01 1905 | 1/001/8"),
+                             }));
+    EXPECT_TRUE(screen.rowNamed(QStringLiteral("Hale, Ann"))->font(0).bold()) << "the record shown";
+    EXPECT_FALSE(screen.rowNamed(QStringLiteral("Hale, Bob"))->font(0).bold());
+    EXPECT_EQ(screen.panel.findChild<QLabel*>(QStringLiteral("familyHeading"))->text(),
+              QStringLiteral("Family of Hale, Ann"));
+}
+
+TEST(FamilyPanel, SaysWhatItCannotListAndWhoIsNamedWithoutARecord)
+{
+    PanelOnScreen screen;
+    screen.hales.show(screen.panel, "John", screen.months);
+    EXPECT_EQ(screen.rows(), (QStringList{
+                                 QStringLiteral("Parents"),
+                                 QStringLiteral("  Father: Hale, Adam | June 03 1820 | 1/001/1"),
+                                 QStringLiteral("  Mother: Hale, Mary (Cole) | no birth record here"),
+                                 QStringLiteral("Brothers and sisters"),
+                                 QStringLiteral("  None in the register"),
+                                 QStringLiteral("Children with Hale, Eve (Ward)"),
+                                 QStringLiteral("  Hale, Cid | January 01 1883 | 1/001/7"),
+                                 QStringLiteral("  Hale, Ann | May 01 1885 | 1/001/5"),
+                                 QStringLiteral("  Hale, Bob | June 01 1887 | 1/001/6"),
+                             }));
+    screen.hales.show(screen.panel, "Adam", screen.months);
+    EXPECT_EQ(screen.rows(), (QStringList{
+                                 QStringLiteral("Parents"),
+                                 QStringLiteral("  Father: not named"),
+                                 QStringLiteral("  Mother: not named"),
+                                 QStringLiteral("Brothers and sisters"),
+                                 QStringLiteral("  Both parents are unknown."),
+                                 QStringLiteral("Children with Hale, Mary (Cole)"),
+                                 QStringLiteral("  Hale, John | March 02 1850 | 1/001/2"),
+                             }));
+}
+
+TEST(FamilyPanel, AClickOnAnEntryWithARecordAsksToShowIt)
+{
+    PanelOnScreen screen;
+    screen.hales.show(screen.panel, "Ann", screen.months);
+    QSignalSpy chosen(&screen.panel, &FamilyPanel::recordChosen);
+    for (const char* note : {"Parents", "Mother: Hale, Eve (Ward)", "Brothers and sisters"})
+        screen.click(screen.rowNamed(QString::fromLatin1(note)));
+    EXPECT_EQ(chosen.count(), 0) << "a heading or a parent without a record shows nothing";
+    screen.click(screen.rowNamed(QStringLiteral("Father: Hale, John")));
+    screen.click(screen.rowNamed(QStringLiteral("Shaw, Dan")));
+    ASSERT_EQ(chosen.count(), 2);
+    EXPECT_EQ(chosen[0].front().value<const BirthRecord*>(), &screen.hales.record("John"));
+    EXPECT_EQ(chosen[1].front().value<const BirthRecord*>(), &screen.hales.record("Dan"));
+}
+
+TEST(FamilyPanel, TheChartDrawsTheAncestorsTheOutlineNames)
+{
+    PanelOnScreen screen;
+    screen.hales.show(screen.panel, "Ann", screen.months);
+    EXPECT_EQ(
+        screen.panel.chart().view().accessibleDescription(),
+        QStringList({
+                        QStringLiteral("Hale, Ann, May 01 1885"),
+                        QStringLiteral("Father of Hale, Ann: Hale, John, March 02 1850"),
+                        QStringLiteral("Mother of Hale, Ann: Hale, Eve (Ward), 2 possible birth records"),
+                        QStringLiteral("Father of Hale, John: Hale, Adam, June 03 1820"),
+                        QStringLiteral("Mother of Hale, John: Hale, Mary (Cole), no birth record here"),
+                    })
+            .join(QLatin1Char('\n')));
+}
+
+TEST(FamilyPanel, WhilePreparedItSaysSoAndListsNothing)
+{
+    PanelOnScreen screen;
+    screen.hales.show(screen.panel, "Ann", screen.months);
+    screen.panel.showPreparing();
+    EXPECT_EQ(screen.outline->topLevelItemCount(), 0);
+    EXPECT_TRUE(screen.panel.chart().view().accessibleDescription().isEmpty());
+    EXPECT_EQ(screen.panel.findChild<QLabel*>(QStringLiteral("familyHeading"))->text(),
+              QStringLiteral("The register's families are being prepared…"));
+}
+
+} // namespace
+} // namespace birth::testing
