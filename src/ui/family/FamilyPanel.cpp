@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "core/family/Generations.h"
-#include "core/people/ParentsIndex.h"
+#include "core/people/KnownParents.h"
 #include "core/records/BirthRecord.h"
 #include "shared/text/DisplayText.h"
 #include "shared/text/RecordText.h"
