@@ -2,6 +2,7 @@
 
 #include <oneapi/tbb/enumerable_thread_specific.h>
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -147,7 +148,8 @@ struct GedcomScratch {
     // A parent's married surnames and the notes of their names, in their families.
     DistinctTexts surnames;
     DistinctTexts notes;
-    std::string places; // of the records a note names
+    std::string places;                    // of the records a note names
+    std::array<std::string, 3> placeParts; // a record's book, page and line
 };
 
 using ParentIn = LinkedFamilies::ParentIn;
@@ -246,9 +248,8 @@ class GedcomRecords {
         m_scratch.occupations.clear();
         m_scratch.surnames.clear();
         m_scratch.notes.clear();
-        std::vector<std::uint32_t>& children = m_scratch.children;
         for (const ParentIn& family : parentIn) {
-            m_linked->childrenByBirth(family.family, children);
+            const std::span<const std::uint32_t> children = m_linked->children(family.family);
             const BirthRecord& first = *m_records[children.front()];
             if (isFatherIn(record, family)) {
                 for (const std::uint32_t child : children)
@@ -355,11 +356,13 @@ class GedcomRecords {
 
     void writeFamily(std::uint32_t family)
     {
-        std::vector<std::uint32_t>& children = m_scratch.children;
-        if (m_linked)
-            m_linked->childrenByBirth(family, children);
-        else
-            m_groups->childrenByBirth(family, children);
+        std::span<const std::uint32_t> children;
+        if (m_linked) {
+            children = m_linked->children(family);
+        } else {
+            m_groups->childrenByBirth(family, m_scratch.children);
+            children = m_scratch.children;
+        }
         // The parents' names as the first birth gives them; spellings of one family
         // differ at most in letter case.
         const BirthRecord& first = *m_records[children.front()];
@@ -465,15 +468,15 @@ class GedcomRecords {
     }
 
     // "Book 2, page 001, line 14" of a record other than the one being written.
-    void appendRecordPlace(const BirthRecord& record, std::string& out) const
+    void appendRecordPlace(const BirthRecord& record, std::string& out)
     {
-        std::string book;
-        std::string page;
-        std::string line;
-        appendTrimmedUtf8(record.book(), record.encoding(), book);
-        appendTrimmedUtf8(record.page(), record.encoding(), page);
-        appendTrimmedUtf8(record.line(), record.encoding(), line);
-        m_input.recordPlace.appendTo(out, {book, page, line});
+        std::array<std::string, 3>& parts = m_scratch.placeParts;
+        const std::array<std::string_view, 3> stored = {record.book(), record.page(), record.line()};
+        for (std::size_t part = 0; part < parts.size(); ++part) {
+            parts[part].clear();
+            appendTrimmedUtf8(stored[part], record.encoding(), parts[part]);
+        }
+        m_input.recordPlace.appendTo(out, {parts[0], parts[1], parts[2]});
     }
 
     GedcomLines m_lines;

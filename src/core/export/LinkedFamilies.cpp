@@ -1,5 +1,8 @@
 #include "core/export/LinkedFamilies.h"
 
+#include <oneapi/tbb/blocked_range.h>
+#include <oneapi/tbb/enumerable_thread_specific.h>
+#include <oneapi/tbb/parallel_for.h>
 #include <oneapi/tbb/parallel_sort.h>
 #include <oneapi/tbb/task_arena.h>
 
@@ -19,10 +22,20 @@ std::string_view firstBirthOf(const Family& family)
     return family.children.empty() ? std::string_view() : family.children.front()->birthDate();
 }
 
+// Runs `work` on each index of [0, count) on the export's threads.
+template <typename Work> void forEachIndex(std::size_t count, const Work& work)
+{
+    tbb::parallel_for(tbb::blocked_range<std::size_t>(0, count),
+                      [&](const tbb::blocked_range<std::size_t>& part) {
+                          for (std::size_t index = part.begin(); index < part.end(); ++index)
+                              work(index);
+                      });
+}
+
 } // namespace
 
 LinkedFamilies::LinkedFamilies(const LinkedRecords& linked)
-    : m_linked(linked), m_numbers(linked.links().generations.families().size(), 0)
+    : m_linked(linked), m_families(linked.links().generations.families()), m_numbers(m_families.size(), 0)
 {
     const std::size_t exported = linked.exportedCount();
     for (std::size_t position = 0; position < exported; ++position) {
@@ -32,24 +45,56 @@ LinkedFamilies::LinkedFamilies(const LinkedRecords& linked)
             m_numbers[index] = static_cast<std::uint32_t>(m_byNumber.size());
         }
     }
-    for (std::uint32_t number = 1; number <= familyCount(); ++number) {
-        const Family& parents = family(number);
-        for (const OwnBirth* parent : {&parents.father, &parents.mother}) {
+    tbb::task_arena(exportThreads()).execute([this] {
+        listChildren();
+        listParents();
+    });
+}
+
+void LinkedFamilies::listChildren()
+{
+    m_childStarts.resize(m_families.size() + 1);
+    m_childStarts[0] = 0;
+    for (std::size_t index = 0; index < m_families.size(); ++index)
+        m_childStarts[index + 1] =
+            m_childStarts[index] +
+            (m_numbers[index] ? static_cast<std::uint32_t>(m_families[index].children.size()) : 0);
+    m_childCounts.assign(m_families.size(), 0);
+    m_children.resize(m_childStarts.back());
+    forEachIndex(m_families.size(), [this](std::size_t index) {
+        if (!m_numbers[index])
+            return;
+        std::uint32_t count = 0;
+        for (const BirthRecord* child : m_families[index].children) {
+            if (const std::uint32_t position = m_linked.positionOf(*child);
+                position != LinkedRecords::kNotExported)
+                m_children[m_childStarts[index] + count++] = position;
+        }
+        m_childCounts[index] = count;
+    });
+}
+
+void LinkedFamilies::listParents()
+{
+    tbb::enumerable_thread_specific<std::vector<ParentIn>> found;
+    forEachIndex(m_families.size(), [&](std::size_t index) {
+        if (!m_numbers[index])
+            return;
+        for (const OwnBirth* parent : {&m_families[index].father, &m_families[index].mother}) {
             if (!parent->record)
                 continue;
-            if (const std::uint32_t position = linked.positionOf(*parent->record);
+            if (const std::uint32_t position = m_linked.positionOf(*parent->record);
                 position != LinkedRecords::kNotExported)
-                m_parentIn.push_back({position, number});
+                found.local().push_back({position, m_numbers[index]});
         }
-    }
-    tbb::task_arena(exportThreads()).execute([this] {
-        tbb::parallel_sort(
-            m_parentIn.begin(), m_parentIn.end(), [this](const ParentIn& a, const ParentIn& b) {
-                if (a.position != b.position)
-                    return a.position < b.position;
-                const int byBirth = firstBirthOf(family(a.family)).compare(firstBirthOf(family(b.family)));
-                return byBirth != 0 ? byBirth < 0 : a.family < b.family;
-            });
+    });
+    for (const std::vector<ParentIn>& part : found)
+        m_parentIn.insert(m_parentIn.end(), part.begin(), part.end());
+    tbb::parallel_sort(m_parentIn.begin(), m_parentIn.end(), [this](const ParentIn& a, const ParentIn& b) {
+        if (a.position != b.position)
+            return a.position < b.position;
+        const int byBirth = firstBirthOf(family(a.family)).compare(firstBirthOf(family(b.family)));
+        return byBirth != 0 ? byBirth < 0 : a.family < b.family;
     });
 }
 
@@ -61,7 +106,13 @@ std::uint32_t LinkedFamilies::familyOf(std::size_t position) const
 
 const Family& LinkedFamilies::family(std::uint32_t family) const
 {
-    return m_linked.links().generations.families()[m_byNumber[family - 1]];
+    return m_families[m_byNumber[family - 1]];
+}
+
+std::span<const std::uint32_t> LinkedFamilies::children(std::uint32_t family) const
+{
+    const std::uint32_t index = m_byNumber[family - 1];
+    return std::span<const std::uint32_t>(m_children).subspan(m_childStarts[index], m_childCounts[index]);
 }
 
 std::span<const LinkedFamilies::ParentIn> LinkedFamilies::parentIn(std::size_t first, std::size_t end) const
@@ -71,16 +122,6 @@ std::span<const LinkedFamilies::ParentIn> LinkedFamilies::parentIn(std::size_t f
         std::lower_bound(begin, m_parentIn.end(), end,
                          [](const ParentIn& entry, std::size_t at) { return entry.position < at; });
     return {begin, last};
-}
-
-void LinkedFamilies::childrenByBirth(std::uint32_t family, std::vector<std::uint32_t>& children) const
-{
-    children.clear();
-    for (const BirthRecord* child : this->family(family).children) {
-        if (const std::uint32_t position = m_linked.positionOf(*child);
-            position != LinkedRecords::kNotExported)
-            children.push_back(position);
-    }
 }
 
 } // namespace birth
