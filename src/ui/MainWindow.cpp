@@ -563,9 +563,11 @@ void MainWindow::copyCitation()
 
 void MainWindow::exportRecords()
 {
-    m_exporter->run(
-        {&m_session.shownRecord(), m_session.printList(), m_session.foundList(), m_session.records()},
-        folder(), m_register);
+    // The export waits for the generations off the window's thread: they come next.
+    m_session.hurryGenerations();
+    m_exporter->run({&m_session.shownRecord(), m_session.printList(), m_session.foundList(),
+                     m_session.records(), [this]() -> const Generations& { return m_session.generations(); }},
+                    folder(), m_register);
 }
 
 void MainWindow::showAbout()

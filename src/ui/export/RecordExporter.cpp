@@ -79,7 +79,7 @@ void RecordExporter::run(const ExportLists& lists, const QString& booksFolder, c
         break;
     }
     m_path = *path;
-    start(target, format, std::move(records), exportTexts(QLocale(), details));
+    start(target, format, std::move(records), exportTexts(QLocale(), details), lists);
 }
 
 void RecordExporter::stop()
@@ -109,7 +109,8 @@ std::optional<QString> RecordExporter::chooseFile(const QString& booksFolder, co
 }
 
 void RecordExporter::start(const ExportTarget& target, const ExportFormat& format,
-                           std::vector<const BirthRecord*> records, ExportTexts texts)
+                           std::vector<const BirthRecord*> records, ExportTexts texts,
+                           const ExportLists& lists)
 {
     // Shown only when the export takes longer than half a second.
     m_progress = std::make_unique<QProgressDialog>(
@@ -123,11 +124,12 @@ void RecordExporter::start(const ExportTarget& target, const ExportFormat& forma
     m_result = std::make_shared<SaveResult>(SaveResult{ExportOutcome::Cancelled, {}});
     m_count = records.size();
     emit started();
-    m_watcher.setFuture(
-        QtConcurrent::run([target, &format, records = std::move(records), texts = std::move(texts),
-                           &collation = m_collation, result = m_result](QPromise<void>& promise) {
+    m_watcher.setFuture(QtConcurrent::run(
+        [target, &format, records = std::move(records), texts = std::move(texts), &collation = m_collation,
+         &all = lists.all, generations = lists.generations, result = m_result](QPromise<void>& promise) {
             *result = runExport(promise, [&](const ExportProgress& progress) {
-                return saveExport(target, format, records, texts, collation, nullptr, progress);
+                const ExportLinks links{generations(), all};
+                return saveExport(target, format, records, texts, collation, &links, progress);
             });
         }));
 }

@@ -2,11 +2,14 @@
 // File > Export…: asks which records, in which format and to which file, then writes them as a task off
 // the window's thread, so that the window goes on answering; a progress dialog tells
 // how far it is, and its Cancel stops it at once. Says why when nothing was written.
+// The export writes the register's generations, each parent linked to their own
+// birth (ExportLinks.h).
 
 #include <QFutureWatcher>
 #include <QObject>
 #include <QString>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -21,14 +24,18 @@ namespace birth {
 class BirthRecord;
 class Collation;
 class Dialogs;
+class Generations;
 class Records;
 
-// The lists an export may take its records from, as the window holds them.
+// The lists an export may take its records from, as the window holds them, and the
+// generations of all of them, which the export asks for off the window's thread:
+// they wait for the build under way when it has not ended.
 struct ExportLists {
     const BirthRecord* shown = nullptr;
     const std::vector<const BirthRecord*>& printList;
     const std::vector<const BirthRecord*>& found;
     const Records& all; // in the current order
+    std::function<const Generations&()> generations;
 };
 
 class RecordExporter : public QObject {
@@ -63,7 +70,7 @@ class RecordExporter : public QObject {
                                       const ExportFormat& format);
     // `format` is a row of exportFormats(), which outlive any export.
     void start(const ExportTarget& target, const ExportFormat& format,
-               std::vector<const BirthRecord*> records, ExportTexts texts);
+               std::vector<const BirthRecord*> records, ExportTexts texts, const ExportLists& lists);
     void showOutcome();
     void end();
 

@@ -135,6 +135,8 @@ TEST_F(RecordExporterTest, EachChoiceWritesItsRecords)
     const QByteArray csv = contents(QStringLiteral("shown.csv"));
     EXPECT_EQ(csv.count("\r\n"), 2);
     EXPECT_TRUE(csv.contains("\r\n1,002,1,Brown,")) << csv.toStdString();
+    // With the generations, which the export waited for had they not been built.
+    EXPECT_TRUE(csv.contains(",Birth date (ISO 8601),Father's own record,Mother's own record\r\n"));
     EXPECT_TRUE(dialogs().texts(QStringLiteral("error")).isEmpty());
 }
 
