@@ -15,13 +15,14 @@
 
 namespace birth {
 
-BookPairFolder::BookPairFolder(Encoding encoding, int lines)
+BookPairFolder::BookPairFolder(Encoding encoding, int lines, Register kind)
     : m_path(std::filesystem::temp_directory_path() /
              ("book_pair." + std::to_string(lines) + (encoding == Encoding::Utf8 ? ".utf8." : ".") +
-              std::to_string(::getpid())))
+              (kind == Register::Generations ? "generations." : "") + std::to_string(::getpid())))
 {
     const std::string command = std::string(MAKE_BOOKS_PATH) + " '" + m_path.string() + "' --lines " +
-                                std::to_string(lines) + (encoding == Encoding::Utf8 ? " --utf8" : "");
+                                std::to_string(lines) + (encoding == Encoding::Utf8 ? " --utf8" : "") +
+                                (kind == Register::Generations ? " --generations" : "");
     if (std::system(command.c_str()) != 0)
         throw std::runtime_error("make-books failed: " + command);
 }

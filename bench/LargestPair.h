@@ -17,11 +17,14 @@ inline constexpr int kCityPairLines = 1000000;
 
 // A scratch folder holding a pair of `lines` lines in all as velmoras.vlm and
 // velmora2.vlm, removed when the folder object goes; in Windows-1252, or with the
-// same entries in UTF-8.
+// same entries in UTF-8; the plain register, or the county whose children become
+// parents of later entries (make-books --generations).
 class BookPairFolder {
   public:
     enum class Encoding { Windows1252, Utf8 };
-    explicit BookPairFolder(Encoding encoding = Encoding::Windows1252, int lines = kLargestPairLines);
+    enum class Register { Plain, Generations };
+    explicit BookPairFolder(Encoding encoding = Encoding::Windows1252, int lines = kLargestPairLines,
+                            Register kind = Register::Plain);
     ~BookPairFolder();
     BookPairFolder(const BookPairFolder&) = delete;
     BookPairFolder& operator=(const BookPairFolder&) = delete;

@@ -48,6 +48,8 @@ exportPeak() {
 }
 gedcomPeak=$(exportPeak BM_ExportGedcomCityPair)
 csvPeak=$(exportPeak BM_ExportCsvCityPair)
+gedcomGenerationsPeak=$(exportPeak BM_ExportGedcomGenerationsCity)
+csvGenerationsPeak=$(exportPeak BM_ExportCsvGenerationsCity)
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
 # Start-up of the whole window, offscreen: one-line book against the pair; and the
@@ -117,6 +119,8 @@ runner="${twoCores[*]}" medians export_bench . two: >>"$scratch/figures"
 runner="${twoCores[*]}" medians load_bench '^BM_ReadAndSplit$' two: >>"$scratch/figures"
 gedcomPeakTwo=$(runner="${twoCores[*]}" exportPeak BM_ExportGedcomCityPair)
 csvPeakTwo=$(runner="${twoCores[*]}" exportPeak BM_ExportCsvCityPair)
+gedcomGenerationsPeakTwo=$(runner="${twoCores[*]}" exportPeak BM_ExportGedcomGenerationsCity)
+csvGenerationsPeakTwo=$(runner="${twoCores[*]}" exportPeak BM_ExportCsvGenerationsCity)
 read -r findAll sortAll findRatioAll <<<"$(findAgainstSort)"
 read -r findTwo sortTwo findRatioTwo <<<"$(findAgainstSort "${twoCores[@]}")"
 
@@ -223,6 +227,26 @@ TEXT
     echo "| $label export, the pair (ms; x read and split) | $pair ($(ratio "$pair" "$split") x) | $pairTwo ($(ratio "$pairTwo" "$splitPairTwo") x) | at most $target x |"
     echo "| $label export, million-line pair (ms; x read and split) | $city ($(ratio "$city" "$citySplit") x) | $cityTwo ($(ratio "$cityTwo" "$splitTwo") x) | at most $target x |"
     echo "| Peak memory above the loaded register, million-line $label export | $peak MB | $peakTwo MB | at most 20 MB |"
+  done
+  echo
+  echo "The same with generations, as \`--export\` writes them (\`--no-links\` writes the one generation above), of the county \`make-books --generations\` writes, against reading and splitting its books:"
+  echo
+  echo "| What | Every core | 2 cores | Target |"
+  echo "|---|---|---|---|"
+  genSplit=$(figure BM_ReadAndSplitGenerations); genSplitTwo=$(figure two:BM_ReadAndSplitGenerations)
+  genCitySplit=$(figure BM_ReadAndSplitGenerationsCity); genCitySplitTwo=$(figure two:BM_ReadAndSplitGenerationsCity)
+  echo "| Read and split the county's pair (ms) | $genSplit | $genSplitTwo | |"
+  echo "| Read and split the county's million lines (ms) | $genCitySplit | $genCitySplitTwo | |"
+  for format in Gedcom Csv; do
+    case $format in
+      Gedcom) label=GEDCOM; target=4; peak=$gedcomGenerationsPeak; peakTwo=$gedcomGenerationsPeakTwo;;
+      Csv) label=CSV; target=2; peak=$csvGenerationsPeak; peakTwo=$csvGenerationsPeakTwo;;
+    esac
+    pair=$(figure "BM_Export${format}Generations"); pairTwo=$(figure "two:BM_Export${format}Generations")
+    city=$(figure "BM_Export${format}GenerationsCity"); cityTwo=$(figure "two:BM_Export${format}GenerationsCity")
+    echo "| $label export with generations, the county's pair (ms; x read and split) | $pair ($(ratio "$pair" "$genSplit") x) | $pairTwo ($(ratio "$pairTwo" "$genSplitTwo") x) | at most $target x |"
+    echo "| $label export with generations, a million lines (ms; x read and split) | $city ($(ratio "$city" "$genCitySplit") x) | $cityTwo ($(ratio "$cityTwo" "$genCitySplitTwo") x) | at most $target x |"
+    echo "| Peak memory above the loaded register, million-line $label export with generations | $peak MB | $peakTwo MB | at most 20 MB |"
   done
 } >"$root/bench/README.md"
 cat "$root/bench/README.md"
