@@ -1791,6 +1791,10 @@ This transcription is offered free of charge for personal genealogical research,
         <source>Register &amp;Overview</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Family</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>birth::MoreFindFields</name>

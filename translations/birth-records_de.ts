@@ -1806,6 +1806,10 @@ Diese Transkription wird für die private Familienforschung kostenlos angeboten 
         <source>Register &amp;Overview</source>
         <translation>&amp;Registerübersicht</translation>
     </message>
+    <message>
+        <source>Family</source>
+        <translation>Familie</translation>
+    </message>
 </context>
 <context>
     <name>birth::MoreFindFields</name>

@@ -1806,6 +1806,10 @@ Cette transcription est offerte gratuitement pour la recherche généalogique pe
         <source>Register &amp;Overview</source>
         <translation>&amp;Vue d’ensemble du registre</translation>
     </message>
+    <message>
+        <source>Family</source>
+        <translation>Famille</translation>
+    </message>
 </context>
 <context>
     <name>birth::MoreFindFields</name>

@@ -1806,6 +1806,10 @@ Deze transcriptie wordt gratis aangeboden voor persoonlijk genealogisch onderzoe
         <source>Register &amp;Overview</source>
         <translation>Register&amp;overzicht</translation>
     </message>
+    <message>
+        <source>Family</source>
+        <translation>Gezin</translation>
+    </message>
 </context>
 <context>
     <name>birth::MoreFindFields</name>

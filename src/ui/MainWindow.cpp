@@ -12,6 +12,7 @@
 #include <optional>
 #include <utility>
 
+#include "core/family/Ancestors.h"
 #include "core/people/KnownParents.h"
 #include "shared/export/ExportWords.h"
 #include "shared/files/RegisterDetails.h"
@@ -26,6 +27,9 @@
 #include "ui/browse/RecordPanel.h"
 #include "ui/browse/SearchTabs.h"
 #include "ui/export/RecordExporter.h"
+#include "ui/family/AncestorEntries.h"
+#include "ui/family/AncestorsChart.h"
+#include "ui/family/FamilyPanel.h"
 #include "ui/find/FindPanel.h"
 #include "ui/folders/FileMenu.h"
 #include "ui/folders/FolderOpener.h"
@@ -86,6 +90,7 @@ MainWindow::MainWindow(Dialogs& dialogs, QWidget* parent)
     createMenus();
     createFindPanel();
     createOverviewPanel();
+    createFamilyPanel();
     connectParts();
     setFocusOrder();
     arrangeGrowth();
@@ -158,6 +163,7 @@ void MainWindow::restoreSizeAndPlaces()
     restoreState(settings->value(kWindowStateKey).toByteArray());
     m_findPanel->hide();
     m_overviewPanel->hide();
+    m_familyPanel->hide();
 }
 
 // Saved with the panels closed, which gives back the room they took: the next run
@@ -165,7 +171,8 @@ void MainWindow::restoreSizeAndPlaces()
 void MainWindow::saveSizeAndPlaces()
 {
     for (QDockWidget* panel :
-         {static_cast<QDockWidget*>(m_findPanel), static_cast<QDockWidget*>(m_overviewPanel)})
+         {static_cast<QDockWidget*>(m_findPanel), static_cast<QDockWidget*>(m_overviewPanel),
+          static_cast<QDockWidget*>(m_familyPanel)})
         if (panel->isVisible())
             panel->close();
     const std::unique_ptr<QSettings> settings = userSettings();
@@ -215,6 +222,10 @@ void MainWindow::createMenus()
     m_copyCitationAction = editMenu->addAction(tr("Copy Citation"));
     m_copyCitationAction->setObjectName(QStringLiteral("copyCitationAction"));
     addFindActions(editMenu);
+    m_familyAction = editMenu->addAction(tr("Family"));
+    m_familyAction->setObjectName(QStringLiteral("familyAction"));
+    // No other key of the window, nor an Alt letter of its menus in any of its languages.
+    m_familyAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M));
     QMenu* viewMenu = menuBar()->addMenu(tr("&View"));
     viewMenu->setObjectName(QStringLiteral("viewMenu"));
     m_printListWindowAction = viewMenu->addAction(tr("Print &List\u2026"));
@@ -240,9 +251,10 @@ void MainWindow::addFindActions(QMenu* editMenu)
 void MainWindow::createFindPanel()
 {
     m_findPanel = new FindPanel(m_monthNames, m_session.collation(), m_otherBirthsAction, this);
-    // A build ends on a worker thread; the finds waiting for it ask again on the window's.
-    m_session.setBuiltListener(
-        [this] { QMetaObject::invokeMethod(this, &MainWindow::answerWaitingFinds, Qt::QueuedConnection); });
+    // A build ends on a worker thread; the finds and the family waiting for it ask again on the window's.
+    m_session.setBuiltListener([this] {
+        QMetaObject::invokeMethod(this, &MainWindow::answerWaitingRequests, Qt::QueuedConnection);
+    });
     addDockWidget(Qt::RightDockWidgetArea, m_findPanel);
     m_findPanel->hide();
     connect(m_findNameAction, &QAction::triggered, m_findPanel, &FindPanel::openForTyping);
@@ -270,6 +282,17 @@ void MainWindow::listOverviewRecords(const QString& heading, const std::vector<c
 {
     m_findPanel->showListed(heading, records);
     m_findPanel->openForList();
+}
+
+// Docked at the right too, hidden until asked for.
+void MainWindow::createFamilyPanel()
+{
+    m_familyPanel = new FamilyPanel(m_dialogs, m_monthNames, this);
+    addDockWidget(Qt::RightDockWidgetArea, m_familyPanel);
+    m_familyPanel->hide();
+    connect(m_familyAction, &QAction::triggered, this, &MainWindow::showFamily);
+    connect(m_familyPanel, &FamilyPanel::recordChosen, this, &MainWindow::showFoundRecord);
+    connect(m_familyPanel, &FamilyPanel::printChartRequested, this, &MainWindow::printAncestorsChart);
 }
 
 void MainWindow::connectParts()
@@ -330,6 +353,8 @@ void MainWindow::forgetRecords()
 {
     m_findWaiting.reset();
     m_birthsWaiting = false;
+    m_familyWaiting = false;
+    m_familyPanel->clear();
     showPrintList({});
     m_findPanel->startOver();
     m_overviewPanel->forgetRecords();
@@ -589,12 +614,14 @@ void MainWindow::findPeople(const PeopleQuery& query)
     m_findPanel->showNameMatches(m_session.findPeople(query));
 }
 
-void MainWindow::answerWaitingFinds()
+void MainWindow::answerWaitingRequests()
 {
     if (m_findWaiting && m_session.peopleFindReady(*m_findWaiting))
         findPeople(*m_findWaiting);
     if (m_birthsWaiting && m_session.generationsReady())
         listBirthsToShownParents();
+    if (m_familyWaiting && m_session.generationsReady())
+        fillFamilyPanel();
 }
 
 void MainWindow::showOtherBirths()
@@ -614,6 +641,8 @@ void MainWindow::followShownRecord()
     m_otherBirthsAction->setEnabled(hasKnownParent(m_session.shownRecord()));
     if (m_findPanel->showsBirths())
         listBirthsToShownParents();
+    if (m_familyPanel->isVisible())
+        fillFamilyPanel();
 }
 
 void MainWindow::listBirthsToShownParents()
@@ -625,6 +654,36 @@ void MainWindow::listBirthsToShownParents()
     }
     const std::optional<BusyCursor> waiting = busyUnless(m_session.generationsReady());
     m_findPanel->showBirths(m_session.birthsToShownParents(), m_session.shownRecord());
+}
+
+void MainWindow::showFamily()
+{
+    m_familyPanel->open();
+    fillFamilyPanel();
+}
+
+// On a large register the panel says the families are being prepared until they
+// are, their build put first; the window goes on meanwhile.
+void MainWindow::fillFamilyPanel()
+{
+    m_familyWaiting = !m_session.generationsReady() && m_session.records().count() > kRecordsWaitedFor;
+    if (m_familyWaiting) {
+        m_familyPanel->showPreparing();
+        m_session.hurryGenerations();
+        return;
+    }
+    const std::optional<BusyCursor> waiting = busyUnless(m_session.generationsReady());
+    const Generations& generations = m_session.generations();
+    const BirthRecord& shown = m_session.shownRecord();
+    m_familyPanel->showFamily(shown, generations.familyOf(shown), generations.familiesAsParent(shown),
+                              pedigreeOf(ancestorsOf(generations, shown), m_monthNames));
+}
+
+void MainWindow::printAncestorsChart()
+{
+    const AncestorsChart& chart = m_familyPanel->chart();
+    m_printJobs->printPages(chart.documentName(), chart.pageOrientation(),
+                            [&chart](QPrinter& printer) { return chart.printOn(printer); });
 }
 
 BookReportWindow& MainWindow::bookReportWindow()

@@ -18,6 +18,8 @@
 //                   (a dock at the right; the window grows, and the record with it)
 //   OverviewPanel   the register at a glance (View menu)  -> recordsChosen (listed in the find
 //                   panel), recordChosen (a dock at the left)
+//   FamilyPanel     the shown record's family and ancestors  -> recordChosen, printChartRequested
+//                   (a dock too, filled once the session's generations are built)
 
 #include <QLocale>
 #include <QMainWindow>
@@ -36,6 +38,7 @@ class QPushButton;
 namespace birth {
 
 class BookReportWindow;
+class FamilyPanel;
 class RecordExporter;
 class Dialogs;
 class FindPanel;
@@ -108,8 +111,10 @@ class MainWindow : public QMainWindow {
     void findPeople(const birth::PeopleQuery& query);
     void showOtherBirths();
     void showFoundRecord(const birth::BirthRecord* record);
+    void showFamily();
+    void printAncestorsChart();
     void showBookReport();
-    void answerWaitingFinds();
+    void answerWaitingRequests();
 
   private:
     void createParts();
@@ -128,6 +133,9 @@ class MainWindow : public QMainWindow {
     // After every record shown: the find panel's command and its list of births follow the record.
     void followShownRecord();
     void listBirthsToShownParents();
+    void createFamilyPanel();
+    // The family panel for the record shown, once the generations it needs are built.
+    void fillFamilyPanel();
 
     // What the window keeps pointing into the records goes with them.
     void forgetRecords();
@@ -173,11 +181,15 @@ class MainWindow : public QMainWindow {
     QAction* m_aboutAction = nullptr;
     QAction* m_findNameAction = nullptr;
     QAction* m_otherBirthsAction = nullptr;
+    QAction* m_familyAction = nullptr;
     FindPanel* m_findPanel = nullptr;
     OverviewPanel* m_overviewPanel = nullptr;
     // A find, or the births, put off until the index it needs is built: only the last asked for.
     std::optional<PeopleQuery> m_findWaiting;
     bool m_birthsWaiting = false;
+    FamilyPanel* m_familyPanel = nullptr;
+    // The family panel waits for the generations to be built.
+    bool m_familyWaiting = false;
     RecordExporter* m_exporter = nullptr;
 };
 

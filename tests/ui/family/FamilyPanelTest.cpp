@@ -1,11 +1,19 @@
 // The family panel on a small register whose families and links are worked out as
 // the program does: what its outline lists for a child, a parent and a record
 // without parents, which entries a click shows, and its words while the families
-// are prepared.
+// are prepared; then through the main window: Edit > Family and its key, the panel
+// following the record shown and the folder open, a click through to a record, the
+// chart printed, and the window's size given back as the panel closes.
 
+#include <QAction>
+#include <QFile>
 #include <QLabel>
+#include <QMenu>
+#include <QPrinter>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 #include <memory>
@@ -13,6 +21,7 @@
 #include "QtPrinters.h"
 #include "RecordMaking.h"
 #include "ScriptedDialogs.h"
+#include "WindowFixture.h"
 #include "core/family/Ancestors.h"
 #include "core/family/Generations.h"
 #include "shared/text/DisplayText.h"
@@ -223,6 +232,132 @@ TEST(FamilyPanel, WhilePreparedItSaysSoAndListsNothing)
     EXPECT_TRUE(screen.panel.chart().view().accessibleDescription().isEmpty());
     EXPECT_EQ(screen.panel.findChild<QLabel*>(QStringLiteral("familyHeading"))->text(),
               QStringLiteral("The register's families are being prepared…"));
+}
+
+// The same register as book lines: page, line, name, sex, colour, father, mother, ...
+QByteArray haleBook()
+{
+    return QByteArrayLiteral(
+        "001,1,Hale,Adam,M,W,\"\",\"\",Oakton,Farmer,June,3,1820,Oakton,\"\",\"\"\r\n"
+        "001,2,Hale,John,M,W,\"Adam Hale\",\"Mary (Cole) "
+        "Hale\",Oakton,Farmer,March,2,1850,Oakton,\"\",\"\"\r\n"
+        "001,3,Ward,Eve,F,W,\"\",\"\",Oakton,\"\",January,1,1860,Oakton,\"\",\"\"\r\n"
+        "001,4,Ward,Eve,F,W,\"\",\"\",Oakton,\"\",January,1,1861,Oakton,\"\",\"\"\r\n"
+        "002,1,Hale,Ann,F,W,\"John Hale\",\"Eve (Ward) Hale\",Oakton,Farmer,May,1,1885,Oakton,\"\",\"\"\r\n"
+        "002,2,Hale,Bob,M,W,\"John Hale\",\"Eve (Ward) Hale\",Oakton,Farmer,June,1,1887,Oakton,\"\",\"\"\r\n"
+        "002,3,Hale,Cid,M,W,\"John Hale\",\"Eve (Ward) "
+        "Hale\",Oakton,Farmer,January,1,1883,Oakton,\"\",\"\"\r\n"
+        "003,1,Shaw,Dan,M,W,\"Carl Shaw\",\"Ann (Hale) "
+        "Shaw\",Oakton,Clerk,January,1,1905,Oakton,\"\",\"\"\r\n");
+}
+
+struct FamilyWindow {
+    WindowFixture fixture{haleBook(), std::nullopt};
+    MainWindow& window = fixture.window();
+    QAction* familyAction = controlNamed<QAction>(window, "familyAction");
+    FamilyPanel* panel = controlNamed<FamilyPanel>(window, "familyPanel");
+    QTreeWidget* outline = controlNamed<QTreeWidget>(window, "familyOutline");
+    QLabel* heading = controlNamed<QLabel>(window, "familyHeading");
+
+    bool complete() const { return familyAction && panel && outline && heading; }
+
+    QString shownName() const
+    {
+        return fixture.controls().lastNameValue->text() + QStringLiteral(", ") +
+               fixture.controls().firstNameValue->text();
+    }
+
+    QTreeWidgetItem* rowNamed(const QString& name) const
+    {
+        const QList<QTreeWidgetItem*> found = outline->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
+        EXPECT_EQ(found.size(), 1) << name.toStdString();
+        return found.value(0);
+    }
+
+    void click(QTreeWidgetItem* item) const
+    {
+        outline->scrollToItem(item);
+        QTest::mouseClick(outline->viewport(), Qt::LeftButton, {}, outline->visualItemRect(item).center());
+    }
+};
+
+TEST(FamilyPanel, EditMenuOpensItWithAKeyOfItsOwnAndClosingGivesTheWindowsSizeBack)
+{
+    FamilyWindow family;
+    ASSERT_TRUE(family.fixture.started() && family.complete());
+    const QList<QAction*> entries = family.fixture.controls().editMenu->actions();
+    EXPECT_EQ(entries.back(), family.familyAction);
+    EXPECT_EQ(family.familyAction->text(), QStringLiteral("Family"));
+    EXPECT_EQ(family.familyAction->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M));
+    EXPECT_FALSE(family.panel->isVisible());
+    const QSize before = family.window.size();
+
+    QTest::keyClick(&family.window, Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_TRUE(family.panel->isVisible());
+    EXPECT_EQ(family.heading->text(), QStringLiteral("Family of Hale, Adam"));
+    EXPECT_GT(family.window.width(), before.width()) << "the record keeps its room";
+    QTest::keyClick(family.outline, Qt::Key_Escape);
+    EXPECT_FALSE(family.panel->isVisible());
+    EXPECT_EQ(family.window.size(), before);
+}
+
+TEST(FamilyPanel, FollowsTheRecordShownAndAClickShowsTheRecordOfAnEntry)
+{
+    FamilyWindow family;
+    ASSERT_TRUE(family.fixture.started() && family.complete());
+    family.familyAction->trigger();
+    family.fixture.controls().nextButton->click();
+    EXPECT_EQ(family.heading->text(), QStringLiteral("Family of Hale, Ann")) << "a move";
+
+    QSignalSpy chosen(family.panel, &FamilyPanel::recordChosen);
+    family.click(family.rowNamed(QStringLiteral("Father: Hale, John")));
+    ASSERT_EQ(chosen.count(), 1);
+    EXPECT_EQ(family.shownName(), QStringLiteral("Hale, John"));
+    EXPECT_EQ(family.heading->text(), QStringLiteral("Family of Hale, John")) << "the panel follows";
+    EXPECT_TRUE(family.rowNamed(QStringLiteral("Father: Hale, Adam")));
+
+    family.fixture.controls().letterButtons[static_cast<std::size_t>('S' - 'A')]->click();
+    EXPECT_EQ(family.heading->text(), QStringLiteral("Family of Shaw, Dan")) << "a letter";
+    family.fixture.controls().sortTabs->setCurrentWidget(family.fixture.controls().birthDateTab);
+    EXPECT_EQ(family.heading->text(), QStringLiteral("Family of Hale, Adam")) << "a sort: the earliest birth";
+}
+
+TEST(FamilyPanel, FollowsTheFolderOpenAndLetsGoOfItsRecordsAsTheyGo)
+{
+    FamilyWindow family;
+    ASSERT_TRUE(family.fixture.started() && family.complete());
+    family.familyAction->trigger();
+    const BookFolder other(smallBook1(), smallBook2());
+    ASSERT_TRUE(family.window.openFolder(other.path()));
+    EXPECT_TRUE(family.panel->isVisible());
+    EXPECT_EQ(family.heading->text(), QStringLiteral("Family of ") + family.shownName());
+    EXPECT_TRUE(family.rowNamed(QStringLiteral("Father: ") + family.fixture.controls().fatherValue->text()));
+    family.window.close();
+    EXPECT_EQ(family.outline->topLevelItemCount(), 0);
+}
+
+TEST(FamilyPanel, PrintsTheChartOnOnePageAcrossWhenItIsWide)
+{
+    FamilyWindow family;
+    ASSERT_TRUE(family.fixture.started() && family.complete());
+    family.familyAction->trigger();
+    family.fixture.controls().nextButton->click();
+    const QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("chart.pdf"));
+    family.fixture.dialogs.printAnswers = {pdf};
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    QString documentName;
+    family.fixture.dialogs.onPrinter = [&](QPrinter& printer) {
+        orientation = printer.pageLayout().orientation();
+        documentName = printer.docName();
+    };
+    controlNamed<QToolButton>(family.window, "printChartButton")->click();
+    EXPECT_TRUE(family.fixture.dialogs.texts(QStringLiteral("error")).isEmpty());
+    EXPECT_EQ(orientation, QPageLayout::Landscape);
+    EXPECT_EQ(documentName, QStringLiteral("Ancestors of Hale, Ann"));
+    QFile printed(pdf);
+    ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(printed.readAll().startsWith("%PDF-"));
 }
 
 } // namespace

@@ -100,7 +100,7 @@ TEST(FindPanel, EditMenuOffersTheFindsWithTheirKeys)
     const PanelControls find(fixture.window());
     ASSERT_TRUE(find.complete());
     const QList<QAction*> entries = fixture.controls().editMenu->actions();
-    ASSERT_EQ(entries.size(), 5);
+    ASSERT_EQ(entries.size(), 6);
     EXPECT_EQ(entries[0], fixture.controls().copyAction);
     EXPECT_EQ(entries[1]->objectName(), QStringLiteral("copyCitationAction"));
     EXPECT_TRUE(entries[2]->isSeparator());
