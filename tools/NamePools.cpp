@@ -69,6 +69,15 @@ constexpr std::string_view kSurnames[] = {
     "Nilsson",     "Gustafson",    "Dubois",     "Girard",      "LaFleur",   "Boucher",      "Flanagan",
     "Donnelly",    "Brennan"};
 
+constexpr std::string_view kSurnameStems[] = {
+    "Ash", "Brad", "Brook",  "Burn", "Cald",  "Chat",  "Claren", "Cran", "Dun",  "Eg",    "Fair", "Fern",
+    "Hal", "Hart", "Hather", "Holm", "Kings", "Lang",  "Lock",   "Mar",  "Mid",  "North", "Oak",  "Pen",
+    "Rad", "Ren",  "Rush",   "Stan", "Stock", "Thorn", "Wel",    "West", "Whit", "Wil",   "Win",  "Wood"};
+
+constexpr std::string_view kSurnameEndings[] = {"ley",   "ton",  "ford",  "wood",  "field", "by",   "well",
+                                                "worth", "ham",  "more",  "stead", "ridge", "wick", "dale",
+                                                "land",  "bury", "hurst", "combe", "shaw",  "brook"};
+
 constexpr std::string_view kMaleNames[] = {
     "John",      "William",  "James",   "George",   "Charles", "Thomas",  "Joseph",  "Henry",     "Samuel",
     "Edward",    "Frank",    "Robert",  "David",    "Harry",   "Walter",  "Albert",  "Fred",      "Arthur",
@@ -191,6 +200,14 @@ constexpr std::string_view kEntryNotes[] = {
 std::span<const std::string_view> surnames()
 {
     return kSurnames;
+}
+std::span<const std::string_view> surnameStems()
+{
+    return kSurnameStems;
+}
+std::span<const std::string_view> surnameEndings()
+{
+    return kSurnameEndings;
 }
 std::span<const std::string_view> maleNames()
 {

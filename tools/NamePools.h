@@ -8,6 +8,9 @@
 namespace birth::sample::pools {
 
 std::span<const std::string_view> surnames();
+// The parts of English surnames after places: "Ash" + "ford", "Thorn" + "ton".
+std::span<const std::string_view> surnameStems();
+std::span<const std::string_view> surnameEndings();
 std::span<const std::string_view> maleNames();
 std::span<const std::string_view> femaleNames();
 std::span<const std::string_view> maleNicknames();

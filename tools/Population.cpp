@@ -65,6 +65,7 @@ constexpr int kJuniorWrittenPerMille = 450;
 // seven in ten by 1899.
 constexpr int kMiddleNamePerMilleIn1750 = 250;
 constexpr int kMiddleNamePerMilleMorePerYear = 3;
+constexpr int kPlaceSurnamePerMille = 500;
 constexpr int kVariantPerMille = 20;
 constexpr int kInitialsPerMille = 15;
 constexpr int kSameNamedSettlersPerMille = 40;
@@ -111,6 +112,16 @@ std::string variantOf(Random& random, const std::string& given)
         return std::string(other) + (blank == std::string::npos ? "" : given.substr(blank));
     }
     return given;
+}
+
+// Newcomers come from all over: the county's common names are less common among them, and
+// half bring a name of their own place.
+std::string newcomerSurname(Random& random)
+{
+    if (random.chance(kPlaceSurnamePerMille))
+        return std::string(random.pick(pools::surnameStems())) +
+               std::string(random.pick(pools::surnameEndings()));
+    return std::string(random.pick(pools::surnames()));
 }
 
 // A given name as a clerk wrote a parent born here: now and then in another form.
@@ -202,8 +213,7 @@ int Simulation::newcomer(bool male, int bornDay)
     added.male = male;
     added.bornDay = bornDay;
     added.given = givenNames(m_random, male ? pools::maleNames() : pools::femaleNames(), 300);
-    // From all over, so the county's common names are less common among them.
-    added.surname = m_random.pick(pools::surnames());
+    added.surname = newcomerSurname(m_random);
     m_persons.push_back(std::move(added));
     return static_cast<int>(m_persons.size()) - 1;
 }
@@ -238,7 +248,7 @@ void Simulation::settleCouple(int year)
     const int wife = newcomer(false, arrival - wifeAge * kDaysPerYear - m_random.below(kDaysPerYear));
     const int husband = newcomer(true, person(wife).bornDay - m_random.between(0, 8 * kDaysPerYear));
     while (person(wife).surname == person(husband).surname)
-        person(wife).surname = m_random.pick(pools::surnames());
+        person(wife).surname = newcomerSurname(m_random);
 
     Union family;
     family.husband = husband;
@@ -390,7 +400,7 @@ void Simulation::marryNewcomer(int native, int day)
     family.husband = nativeMan ? native : spouse;
     family.wife = nativeMan ? spouse : native;
     while (person(family.wife).surname == person(family.husband).surname)
-        person(spouse).surname = m_random.pick(pools::surnames());
+        person(spouse).surname = newcomerSurname(m_random);
     family.colour = parentsOf(native)->colour;
     family.surname = person(family.husband).surname;
     const Union& parents = *parentsOf(native);
@@ -453,7 +463,7 @@ void Simulation::remarry(int widower, int colour, int day)
     const int wifeAge = std::max(kFirstBrideAge + 2, age - m_random.between(2, 15));
     const int wife = newcomer(false, day - wifeAge * kDaysPerYear - m_random.below(kDaysPerYear));
     while (person(wife).surname == person(widower).surname)
-        person(wife).surname = m_random.pick(pools::surnames());
+        person(wife).surname = newcomerSurname(m_random);
     Union family;
     family.husband = widower;
     family.wife = wife;
