@@ -44,6 +44,9 @@ class PlantedFaults {
     // fault planted in it if any; entries must come in order.
     void plant(int index, std::vector<std::string>& fields);
 
+    // Each duplicate's entry index with the index of the entry it writes again.
+    const std::map<int, int>& repeats() const { return m_copyOf; }
+
     // A header line, then a tab-separated line for each fault, in the books' order.
     //   kind book page line detail
     void write(std::ostream& out) const;

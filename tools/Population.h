@@ -12,6 +12,8 @@ struct Parentage {
     int family = -1; // index in Register::couples; -1 when neither parent is named
     int father = -1; // index in Register::births of the father's own birth, -1 when not in it
     int mother = -1;
+
+    bool operator==(const Parentage&) const = default;
 };
 
 struct Population {

@@ -51,4 +51,17 @@ void writeTruth(std::ostream& out, std::span<const Parentage> parentage, std::sp
     }
 }
 
+std::vector<Parentage> withRepeats(std::vector<Parentage> parentage, const std::map<int, int>& repeats)
+{
+    for (Parentage& entry : parentage) {
+        for (int* parent : {&entry.father, &entry.mother}) {
+            if (repeats.contains(*parent))
+                *parent = -1;
+        }
+    }
+    for (const auto& [repeat, original] : repeats)
+        parentage[static_cast<std::size_t>(repeat)] = parentage[static_cast<std::size_t>(original)];
+    return parentage;
+}
+
 } // namespace birth::sample

@@ -144,9 +144,11 @@ template <class Write> bool writeListFile(const std::filesystem::path& path, Wri
 }
 
 bool writeTruthFile(const std::filesystem::path& path, const Population& population,
-                    std::span<const Position> positions)
+                    std::span<const Position> positions, const PlantedFaults* planted)
 {
-    return writeListFile(path, [&](std::ostream& out) { writeTruth(out, population.parentage, positions); });
+    const std::vector<Parentage> parentage =
+        planted ? withRepeats(population.parentage, planted->repeats()) : population.parentage;
+    return writeListFile(path, [&](std::ostream& out) { writeTruth(out, parentage, positions); });
 }
 
 } // namespace
@@ -188,6 +190,7 @@ int main(int argc, char** argv)
                   planted) &&
         (!planted || writeListFile(options->outputDir / kPlantedFaultsFileName,
                                    [&](std::ostream& out) { planted->write(out); })) &&
-        (!options->generations || writeTruthFile(options->outputDir / kTruthFileName, population, positions));
+        (!options->generations ||
+         writeTruthFile(options->outputDir / kTruthFileName, population, positions, planted));
     return written ? 0 : 1;
 }
