@@ -4,11 +4,14 @@
 #include <tbb/enumerable_thread_specific.h>
 #include <tbb/parallel_for.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <functional>
 #include <unordered_map>
 
 #include "core/export/ParentNames.h"
+#include "core/people/FirstNameVariantTable.h"
 #include "core/people/NameFolding.h"
 #include "core/records/BirthRecord.h"
 
@@ -36,6 +39,16 @@ std::uint64_t joined(std::initializer_list<std::uint64_t> parts)
     return given ? key : 0;
 }
 
+std::uint64_t keyOfFolded(const std::string& folded)
+{
+    return folded.empty() ? 0 : mix(std::hash<std::string>{}(folded));
+}
+
+std::uint64_t keyOf(std::string_view text, TextEncoding encoding, const NameFolding& folding)
+{
+    return keyOfFolded(folding.fold(decode(text, encoding)));
+}
+
 // Folds texts, remembering those met before: names and places repeat throughout a register.
 class Folder {
   public:
@@ -56,11 +69,7 @@ class Folder {
     }
 
   private:
-    std::uint64_t keyOfDecoded() const
-    {
-        const std::string folded = m_folding.fold(m_decoded);
-        return folded.empty() ? 0 : mix(std::hash<std::string>{}(folded));
-    }
+    std::uint64_t keyOfDecoded() const { return keyOfFolded(m_folding.fold(m_decoded)); }
 
     NameFolding m_folding;
     std::array<std::unordered_map<std::string_view, std::uint64_t>, 2> m_known;
@@ -77,25 +86,27 @@ FamilyKeys keysOf(const BirthRecord& record, Folder& folder)
     const TextEncoding encoding = record.encoding();
     const auto key = [&](std::string_view text) { return folder.keyOf(text, encoding); };
     FamilyKeys keys;
+    std::uint64_t father = 0;
+    std::uint64_t mother = 0;
     if (namesParent(record.father())) {
-        const ParentName father = splitParentName(record.father());
-        const std::uint64_t surname = key(father.surname);
-        const std::uint64_t given = key(father.given);
-        keys.father = joined({surname, given, key(father.suffix)});
+        const ParentName named = splitParentName(record.father());
+        const std::uint64_t surname = key(named.surname);
+        const std::uint64_t given = key(named.given);
+        father = joined({surname, given, key(named.suffix)});
         keys.fatherOwn = surname && given ? joined({surname, given}) : 0;
-        keys.fatherAsSpouse = joined({surname, key(firstWord(father.given))});
+        keys.fatherAsSpouse = static_cast<std::uint32_t>(joined({surname, key(firstWord(named.given))}));
     }
     if (namesParent(record.mother())) {
-        const ParentName mother = splitMotherName(record.mother());
-        const std::uint64_t surname = key(mother.surname);
-        const std::uint64_t given = key(mother.given);
-        const std::uint64_t birthSurname = key(mother.birthSurname);
-        const std::uint64_t suffix = key(mother.suffix);
-        keys.mother = joined({surname, given, suffix});
-        keys.motherBirthSurname = birthSurname;
-        keys.motherAsSpouse = joined({surname, key(firstWord(mother.given))});
+        const ParentName named = splitMotherName(record.mother());
+        const std::uint64_t surname = key(named.surname);
+        const std::uint64_t given = key(named.given);
+        const std::uint64_t birthSurname = key(named.birthSurname);
+        mother = joined({surname, given, key(named.suffix)});
+        keys.motherBirthSurname = static_cast<std::uint32_t>(birthSurname);
+        keys.motherAsSpouse = static_cast<std::uint32_t>(joined({surname, key(firstWord(named.given))}));
         keys.motherOwn = birthSurname && given ? joined({birthSurname, given}) : 0;
     }
+    keys.couple = father || mother ? mix(mix(father) ^ mother) : 0;
     const std::uint64_t last = key(record.lastName());
     const std::uint64_t first = key(record.firstName());
     keys.own = last && first ? joined({last, first}) : 0;
@@ -109,7 +120,52 @@ FamilyKeys keysOf(const BirthRecord& record, Folder& folder)
     return keys;
 }
 
+bool equalIgnoringAsciiCase(std::string_view a, std::string_view b)
+{
+    return std::ranges::equal(a, b, [](char x, char y) { return std::tolower(x) == std::tolower(y); });
+}
+
+// The words of `text`, which blanks part.
+std::vector<std::string_view> wordsOf(std::string_view text)
+{
+    std::vector<std::string_view> words;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find(' ', start), text.size());
+        words.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return words;
+}
+
 } // namespace
+
+std::vector<std::uint64_t> ownNameVariants(const BirthRecord& child, bool mother, const NameFolding& folding)
+{
+    const ParentName named = mother ? splitMotherName(child.mother()) : splitParentName(child.father());
+    const std::string_view first = firstWord(named.given);
+    const std::string_view rest = named.given.substr(first.size());
+    const std::uint64_t surname =
+        keyOf(mother ? named.birthSurname : named.surname, child.encoding(), folding);
+    std::vector<std::uint64_t> variants;
+    if (surname == 0 || first.empty())
+        return variants;
+    for (const std::string_view row : kFirstNameVariantTable) {
+        const std::vector<std::string_view> forms = wordsOf(row);
+        if (std::ranges::none_of(forms,
+                                 [&](std::string_view form) { return equalIgnoringAsciiCase(form, first); }))
+            continue;
+        for (const std::string_view form : forms) {
+            if (equalIgnoringAsciiCase(form, first))
+                continue;
+            const std::uint64_t given = keyOf(std::string(form).append(rest), child.encoding(), folding);
+            variants.push_back(joined({surname, given}));
+        }
+    }
+    std::ranges::sort(variants);
+    const auto [end, last] = std::ranges::unique(variants);
+    variants.erase(end, last);
+    return variants;
+}
 
 Sex sexOf(std::string_view written)
 {
@@ -120,11 +176,6 @@ Sex sexOf(std::string_view written)
     if (written[0] == 'M' || written[0] == 'm')
         return Sex::Male;
     return Sex::Unknown;
-}
-
-std::uint64_t FamilyKeys::couple() const
-{
-    return mix(father) ^ mother;
 }
 
 std::vector<FamilyKeys> familyKeysOf(std::span<const BirthRecord* const> records, const std::string& locale,

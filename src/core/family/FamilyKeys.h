@@ -29,25 +29,32 @@ enum class Sex : std::uint8_t { Unknown, Female, Male };
 Sex sexOf(std::string_view written);
 
 struct FamilyKeys {
-    std::uint64_t father = 0;
-    std::uint64_t mother = 0;
-    std::uint64_t motherBirthSurname = 0;
-    // The other parent as a spouse: the surname and the first given name, as the
-    // register writes "Mary" for "Mary Ann" now and then.
-    std::uint64_t fatherAsSpouse = 0;
-    std::uint64_t motherAsSpouse = 0;
+    std::uint64_t couple = 0;    // father's and mother's names; 0 when neither is named
     std::uint64_t fatherOwn = 0; // surname and given names, as the father's own birth gives them
     std::uint64_t motherOwn = 0; // birth surname and given names; 0 without a birth surname
     std::uint64_t own = 0;       // the record's own last and first names; 0 when either is missing
+    std::uint32_t motherBirthSurname = 0;
+    // The other parent as a spouse: the surname and the first given name, as the
+    // register writes "Mary" for "Mary Ann" now and then.
+    std::uint32_t fatherAsSpouse = 0;
+    std::uint32_t motherAsSpouse = 0;
     std::uint32_t colour = 0;
     std::uint32_t residence = 0;
     std::uint32_t birthPlace = 0;
     BirthDay born;
     Sex sex = Sex::Unknown;
 
-    std::uint64_t couple() const;
-    bool hasParents() const { return father != 0 || mother != 0; }
+    bool hasParents() const { return couple != 0; }
 };
+
+class NameFolding;
+
+// The own names a parent of `child` may have been born with where the register
+// writes their first given name in another form the finder knows ("Wm" or "Will" for
+// "William"), each as fatherOwn or motherOwn gives a name; none for a name the
+// first-name variants do not hold.
+//   father "Smith, Wm Henry" -> the keys of Smith | William Henry, Smith | Will Henry, ...
+std::vector<std::uint64_t> ownNameVariants(const BirthRecord& child, bool mother, const NameFolding& folding);
 
 // The keys of each record, on every core the caller's arena offers; empty once
 // `stop` is requested.

@@ -11,7 +11,7 @@ struct Open {
     BirthDay first;
     BirthDay last;
     std::uint32_t residence = 0;
-    std::uint64_t motherBirthSurname = 0;
+    std::uint32_t motherBirthSurname = 0;
     std::uint32_t births = 0;
 };
 

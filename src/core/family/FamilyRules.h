@@ -44,7 +44,7 @@ inline constexpr std::int32_t kMaxBirthGap = 15 * kDaysPerYear + 4;
 struct CoupleBirth {
     BirthDay born;
     std::uint32_t residence = 0;          // folded, 0 when not given
-    std::uint64_t motherBirthSurname = 0; // folded, 0 when not given
+    std::uint32_t motherBirthSurname = 0; // folded, 0 when not given
 };
 
 // The family (0, 1, ...) of each of `births`, which come in birth order, undated last.

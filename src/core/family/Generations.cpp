@@ -36,7 +36,7 @@ std::vector<CoupleEntry> coupleEntries(const std::vector<FamilyKeys>& keys)
     for (std::uint32_t record = 0; record < keys.size(); ++record) {
         const FamilyKeys& key = keys[record];
         if (key.hasParents())
-            entries.push_back({key.couple(), key.born.known() ? key.born.day : INT32_MAX, record});
+            entries.push_back({key.couple, key.born.known() ? key.born.day : INT32_MAX, record});
     }
     tbb::parallel_sort(entries.begin(), entries.end());
     return entries;
@@ -117,7 +117,7 @@ Generations::Generations(std::span<const BirthRecord* const> records, const std:
                                   members.children[next[familyInCouple[i]]++] = entries[i].record;
                           }
                       });
-    const std::vector<FamilyParents> parents = linkParents(keys, members, stop);
+    const std::vector<FamilyParents> parents = linkParents(records, keys, members, locale, stop);
     if (stop.stop_requested())
         return;
 

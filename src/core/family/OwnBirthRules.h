@@ -8,6 +8,11 @@
 // are written, is the family's:
 //   a mother kMinParentAge to kMaxMotherAge years, and at most kMaxMotherAgeAtLastBirth
 //   at its last; a father kMinParentAge to kMaxFatherAge.
+// A father whose name as written fits no record may be found by another form of his
+// first given name that the finder knows ("Wm", "Will" for William); a mother is not,
+// as the familiar forms of women's names (Ann, Anna, Nancy; Betsy, Eliza, Elizabeth)
+// stand for names of their own as often: on the generated books they link about as
+// many mothers wrongly as rightly.
 // Where several may be, those born at the family's residence or birth place, or
 // living there, are kept, if any are; the parent is linked when one alone is left,
 // and otherwise none is, each kept as a possible record. A record is the parent of

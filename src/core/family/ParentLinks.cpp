@@ -1,6 +1,7 @@
 #include "core/family/ParentLinks.h"
 
 #include <tbb/blocked_range.h>
+#include <tbb/enumerable_thread_specific.h>
 #include <tbb/parallel_for.h>
 #include <tbb/parallel_sort.h>
 
@@ -8,6 +9,7 @@
 #include <utility>
 
 #include "core/family/OwnBirthRules.h"
+#include "core/people/NameFolding.h"
 
 namespace birth {
 
@@ -39,8 +41,10 @@ bool writtenAlike(std::uint32_t a, std::uint32_t b)
 
 class Linker {
   public:
-    Linker(const std::vector<FamilyKeys>& keys, const FamilyMembers& families)
-        : m_keys(keys), m_families(families), m_own(ownIndexOf(keys))
+    Linker(std::span<const BirthRecord* const> records, const std::vector<FamilyKeys>& keys,
+           const FamilyMembers& families, const std::string& locale)
+        : m_records(records), m_keys(keys), m_families(families), m_own(ownIndexOf(keys)),
+          m_foldings([&locale] { return NameFolding(locale); })
     {
     }
 
@@ -54,9 +58,10 @@ class Linker {
         const auto withBirthSurname = std::ranges::find_if(
             children, [this](std::uint32_t child) { return m_keys[child].motherOwn != 0; });
         FamilyParents parents;
-        parents.father = ownBirth(ParentRole::Father, first.fatherOwn, children);
+        parents.father = ownBirth(ParentRole::Father, first.fatherOwn, children.front(), children);
         if (withBirthSurname != children.end())
-            parents.mother = ownBirth(ParentRole::Mother, m_keys[*withBirthSurname].motherOwn, children);
+            parents.mother = ownBirth(ParentRole::Mother, m_keys[*withBirthSurname].motherOwn,
+                                      *withBirthSurname, children);
         return parents;
     }
 
@@ -74,10 +79,34 @@ class Linker {
     }
 
   private:
-    ParentLink ownBirth(ParentRole role, std::uint64_t name, std::span<const std::uint32_t> children) const
+    // The parent's own birth by the name `named` gives, or, where no record fits it, by
+    // the other forms of its first given name.
+    ParentLink ownBirth(ParentRole role, std::uint64_t name, std::uint32_t named,
+                        std::span<const std::uint32_t> children) const
     {
         if (name == 0)
             return {};
+        std::vector<std::uint32_t> fitting = fittingBirths(role, name, children);
+        if (fitting.empty() && role == ParentRole::Father) {
+            for (const std::uint64_t variant :
+                 ownNameVariants(*m_records[named], role == ParentRole::Mother, m_foldings.local())) {
+                const std::vector<std::uint32_t> more = fittingBirths(role, variant, children);
+                fitting.insert(fitting.end(), more.begin(), more.end());
+            }
+        }
+        if (fitting.size() > 1)
+            keepAtFamilyPlaces(fitting, children);
+        ParentLink link;
+        if (fitting.size() == 1)
+            link.record = fitting.front();
+        else
+            link.possible = std::move(fitting);
+        return link;
+    }
+
+    std::vector<std::uint32_t> fittingBirths(ParentRole role, std::uint64_t name,
+                                             std::span<const std::uint32_t> children) const
+    {
         const FamilyKeys& first = m_keys[children.front()];
         const auto lastDated =
             std::ranges::find_if(children.rbegin(), children.rend(),
@@ -94,14 +123,7 @@ class Linker {
                 std::ranges::find(children, entry->second) == children.end())
                 fitting.push_back(entry->second);
         }
-        if (fitting.size() > 1)
-            keepAtFamilyPlaces(fitting, children);
-        ParentLink link;
-        if (fitting.size() == 1)
-            link.record = fitting.front();
-        else
-            link.possible = std::move(fitting);
-        return link;
+        return fitting;
     }
 
     // Keeps in `fitting` those born or living where the family's children were, when any are.
@@ -125,9 +147,11 @@ class Linker {
             fitting = std::move(there);
     }
 
+    std::span<const BirthRecord* const> m_records;
     const std::vector<FamilyKeys>& m_keys;
     const FamilyMembers& m_families;
     const OwnIndex m_own;
+    mutable tbb::enumerable_thread_specific<NameFolding> m_foldings;
 };
 
 // One parent's link to a family.
@@ -155,13 +179,16 @@ class SharedParents {
     void settle()
     {
         const std::vector<Use> uses = linkedUses();
-        std::vector<Use> lost;
-        for (const Use& use : uses) {
-            if (losesTo(use, uses))
-                lost.push_back(use);
-        }
-        for (const Use& use : lost) {
-            ParentLink& link = linkOf(use);
+        std::vector<char> lost(uses.size(), 0);
+        tbb::parallel_for(tbb::blocked_range<std::size_t>(0, uses.size(), 1024),
+                          [&](const tbb::blocked_range<std::size_t>& part) {
+                              for (std::size_t i = part.begin(); i != part.end(); ++i)
+                                  lost[i] = static_cast<char>(losesTo(uses[i], uses));
+                          });
+        for (std::size_t i = 0; i < uses.size(); ++i) {
+            if (!lost[i])
+                continue;
+            ParentLink& link = linkOf(uses[i]);
             link.possible.assign(1, link.record);
             link.record = ParentLink::kNone;
         }
@@ -173,32 +200,42 @@ class SharedParents {
     void narrowPossible()
     {
         const std::vector<Use> uses = linkedUses();
-        for (std::uint32_t family = 0; family < m_parents.size(); ++family) {
-            for (const bool mother : {false, true}) {
-                ParentLink& link = mother ? m_parents[family].mother : m_parents[family].father;
-                if (link.possible.size() < 2)
-                    continue;
-                std::vector<std::uint32_t> free;
-                std::ranges::copy_if(link.possible, std::back_inserter(free), [&](std::uint32_t record) {
-                    return !losesTo({record, family, mother}, uses);
-                });
-                if (free.size() > 1) {
-                    std::vector<std::uint32_t> unmarried;
-                    std::ranges::copy_if(free, std::back_inserter(unmarried), [&](std::uint32_t record) {
-                        return !marriedElsewhere({record, family, mother}, uses);
-                    });
-                    if (unmarried.size() == 1)
-                        free = std::move(unmarried);
+        tbb::parallel_for(
+            tbb::blocked_range<std::uint32_t>(0, static_cast<std::uint32_t>(m_parents.size()), 256),
+            [&](const tbb::blocked_range<std::uint32_t>& part) {
+                for (std::uint32_t family = part.begin(); family != part.end(); ++family) {
+                    narrow(m_parents[family].father, {0, family, false}, uses);
+                    narrow(m_parents[family].mother, {0, family, true}, uses);
                 }
-                if (free.size() == 1) {
-                    link.record = free.front();
-                    link.possible.clear();
-                }
-            }
-        }
+            });
     }
 
   private:
+    // `parent` the family and role, its record aside.
+    void narrow(ParentLink& link, Use parent, const std::vector<Use>& uses) const
+    {
+        if (link.possible.size() < 2)
+            return;
+        const auto withRecord = [parent](std::uint32_t record) {
+            return Use{record, parent.family, parent.mother};
+        };
+        std::vector<std::uint32_t> free;
+        std::ranges::copy_if(link.possible, std::back_inserter(free),
+                             [&](std::uint32_t record) { return !losesTo(withRecord(record), uses); });
+        if (free.size() > 1) {
+            std::vector<std::uint32_t> unmarried;
+            std::ranges::copy_if(free, std::back_inserter(unmarried), [&](std::uint32_t record) {
+                return !marriedElsewhere(withRecord(record), uses);
+            });
+            if (unmarried.size() == 1)
+                free = std::move(unmarried);
+        }
+        if (free.size() == 1) {
+            link.record = free.front();
+            link.possible.clear();
+        }
+    }
+
     std::vector<Use> linkedUses() const
     {
         std::vector<Use> uses;
@@ -208,7 +245,7 @@ class SharedParents {
             if (m_parents[family].mother.record != ParentLink::kNone)
                 uses.push_back({m_parents[family].mother.record, family, true});
         }
-        std::ranges::sort(uses);
+        tbb::parallel_sort(uses.begin(), uses.end());
         return uses;
     }
 
@@ -275,10 +312,11 @@ class SharedParents {
 
 } // namespace
 
-std::vector<FamilyParents> linkParents(const std::vector<FamilyKeys>& keys, const FamilyMembers& families,
-                                       std::stop_token stop)
+std::vector<FamilyParents> linkParents(std::span<const BirthRecord* const> records,
+                                       const std::vector<FamilyKeys>& keys, const FamilyMembers& families,
+                                       const std::string& locale, std::stop_token stop)
 {
-    const Linker linker(keys, families);
+    const Linker linker(records, keys, families, locale);
     std::vector<FamilyParents> parents(families.count());
     tbb::parallel_for(tbb::blocked_range<std::size_t>(0, families.count(), 256),
                       [&](const tbb::blocked_range<std::size_t>& part) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 #include <stop_token>
+#include <string>
 #include <vector>
 
 #include "core/family/FamilyKeys.h"
@@ -34,8 +35,10 @@ struct FamilyParents {
     ParentLink mother;
 };
 
-// On every core the caller's arena offers; part made once `stop` is requested.
-std::vector<FamilyParents> linkParents(const std::vector<FamilyKeys>& keys, const FamilyMembers& families,
-                                       std::stop_token stop);
+// `keys` those of `records`; `locale` as for NameFolding. On every core the caller's
+// arena offers; part made once `stop` is requested.
+std::vector<FamilyParents> linkParents(std::span<const BirthRecord* const> records,
+                                       const std::vector<FamilyKeys>& keys, const FamilyMembers& families,
+                                       const std::string& locale, std::stop_token stop);
 
 } // namespace birth
