@@ -1561,6 +1561,10 @@ This transcription is offered free of charge for personal genealogical research,
         <source>Records from the Overview</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1; below them in grey, %2 to other couples of the same names</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>birth::FolderOpener</name>
@@ -1617,6 +1621,14 @@ This transcription is offered free of charge for personal genealogical research,
     </message>
     <message>
         <source>Book/Page/Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parents of the same names, another couple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>parents of the same names, another couple</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

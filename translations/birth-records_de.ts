@@ -1576,6 +1576,10 @@ Diese Transkription wird für die private Familienforschung kostenlos angeboten 
         <source>Records from the Overview</source>
         <translation>Einträge aus der Übersicht</translation>
     </message>
+    <message>
+        <source>%1; below them in grey, %2 to other couples of the same names</source>
+        <translation>%1; darunter grau %2 von anderen Paaren gleichen Namens</translation>
+    </message>
 </context>
 <context>
     <name>birth::FolderOpener</name>
@@ -1633,6 +1637,14 @@ Diese Transkription wird für die private Familienforschung kostenlos angeboten 
     <message>
         <source>Book/Page/Line</source>
         <translation>Buch/Seite/Zeile</translation>
+    </message>
+    <message>
+        <source>Parents of the same names, another couple</source>
+        <translation>Eltern gleichen Namens, ein anderes Paar</translation>
+    </message>
+    <message>
+        <source>parents of the same names, another couple</source>
+        <translation>Eltern gleichen Namens, ein anderes Paar</translation>
     </message>
 </context>
 <context>

@@ -1576,6 +1576,10 @@ Cette transcription est offerte gratuitement pour la recherche généalogique pe
         <source>Records from the Overview</source>
         <translation>Actes de la vue d’ensemble</translation>
     </message>
+    <message>
+        <source>%1; below them in grey, %2 to other couples of the same names</source>
+        <translation>%1 ; en dessous, en gris, %2 d’autres couples de mêmes noms</translation>
+    </message>
 </context>
 <context>
     <name>birth::FolderOpener</name>
@@ -1633,6 +1637,14 @@ Cette transcription est offerte gratuitement pour la recherche généalogique pe
     <message>
         <source>Book/Page/Line</source>
         <translation>Livre/page/ligne</translation>
+    </message>
+    <message>
+        <source>Parents of the same names, another couple</source>
+        <translation>Parents de mêmes noms, un autre couple</translation>
+    </message>
+    <message>
+        <source>parents of the same names, another couple</source>
+        <translation>parents de mêmes noms, un autre couple</translation>
     </message>
 </context>
 <context>

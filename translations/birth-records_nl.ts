@@ -1576,6 +1576,10 @@ Deze transcriptie wordt gratis aangeboden voor persoonlijk genealogisch onderzoe
         <source>Records from the Overview</source>
         <translation>Inschrijvingen uit het overzicht</translation>
     </message>
+    <message>
+        <source>%1; below them in grey, %2 to other couples of the same names</source>
+        <translation>%1; daaronder in grijs %2 van andere paren met dezelfde namen</translation>
+    </message>
 </context>
 <context>
     <name>birth::FolderOpener</name>
@@ -1633,6 +1637,14 @@ Deze transcriptie wordt gratis aangeboden voor persoonlijk genealogisch onderzoe
     <message>
         <source>Book/Page/Line</source>
         <translation>Boek/pagina/regel</translation>
+    </message>
+    <message>
+        <source>Parents of the same names, another couple</source>
+        <translation>Ouders met dezelfde namen, een ander paar</translation>
+    </message>
+    <message>
+        <source>parents of the same names, another couple</source>
+        <translation>ouders met dezelfde namen, een ander paar</translation>
     </message>
 </context>
 <context>

@@ -252,31 +252,39 @@ void FindPanel::showNameMatches(std::vector<const BirthRecord*> records)
         setHeading(tr("%1 records").arg(locale().toString(static_cast<qulonglong>(count))));
 }
 
-void FindPanel::showBirths(ParentsBirths parentsBirths, const BirthRecord& shown)
+void FindPanel::showBirths(ParentsBirths births, const BirthRecord& shown)
 {
-    std::vector<const BirthRecord*> births = std::move(parentsBirths.family);
-    births.insert(births.end(), parentsBirths.sameNames.begin(), parentsBirths.sameNames.end());
     // The fields say what is listed: no search of a name stands above a list of births.
     clearFieldsQuietly();
     setWindowTitle(tr("Other Births to These Parents"));
-    if (m_showsBirths && sameRecords(births, listedRecords())) {
+    std::vector<const BirthRecord*> all = births.family;
+    all.insert(all.end(), births.sameNames.begin(), births.sameNames.end());
+    if (m_showsBirths && sameRecords(all, listedRecords())) {
         // A sister or brother of the list shown: the same list, in the order the user chose.
         markShownRecord(shown);
         return;
     }
     m_showsBirths = true;
-    if (births.empty()) {
-        setHeading(tr("Both parents of the record shown are unknown."));
-    } else {
-        setHeading(tr("Births to %1 and %2: %3")
-                       .arg(parentText(shown.father(), shown.encoding(), tr("an unknown father")),
-                            parentText(shown.mother(), shown.encoding(), tr("an unknown mother")),
-                            locale().toString(static_cast<qulonglong>(births.size()))));
-    }
-    m_model->setRecords(std::move(births), FoundColumn::BirthDate, &shown);
+    setHeading(birthsHeading(births, shown));
+    m_model->setRecords(std::move(births.family), FoundColumn::BirthDate, &shown,
+                        std::move(births.sameNames));
     showSortOrder();
     widenColumnsToRows();
     selectMarkedRow();
+}
+
+QString FindPanel::birthsHeading(const ParentsBirths& births, const BirthRecord& shown) const
+{
+    if (births.empty())
+        return tr("Both parents of the record shown are unknown.");
+    const QString family = tr("Births to %1 and %2: %3")
+                               .arg(parentText(shown.father(), shown.encoding(), tr("an unknown father")),
+                                    parentText(shown.mother(), shown.encoding(), tr("an unknown mother")),
+                                    locale().toString(static_cast<qulonglong>(births.family.size())));
+    if (births.sameNames.empty())
+        return family;
+    return tr("%1; below them in grey, %2 to other couples of the same names")
+        .arg(family, locale().toString(static_cast<qulonglong>(births.sameNames.size())));
 }
 
 void FindPanel::showListed(const QString& heading, std::vector<const BirthRecord*> records)

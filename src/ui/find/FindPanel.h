@@ -54,7 +54,8 @@ class FindPanel : public QDockWidget {
     void openForList();
 
     void showNameMatches(std::vector<const BirthRecord*> records);
-    // The births to the parents of `shown`, which is marked among them.
+    // The births to the parents of `shown`, which is marked among them: its family's,
+    // then, greyed below them, those to other couples of the same names.
     void showBirths(ParentsBirths births, const BirthRecord& shown);
     // Records the register overview lists for a bar or a row, under `heading`; they
     // come in book order.
@@ -103,6 +104,7 @@ class FindPanel : public QDockWidget {
     void selectRow(int row);
     void clearFieldsQuietly();
     void setHeading(const QString& text);
+    QString birthsHeading(const ParentsBirths& births, const BirthRecord& shown) const;
     PeopleQuery query() const;
     bool isAnyFieldFilled() const;
     void showSortOrder();

@@ -1,6 +1,8 @@
 #include "ui/find/FoundRecordsModel.h"
 
 #include <QFont>
+#include <QGuiApplication>
+#include <QPalette>
 #include <algorithm>
 #include <utility>
 
@@ -20,10 +22,11 @@ FoundRecordsModel::FoundRecordsModel(MonthNames monthNames, const Collation& col
 }
 
 void FoundRecordsModel::setRecords(std::vector<const BirthRecord*> records, FoundColumn givenOrder,
-                                   const BirthRecord* marked)
+                                   const BirthRecord* marked, std::vector<const BirthRecord*> apart)
 {
     beginResetModel();
     m_given = std::move(records);
+    m_givenApart = std::move(apart);
     if (givenOrder != m_givenOrder) {
         m_givenOrder = givenOrder;
         m_sortColumn = givenOrder;
@@ -55,6 +58,9 @@ Qt::SortOrder FoundRecordsModel::sortOrder() const
 void FoundRecordsModel::applyOrder()
 {
     m_records = sortFound(m_given, m_givenOrder, m_sortColumn, m_direction, m_collation);
+    const std::vector<const BirthRecord*> apart =
+        sortFound(m_givenApart, m_givenOrder, m_sortColumn, m_direction, m_collation);
+    m_records.insert(m_records.end(), apart.begin(), apart.end());
 }
 
 const BirthRecord* FoundRecordsModel::recordAt(int row) const
@@ -104,8 +110,18 @@ QVariant FoundRecordsModel::data(const QModelIndex& index, int role) const
             return bold;
         }
         return {};
+    case Qt::ForegroundRole:
+        if (isApart(index.row()))
+            return QGuiApplication::palette().brush(QPalette::PlaceholderText);
+        return {};
+    case Qt::ToolTipRole:
+        if (isApart(index.row()))
+            return tr("Parents of the same names, another couple");
+        return {};
     case Qt::AccessibleDescriptionRole:
-        return marked ? tr("the record shown") : QVariant();
+        if (marked)
+            return tr("the record shown");
+        return isApart(index.row()) ? tr("parents of the same names, another couple") : QVariant();
     default:
         return {};
     }

@@ -5,6 +5,8 @@
 // is replaced at once. One record may be marked (in bold): the record shown. A view
 // sorts the rows by a column (FoundOrder); a list keeps the order last chosen while
 // the lists given come in the same order, and another kind of list starts in its own.
+// Records set apart (the births to other couples of the same names) come below the
+// others whatever the order, greyed, each group sorted alike.
 
 #include <QAbstractTableModel>
 #include <vector>
@@ -26,9 +28,9 @@ class FoundRecordsModel : public QAbstractTableModel {
     // `collation` is the pick lists' and must outlive the model.
     FoundRecordsModel(MonthNames monthNames, const Collation& collation, QObject* parent);
 
-    // `records` come in the order of `givenOrder`.
+    // `records` and `apart` come in the order of `givenOrder`.
     void setRecords(std::vector<const BirthRecord*> records, FoundColumn givenOrder,
-                    const BirthRecord* marked = nullptr);
+                    const BirthRecord* marked = nullptr, std::vector<const BirthRecord*> apart = {});
     // The records as the list shows them, top to bottom.
     const std::vector<const BirthRecord*>& records() const { return m_records; }
     const BirthRecord* recordAt(int row) const;
@@ -38,6 +40,8 @@ class FoundRecordsModel : public QAbstractTableModel {
     void setMarked(const BirthRecord* marked);
     // The row of the marked record; -1 when none is marked.
     int markedRow() const;
+    // Whether the row shows a record set apart.
+    bool isApart(int row) const { return row >= static_cast<int>(m_given.size()) && row < rowCount(); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -53,6 +57,7 @@ class FoundRecordsModel : public QAbstractTableModel {
     const MonthNames m_monthNames;
     const Collation& m_collation;
     std::vector<const BirthRecord*> m_given;
+    std::vector<const BirthRecord*> m_givenApart;
     FoundColumn m_givenOrder = FoundColumn::Name;
     FoundColumn m_sortColumn = FoundColumn::Name;
     SortDirection m_direction = SortDirection::Ascending;

@@ -328,6 +328,42 @@ TEST(FindPanel, AnotherFolderOpenedStartsThePanelOver)
     EXPECT_EQ(find.recordAt(0), window.session().records().ref(1)) << "a record of the folder now open";
 }
 
+// Two couples of one name, sixty years apart: the shown record's own family first,
+// then the other's, greyed below it whichever column sorts the list.
+TEST(FindPanel, BirthsToAnotherCoupleOfTheSameNamesComeBelowTheFamilyGreyed)
+{
+    WindowFixture fixture(
+        QByteArrayLiteral(
+            "001,1,Reed,Amos,M,W,\"John Reed\",\"Mary Reed\",Hill,\"\",May,1,1800,Hill,\"\",\"\"\n"
+            "001,2,Reed,Zoe,F,W,\"John Reed\",\"Mary Reed\",Hill,\"\",May,1,1802,Hill,\"\",\"\"\n"
+            "001,3,Reed,Bea,F,W,\"John Reed\",\"Mary Reed\",Hill,\"\",May,1,1860,Hill,\"\",\"\"\n"
+            "001,4,Reed,Cal,M,W,\"John Reed\",\"Mary Reed\",Hill,\"\",May,1,1862,Hill,\"\",\"\"\n"),
+        std::nullopt);
+    MainWindow& window = fixture.window();
+    const PanelControls find(window);
+    ASSERT_TRUE(find.complete());
+    window.showRecordAt(1); // Reed, Bea of 1860, in name order
+    ASSERT_EQ(fixture.controls().firstNameValue->text(), QStringLiteral("Bea"));
+    find.otherBirthsAction->trigger();
+    EXPECT_EQ(find.heading->text(),
+              QStringLiteral("Births to Reed, John and Reed, Mary: 2; below them in grey, 2 "
+                             "to other couples of the same names"));
+    const auto greyed = [&find](int row) {
+        return find.list->model()->index(row, 0).data(Qt::ForegroundRole).isValid();
+    };
+    EXPECT_EQ(find.names(), (QStringList{QStringLiteral("Reed, Bea"), QStringLiteral("Reed, Cal"),
+                                         QStringLiteral("Reed, Amos"), QStringLiteral("Reed, Zoe")}));
+    EXPECT_EQ((std::vector<bool>{greyed(0), greyed(1), greyed(2), greyed(3)}),
+              (std::vector<bool>{false, false, true, true}));
+    find.list->header()->setSortIndicator(FoundRecordsModel::NameColumn, Qt::DescendingOrder);
+    EXPECT_EQ(find.names(), (QStringList{QStringLiteral("Reed, Cal"), QStringLiteral("Reed, Bea"),
+                                         QStringLiteral("Reed, Zoe"), QStringLiteral("Reed, Amos")}));
+    EXPECT_EQ((std::vector<bool>{greyed(0), greyed(1), greyed(2), greyed(3)}),
+              (std::vector<bool>{false, false, true, true}));
+    EXPECT_EQ(find.list->model()->index(2, 0).data(Qt::AccessibleDescriptionRole).toString(),
+              QStringLiteral("parents of the same names, another couple"));
+}
+
 TEST(FindPanel, BirthsToTheSameParentsFollowTheRecordShown)
 {
     WindowFixture fixture(familyBook(), std::nullopt);
