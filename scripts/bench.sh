@@ -6,7 +6,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-rel"
 (cd "$root" && cmake --preset release >/dev/null)
-cmake --build "$build" --target load_bench sort_bench search_bench find_bench people_find_bench export_bench startup-probe make-books birth-records >/dev/null
+cmake --build "$build" --target load_bench sort_bench search_bench find_bench people_find_bench export_bench population_bench startup-probe make-books birth-records >/dev/null
 
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
@@ -31,6 +31,7 @@ medians search_bench >>"$scratch/figures"
 medians find_bench >>"$scratch/figures"
 medians people_find_bench >>"$scratch/figures"
 medians export_bench >>"$scratch/figures"
+medians population_bench >>"$scratch/figures"
 # The name re-sort against std::sort once more, the two run back to back: in the
 # full run minutes lie between them, and a shared machine changes speed meanwhile.
 medians sort_bench '^(FastResort/0|StdSortOfNameKeys)$' pair: >>"$scratch/figures"
@@ -116,6 +117,7 @@ findAgainstSort() {
 }
 # The exports on 2 cores, against reading and splitting the pair on as many.
 runner="${twoCores[*]}" medians export_bench . two: >>"$scratch/figures"
+runner="${twoCores[*]}" medians population_bench . two: >>"$scratch/figures"
 runner="${twoCores[*]}" medians load_bench '^BM_ReadAndSplit$' two: >>"$scratch/figures"
 gedcomPeakTwo=$(runner="${twoCores[*]}" exportPeak BM_ExportGedcomCityPair)
 csvPeakTwo=$(runner="${twoCores[*]}" exportPeak BM_ExportCsvCityPair)
@@ -247,6 +249,16 @@ TEXT
     echo "| $label export with generations, the county's pair (ms; x read and split) | $pair ($(ratio "$pair" "$genSplit") x) | $pairTwo ($(ratio "$pairTwo" "$genSplitTwo") x) | at most $target x |"
     echo "| $label export with generations, a million lines (ms; x read and split) | $city ($(ratio "$city" "$genCitySplit") x) | $cityTwo ($(ratio "$cityTwo" "$genCitySplitTwo") x) | at most $target x |"
     echo "| Peak memory above the loaded register, million-line $label export with generations | $peak MB | $peakTwo MB | at most 20 MB |"
+  done
+  echo
+  echo "The county of generations that \`make-books --generations\` makes, on one thread, against the register of families it makes without:"
+  echo
+  echo "| What | Every core | 2 cores | Target |"
+  echo "|---|---|---|---|"
+  for lines in 65535 1000000; do
+    county=$(figure "BM_MakePopulation/$lines"); countyTwo=$(figure "two:BM_MakePopulation/$lines")
+    plain=$(figure "BM_MakeRegister/$lines"); plainTwo=$(figure "two:BM_MakeRegister/$lines")
+    echo "| The county's $lines entries (ms; x the register of families) | $county ($(ratio "$county" "$plain") x) | $countyTwo ($(ratio "$countyTwo" "$plainTwo") x) | seconds for a million |"
   done
 } >"$root/bench/README.md"
 cat "$root/bench/README.md"
