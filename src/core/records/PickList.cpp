@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <numeric>
 
 #include "core/text/Collation.h"
 
@@ -129,6 +130,34 @@ std::string_view PickList::collationKeyOf(const Entry& entry) const
     if (!entry.collationKey().data())
         entry.setCollationKey(m_keys.keep(m_collation.sortKey(entry.text(), entry.encoding())));
     return entry.collationKey();
+}
+
+// Each incomplete key finds its place among the complete ones, which are the most;
+// where it meets an equal one, the text met first stays.
+void PickList::settleMet(std::vector<Met> complete, std::vector<Met> incomplete)
+{
+    m_entries.clear();
+    m_entries.reserve(complete.size() + incomplete.size());
+    auto next = complete.begin();
+    const auto takeUpTo = [&](std::vector<Met>::iterator end) {
+        for (; next != end; ++next)
+            m_entries.push_back(next->entry);
+    };
+    for (const Met& other : incomplete) {
+        const auto at = std::partition_point(
+            next, complete.end(), [&](const Met& plain) { return compare(plain.entry, other.entry) < 0; });
+        takeUpTo(at);
+        if (at != complete.end() && compare(at->entry, other.entry) == 0) {
+            m_entries.push_back(at->item < other.item ? at->entry : other.entry);
+            ++next;
+        } else {
+            m_entries.push_back(other.entry);
+        }
+    }
+    takeUpTo(complete.end());
+    m_order.resize(m_entries.size());
+    std::iota(m_order.begin(), m_order.end(), 0u);
+    m_settled = true;
 }
 
 void PickLists::settle() const

@@ -14,6 +14,7 @@
 // "Nu\xC3\xB1ez" from a UTF-8 book are one entry, spelt as met first.
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,7 +52,9 @@ class PickList {
     static constexpr std::size_t kLongestText = 4095;
 
   private:
-    // Its texts are kept in the sets and arena below, which never move them. Packed
+    friend class PickListGathering;
+
+    // Its texts are kept in the sets and arenas below, which never move them. Packed
     // into 32 bytes: a city register's parent lists hold hundreds of thousands.
     class Entry {
       public:
@@ -86,6 +89,15 @@ class PickList {
         bool m_complete;
     };
 
+    // An entry with the place of the text that made it among those offered.
+    struct Met {
+        Entry entry;
+        std::uint32_t item;
+    };
+    // Settles the list from entries met in shards: keys unique among each kind, each
+    // kind sorted by its key, the one met first kept where two kinds meet.
+    void settleMet(std::vector<Met> complete, std::vector<Met> incomplete);
+
     const std::vector<std::uint32_t>& settledOrder() const;
     int compare(const Entry& a, const Entry& b) const;
     std::string_view collationKeyOf(const Entry& entry) const;
@@ -95,9 +107,12 @@ class PickList {
     // Exact bytes already offered; the same bytes may be other characters in UTF-8.
     TextSet m_seenTexts;
     TextSet m_seenUtf8Texts;
-    TextSet m_completeKeys;       // complete rank keys of the entries
-    TextSet m_otherKeys;          // collation keys of the entries with incomplete rank keys
-    mutable TextArena m_keys;     // incomplete rank keys, and collation keys made later
+    TextSet m_completeKeys;   // complete rank keys of the entries
+    TextSet m_otherKeys;      // collation keys of the entries with incomplete rank keys
+    mutable TextArena m_keys; // incomplete rank keys, and collation keys made later
+    // A gathering's (PickListGathering.h): a deque never moves them.
+    std::deque<TextSet> m_gatheredKeys;
+    std::deque<TextArena> m_gatheredTexts;
     std::vector<Entry> m_entries; // in the order added
     // Positions in m_entries, in collation order; settled on first read.
     mutable std::vector<std::uint32_t> m_order;

@@ -1,15 +1,18 @@
 #include "core/records/RecordParser.h"
 
 #include <algorithm>
+#include <array>
 #include <bitset>
 #include <optional>
 #include <span>
 
+#include <tbb/parallel_for.h>
 #include <tbb/parallel_invoke.h>
 #include <tbb/parallel_pipeline.h>
 #include <tbb/task_arena.h>
 
 #include "core/records/Conversions.h"
+#include "core/records/PickListGathering.h"
 #include "core/records/RecordWriter.h"
 #include "core/records/Records.h"
 #include "core/text/FieldSplitter.h"
@@ -200,16 +203,21 @@ void noteFinding(LineChecks& checks, std::string_view text, const LineFinding& f
 // that every core gets parts of a rural county's books.
 constexpr std::size_t kPartLines = 4096;
 
-// One part of a book's lines on its way through the parse: its records made on any
-// thread, then their texts added to the lists and its findings noted in book order.
+// The lists of the search boxes, each gathered from the parts in book order.
+enum ListOfPart : std::size_t { kPages, kFathers, kMothers, kPlaces, kResidences, kListsOfPart };
+
+// One part of a book's lines on its way through the parse: its records made and their
+// texts told apart for each list on any thread, then taken into the lists and its
+// findings noted in book order.
 struct LinePart {
     BookText* book = nullptr;
-    LineChecks* checks = nullptr; // its book's, when the parse keeps them
-    std::size_t first = 0;        // the line of the book the part starts at
+    LineChecks* checks = nullptr;  // its book's, when the parse keeps them
+    std::size_t first = 0;         // the line of the book the part starts at
+    std::uint32_t firstRecord = 0; // the number of its first record in the parse
     std::span<BirthRecord> records;
     bool lastOfBook = false;
     // Made by the parse of the part.
-    std::vector<std::uint8_t> pageListed; // whether the line had a page field, however empty
+    std::array<PickListGathering::PartTexts, kListsOfPart> lists;
     std::vector<LineFinding> findings;
     std::bitset<kYearsBelow> years;
 };
@@ -232,6 +240,7 @@ std::vector<LinePart> partsOf(std::vector<BookText>& books, Records& records, st
             part.book = &book;
             part.checks = bookChecks;
             part.first = first;
+            part.firstRecord = static_cast<std::uint32_t>(next);
             part.records = slots.subspan(next, count);
             part.lastOfBook = first + count == book.lines.size();
             next += count;
@@ -263,10 +272,76 @@ class ThreadTexts {
     std::vector<TextArena*> m_arenas;
 };
 
-void parsePart(LinePart& part, TextArena& texts)
+// The gatherings of the lists a parse fills: the pages always, the others for ChoiceLists::All.
+class PartLists {
+  public:
+    PartLists(PickLists& lists, ChoiceLists choices)
+    {
+        m_gatherings[kPages].emplace(lists.pages);
+        if (choices != ChoiceLists::All)
+            return;
+        m_gatherings[kFathers].emplace(lists.fathers);
+        m_gatherings[kMothers].emplace(lists.mothers);
+        m_gatherings[kPlaces].emplace(lists.places);
+        m_gatherings[kResidences].emplace(lists.residences);
+    }
+
+    // The texts of the part's records, each to its list. Only a line with a page
+    // field, however empty, lists a page; the other lists take what is written.
+    void offer(LinePart& part, const std::vector<std::uint8_t>& pageListed) const
+    {
+        for (std::size_t i = 0; i < part.records.size(); ++i) {
+            const BirthRecord& record = part.records[i];
+            const auto item = static_cast<std::uint32_t>(part.firstRecord + i);
+            if (pageListed[i])
+                offer(part, kPages, record.page(), record.encoding(), item);
+            if (!m_gatherings[kFathers])
+                continue;
+            offerWritten(part, kFathers, record.father(), record.encoding(), item);
+            offerWritten(part, kMothers, record.mother(), record.encoding(), item);
+            offerWritten(part, kPlaces, record.birthPlace(), record.encoding(), item);
+            offerWritten(part, kResidences, record.residence(), record.encoding(), item);
+        }
+    }
+
+    // One shard of each list takes the part; the parts come in book order.
+    void take(const LinePart& part, std::size_t shard)
+    {
+        for (std::size_t list = 0; list < kListsOfPart; ++list) {
+            if (m_gatherings[list])
+                m_gatherings[list]->take(part.lists[list], shard);
+        }
+    }
+
+    // Once every part is taken: each list in order, the lists at once.
+    void finish()
+    {
+        tbb::parallel_for(std::size_t{0}, std::size_t{kListsOfPart}, [this](std::size_t list) {
+            if (m_gatherings[list])
+                m_gatherings[list]->finish();
+        });
+    }
+
+  private:
+    void offer(LinePart& part, ListOfPart list, std::string_view text, TextEncoding encoding,
+               std::uint32_t item) const
+    {
+        part.lists[list].add(text, encoding, item);
+    }
+    void offerWritten(LinePart& part, ListOfPart list, std::string_view text, TextEncoding encoding,
+                      std::uint32_t item) const
+    {
+        if (!text.empty())
+            offer(part, list, text, encoding, item);
+    }
+
+    std::array<std::optional<PickListGathering>, kListsOfPart> m_gatherings;
+};
+
+void parsePart(LinePart& part, TextArena& texts, const PartLists& lists)
 {
     RecordFiller filler(*part.book, texts, part.years);
-    part.pageListed.resize(part.records.size());
+    std::vector<std::uint8_t> pageListed(part.records.size());
     LineFields line;
     for (std::size_t i = 0; i < part.records.size(); ++i) {
         const std::string_view text = part.book->lines[part.first + i];
@@ -277,37 +352,11 @@ void parsePart(LinePart& part, TextArena& texts)
                             text.find('\0') != std::string_view::npos,
                             {}};
         part.records[i] = filler.fill(line.fields, finding.found);
-        part.pageListed[i] = !line.fields.empty();
+        pageListed[i] = !line.fields.empty();
         if (part.checks && finding.any())
             part.findings.push_back(finding);
     }
-}
-
-void addIfWritten(PickList& list, std::string_view text, TextEncoding encoding)
-{
-    if (!text.empty())
-        list.add(text, encoding);
-}
-
-// The part's texts go to each list in record order, as one thread would add them,
-// so that every entry keeps the spelling met first.
-template <typename Text> void addToList(const LinePart& part, PickList& list, Text text)
-{
-    for (const BirthRecord& record : part.records)
-        addIfWritten(list, text(record), record.encoding());
-}
-
-void addPagesAndPlaces(const LinePart& part, PickLists& lists, ChoiceLists choices)
-{
-    for (std::size_t i = 0; i < part.records.size(); ++i) {
-        const BirthRecord& record = part.records[i];
-        if (part.pageListed[i])
-            lists.pages.add(record.page(), record.encoding());
-        if (choices == ChoiceLists::All) {
-            addIfWritten(lists.residences, record.residence(), record.encoding());
-            addIfWritten(lists.places, record.birthPlace(), record.encoding());
-        }
-    }
+    lists.offer(part, pageListed);
 }
 
 } // namespace
@@ -328,19 +377,21 @@ void parseRecords(std::vector<BookText>& books, Records& records, PickLists& lis
             return &parts[next++];
         });
     const ThreadTexts texts(records);
+    PartLists partLists(lists, choices);
     const auto parse =
-        tbb::make_filter<LinePart*, LinePart*>(tbb::filter_mode::parallel, [&texts](LinePart* part) {
-            parsePart(*part, texts.ofThisThread());
+        tbb::make_filter<LinePart*, LinePart*>(tbb::filter_mode::parallel, [&](LinePart* part) {
+            parsePart(*part, texts.ofThisThread(), partLists);
             return part;
         });
-    const auto fill = [](PickList& list, std::string_view (BirthRecord::*text)() const) {
-        return tbb::make_filter<LinePart*, LinePart*>(inOrder, [&list, text](LinePart* part) {
-            addToList(*part, list, [text](const BirthRecord& record) { return (record.*text)(); });
+    // Each shard of the lists is a step of its own, so that the shards fill at once,
+    // each from the parts in their order, while later parts are parsed.
+    const auto take = [&partLists](std::size_t shard) {
+        return tbb::make_filter<LinePart*, LinePart*>(inOrder, [&partLists, shard](LinePart* part) {
+            partLists.take(*part, shard);
             return part;
         });
     };
     const auto finish = tbb::make_filter<LinePart*, void>(inOrder, [&](LinePart* part) {
-        addPagesAndPlaces(*part, lists, choices);
         years |= part->years;
         if (part->checks) {
             for (const LineFinding& finding : part->findings)
@@ -350,14 +401,12 @@ void parseRecords(std::vector<BookText>& books, Records& records, PickLists& lis
             part->book->releaseText();
         *part = LinePart{};
     });
-    // Each parent list is filled by a step of its own, so that the lists fill at once,
-    // each from the parts in their order, while later parts are parsed.
-    const std::size_t partsAtOnce = 4 * static_cast<std::size_t>(tbb::this_task_arena::max_concurrency());
-    if (choices == ChoiceLists::All)
-        tbb::parallel_pipeline(partsAtOnce, handOut & parse & fill(lists.fathers, &BirthRecord::father) &
-                                                fill(lists.mothers, &BirthRecord::mother) & finish);
-    else
-        tbb::parallel_pipeline(partsAtOnce, handOut & parse & finish);
+    tbb::filter<LinePart*, LinePart*> takeShards = take(0);
+    for (std::size_t shard = 1; shard < PickListGathering::kShards; ++shard)
+        takeShards = takeShards & take(shard);
+    const std::size_t partsAtOnce = 2 * static_cast<std::size_t>(tbb::this_task_arena::max_concurrency());
+    tbb::parallel_pipeline(partsAtOnce, handOut & parse & takeShards & finish);
+    partLists.finish();
     for (std::size_t year = 0; year < years.size(); ++year) {
         if (years[year])
             addYear(static_cast<std::uint16_t>(year), lists.years);

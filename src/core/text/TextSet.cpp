@@ -26,9 +26,13 @@ using Length = std::uint32_t;
 
 TextSet::Insertion TextSet::insert(std::string_view text)
 {
+    return insert(text, hashOf(text));
+}
+
+TextSet::Insertion TextSet::insert(std::string_view text, std::size_t hash)
+{
     if (2 * (m_count + 1) > m_slots.size())
         grow();
-    const std::size_t hash = hashOf(text);
     const std::size_t mask = m_slots.size() - 1;
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
         Slot& slot = m_slots[i];

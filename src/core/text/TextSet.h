@@ -22,6 +22,8 @@ class TextSet {
     };
 
     Insertion insert(std::string_view text);
+    // The same, with the text's std::hash already at hand.
+    Insertion insert(std::string_view text, std::size_t hash);
     std::size_t size() const { return m_count; }
 
   private:
