@@ -817,6 +817,10 @@ This transcription is offered free of charge for personal genealogical research,
         <source>Why</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1: not checked, as the parents&apos; own births are not linked yet</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OverviewText</name>

@@ -829,6 +829,10 @@ Diese Transkription wird für die private Familienforschung kostenlos angeboten 
         <source>Why</source>
         <translation>Grund</translation>
     </message>
+    <message>
+        <source>%1: not checked, as the parents&apos; own births are not linked yet</source>
+        <translation>%1: nicht geprüft, da die eigenen Geburten der Eltern noch nicht verknüpft sind</translation>
+    </message>
 </context>
 <context>
     <name>OverviewText</name>

@@ -829,6 +829,10 @@ Cette transcription est offerte gratuitement pour la recherche généalogique pe
         <source>Why</source>
         <translation>Motif</translation>
     </message>
+    <message>
+        <source>%1: not checked, as the parents&apos; own births are not linked yet</source>
+        <translation>%1 : non vérifié, car les naissances des parents ne sont pas encore reliées</translation>
+    </message>
 </context>
 <context>
     <name>OverviewText</name>

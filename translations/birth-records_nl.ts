@@ -829,6 +829,10 @@ Deze transcriptie wordt gratis aangeboden voor persoonlijk genealogisch onderzoe
         <source>Why</source>
         <translation>Reden</translation>
     </message>
+    <message>
+        <source>%1: not checked, as the parents&apos; own births are not linked yet</source>
+        <translation>%1: niet gecontroleerd, omdat de eigen geboorten van de ouders nog niet gekoppeld zijn</translation>
+    </message>
 </context>
 <context>
     <name>OverviewText</name>

@@ -7,6 +7,7 @@
 #include "app/StandardStreams.h"
 #include "core/browse/BrowseSession.h"
 #include "core/export/FileStreamBuffer.h"
+#include "core/family/Generations.h"
 #include "core/overview/LinesToCheck.h"
 #include "core/overview/RegisterOverview.h"
 #include "shared/report/OverviewText.h"
@@ -23,8 +24,10 @@ int printReport(ReportFormat format, const QString& folder, int output)
         return reportFailure(*problem);
 
     const RegisterOverview overview = makeRegisterOverview(session.records().order());
+    const Generations generations(session.records().order(), userLocale);
     CheckSettings settings;
     settings.locale = userLocale;
+    settings.generations = &generations;
     const LinesToCheck checks = findLinesToCheck(session.records().order(), settings);
     const std::string text = format == ReportFormat::Csv
                                  ? registerOverviewCsv(overview, checks, locale)

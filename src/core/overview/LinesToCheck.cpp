@@ -14,6 +14,7 @@
 
 #include "core/overview/BookOrder.h"
 #include "core/overview/EntryDates.h"
+#include "core/overview/ParentAges.h"
 #include "core/people/NameFolding.h"
 #include "core/records/BirthRecord.h"
 
@@ -354,14 +355,18 @@ LinesToCheck findLinesToCheck(std::span<const BirthRecord* const> records, const
     result.firstSpanYear = span.first;
     result.lastSpanYear = span.second;
 
-    std::vector<LineToCheck> duplicates, dates, registerDates, firstNames, forms;
+    std::vector<LineToCheck> duplicates, dates, registerDates, firstNames, forms, parentAges;
     tbb::parallel_invoke(
         [&] { findDuplicates(inOrder, entries, folding, duplicates); },
         [&] { findImpossibleDates(inOrder, entries, span, dates); },
         [&] { findRegisterDates(inOrder, entries, settings.lateRegistrationYears, registerDates); },
         [&] { findSexAgainstFirstName(inOrder, entries, firstNames); },
         [&] { findUnusualSexForms(inOrder, forms); });
-    for (const auto* kind : {&duplicates, &dates, &registerDates, &firstNames, &forms})
+    if (settings.generations) {
+        findParentAges(parentLinksOf(*settings.generations), parentAges);
+        result.parentAgesChecked = true;
+    }
+    for (const auto* kind : {&duplicates, &dates, &registerDates, &firstNames, &forms, &parentAges})
         result.lines.insert(result.lines.end(), kind->begin(), kind->end());
 
     // Book order, a line's kinds in the order of CheckKind.

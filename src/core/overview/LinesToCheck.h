@@ -11,8 +11,8 @@
 //   born March 7 1880, registered 4/2/1896       -> RegisteredLate, 16 years
 //   "John", sex F, where 250 of John's 251 entries say M -> SexAgainstFirstName
 //   sex "Mle" where the others say F, M, Female or Male -> UnusualSexForm, 1 entry
-//   a mother born 1870 of a child born 1881 (her own birth found in the register)
-//       -> YoungMother, 11 years
+//   a mother born 1870 of a child born 1881 (her own birth linked in the families)
+//       -> YoungMother, 11 years, `other` her own birth
 //
 // Two entries are of the same child when their last and first names, father and
 // mother fold alike (NameFolding: case, accents, blanks and punctuation aside), the
@@ -40,6 +40,7 @@
 namespace birth {
 
 class BirthRecord;
+class Generations;
 
 enum class CheckKind : std::uint8_t {
     LikelyDuplicate,
@@ -84,6 +85,9 @@ struct CheckSettings {
     int lateRegistrationYears = 5;
     // ICU or POSIX locale name of the folding that compares names.
     std::string locale = "en_US";
+    // The register's families, built from the same records, whose links to the parents'
+    // own births give the parents' ages (ParentAges.h); none: the ages are not checked.
+    const Generations* generations = nullptr;
 };
 
 struct LinesToCheck {
@@ -93,6 +97,8 @@ struct LinesToCheck {
     // The span of birth years the register holds; 0 and 0 without any.
     int firstSpanYear = 0;
     int lastSpanYear = 0;
+    // Whether the parents' ages were checked: the settings gave the families.
+    bool parentAgesChecked = false;
 
     std::uint32_t count(CheckKind kind) const { return counts[static_cast<std::size_t>(kind)]; }
 };

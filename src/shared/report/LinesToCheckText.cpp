@@ -34,6 +34,11 @@ QString fieldOf(const BirthRecord& record, std::string_view text)
     return fromRecordText(text, record.encoding());
 }
 
+bool isParentAge(CheckKind kind)
+{
+    return kind == CheckKind::YoungMother || kind == CheckKind::OldMother || kind == CheckKind::YoungFather;
+}
+
 QString parentAge(const LineToCheck& line, const QLocale& locale)
 {
     const QString age = locale.toString(line.count);
@@ -120,6 +125,12 @@ QStringList linesToCheckSection(const LinesToCheck& checks, const QLocale& local
     for (std::size_t kind = 0; kind < kCheckKindCount; ++kind) {
         const auto checkKind = static_cast<CheckKind>(kind);
         const std::uint32_t count = checks.count(checkKind);
+        if (isParentAge(checkKind) && !checks.parentAgesChecked) {
+            lines.append(
+                LinesToCheckText::tr("%1: not checked, as the parents' own births are not linked yet")
+                    .arg(checkKindName(checkKind)));
+            continue;
+        }
         if (count == 0) {
             lines.append(LinesToCheckText::tr("%1: none").arg(checkKindName(checkKind)));
             continue;

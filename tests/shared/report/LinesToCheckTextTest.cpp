@@ -80,6 +80,7 @@ TEST(LinesToCheckTextTest, ListsEachKindWithItsCountAndItsLinesAsTextAndCsv)
     checks.counts[static_cast<std::size_t>(CheckKind::LikelyDuplicate)] = 1;
     checks.counts[static_cast<std::size_t>(CheckKind::ImpossibleBirthDate)] = 1;
     checks.counts[static_cast<std::size_t>(CheckKind::UnusualSexForm)] = 2;
+    checks.parentAgesChecked = true;
 
     EXPECT_EQ(
         linesToCheckSection(checks, kEnglish, 1),

@@ -106,9 +106,12 @@ TEST(OverviewTextTest, ReportsTheTablesOfTheRegisterThenOfEachBook)
             QStringLiteral("Registered years after the birth: none"),
             QStringLiteral("Sex against the first name: none"),
             QStringLiteral("Sex in a form the register does not otherwise use: none"),
-            QStringLiteral("Mother younger than 14: none"),
-            QStringLiteral("Mother older than 55: none"),
-            QStringLiteral("Father younger than 14: none"),
+            QStringLiteral(
+                "Mother younger than 14: not checked, as the parents' own births are not linked yet"),
+            QStringLiteral(
+                "Mother older than 55: not checked, as the parents' own births are not linked yet"),
+            QStringLiteral(
+                "Father younger than 14: not checked, as the parents' own births are not linked yet"),
             QString(),
         }));
 }
