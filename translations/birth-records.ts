@@ -304,6 +304,14 @@ This transcription is offered free of charge for personal genealogical research,
         <source>Values longer than their field is laid out for (kept whole)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Lines to check: being counted…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lines to check</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1227,6 +1235,10 @@ This transcription is offered free of charge for personal genealogical research,
     </message>
     <message>
         <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lines to check: not counted, as memory ran out.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -316,6 +316,14 @@ Diese Transkription wird für die private Familienforschung kostenlos angeboten 
         <source>Values longer than their field is laid out for (kept whole)</source>
         <translation>Werte, länger als ihr Feld vorsieht (vollständig behalten)</translation>
     </message>
+    <message>
+        <source>Lines to check: being counted…</source>
+        <translation>Zu prüfende Zeilen: werden gezählt…</translation>
+    </message>
+    <message>
+        <source>Lines to check</source>
+        <translation>Zu prüfende Zeilen</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1240,6 +1248,10 @@ Diese Transkription wird für die private Familienforschung kostenlos angeboten 
     <message>
         <source>&amp;Copy</source>
         <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Lines to check: not counted, as memory ran out.</source>
+        <translation>Zu prüfende Zeilen: nicht gezählt, der Speicher reichte nicht.</translation>
     </message>
 </context>
 <context>

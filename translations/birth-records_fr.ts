@@ -316,6 +316,14 @@ Cette transcription est offerte gratuitement pour la recherche généalogique pe
         <source>Values longer than their field is laid out for (kept whole)</source>
         <translation>Valeurs plus longues que leur champ ne le prévoit (gardées entières)</translation>
     </message>
+    <message>
+        <source>Lines to check: being counted…</source>
+        <translation>Lignes à vérifier : comptage en cours…</translation>
+    </message>
+    <message>
+        <source>Lines to check</source>
+        <translation>Lignes à vérifier</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1240,6 +1248,10 @@ Cette transcription est offerte gratuitement pour la recherche généalogique pe
     <message>
         <source>&amp;Copy</source>
         <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Lines to check: not counted, as memory ran out.</source>
+        <translation>Lignes à vérifier : non comptées, la mémoire a manqué.</translation>
     </message>
 </context>
 <context>

@@ -316,6 +316,14 @@ Deze transcriptie wordt gratis aangeboden voor persoonlijk genealogisch onderzoe
         <source>Values longer than their field is laid out for (kept whole)</source>
         <translation>Waarden langer dan hun veld voorziet (volledig bewaard)</translation>
     </message>
+    <message>
+        <source>Lines to check: being counted…</source>
+        <translation>Te controleren regels: worden geteld…</translation>
+    </message>
+    <message>
+        <source>Lines to check</source>
+        <translation>Te controleren regels</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1240,6 +1248,10 @@ Deze transcriptie wordt gratis aangeboden voor persoonlijk genealogisch onderzoe
     <message>
         <source>&amp;Copy</source>
         <translation>&amp;Kopiëren</translation>
+    </message>
+    <message>
+        <source>Lines to check: not counted, as memory ran out.</source>
+        <translation>Te controleren regels: niet geteld, het geheugen raakte op.</translation>
     </message>
 </context>
 <context>

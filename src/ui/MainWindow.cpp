@@ -358,6 +358,8 @@ void MainWindow::forgetRecords()
     showPrintList({});
     m_findPanel->startOver();
     m_overviewPanel->forgetRecords();
+    if (m_bookReportWindow)
+        m_bookReportWindow->forgetRecords();
 }
 
 // The window as a start in the folder just opened leaves it: name order, the letter
@@ -375,7 +377,7 @@ void MainWindow::startOver()
     m_findPanel->showExamplesFrom(m_session.shownRecord());
     m_overviewPanel->followFolder(m_session.records(), folder(), QLocale::system().name().toStdString());
     if (m_bookReportWindow)
-        m_bookReportWindow->setReport(bookReportText(m_session.bookReport(), m_locale));
+        followFolderInBookReport();
     // Lines that are not records, or a book cut short, are told at once, without a
     // box to answer: the report that lists them opens beside the window.
     if (!bookWarnings(m_session.bookReport(), m_locale).isEmpty())
@@ -690,9 +692,21 @@ BookReportWindow& MainWindow::bookReportWindow()
 {
     if (!m_bookReportWindow) {
         m_bookReportWindow = new BookReportWindow(this);
-        m_bookReportWindow->setReport(bookReportText(m_session.bookReport(), m_locale));
+        followFolderInBookReport();
     }
     return *m_bookReportWindow;
+}
+
+// The families go into the lines to check where they are built by now.
+void MainWindow::followFolderInBookReport()
+{
+    m_bookReportWindow->setReport(bookReportText(m_session.bookReport(), m_locale));
+    if (!m_session.isOpen())
+        return;
+    m_bookReportWindow->checkLines(
+        m_session.records(),
+        {.locale = QLocale::system().name().toStdString(),
+         .generations = m_session.generationsReady() ? &m_session.generations() : nullptr});
 }
 
 void MainWindow::showBookReport()

@@ -143,6 +143,7 @@ class MainWindow : public QMainWindow {
     // The register's title and the books' range of years.
     void showRegisterTitle();
     // Made on first use, holding the report of the books open.
+    void followFolderInBookReport();
     BookReportWindow& bookReportWindow();
     // The print list's count, and its entries where they are shown.
     void showPrintList(const std::vector<const BirthRecord*>& entries);

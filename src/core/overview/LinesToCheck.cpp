@@ -195,30 +195,41 @@ void findDuplicates(Span inOrder, const std::vector<Entry>& entries, const NameF
         lines.push_back({CheckKind::LikelyDuplicate, inOrder[second], inOrder[first]});
 }
 
-// The run of years holding most entries with no kSpanGapYears years in a row empty.
+// From the first to the last run of years holding at least one in kSpanShare of the
+// entries, a run ending where kSpanGapYears years in a row have none; the run of most
+// entries where none holds as many.
 std::pair<int, int> spanOfYears(const std::vector<Entry>& entries)
 {
     std::map<int, std::uint32_t> perYear;
-    for (const Entry& entry : entries)
-        if (entry.year)
+    std::uint64_t dated = 0;
+    for (const Entry& entry : entries) {
+        if (entry.year) {
             ++perYear[*entry.year];
-    std::pair<int, int> best{0, 0};
-    std::uint64_t bestCount = 0;
-    for (auto run = perYear.begin(); run != perYear.end();) {
-        auto last = run;
-        std::uint64_t count = run->second;
-        for (auto next = std::next(run); next != perYear.end() && next->first - last->first <= kSpanGapYears;
-             ++next) {
-            last = next;
-            count += next->second;
+            ++dated;
         }
-        if (count > bestCount) {
-            bestCount = count;
-            best = {run->first, last->first};
-        }
-        run = std::next(last);
     }
-    return best;
+    struct Run {
+        int first;
+        int last;
+        std::uint64_t entries;
+    };
+    std::vector<Run> runs;
+    for (const auto& [year, count] : perYear) {
+        if (runs.empty() || year - runs.back().last > kSpanGapYears)
+            runs.push_back({year, year, 0});
+        runs.back().last = year;
+        runs.back().entries += count;
+    }
+    std::optional<std::pair<int, int>> span;
+    for (const Run& run : runs) {
+        if (run.entries * kSpanShare >= dated)
+            span = std::pair(span ? span->first : run.first, run.last);
+    }
+    if (!span && !runs.empty()) {
+        const Run& most = *std::ranges::max_element(runs, {}, &Run::entries);
+        span = std::pair(most.first, most.last);
+    }
+    return span.value_or(std::pair(0, 0));
 }
 
 void findImpossibleDates(Span inOrder, const std::vector<Entry>& entries, std::pair<int, int> span,

@@ -17,9 +17,10 @@
 // Two entries are of the same child when their last and first names, father and
 // mother fold alike (NameFolding: case, accents, blanks and punctuation aside), the
 // first name is written, and their birth dates are the same text or whole dates at
-// most kNearBirthDays apart. The register's span is the run of birth years holding
-// most entries in which no kSpanGapYears years in a row lack one; a whole birth year
-// outside it cannot be. A register date "M/D/YYYY" is compared with a whole birth
+// most kNearBirthDays apart. The register's birth years fall into runs, each ending where
+// more than kSpanGapYears years in a row have no entry; its span runs from the first to
+// the last run holding at least one in kSpanShare of the entries of a readable year,
+// and a whole birth year outside it cannot be. A register date "M/D/YYYY" is compared with a whole birth
 // date. A first name is its first word, folded; it contradicts a sex when at least
 // kFirstNameEntries of its entries have a sex and at least kUsualShare of them the
 // other one. A sex form is the text as written; the register does not otherwise use
@@ -59,6 +60,7 @@ inline constexpr int kOldestMother = 55;
 
 inline constexpr int kNearBirthDays = 3;
 inline constexpr int kSpanGapYears = 10;
+inline constexpr std::uint64_t kSpanShare = 100;
 inline constexpr std::uint32_t kFirstNameEntries = 10;
 inline constexpr double kUsualShare = 0.95;
 inline constexpr std::uint32_t kRareFormShare = 500;

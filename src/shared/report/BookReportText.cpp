@@ -6,6 +6,7 @@
 #include <array>
 
 #include "shared/files/FileNames.h"
+#include "shared/report/LinesToCheckText.h"
 #include "shared/text/BookFailureText.h"
 #include "shared/text/RecordText.h"
 
@@ -201,6 +202,15 @@ QString bookReportText(const BookReport& report, const QLocale& locale)
     if (!book2Found)
         lines.append(BookReportText::tr("Book 2: there is no file velmora2.vlm in the folder."));
     return lines.join(QLatin1Char('\n')).trimmed() + QLatin1Char('\n');
+}
+
+QString bookReportChecksText(const LinesToCheck* checks, const QLocale& locale)
+{
+    if (!checks)
+        return BookReportText::tr("Lines to check: being counted\u2026") + QLatin1Char('\n');
+    QStringList lines{BookReportText::tr("Lines to check")};
+    lines << linesToCheckSection(*checks, locale, kListedLines);
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
 } // namespace birth

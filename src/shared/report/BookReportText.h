@@ -17,11 +17,21 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/overview/LinesToCheck.h"
 #include "core/records/BookReport.h"
 
 namespace birth {
 
 QString bookReportText(const BookReport& report, const QLocale& locale);
+
+// What the Book Report ends with: the lines to check of the whole register, each kind
+// with its count and its first kListedLines lines, each line with its book, page, line,
+// text and why; while `checks` is none, that they are being counted.
+//   Lines to check
+//   Likely duplicates: 1
+//     Book 1, page 003, line 12: Hale, Ann; F; March 07 1880; Hale, Tom; Hale, May
+//       The same child as book 1, page 002, line 4
+QString bookReportChecksText(const LinesToCheck* checks, const QLocale& locale);
 
 // One sentence for each book read that has lines of another number of fields than a
 // record, or that was cut short while it was read; none for a book without either.

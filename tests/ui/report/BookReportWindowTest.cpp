@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 #include "WindowFixture.h"
@@ -50,6 +51,37 @@ TEST(BookReportWindowTest, StaysOpenBesideTheWindowWithTextToSelectAndCopy)
     controlNamed<QPushButton>(*report, "closeReportButton")->click();
     EXPECT_FALSE(report->isVisible());
     EXPECT_TRUE(window.isVisible());
+}
+
+TEST(BookReportWindowTest, EndsWithTheLinesToCheckOnceTheyAreCounted)
+{
+    const QByteArray twice =
+        "003,1,Hale,Ann,F,W,\"Tom Hale\",\"May Hale\",Oak,,April,31,1880,Oak,5/9/1880,\"\"\r\n"
+        "003,2,Hale,Ann,F,W,\"Tom Hale\",\"May Hale\",Oak,,May,2,1880,Oak,5/9/1880,\"\"\r\n"
+        "003,3,Hale,Ann,F,W,\"Tom Hale\",\"May Hale\",Oak,,May,3,1880,Oak,5/9/1880,\"\"\r\n";
+    WindowFixture fixture(smallBook1() + twice, smallBook2());
+    MainWindow& window = fixture.window();
+    controlNamed<QAction>(window, "bookReportAction")->trigger();
+    BookReportWindow* report = window.findChild<BookReportWindow*>();
+    ASSERT_NE(report, nullptr);
+    QSignalSpy checked(report, &BookReportWindow::linesChecked);
+    ASSERT_TRUE(report->report().endsWith(QStringLiteral("\nLines to check: being counted\u2026\n")) ||
+                checked.count() == 1)
+        << report->report().toStdString();
+    ASSERT_TRUE(checked.count() == 1 || checked.wait());
+
+    const QString text = report->report();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Books read from "))) << "the books first";
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("\nLines to check\nLikely duplicates: 1\n"
+                                     "  Book 1, page 003, line 3: Hale, Ann; F; May 03 1880; Hale, Tom; "
+                                     "Hale, May; 5/9/1880\n"
+                                     "    The same child as book 1, page 003, line 2\n"
+                                     "Birth dates that cannot be: 1\n"
+                                     "  Book 1, page 003, line 1: Hale, Ann; F; April 31 1880; Hale, Tom; "
+                                     "Hale, May; 5/9/1880\n"
+                                     "    The month has no such day\n")))
+        << text.toStdString();
 }
 
 } // namespace
