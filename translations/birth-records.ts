@@ -1258,85 +1258,6 @@ This transcription is offered free of charge for personal genealogical research,
     </message>
 </context>
 <context>
-    <name>birth::CheckTexts</name>
-    <message>
-        <source>Likely duplicates</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Birth dates that cannot be</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Registered before the birth</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Registered late</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sex against the first name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sex in an unusual form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mother younger than 14</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mother older than 55</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Father younger than 14</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>book %1, page %2, line %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The same child as %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The same child twice</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The month has no such day</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Outside the register&apos;s years %1 to %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Registered %L1 years after the birth</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%L1 of the %L2 entries of this first name have the other sex</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A form only %L1 entries of the register use</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mother %L1 years old at the birth; her own birth: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Father %L1 years old at the birth; his own birth: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>birth::ExportDialog</name>
     <message>
         <source>Export</source>
@@ -1694,14 +1615,6 @@ This transcription is offered free of charge for personal genealogical research,
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Born</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Why</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1723,6 +1636,10 @@ This transcription is offered free of charge for personal genealogical research,
     </message>
     <message>
         <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1270,85 +1270,6 @@ Diese Transkription wird für die private Familienforschung kostenlos angeboten 
     </message>
 </context>
 <context>
-    <name>birth::CheckTexts</name>
-    <message>
-        <source>Likely duplicates</source>
-        <translation>Wahrscheinliche Doppeleinträge</translation>
-    </message>
-    <message>
-        <source>Birth dates that cannot be</source>
-        <translation>Unmögliche Geburtsdaten</translation>
-    </message>
-    <message>
-        <source>Registered before the birth</source>
-        <translation>Vor der Geburt eingetragen</translation>
-    </message>
-    <message>
-        <source>Registered late</source>
-        <translation>Spät eingetragen</translation>
-    </message>
-    <message>
-        <source>Sex against the first name</source>
-        <translation>Geschlecht passt nicht zum Vornamen</translation>
-    </message>
-    <message>
-        <source>Sex in an unusual form</source>
-        <translation>Geschlecht in ungewohnter Form</translation>
-    </message>
-    <message>
-        <source>Mother younger than 14</source>
-        <translation>Mutter jünger als 14</translation>
-    </message>
-    <message>
-        <source>Mother older than 55</source>
-        <translation>Mutter älter als 55</translation>
-    </message>
-    <message>
-        <source>Father younger than 14</source>
-        <translation>Vater jünger als 14</translation>
-    </message>
-    <message>
-        <source>book %1, page %2, line %3</source>
-        <translation>Buch %1, Seite %2, Zeile %3</translation>
-    </message>
-    <message>
-        <source>The same child as %1</source>
-        <translation>Dasselbe Kind wie %1</translation>
-    </message>
-    <message>
-        <source>The same child twice</source>
-        <translation>Dasselbe Kind zweimal</translation>
-    </message>
-    <message>
-        <source>The month has no such day</source>
-        <translation>Diesen Tag hat der Monat nicht</translation>
-    </message>
-    <message>
-        <source>Outside the register&apos;s years %1 to %2</source>
-        <translation>Außerhalb der Jahre %1 bis %2 des Registers</translation>
-    </message>
-    <message>
-        <source>Registered %L1 years after the birth</source>
-        <translation>%L1 Jahre nach der Geburt eingetragen</translation>
-    </message>
-    <message>
-        <source>%L1 of the %L2 entries of this first name have the other sex</source>
-        <translation>%L1 der %L2 Einträge dieses Vornamens haben das andere Geschlecht</translation>
-    </message>
-    <message>
-        <source>A form only %L1 entries of the register use</source>
-        <translation>Eine Form, die nur %L1 Einträge des Registers haben</translation>
-    </message>
-    <message>
-        <source>Mother %L1 years old at the birth; her own birth: %2</source>
-        <translation>Mutter bei der Geburt %L1 Jahre alt; ihre eigene Geburt: %2</translation>
-    </message>
-    <message>
-        <source>Father %L1 years old at the birth; his own birth: %2</source>
-        <translation>Vater bei der Geburt %L1 Jahre alt; seine eigene Geburt: %2</translation>
-    </message>
-</context>
-<context>
     <name>birth::ExportDialog</name>
     <message>
         <source>Export</source>
@@ -1709,14 +1630,6 @@ Diese Transkription wird für die private Familienforschung kostenlos angeboten 
         <translation>Zeile</translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Born</source>
-        <translation>Geboren</translation>
-    </message>
-    <message>
         <source>Why</source>
         <translation>Grund</translation>
     </message>
@@ -1739,6 +1652,10 @@ Diese Transkription wird für die private Familienforschung kostenlos angeboten 
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
     </message>
 </context>
 <context>

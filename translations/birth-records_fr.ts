@@ -1270,85 +1270,6 @@ Cette transcription est offerte gratuitement pour la recherche généalogique pe
     </message>
 </context>
 <context>
-    <name>birth::CheckTexts</name>
-    <message>
-        <source>Likely duplicates</source>
-        <translation>Doublons probables</translation>
-    </message>
-    <message>
-        <source>Birth dates that cannot be</source>
-        <translation>Dates de naissance impossibles</translation>
-    </message>
-    <message>
-        <source>Registered before the birth</source>
-        <translation>Enregistré avant la naissance</translation>
-    </message>
-    <message>
-        <source>Registered late</source>
-        <translation>Enregistré tardivement</translation>
-    </message>
-    <message>
-        <source>Sex against the first name</source>
-        <translation>Sexe contraire au prénom</translation>
-    </message>
-    <message>
-        <source>Sex in an unusual form</source>
-        <translation>Sexe sous une forme inhabituelle</translation>
-    </message>
-    <message>
-        <source>Mother younger than 14</source>
-        <translation>Mère de moins de 14 ans</translation>
-    </message>
-    <message>
-        <source>Mother older than 55</source>
-        <translation>Mère de plus de 55 ans</translation>
-    </message>
-    <message>
-        <source>Father younger than 14</source>
-        <translation>Père de moins de 14 ans</translation>
-    </message>
-    <message>
-        <source>book %1, page %2, line %3</source>
-        <translation>livre %1, page %2, ligne %3</translation>
-    </message>
-    <message>
-        <source>The same child as %1</source>
-        <translation>Le même enfant que %1</translation>
-    </message>
-    <message>
-        <source>The same child twice</source>
-        <translation>Le même enfant deux fois</translation>
-    </message>
-    <message>
-        <source>The month has no such day</source>
-        <translation>Le mois n’a pas ce jour</translation>
-    </message>
-    <message>
-        <source>Outside the register&apos;s years %1 to %2</source>
-        <translation>Hors des années %1 à %2 du registre</translation>
-    </message>
-    <message>
-        <source>Registered %L1 years after the birth</source>
-        <translation>Enregistré %L1 ans après la naissance</translation>
-    </message>
-    <message>
-        <source>%L1 of the %L2 entries of this first name have the other sex</source>
-        <translation>%L1 des %L2 actes de ce prénom ont l’autre sexe</translation>
-    </message>
-    <message>
-        <source>A form only %L1 entries of the register use</source>
-        <translation>Une forme que seuls %L1 actes du registre emploient</translation>
-    </message>
-    <message>
-        <source>Mother %L1 years old at the birth; her own birth: %2</source>
-        <translation>Mère âgée de %L1 ans à la naissance ; sa propre naissance : %2</translation>
-    </message>
-    <message>
-        <source>Father %L1 years old at the birth; his own birth: %2</source>
-        <translation>Père âgé de %L1 ans à la naissance ; sa propre naissance : %2</translation>
-    </message>
-</context>
-<context>
     <name>birth::ExportDialog</name>
     <message>
         <source>Export</source>
@@ -1709,14 +1630,6 @@ Cette transcription est offerte gratuitement pour la recherche généalogique pe
         <translation>Ligne</translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation>Nom</translation>
-    </message>
-    <message>
-        <source>Born</source>
-        <translation>Né le</translation>
-    </message>
-    <message>
         <source>Why</source>
         <translation>Motif</translation>
     </message>
@@ -1739,6 +1652,10 @@ Cette transcription est offerte gratuitement pour la recherche généalogique pe
     <message>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
     </message>
 </context>
 <context>

@@ -1270,85 +1270,6 @@ Deze transcriptie wordt gratis aangeboden voor persoonlijk genealogisch onderzoe
     </message>
 </context>
 <context>
-    <name>birth::CheckTexts</name>
-    <message>
-        <source>Likely duplicates</source>
-        <translation>Waarschijnlijke dubbele inschrijvingen</translation>
-    </message>
-    <message>
-        <source>Birth dates that cannot be</source>
-        <translation>Onmogelijke geboortedata</translation>
-    </message>
-    <message>
-        <source>Registered before the birth</source>
-        <translation>Ingeschreven vóór de geboorte</translation>
-    </message>
-    <message>
-        <source>Registered late</source>
-        <translation>Laat ingeschreven</translation>
-    </message>
-    <message>
-        <source>Sex against the first name</source>
-        <translation>Geslacht strijdig met de voornaam</translation>
-    </message>
-    <message>
-        <source>Sex in an unusual form</source>
-        <translation>Geslacht in een ongewone vorm</translation>
-    </message>
-    <message>
-        <source>Mother younger than 14</source>
-        <translation>Moeder jonger dan 14</translation>
-    </message>
-    <message>
-        <source>Mother older than 55</source>
-        <translation>Moeder ouder dan 55</translation>
-    </message>
-    <message>
-        <source>Father younger than 14</source>
-        <translation>Vader jonger dan 14</translation>
-    </message>
-    <message>
-        <source>book %1, page %2, line %3</source>
-        <translation>boek %1, pagina %2, regel %3</translation>
-    </message>
-    <message>
-        <source>The same child as %1</source>
-        <translation>Hetzelfde kind als %1</translation>
-    </message>
-    <message>
-        <source>The same child twice</source>
-        <translation>Hetzelfde kind twee keer</translation>
-    </message>
-    <message>
-        <source>The month has no such day</source>
-        <translation>De maand heeft die dag niet</translation>
-    </message>
-    <message>
-        <source>Outside the register&apos;s years %1 to %2</source>
-        <translation>Buiten de jaren %1 tot %2 van het register</translation>
-    </message>
-    <message>
-        <source>Registered %L1 years after the birth</source>
-        <translation>%L1 jaar na de geboorte ingeschreven</translation>
-    </message>
-    <message>
-        <source>%L1 of the %L2 entries of this first name have the other sex</source>
-        <translation>%L1 van de %L2 inschrijvingen met deze voornaam hebben het andere geslacht</translation>
-    </message>
-    <message>
-        <source>A form only %L1 entries of the register use</source>
-        <translation>Een vorm die maar %L1 inschrijvingen van het register gebruiken</translation>
-    </message>
-    <message>
-        <source>Mother %L1 years old at the birth; her own birth: %2</source>
-        <translation>Moeder %L1 jaar oud bij de geboorte; haar eigen geboorte: %2</translation>
-    </message>
-    <message>
-        <source>Father %L1 years old at the birth; his own birth: %2</source>
-        <translation>Vader %L1 jaar oud bij de geboorte; zijn eigen geboorte: %2</translation>
-    </message>
-</context>
-<context>
     <name>birth::ExportDialog</name>
     <message>
         <source>Export</source>
@@ -1709,14 +1630,6 @@ Deze transcriptie wordt gratis aangeboden voor persoonlijk genealogisch onderzoe
         <translation>Regel</translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation>Naam</translation>
-    </message>
-    <message>
-        <source>Born</source>
-        <translation>Geboren</translation>
-    </message>
-    <message>
         <source>Why</source>
         <translation>Reden</translation>
     </message>
@@ -1739,6 +1652,10 @@ Deze transcriptie wordt gratis aangeboden voor persoonlijk genealogisch onderzoe
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
     </message>
 </context>
 <context>

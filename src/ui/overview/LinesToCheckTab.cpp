@@ -10,9 +10,8 @@
 #include <utility>
 
 #include "core/records/BirthRecord.h"
-#include "shared/text/DisplayText.h"
+#include "shared/report/LinesToCheckText.h"
 #include "shared/text/RecordText.h"
-#include "ui/overview/CheckTexts.h"
 #include "ui/overview/OverviewTable.h"
 #include "ui/widgets/Dialogs.h"
 
@@ -20,28 +19,7 @@ namespace birth {
 
 namespace {
 
-enum Column {
-    KindColumn,
-    BookColumn,
-    PageColumn,
-    LineColumn,
-    NameColumn,
-    BornColumn,
-    WhyColumn,
-    ColumnCount
-};
-
-// A spreadsheet would run a cell beginning so as a formula: behind an apostrophe it is text.
-QString csvField(QString value)
-{
-    static const QString kFormulaStarts = QStringLiteral("=+-@\t\r");
-    const bool guarded = !value.isEmpty() && kFormulaStarts.contains(value.front());
-    if (!guarded && !value.contains(QLatin1Char(',')) && !value.contains(QLatin1Char('"')) &&
-        !value.contains(QLatin1Char('\n')) && !value.contains(QLatin1Char('\r')))
-        return value;
-    value.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + (guarded ? QStringLiteral("'") : QString()) + value + QLatin1Char('"');
-}
+enum Column { KindColumn, BookColumn, PageColumn, LineColumn, TextColumn, WhyColumn, ColumnCount };
 
 } // namespace
 
@@ -90,7 +68,7 @@ const QAbstractItemModel& LinesToCheckTab::lines() const
 
 QString LinesToCheckTab::kindCount(std::size_t kind) const
 {
-    return tr("%1: %L2").arg(CheckTexts::kindName(static_cast<CheckKind>(kind))).arg(m_counts[kind]);
+    return tr("%1: %L2").arg(checkKindName(static_cast<CheckKind>(kind))).arg(m_counts[kind]);
 }
 
 QStringList LinesToCheckTab::kindCounts() const
@@ -126,8 +104,7 @@ void LinesToCheckTab::listLines()
             if (kindShown(line.kind) && (!m_book || line.record->book() == *m_book))
                 m_listed.push_back(&line);
     std::vector<OverviewTableModel::Column> columns;
-    const QStringList headings = {tr("Kind"), tr("Book"), tr("Page"), tr("Line"),
-                                  tr("Name"), tr("Born"), tr("Why")};
+    const QStringList headings = {tr("Kind"), tr("Book"), tr("Page"), tr("Line"), tr("Text"), tr("Why")};
     for (int column = 0; column < ColumnCount; ++column)
         columns.push_back({headings[column], [this, column](int row) -> QVariant {
                                return cellOf(*m_listed[static_cast<std::size_t>(row)], column);
@@ -141,20 +118,17 @@ QString LinesToCheckTab::cellOf(const LineToCheck& line, int column) const
     const BirthRecord& record = *line.record;
     switch (column) {
     case KindColumn:
-        return CheckTexts::kindName(line.kind);
+        return checkKindName(line.kind);
     case BookColumn:
         return fromRecordText(record.book(), record.encoding());
     case PageColumn:
         return fromRecordText(record.page(), record.encoding());
     case LineColumn:
         return fromRecordText(record.line(), record.encoding());
-    case NameColumn:
-        return fromRecordText(record.lastName(), record.encoding()) + QStringLiteral(", ") +
-               fromRecordText(record.firstName(), record.encoding());
-    case BornColumn:
-        return shownBirthDate(record.keptBirthDate(), m_monthNames);
+    case TextColumn:
+        return entryText(record, m_monthNames);
     case WhyColumn:
-        return CheckTexts::reasonOf(line, *m_checks);
+        return reasonOf(line, *m_checks, locale());
     default:
         return {};
     }
@@ -165,21 +139,16 @@ void LinesToCheckTab::chooseLine(int row)
     emit recordChosen(m_listed[static_cast<std::size_t>(row)]->record);
 }
 
-// UTF-8 behind a byte-order mark, CR LF after each row, as the export's CSV is.
-QString LinesToCheckTab::csvText() const
+// The lines listed, as the command line's report writes them, behind a byte-order
+// mark for a spreadsheet, as the export's CSV is.
+QByteArray LinesToCheckTab::csvText() const
 {
-    QStringList rows;
-    QStringList fields;
-    for (int column = 0; column < ColumnCount; ++column)
-        fields << csvField(m_table->table().headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
-    rows << fields.join(QLatin1Char(','));
-    for (const LineToCheck* line : m_listed) {
-        fields.clear();
-        for (int column = 0; column < ColumnCount; ++column)
-            fields << csvField(cellOf(*line, column));
-        rows << fields.join(QLatin1Char(','));
-    }
-    return QChar(0xFEFF) + rows.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    LinesToCheck listed;
+    listed.firstSpanYear = m_checks->firstSpanYear;
+    listed.lastSpanYear = m_checks->lastSpanYear;
+    for (const LineToCheck* line : m_listed)
+        listed.lines.push_back(*line);
+    return QByteArrayLiteral("\xEF\xBB\xBF") + QByteArray::fromStdString(linesToCheckCsv(listed, locale()));
 }
 
 void LinesToCheckTab::saveAsCsv()
@@ -190,7 +159,7 @@ void LinesToCheckTab::saveAsCsv()
     if (!path)
         return;
     QSaveFile file(*path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(csvText().toUtf8()) < 0 || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(csvText()) < 0 || !file.commit())
         m_dialogs.showError(this, tr("The lines to check could not be saved."),
                             tr("%1: %2").arg(QDir::toNativeSeparators(*path), file.errorString()));
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The lines to check: each kind with its count, which a tick shows or hides, above
-// the lines of the kinds shown, each with its book, page, line, entry and why it is
+// the lines of the kinds shown, each with its book, page, line, text and why it is
 // listed. A click on a line shows its record; the lines shown save as CSV.
 
 #include <QWidget>
@@ -52,7 +52,7 @@ class LinesToCheckTab : public QWidget {
     bool kindShown(CheckKind kind) const;
     QString kindCount(std::size_t kind) const;
     QString cellOf(const LineToCheck& line, int column) const;
-    QString csvText() const;
+    QByteArray csvText() const;
 
     Dialogs& m_dialogs;
     const MonthNames m_monthNames;

@@ -220,10 +220,12 @@ TEST(OverviewPanel, AHiddenKindLeavesTheListAndTheListSavesAsCsv)
     overview.saveChecksButton->click();
     QFile written(csv);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    EXPECT_EQ(written.readAll(),
-              QByteArrayLiteral("\xEF\xBB\xBFKind,Book,Page,Line,Name,Born,Why\r\n"
-                                "Birth dates that cannot be,1,001,4,\"Marsh, Fay\",February 30 "
-                                "1872,The month has no such day\r\n"));
+    // The kinds shown, as the command line's report writes them, behind a byte-order mark.
+    EXPECT_EQ(
+        written.readAll(),
+        QByteArrayLiteral("\xEF\xBB\xBFKind,Book,Page,Line,Text,Why\r\n"
+                          "Birth dates that cannot be,1,001,4,\"Marsh, Fay; F; February 30 1872; Marsh, Ed; "
+                          "Marsh, Ida; 3/9/1872\",The month has no such day\r\n"));
     overview.saveChecksButton->click();
     EXPECT_EQ(fixture.dialogs.texts(QStringLiteral("error")),
               QStringList{QStringLiteral("The lines to check could not be saved.")});
