@@ -81,12 +81,17 @@ void addTimeline(QChart& chart, const BarChartData& data, const Palette& colors)
     auto* labels = new QCategoryAxis;
     labels->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     const int step = labelStep(count);
+    // A label closer than two thirds of a step to the unplaced bar's would run into it.
+    const bool unplacedLast = count > 0 && data.bars.back().kind == BarKind::Unplaced;
+    const auto crowdsUnplaced = [&](std::size_t i) {
+        return unplacedLast && i + 1 < count && 3 * (count - 1 - i) < 2 * static_cast<std::size_t>(step);
+    };
     for (std::size_t i = 0; i < count; ++i) {
         const ChartBar& bar = data.bars[i];
         const auto kind = static_cast<std::size_t>(bar.kind);
         sets[kind]->replace(static_cast<qsizetype>(i), bar.kind == BarKind::Gap ? height : bar.value);
         used[kind] = true;
-        if (bar.kind == BarKind::Unplaced || i % static_cast<std::size_t>(step) == 0)
+        if (bar.kind == BarKind::Unplaced || (i % static_cast<std::size_t>(step) == 0 && !crowdsUnplaced(i)))
             labels->append(bar.label, static_cast<qreal>(i));
     }
     auto* series = new QStackedBarSeries;
@@ -96,6 +101,8 @@ void addTimeline(QChart& chart, const BarChartData& data, const Palette& colors)
     chart.addSeries(series);
     labels->setRange(-0.5, static_cast<qreal>(count) - 0.5);
     labels->setGridLineVisible(false);
+    // The steps leave each year's label its room.
+    labels->setTruncateLabels(false);
     chart.addAxis(labels, Qt::AlignBottom);
     series->attachAxis(labels);
     chart.addAxis(counts, Qt::AlignLeft);

@@ -19,7 +19,8 @@ namespace birth {
 
 namespace {
 
-enum Column { KindColumn, BookColumn, PageColumn, LineColumn, TextColumn, WhyColumn, ColumnCount };
+// Where the line stands first, and what it holds last, as the longest.
+enum Column { BookColumn, PageColumn, LineColumn, KindColumn, WhyColumn, TextColumn, ColumnCount };
 
 } // namespace
 
@@ -104,7 +105,7 @@ void LinesToCheckTab::listLines()
             if (kindShown(line.kind) && (!m_book || line.record->book() == *m_book))
                 m_listed.push_back(&line);
     std::vector<OverviewTableModel::Column> columns;
-    const QStringList headings = {tr("Kind"), tr("Book"), tr("Page"), tr("Line"), tr("Text"), tr("Why")};
+    const QStringList headings = {tr("Book"), tr("Page"), tr("Line"), tr("Kind"), tr("Why"), tr("Text")};
     for (int column = 0; column < ColumnCount; ++column)
         columns.push_back({headings[column], [this, column](int row) -> QVariant {
                                return cellOf(*m_listed[static_cast<std::size_t>(row)], column);

@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
+#include <algorithm>
 #include <utility>
 
 namespace birth {
@@ -10,6 +11,8 @@ namespace birth {
 namespace {
 // Any length: the splitter takes its sizes as shares.
 constexpr int kSplitterUnit = 1000;
+// In average characters.
+constexpr int kWidestColumn = 32;
 } // namespace
 
 OverviewTable::OverviewTable(const QString& name, QWidget* parent)
@@ -39,6 +42,10 @@ void OverviewTable::setTable(std::vector<OverviewTableModel::Column> columns, in
     sortByColumn(-1, Qt::AscendingOrder);
     m_model->setTable(std::move(columns), rows);
     resizeColumnsToContents();
+    // A column of long texts leaves the others in view; its tooltips show them whole.
+    const int widest = kWidestColumn * fontMetrics().averageCharWidth();
+    for (int column = 0; column < m_model->columnCount(); ++column)
+        setColumnWidth(column, std::min(columnWidth(column), widest));
 }
 
 void OverviewTable::chooseRow(const QModelIndex& index)

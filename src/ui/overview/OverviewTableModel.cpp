@@ -32,12 +32,14 @@ int OverviewTableModel::columnCount(const QModelIndex& parent) const
 
 QVariant OverviewTableModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::TextAlignmentRole))
+    if (!index.isValid() ||
+        (role != Qt::DisplayRole && role != Qt::ToolTipRole && role != Qt::TextAlignmentRole))
         return {};
     const QVariant value = m_columns[static_cast<std::size_t>(index.column())].cell(index.row());
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(isNumber(value) ? Qt::AlignRight | Qt::AlignVCenter
                                                    : Qt::AlignLeft | Qt::AlignVCenter);
+    // A text wider than its column shows whole in its tooltip.
     return value;
 }
 

@@ -210,7 +210,7 @@ TEST(OverviewPanel, AHiddenKindLeavesTheListAndTheListSavesAsCsv)
 
     overview.checkKinds->item(0)->setCheckState(Qt::Unchecked);
     ASSERT_EQ(overview.checkTable->model()->rowCount(), 1);
-    EXPECT_EQ(overview.checkTable->model()->index(0, 0).data().toString(),
+    EXPECT_EQ(overview.checkTable->model()->index(0, 3).data().toString(),
               QStringLiteral("Birth dates that cannot be"));
     EXPECT_EQ(overview.checkKinds->item(0)->text(), QStringLiteral("Likely duplicates: 1"));
 
