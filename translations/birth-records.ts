@@ -1243,21 +1243,6 @@ This transcription is offered free of charge for personal genealogical research,
     </message>
 </context>
 <context>
-    <name>birth::ChartPictures</name>
-    <message>
-        <source>PNG image</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SVG drawing</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PDF document</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>birth::ExportDialog</name>
     <message>
         <source>Export</source>

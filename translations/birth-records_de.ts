@@ -1255,21 +1255,6 @@ Diese Transkription wird für die private Familienforschung kostenlos angeboten 
     </message>
 </context>
 <context>
-    <name>birth::ChartPictures</name>
-    <message>
-        <source>PNG image</source>
-        <translation>PNG-Bild</translation>
-    </message>
-    <message>
-        <source>SVG drawing</source>
-        <translation>SVG-Zeichnung</translation>
-    </message>
-    <message>
-        <source>PDF document</source>
-        <translation>PDF-Dokument</translation>
-    </message>
-</context>
-<context>
     <name>birth::ExportDialog</name>
     <message>
         <source>Export</source>

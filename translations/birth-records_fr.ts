@@ -1255,21 +1255,6 @@ Cette transcription est offerte gratuitement pour la recherche généalogique pe
     </message>
 </context>
 <context>
-    <name>birth::ChartPictures</name>
-    <message>
-        <source>PNG image</source>
-        <translation>Image PNG</translation>
-    </message>
-    <message>
-        <source>SVG drawing</source>
-        <translation>Dessin SVG</translation>
-    </message>
-    <message>
-        <source>PDF document</source>
-        <translation>Document PDF</translation>
-    </message>
-</context>
-<context>
     <name>birth::ExportDialog</name>
     <message>
         <source>Export</source>

@@ -1255,21 +1255,6 @@ Deze transcriptie wordt gratis aangeboden voor persoonlijk genealogisch onderzoe
     </message>
 </context>
 <context>
-    <name>birth::ChartPictures</name>
-    <message>
-        <source>PNG image</source>
-        <translation>PNG-afbeelding</translation>
-    </message>
-    <message>
-        <source>SVG drawing</source>
-        <translation>SVG-tekening</translation>
-    </message>
-    <message>
-        <source>PDF document</source>
-        <translation>PDF-document</translation>
-    </message>
-</context>
-<context>
     <name>birth::ExportDialog</name>
     <message>
         <source>Export</source>

@@ -10,8 +10,8 @@
 #include <QPageLayout>
 #include <QWidget>
 
-#include "ui/family/ChartPictures.h"
 #include "ui/family/PedigreeTree.h"
+#include "ui/widgets/ChartPictures.h"
 
 class QToolButton;
 

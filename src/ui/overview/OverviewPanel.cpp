@@ -13,13 +13,14 @@
 
 #include "core/records/Records.h"
 #include "ui/overview/BirthsTab.h"
-#include "ui/overview/ChartPictures.h"
+#include "ui/overview/ChartScene.h"
 #include "ui/overview/LinesToCheckTab.h"
 #include "ui/overview/OverviewReport.h"
 #include "ui/overview/PagesTab.h"
 #include "ui/overview/RankingTab.h"
 #include "ui/print/PrintJobs.h"
 #include "ui/print/RecordPrinter.h"
+#include "ui/widgets/ChartPictures.h"
 #include "ui/widgets/DesignScale.h"
 #include "ui/widgets/Dialogs.h"
 #include "ui/widgets/Fonts.h"
@@ -31,6 +32,8 @@ namespace {
 // At design scale: the size the panel opens at, beside the window's record.
 constexpr int kWantedWidth = 640;
 constexpr int kWantedHeight = 900;
+
+const QString kPngSuffix = QStringLiteral(".png");
 
 // What the tabs show while nothing is counted: no rows.
 const OverviewResult& nothingCounted()
@@ -253,12 +256,14 @@ void OverviewPanel::saveChart()
     if (!chart)
         return;
     const std::optional<QString> chosen = m_dialogs.chooseSaveFile(
-        this, tr("Save Chart"), QDir(m_folder).filePath(chart->title + QStringLiteral(".png")),
-        ChartPictures::filters());
+        this, tr("Save Chart"), QDir(m_folder).filePath(chart->title + kPngSuffix), pictureFilters());
     if (!chosen)
         return;
-    const QString path = ChartPictures::withPictureSuffix(*chosen);
-    if (!ChartPictures::save(*chart, path, *ChartPictures::formatOf(path)))
+    // A name typed without a suffix is a PNG picture's, as the name offered is.
+    const std::optional<PictureFormat> format = pictureFormatOf(*chosen);
+    const QString path = format ? *chosen : *chosen + kPngSuffix;
+    ChartScene scene(*chart);
+    if (!saveChartPicture(scene, format.value_or(PictureFormat::Png), path, documentName(chart->title)))
         m_dialogs.showError(this, tr("The chart could not be saved."), QDir::toNativeSeparators(path));
 }
 
@@ -272,10 +277,10 @@ void OverviewPanel::printChart()
     const BarChartData* chart = shownChart();
     if (!chart)
         return;
-    const OverviewReport report(window()->windowTitle(),
-                                {{.kind = ReportPart::Kind::Chart, .chart = *chart, .chartShare = 0.6}});
-    m_printJobs.printPages(documentName(chart->title), QPageLayout::Landscape,
-                           [&report](QPrinter& printer) { return report.print(printer); });
+    m_printJobs.printPages(documentName(chart->title), QPageLayout::Landscape, [chart](QPrinter& printer) {
+        ChartScene scene(*chart);
+        return birth::printChart(scene, printer);
+    });
 }
 
 void OverviewPanel::printOverview()

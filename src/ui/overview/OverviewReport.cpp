@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "ui/overview/ChartPictures.h"
+#include "ui/overview/ChartScene.h"
 #include "ui/print/RecordPrinter.h"
 
 namespace birth {
@@ -103,7 +103,7 @@ void drawChart(PageFlow& flow, const ReportPart& part)
     const qreal height = flow.roomBelowTitle() * part.chartShare;
     const qreal top = flow.take(height);
     const QRectF target(0, top, flow.width(), height);
-    ChartPictures::draw(flow.painter(), target, part.chart, target.size() * kLayoutDpi / flow.resolution());
+    ChartScene(part.chart, target.size() * kLayoutDpi / flow.resolution()).drawInto(flow.painter(), target);
 }
 
 // Columns as wide as their widest text, the last taking what is left.

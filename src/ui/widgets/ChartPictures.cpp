@@ -1,4 +1,4 @@
-#include "ui/family/ChartPictures.h"
+#include "ui/widgets/ChartPictures.h"
 
 #include <QApplication>
 #include <QGraphicsScene>
@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QStringList>
 #include <QStyle>
 #include <QSvgGenerator>
 #include <array>
@@ -86,6 +87,22 @@ bool savePng(QGraphicsScene& chart, const QString& path)
 std::span<const PictureFormatRow> pictureFormats()
 {
     return kPictureFormats;
+}
+
+QString pictureFilters()
+{
+    QStringList filters;
+    for (const PictureFormatRow& row : kPictureFormats)
+        filters << QString::fromLatin1(row.filter);
+    return filters.join(QStringLiteral(";;"));
+}
+
+std::optional<PictureFormat> pictureFormatOf(const QString& path)
+{
+    for (const PictureFormatRow& row : kPictureFormats)
+        if (path.endsWith(QLatin1String(row.suffix), Qt::CaseInsensitive))
+            return row.format;
+    return std::nullopt;
 }
 
 bool saveChartPicture(QGraphicsScene& chart, PictureFormat format, const QString& path, const QString& title)
