@@ -277,7 +277,10 @@ void OverviewPanel::printChart()
     const BarChartData* chart = shownChart();
     if (!chart)
         return;
-    m_printJobs.printPages(documentName(chart->title), QPageLayout::Landscape, [chart](QPrinter& printer) {
+    // A ranking stands taller than it is wide, a timeline wider.
+    const QPageLayout::Orientation orientation =
+        chart->shape == BarChartData::Shape::Ranking ? QPageLayout::Portrait : QPageLayout::Landscape;
+    m_printJobs.printPages(documentName(chart->title), orientation, [chart](QPrinter& printer) {
         ChartScene scene(*chart);
         return birth::printChart(scene, printer);
     });
@@ -292,12 +295,18 @@ void OverviewPanel::printOverview()
         {.kind = ReportPart::Kind::Heading, .text = what},
         {.kind = ReportPart::Kind::Chart, .chart = m_birthsTab->chart(), .chartShare = 0.4},
         {.kind = ReportPart::Kind::Table, .table = &m_birthsTab->decades()},
-        {.kind = ReportPart::Kind::Chart, .chart = m_placesTab->chart(), .chartShare = 0.48, .newPage = true},
-        {.kind = ReportPart::Kind::Chart, .chart = m_surnamesTab->chart(), .chartShare = 0.48},
+        // A ranking has a page of its own, for a label beside each of its bars.
+        {.kind = ReportPart::Kind::Chart, .chart = m_placesTab->chart(), .chartShare = 0.9, .newPage = true},
+        {.kind = ReportPart::Kind::Chart,
+         .chart = m_surnamesTab->chart(),
+         .chartShare = 0.9,
+         .newPage = true},
         {.kind = ReportPart::Kind::Heading, .text = tr("Pages to check"), .newPage = true},
-        {.kind = ReportPart::Kind::Table, .table = &m_pagesTab->pages(), .tableRows = 30},
-        {.kind = ReportPart::Kind::Heading, .text = tr("Lines to check")},
     };
+    for (const QString& summary : m_pagesTab->summaries())
+        parts.push_back({.kind = ReportPart::Kind::Text, .text = summary});
+    parts.push_back({.kind = ReportPart::Kind::Table, .table = &m_pagesTab->pages(), .tableRows = 30});
+    parts.push_back({.kind = ReportPart::Kind::Heading, .text = tr("Lines to check")});
     for (const QString& count : m_checksTab->kindCounts())
         parts.push_back({.kind = ReportPart::Kind::Text, .text = count});
     parts.push_back({.kind = ReportPart::Kind::Table, .table = &m_checksTab->lines(), .tableRows = 30});

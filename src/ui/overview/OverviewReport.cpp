@@ -1,6 +1,7 @@
 #include "ui/overview/OverviewReport.h"
 
 #include <QAbstractItemModel>
+#include <QLocale>
 #include <QPainter>
 #include <QPrinter>
 #include <algorithm>
@@ -106,7 +107,16 @@ void drawChart(PageFlow& flow, const ReportPart& part)
     ChartScene(part.chart, target.size() * kLayoutDpi / flow.resolution()).drawInto(flow.painter(), target);
 }
 
-// Columns as wide as their widest text, the last taking what is left.
+// A number as the screen's table shows it, in the window's language: "1,204".
+QString cellText(const QVariant& value)
+{
+    bool isNumber = false;
+    const qulonglong number = value.toULongLong(&isNumber);
+    return isNumber && value.typeId() != QMetaType::QString ? QLocale().toString(number) : value.toString();
+}
+
+// Columns as wide as their widest text, as far as the page reaches; the heading of a
+// column of numbers stands at its right, as they do.
 void drawTable(PageFlow& flow, const ReportPart& part)
 {
     const QAbstractItemModel& table = *part.table;
@@ -114,36 +124,36 @@ void drawTable(PageFlow& flow, const ReportPart& part)
     const int columns = table.columnCount();
     const int rows = std::min(table.rowCount(), part.tableRows);
     const QFont plain = fontOf(kTextPoints);
-    QFont bold = fontOf(kTextPoints, true);
+    const QFont bold = fontOf(kTextPoints, true);
     const QFontMetricsF plainMetrics(plain, painter.device());
     const QFontMetricsF boldMetrics(bold, painter.device());
     const qreal gap = plainMetrics.averageCharWidth() * 2;
     std::vector<qreal> widths(static_cast<std::size_t>(columns));
+    std::vector<Qt::Alignment> alignments(static_cast<std::size_t>(columns), Qt::AlignLeft);
     for (int column = 0; column < columns; ++column) {
         qreal widest = boldMetrics.horizontalAdvance(table.headerData(column, Qt::Horizontal).toString());
         for (int row = 0; row < rows; ++row)
             widest =
-                std::max(widest, plainMetrics.horizontalAdvance(table.index(row, column).data().toString()));
+                std::max(widest, plainMetrics.horizontalAdvance(cellText(table.index(row, column).data())));
         widths[static_cast<std::size_t>(column)] = widest + gap;
+        if (rows > 0)
+            alignments[static_cast<std::size_t>(column)] =
+                Qt::Alignment(table.index(0, column).data(Qt::TextAlignmentRole).toInt()) &
+                Qt::AlignHorizontal_Mask;
     }
     const qreal rowHeight = plainMetrics.height() * 1.25;
     const auto drawRow = [&](int row) {
         const qreal top = flow.take(rowHeight);
         qreal x = 0;
-        for (int column = 0; column < columns; ++column) {
-            const qreal width =
-                column + 1 == columns ? flow.width() - x : widths[static_cast<std::size_t>(column)];
-            const QModelIndex index = table.index(row, column);
-            const QString text =
-                row < 0 ? table.headerData(column, Qt::Horizontal).toString() : index.data().toString();
-            const auto alignment =
-                row < 0 ? Qt::AlignLeft
-                        : Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt()) & Qt::AlignHorizontal_Mask;
-            const QRectF cell(x, top, width - gap / 2, rowHeight);
+        for (int column = 0; column < columns && x < flow.width(); ++column) {
+            const auto at = static_cast<std::size_t>(column);
+            const QString text = row < 0 ? table.headerData(column, Qt::Horizontal).toString()
+                                         : cellText(table.index(row, column).data());
+            const QRectF cell(x, top, std::min(widths[at], flow.width() - x) - gap / 2, rowHeight);
             painter.drawText(
-                cell, static_cast<int>(alignment | Qt::AlignVCenter),
+                cell, static_cast<int>(alignments[at] | Qt::AlignVCenter),
                 painter.fontMetrics().elidedText(text, Qt::ElideRight, static_cast<int>(cell.width())));
-            x += width;
+            x += widths[at];
         }
     };
     painter.setFont(bold);

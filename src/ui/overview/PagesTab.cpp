@@ -53,16 +53,21 @@ PagesTab::PagesTab(QWidget* parent)
 void PagesTab::showBooks(std::vector<const BookOverview*> books)
 {
     m_books = std::move(books);
-    QStringList summaries;
-    for (const BookOverview* book : m_books)
-        summaries << summaryOf(*book);
-    m_summary->setText(summaries.join(QLatin1Char('\n')));
+    m_summary->setText(summaries().join(QLatin1Char('\n')));
     listPages();
 }
 
 const QAbstractItemModel& PagesTab::pages() const
 {
     return m_table->table();
+}
+
+QStringList PagesTab::summaries() const
+{
+    QStringList summaries;
+    for (const BookOverview* book : m_books)
+        summaries << summaryOf(*book);
+    return summaries;
 }
 
 QString PagesTab::summaryOf(const BookOverview& book) const

@@ -28,6 +28,8 @@ class PagesTab : public QWidget {
     // it, until the next call.
     void showBooks(std::vector<const BookOverview*> books);
     const QAbstractItemModel& pages() const;
+    // "Book 1: 60 pages, most of 33 lines. ...", a line for each book.
+    QStringList summaries() const;
 
   signals:
     void recordsChosen(const QString& heading, const std::vector<const birth::BirthRecord*>& records);

@@ -285,7 +285,7 @@ TEST(OverviewPanel, ChartsSaveAsPicturesAndPrintAsTheOverviewDoes)
               (QStringList{title + QStringLiteral(" - Births per year"),
                            title + QStringLiteral(" - Register Overview: All books")}));
     EXPECT_EQ(pdfPages(chartPdf), 1);
-    EXPECT_EQ(pdfPages(overviewPdf), 3);
+    EXPECT_EQ(pdfPages(overviewPdf), 4);
 }
 
 TEST(OverviewPanel, FollowsTheFolderOpenAndComesBackWithIt)
