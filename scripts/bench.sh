@@ -6,7 +6,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-rel"
 (cd "$root" && cmake --preset release >/dev/null)
-cmake --build "$build" --target load_bench sort_bench search_bench find_bench people_find_bench export_bench population_bench startup-probe make-books birth-records >/dev/null
+cmake --build "$build" --target load_bench sort_bench search_bench find_bench people_find_bench export_bench population_bench generations_bench startup-probe make-books birth-records >/dev/null
 
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
@@ -123,6 +123,15 @@ gedcomPeakTwo=$(runner="${twoCores[*]}" exportPeak BM_ExportGedcomCityPair)
 csvPeakTwo=$(runner="${twoCores[*]}" exportPeak BM_ExportCsvCityPair)
 gedcomGenerationsPeakTwo=$(runner="${twoCores[*]}" exportPeak BM_ExportGedcomGenerationsCity)
 csvGenerationsPeakTwo=$(runner="${twoCores[*]}" exportPeak BM_ExportCsvGenerationsCity)
+# The families and parents' own births of the million-line pairs, on every core and on 2.
+medians generations_bench . >>"$scratch/figures"
+runner="${twoCores[*]}" medians generations_bench '^BuildGenerations' two: >>"$scratch/figures"
+familiesPeak() {
+  ${runner:-} "$build/bench/generations_bench" --benchmark_color=false --benchmark_filter="^BuildGenerations/$1" 2>/dev/null |
+    awk '{ for (i = 1; i <= NF; ++i) if ($i ~ /^peak_above_register_MB=/) { sub(/^peak_above_register_MB=/, "", $i); printf "%.1f", $i } }'
+}
+familiesPeakCity=$(familiesPeak CityPair)
+familiesPeakGenerated=$(familiesPeak GeneratedCity)
 read -r findAll sortAll findRatioAll <<<"$(findAgainstSort)"
 read -r findTwo sortTwo findRatioTwo <<<"$(findAgainstSort "${twoCores[@]}")"
 
@@ -178,7 +187,6 @@ TEXT
   atStartup=$(figure FindAtStartup)
   echo "| Find at start-up: panel built, name order kept | $atStartup | $(awk -v a="$atStartup" -v b="$startPair" 'BEGIN { printf "%.1f", 100 * a / b }') % of start-up | at most 10 % |"
   echo "| Name index, built on a worker thread once the window shows | $(figure BuildNameIndex) | | |"
-  echo "| Parents index, built beside it | $(figure BuildParentsIndex) | | |"
   echo "| Million-line pair: Ctrl+F and a letter, 2 s after the window shows | $findKeystroke | | at most 50 ms |"
   echo "| Million-line pair: Other Births then | $otherBirths | | at most 50 ms |"
   echo "| Peak resident memory added by the find's indexes, the pair | $findPeakGrowth MB | resident +$findResidentGrowth MB | at most 15 MB |"
@@ -211,6 +219,9 @@ TEXT
     done
   done
   echo "| --find smith, whole process, against sort -f of the books in the same run (ms; ratio) | $findAll / $sortAll ($findRatioAll x) | $findTwo / $sortTwo ($findRatioTwo x) | at most 0.5 x |"
+  echo "| Families and parents' own births, built once the window shows (ms; peak memory above the register on every core) | $(figure BuildGenerations/CityPair) ($familiesPeakCity MB) | $(figure two:BuildGenerations/CityPair) | at most 1,000 on 8 cores or more, 3,000 on 2 |"
+  echo "| The same, a million lines of the county \`make-books --generations\` writes | $(figure BuildGenerations/GeneratedCity) ($familiesPeakGenerated MB) | $(figure two:BuildGenerations/GeneratedCity) | at most 1,000 on 8 cores or more, 3,000 on 2 |"
+  echo "| Family view of the record with the most ancestors there: its family, the births to its parents, its own families, the ancestors (ms) | $(figure FamilyView) | | at most 5 |"
   echo
   echo "The exports of every record in name order, on every core and on 2, each against reading and splitting its books on as many:"
   echo

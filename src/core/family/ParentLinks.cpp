@@ -6,6 +6,7 @@
 #include <tbb/parallel_sort.h>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "core/family/OwnBirthRules.h"
@@ -15,19 +16,50 @@ namespace birth {
 
 namespace {
 
-// The records that give their own names and birth day, by those names.
-using OwnIndex = std::vector<std::pair<std::uint64_t, std::uint32_t>>;
+// The records that give their own names and birth day, by those names, with where
+// the names beginning with each run of bits start, so that a name is found in a step
+// or two: a search of a million names would take twenty.
+class OwnIndex {
+  public:
+    using Entry = std::pair<std::uint64_t, std::uint32_t>;
 
-OwnIndex ownIndexOf(const std::vector<FamilyKeys>& keys)
-{
-    OwnIndex index;
-    for (std::uint32_t record = 0; record < keys.size(); ++record) {
-        if (keys[record].own != 0 && keys[record].born.known())
-            index.emplace_back(keys[record].own, record);
+    explicit OwnIndex(const std::vector<FamilyKeys>& keys)
+    {
+        for (std::uint32_t record = 0; record < keys.size(); ++record) {
+            if (keys[record].own != 0 && keys[record].born.known())
+                m_entries.emplace_back(keys[record].own, record);
+        }
+        tbb::parallel_sort(m_entries.begin(), m_entries.end());
+        m_starts.resize((std::size_t{1} << kBucketBits) + 1);
+        std::size_t entry = 0;
+        for (std::size_t bucket = 0; bucket < m_starts.size(); ++bucket) {
+            while (entry < m_entries.size() && bucketOf(m_entries[entry].first) < bucket)
+                ++entry;
+            m_starts[bucket] = static_cast<std::uint32_t>(entry);
+        }
     }
-    tbb::parallel_sort(index.begin(), index.end());
-    return index;
-}
+
+    // The entries of the records named `name`.
+    std::span<const Entry> named(std::uint64_t name) const
+    {
+        const std::size_t bucket = bucketOf(name);
+        const auto first = m_entries.begin() + m_starts[bucket];
+        const auto last = m_entries.begin() + m_starts[bucket + 1];
+        const auto [from, to] = std::equal_range(
+            first, last, Entry{name, 0}, [](const Entry& a, const Entry& b) { return a.first < b.first; });
+        return {from, to};
+    }
+
+  private:
+    static constexpr int kBucketBits = 20;
+    static std::size_t bucketOf(std::uint64_t name)
+    {
+        return static_cast<std::size_t>(name >> (64 - kBucketBits));
+    }
+
+    std::vector<Entry> m_entries;
+    std::vector<std::uint32_t> m_starts;
+};
 
 bool sexFits(ParentRole role, Sex sex)
 {
@@ -43,7 +75,7 @@ class Linker {
   public:
     Linker(std::span<const BirthRecord* const> records, const std::vector<FamilyKeys>& keys,
            const FamilyMembers& families, const std::string& locale)
-        : m_records(records), m_keys(keys), m_families(families), m_own(ownIndexOf(keys)),
+        : m_records(records), m_keys(keys), m_families(families), m_own(keys),
           m_foldings([&locale] { return NameFolding(locale); })
     {
     }
@@ -112,16 +144,13 @@ class Linker {
             std::ranges::find_if(children.rbegin(), children.rend(),
                                  [this](std::uint32_t child) { return m_keys[child].born.known(); });
         const BirthDay& lastBorn = m_keys[*lastDated].born;
-        const auto [from, to] =
-            std::equal_range(m_own.begin(), m_own.end(), std::pair{name, 0U},
-                             [](const auto& a, const auto& b) { return a.first < b.first; });
         std::vector<std::uint32_t> fitting;
-        for (auto entry = from; entry != to; ++entry) {
-            const FamilyKeys& candidate = m_keys[entry->second];
+        for (const auto& [named, record] : m_own.named(name)) {
+            const FamilyKeys& candidate = m_keys[record];
             if (sexFits(role, candidate.sex) && writtenAlike(candidate.colour, first.colour) &&
                 parentAgeFits(role, candidate.born, first.born, lastBorn) &&
-                std::ranges::find(children, entry->second) == children.end())
-                fitting.push_back(entry->second);
+                std::ranges::find(children, record) == children.end())
+                fitting.push_back(record);
         }
         return fitting;
     }
@@ -257,13 +286,17 @@ class SharedParents {
     // Whether `use` gives way to another of `uses`, its record's link to another couple's family.
     bool losesTo(const Use& use, const std::vector<Use>& uses) const
     {
-        const bool here = m_linker.atFamilyPlace(use.record, use.family);
+        // Most records are linked once: where the family's places are is asked only of the others.
+        std::optional<bool> here;
         for (auto other = std::ranges::lower_bound(uses, Use{use.record, 0, false});
              other != uses.end() && other->record == use.record; ++other) {
             if (other->family == use.family || other->mother != use.mother ||
                 spouseOf(*other) == spouseOf(use))
                 continue;
-            if (overlap(use, *other) ? !here || m_linker.atFamilyPlace(other->record, other->family) : !here)
+            if (!here)
+                here = m_linker.atFamilyPlace(use.record, use.family);
+            if (overlap(use, *other) ? !*here || m_linker.atFamilyPlace(other->record, other->family)
+                                     : !*here)
                 return true;
         }
         return false;
