@@ -29,6 +29,10 @@ enum Column { NameColumn, BirthDateColumn, PlaceInBookColumn, ColumnCount };
 constexpr int kNameCharacters = 30;
 constexpr int kDateCharacters = 18;
 constexpr int kPlaceCharacters = 12;
+// In lines of text: the outline's share of the panel and the chart's, a family of ten
+// or so in view.
+constexpr int kOutlineRows = 12;
+constexpr int kChartRows = 16;
 // At design scale: the panel's margins and the outline's scroll bar.
 constexpr int kFrameAllowance = 40;
 
@@ -85,7 +89,10 @@ FamilyPanel::FamilyPanel(Dialogs& dialogs, MonthNames monthNames, QWidget* paren
     splitter->setChildrenCollapsible(false);
     splitter->addWidget(m_outline);
     splitter->addWidget(m_chart);
+    // The chart takes the larger part: an outline of a few rows scrolls as it must.
     splitter->setStretchFactor(1, 1);
+    const int row = m_outline->fontMetrics().lineSpacing();
+    splitter->setSizes({kOutlineRows * row, kChartRows * row});
 
     auto* layout = new QVBoxLayout(widget());
     layout->addWidget(m_heading);

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <algorithm>
+#include <limits>
 
 #include "shared/text/RecordText.h"
 #include "ui/family/LinkTexts.h"
@@ -14,8 +15,10 @@ namespace birth {
 
 namespace {
 
-// In average characters and lines of the scene's font: most names fit a box.
-constexpr double kBoxCharacters = 26;
+// In average characters and lines of the scene's font: the boxes are as wide as the
+// longest name or date, within these bounds, longer ones cut short.
+constexpr double kNarrowestBox = 20;
+constexpr double kWidestBox = 40;
 constexpr double kColumnGapCharacters = 4;
 constexpr double kRowGapLines = 0.6;
 constexpr double kPaddingLines = 0.35;
@@ -25,38 +28,105 @@ struct Place {
     double row = 0;
 };
 
-// Each entry's column and row: an ancestor without parents of its own takes the next
-// row, a child stands midway between its parents, so no two boxes overlap and the
-// chart is no taller than its outermost ancestors.
+// Each entry's column and row. A child stands midway between its parents, the
+// father's line above the mother's, each line as close to the other as their boxes
+// allow column by column (an ancestor without parents of their own leaves the
+// columns beyond free for the other line), so that no two boxes overlap and the
+// chart is no taller than its fullest column needs.
 class PedigreeLayout {
   public:
     explicit PedigreeLayout(const PedigreeTree& tree) : m_tree(tree), m_places(tree.size())
     {
-        if (!tree.empty())
-            place(0, 0);
+        if (tree.empty())
+            return;
+        std::vector<std::size_t> members;
+        place(0, 0, members);
+        double top = 0;
+        for (const std::size_t member : members)
+            top = std::min(top, m_places[member].row);
+        for (const std::size_t member : members)
+            m_places[member].row -= top;
     }
 
     const std::vector<Place>& places() const { return m_places; }
 
   private:
-    double place(std::int32_t index, int generation)
+    // The highest and lowest row a line takes in each column, its own first.
+    struct Contour {
+        std::vector<double> top;
+        std::vector<double> bottom;
+    };
+
+    // Places the line of `index`; `members` gains its entries.
+    Contour place(std::int32_t index, int generation, std::vector<std::size_t>& members)
     {
-        const PedigreeEntry& entry = m_tree[static_cast<std::size_t>(index)];
-        std::vector<double> parentRows;
-        // Parents come after their children: an index that does not is no parent.
-        for (const std::int32_t parent : {entry.father, entry.mother}) {
-            if (parent > index && static_cast<std::size_t>(parent) < m_tree.size())
-                parentRows.push_back(place(parent, generation + 1));
+        const auto at = static_cast<std::size_t>(index);
+        members.push_back(at);
+        std::vector<Contour> lines;
+        std::vector<std::size_t> firstMember;
+        std::vector<double> rows;
+        for (const std::int32_t parent : {m_tree[at].father, m_tree[at].mother}) {
+            // Parents come after their children: an index that does not is no parent.
+            if (parent <= index || static_cast<std::size_t>(parent) >= m_tree.size())
+                continue;
+            firstMember.push_back(members.size());
+            lines.push_back(place(parent, generation + 1, members));
+            rows.push_back(m_places[static_cast<std::size_t>(parent)].row);
         }
-        const double row = parentRows.empty() ? m_nextRow++ : (parentRows.front() + parentRows.back()) / 2;
-        m_places[static_cast<std::size_t>(index)] = {generation, row};
-        return row;
+        if (lines.size() == 2) {
+            const double shift = shiftBelow(lines[0], lines[1]);
+            for (std::size_t member = firstMember[1]; member < members.size(); ++member)
+                m_places[members[member]].row += shift;
+            rows[1] += shift;
+            for (double& row : lines[1].top)
+                row += shift;
+            for (double& row : lines[1].bottom)
+                row += shift;
+        }
+        const double row = rows.empty() ? 0 : (rows.front() + rows.back()) / 2;
+        m_places[at] = {generation, row};
+        Contour contour{{row}, {row}};
+        for (const Contour& line : lines) {
+            for (std::size_t column = 0; column < line.top.size(); ++column) {
+                if (column + 1 >= contour.top.size()) {
+                    contour.top.push_back(line.top[column]);
+                    contour.bottom.push_back(line.bottom[column]);
+                } else {
+                    contour.top[column + 1] = std::min(contour.top[column + 1], line.top[column]);
+                    contour.bottom[column + 1] = std::max(contour.bottom[column + 1], line.bottom[column]);
+                }
+            }
+        }
+        return contour;
+    }
+
+    // How far down the lower line moves to stand a row below the upper one in every column both take.
+    static double shiftBelow(const Contour& upper, const Contour& lower)
+    {
+        double shift = -std::numeric_limits<double>::infinity();
+        for (std::size_t column = 0; column < std::min(upper.bottom.size(), lower.top.size()); ++column)
+            shift = std::max(shift, upper.bottom[column] + 1 - lower.top[column]);
+        return shift;
     }
 
     const PedigreeTree& m_tree;
     std::vector<Place> m_places;
-    double m_nextRow = 0;
 };
+
+// The widest name (the record shown's in bold) or second line of the boxes.
+double widestText(const PedigreeTree& tree, const QStringList& details, const QFont& font)
+{
+    QFont bold = font;
+    bold.setBold(true);
+    const QFontMetricsF plain(font);
+    double widest = tree.empty() ? 0 : QFontMetricsF(bold).horizontalAdvance(tree.front().name);
+    for (std::size_t index = 1; index < tree.size(); ++index)
+        widest = std::max(widest, plain.horizontalAdvance(tree[index].name));
+    for (const QString& detail : details)
+        widest = std::max(widest, plain.horizontalAdvance(detail));
+    return std::clamp(widest, kNarrowestBox * plain.averageCharWidth(),
+                      kWidestBox * plain.averageCharWidth());
+}
 
 QColor textColour(const QPalette& palette, AncestorLink link)
 {
@@ -100,6 +170,8 @@ void PersonBox::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
     const double radius = m_size.height() / 8;
     painter->drawRoundedRect(boundingRect().adjusted(inset, inset, -inset, -inset), radius, radius);
 
+    // The scene's letters, whatever the device's: a printer's are sized for its own dots.
+    painter->setFont(scene()->font());
     const QFontMetricsF metrics(painter->font());
     const double padding = metrics.lineSpacing() * kPaddingLines;
     const QRectF text = boundingRect().adjusted(padding, padding, -padding, -padding);
@@ -173,7 +245,11 @@ void PedigreeScene::setTree(const PedigreeTree& tree)
     clear();
     const QFontMetricsF metrics(font());
     const double padding = metrics.lineSpacing() * kPaddingLines;
-    const QSizeF box(metrics.averageCharWidth() * kBoxCharacters, 2 * metrics.lineSpacing() + 2 * padding);
+    QStringList details;
+    for (const PedigreeEntry& entry : tree)
+        details << detailOf(entry);
+    const QSizeF box(widestText(tree, details, font()) + 2 * padding,
+                     2 * metrics.lineSpacing() + 2 * padding);
     const double columnPitch = box.width() + metrics.averageCharWidth() * kColumnGapCharacters;
     const double rowPitch = box.height() + metrics.lineSpacing() * kRowGapLines;
     const std::vector<Place> places = PedigreeLayout(tree).places();
@@ -182,7 +258,7 @@ void PedigreeScene::setTree(const PedigreeTree& tree)
     };
     std::vector<PersonBox*> boxes;
     for (std::size_t index = 0; index < tree.size(); ++index) {
-        boxes.push_back(new PersonBox(tree[index], detailOf(tree[index]), box, index == 0));
+        boxes.push_back(new PersonBox(tree[index], details[static_cast<qsizetype>(index)], box, index == 0));
         boxes.back()->setPos(topLeftOf(index));
         addItem(boxes.back());
     }
@@ -208,7 +284,13 @@ void PedigreeScene::setTree(const PedigreeTree& tree)
         }
     }
     m_spokenLines = spoken;
-    m_shownBox = boxes.empty() ? QRectF() : boxes.front()->sceneBoundingRect();
+    m_nearestArea = QRectF();
+    if (!boxes.empty()) {
+        m_nearestArea = boxes.front()->sceneBoundingRect();
+        for (const std::int32_t parent : {tree.front().father, tree.front().mother})
+            if (parent > 0 && static_cast<std::size_t>(parent) < boxes.size())
+                m_nearestArea |= boxes[static_cast<std::size_t>(parent)]->sceneBoundingRect();
+    }
     setSceneRect(itemsBoundingRect().adjusted(-padding, -padding, padding, padding));
 }
 

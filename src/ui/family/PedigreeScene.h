@@ -75,8 +75,8 @@ class PedigreeScene : public QGraphicsScene {
     void setTree(const PedigreeTree& tree);
     // The chart told in words, a line for each box, for a screen reader.
     const QStringList& spokenLines() const { return m_spokenLines; }
-    // Where the record shown stands; empty without a tree.
-    QRectF shownBox() const { return m_shownBox; }
+    // Where the record shown and its parents stand; empty without a tree.
+    QRectF nearestArea() const { return m_nearestArea; }
 
     // From a box that was clicked.
     void chooseRecord(const BirthRecord* record);
@@ -91,7 +91,7 @@ class PedigreeScene : public QGraphicsScene {
     QString detailOf(const PedigreeEntry& entry) const;
 
     QStringList m_spokenLines;
-    QRectF m_shownBox;
+    QRectF m_nearestArea;
 };
 
 } // namespace birth

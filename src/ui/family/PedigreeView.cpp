@@ -14,7 +14,18 @@ constexpr double kZoomStep = 1.25;
 constexpr double kSmallestZoom = 0.05;
 constexpr double kLargestZoom = 4;
 // Below this the names are too small to read: a larger chart opens at this size.
-constexpr double kReadableZoom = 0.6;
+constexpr double kReadableZoom = 0.75;
+
+// The chart's letters sized in the scene's units, the screen's logical pixels, so
+// that they scale with the boxes on any device: a printer or a PDF file of 1200 dots
+// to the inch draws them as large as the screen, in proportion.
+QFont sceneFont(const QFont& font, const QPaintDevice& screen)
+{
+    QFont sized = font;
+    if (font.pointSizeF() > 0)
+        sized.setPixelSize(qRound(font.pointSizeF() * screen.logicalDpiY() / 72.0));
+    return sized;
+}
 
 } // namespace
 
@@ -24,7 +35,7 @@ PedigreeView::PedigreeView(QWidget* parent) : QGraphicsView(parent), m_scene(new
     setAccessibleName(tr("Ancestors chart"));
     setScene(m_scene);
     m_scene->setPalette(palette());
-    m_scene->setFont(font());
+    m_scene->setFont(sceneFont(font(), *this));
     setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     setDragMode(QGraphicsView::ScrollHandDrag);
     setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
@@ -39,17 +50,17 @@ void PedigreeView::setTree(const PedigreeTree& tree)
     showStart();
 }
 
-// A chart opens whole where its boxes stay readable; a larger one at the record
-// shown, readable, its ancestors a scroll away.
+// A chart opens whole where its boxes stay readable; a larger one readable, from its
+// left end, level with the record shown and its parents, the rest a scroll away.
 void PedigreeView::showStart()
 {
     fitAll();
     if (zoom() >= kReadableZoom)
         return;
     setZoom(kReadableZoom);
-    const QRectF shown = m_scene->shownBox();
+    const QRectF nearest = m_scene->nearestArea();
     const double halfWidth = viewport()->width() / kReadableZoom / 2;
-    centerOn(shown.left() + halfWidth - shown.height() / 2, shown.center().y());
+    centerOn(m_scene->sceneRect().left() + halfWidth, nearest.center().y());
 }
 
 void PedigreeView::zoomIn()
@@ -115,7 +126,7 @@ void PedigreeView::changeEvent(QEvent* event)
     if (event->type() == QEvent::PaletteChange)
         m_scene->setPalette(palette());
     if (event->type() == QEvent::FontChange) {
-        m_scene->setFont(font());
+        m_scene->setFont(sceneFont(font(), *this));
         setTree(m_tree);
     }
 }

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QImage>
 #include <QMenu>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QSvgRenderer>
@@ -218,6 +219,30 @@ TEST(AncestorsChart, DrawsInTheScreensPaletteAndSavesInThePapersOne)
     EXPECT_EQ(saved.pixelColor(1, 1), QApplication::style()->standardPalette().color(QPalette::Base));
     EXPECT_EQ(chart.palette().color(QPalette::Base), dark.color(QPalette::Base))
         << "the screen's colours come back";
+}
+
+// A printer or a PDF file has many more dots to the inch than a screen: the chart is
+// drawn on it in the same proportions, its names as large beside its boxes.
+TEST(AncestorsChart, DrawsAlikeAtAScreensResolutionAndAPrintersOne)
+{
+    ChartOnScreen screen;
+    PedigreeScene& chart = screen.chart.view().chart();
+    const auto drawn = [&chart](int dotsPerInch) {
+        QImage picture((chart.sceneRect().size() * 2).toSize(), QImage::Format_RGB32);
+        picture.setDotsPerMeterX(qRound(dotsPerInch / 0.0254));
+        picture.setDotsPerMeterY(qRound(dotsPerInch / 0.0254));
+        picture.fill(Qt::white);
+        QPainter painter(&picture);
+        chart.render(&painter, QRectF(QPointF(), picture.size()), chart.sceneRect());
+        return picture;
+    };
+    const QImage onScreen = drawn(96);
+    const QImage onPaper = drawn(1200);
+    qsizetype differing = 0;
+    for (int y = 0; y < onScreen.height(); ++y)
+        for (int x = 0; x < onScreen.width(); ++x)
+            differing += onScreen.pixel(x, y) != onPaper.pixel(x, y);
+    EXPECT_LT(differing, onScreen.width() * onScreen.height() / 100);
 }
 
 struct SavedFormat {
