@@ -53,6 +53,30 @@ void appendOwnRecord(TextBuffer& csv, const OwnBirth& parent, const TextPattern&
     appendCsvField(csv, scratch.place);
 }
 
+// The parents' own records of the rows some places on, as prefetchAhead does for the list:
+// the family, then its parents' records, then their texts.
+void prefetchParentsAhead(const LinkedRecords& linked, std::size_t position)
+{
+    constexpr std::size_t kFamilyAhead = 24;
+    constexpr std::size_t kRecordsAhead = 12;
+    constexpr std::size_t kTextsAhead = 6;
+    const std::size_t count = linked.exportedCount();
+    if (position + kFamilyAhead < count)
+        __builtin_prefetch(linked.familyAt(position + kFamilyAhead));
+    if (const Family* family =
+            position + kRecordsAhead < count ? linked.familyAt(position + kRecordsAhead) : nullptr) {
+        prefetchRecord(family->father.record);
+        prefetchRecord(family->mother.record);
+    }
+    if (const Family* family =
+            position + kTextsAhead < count ? linked.familyAt(position + kTextsAhead) : nullptr) {
+        for (const BirthRecord* parent : {family->father.record, family->mother.record}) {
+            if (parent)
+                __builtin_prefetch(parent->book().data());
+        }
+    }
+}
+
 // One row a record, in its order; with generations, its parents' own records last.
 void appendRows(const RecordSequence& records, const LinkedRecords* linked, const TextPattern& recordPlace,
                 const ExportChunk& chunk, RowScratch& scratch, TextBuffer& csv)
@@ -60,6 +84,8 @@ void appendRows(const RecordSequence& records, const LinkedRecords* linked, cons
     const OwnBirth none;
     for (std::size_t position = chunk.first; position < chunk.end; ++position) {
         prefetchAhead(records, position);
+        if (linked)
+            prefetchParentsAhead(*linked, position);
         const BirthRecord& record = *records[position];
         scratch.values.read(record);
         for (const RecordField column : kShownRows)

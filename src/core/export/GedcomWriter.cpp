@@ -172,8 +172,11 @@ class GedcomRecords {
         std::span<const ParentIn> parentIn;
         if (m_linked)
             parentIn = m_linked->parentIn(chunk.first, chunk.end);
+        const std::span<const ParentIn> chunkParents = parentIn;
+        ParentsAhead ahead;
         for (std::size_t position = chunk.first; position < chunk.end; ++position) {
             prefetchAhead(m_records, position);
+            prefetchParentsAhead(chunkParents, position, ahead);
             std::size_t families = 0;
             while (families < parentIn.size() && parentIn[families].position == position)
                 ++families;
@@ -193,6 +196,31 @@ class GedcomRecords {
     }
 
   private:
+    // How far the records of the families of parents some places on were asked for.
+    struct ParentsAhead {
+        std::size_t records = 0; // in the chunk's parents
+        std::size_t texts = 0;
+    };
+
+    // The children's records of the families of the parents some places on, whose
+    // facts their lines take, as prefetchAhead does for the list.
+    void prefetchParentsAhead(std::span<const ParentIn> parents, std::size_t position,
+                              ParentsAhead& ahead) const
+    {
+        constexpr std::size_t kRecordsAhead = 8;
+        constexpr std::size_t kTextsAhead = 4;
+        for (; ahead.records < parents.size() && parents[ahead.records].position <= position + kRecordsAhead;
+             ++ahead.records) {
+            for (const std::uint32_t child : m_linked->children(parents[ahead.records].family))
+                prefetchRecord(m_records[child]);
+        }
+        for (; ahead.texts < parents.size() && parents[ahead.texts].position <= position + kTextsAhead;
+             ++ahead.texts) {
+            for (const std::uint32_t child : m_linked->children(parents[ahead.texts].family))
+                prefetchTexts(*m_records[child]);
+        }
+    }
+
     void child(std::size_t position, std::uint32_t source, std::span<const ParentIn> parentIn)
     {
         const BirthRecord& record = *m_records[position];
@@ -322,13 +350,27 @@ class GedcomRecords {
         constexpr std::uint32_t kTextsAhead = 2;
         const std::uint32_t count = m_input.familyCount();
         if (m_linked) {
+            // The records that may be a parent's own too, for the note on them.
+            const auto possible = [](const Family& family) {
+                return std::array{std::span(family.father.possible), std::span(family.mother.possible)};
+            };
             if (family + kRecordsAhead <= count) {
-                for (const BirthRecord* child : m_linked->family(family + kRecordsAhead).children)
+                const Family& ahead = m_linked->family(family + kRecordsAhead);
+                for (const BirthRecord* child : ahead.children)
                     prefetchRecord(child);
+                for (const std::span<const BirthRecord* const> records : possible(ahead)) {
+                    for (const BirthRecord* record : records)
+                        prefetchRecord(record);
+                }
             }
             if (family + kTextsAhead <= count) {
-                for (const BirthRecord* child : m_linked->family(family + kTextsAhead).children)
+                const Family& ahead = m_linked->family(family + kTextsAhead);
+                for (const BirthRecord* child : ahead.children)
                     prefetchTexts(*child);
+                for (const std::span<const BirthRecord* const> records : possible(ahead)) {
+                    for (const BirthRecord* record : records)
+                        __builtin_prefetch(record->book().data());
+                }
             }
             return;
         }
