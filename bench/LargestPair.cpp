@@ -44,12 +44,17 @@ std::vector<BookText> BookPairFolder::loadBooks() const
 
 void LoadLargestPair(Records& records)
 {
-    std::vector<BookText> books = BookPairFolder().loadBooks();
+    LoadPair(records, kLargestPairLines);
+}
+
+void LoadPair(Records& records, int lines)
+{
+    std::vector<BookText> books = BookPairFolder(BookPairFolder::Encoding::Windows1252, lines).loadBooks();
     const Collation collation("en_US");
     PickLists lists(collation);
     parseRecords(books, records, lists);
-    if (records.count() != kLargestPairLines)
-        throw std::runtime_error("expected " + std::to_string(kLargestPairLines) + " records");
+    if (records.count() != static_cast<std::uint32_t>(lines))
+        throw std::runtime_error("expected " + std::to_string(lines) + " records");
 }
 
 } // namespace birth

@@ -40,5 +40,7 @@ class BookPairFolder {
 // Appends the pair's records to `records`; throws std::runtime_error when make-books
 // fails or the pair does not hold kLargestPairLines records.
 void LoadLargestPair(Records& records);
+// The same for the pair of `lines` lines.
+void LoadPair(Records& records, int lines);
 
 } // namespace birth

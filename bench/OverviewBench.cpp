@@ -9,28 +9,18 @@
 #include "LargestPair.h"
 #include "core/overview/LinesToCheck.h"
 #include "core/overview/RegisterOverview.h"
-#include "core/records/RecordParser.h"
 #include "core/sorting/RecordSort.h"
 #include "core/text/Collation.h"
 
 namespace birth {
 namespace {
 
-const Collation& collation()
-{
-    static const Collation instance("en_US");
-    return instance;
-}
-
 // The pair's records in name order, as the window holds them.
 struct LoadedPair {
     explicit LoadedPair(int lines)
     {
-        const BookPairFolder folder(BookPairFolder::Encoding::Windows1252, lines);
-        std::vector<BookText> books = folder.loadBooks();
-        PickLists lists(collation());
-        parseRecords(books, records, lists);
-        sortRecords(records, SortOrder::Name, collation());
+        LoadPair(records, lines);
+        sortRecords(records, SortOrder::Name, Collation("en_US"));
     }
 
     Records records;

@@ -6,7 +6,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-rel"
 (cd "$root" && cmake --preset release >/dev/null)
-cmake --build "$build" --target load_bench sort_bench search_bench find_bench people_find_bench export_bench population_bench generations_bench startup-probe make-books birth-records >/dev/null
+cmake --build "$build" --target load_bench sort_bench search_bench find_bench people_find_bench export_bench population_bench generations_bench overview_bench startup-probe make-books birth-records >/dev/null
 
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
@@ -119,6 +119,9 @@ findAgainstSort() {
 runner="${twoCores[*]}" medians export_bench . two: >>"$scratch/figures"
 runner="${twoCores[*]}" medians population_bench . two: >>"$scratch/figures"
 runner="${twoCores[*]}" medians load_bench '^BM_ReadAndSplit$' two: >>"$scratch/figures"
+# The register overview and its lines to check, on every core and on 2.
+medians overview_bench >>"$scratch/figures"
+runner="${twoCores[*]}" medians overview_bench . two: >>"$scratch/figures"
 gedcomPeakTwo=$(runner="${twoCores[*]}" exportPeak BM_ExportGedcomCityPair)
 csvPeakTwo=$(runner="${twoCores[*]}" exportPeak BM_ExportCsvCityPair)
 gedcomGenerationsPeakTwo=$(runner="${twoCores[*]}" exportPeak BM_ExportGedcomGenerationsCity)
@@ -270,6 +273,17 @@ TEXT
     county=$(figure "BM_MakePopulation/$lines"); countyTwo=$(figure "two:BM_MakePopulation/$lines")
     plain=$(figure "BM_MakeRegister/$lines"); plainTwo=$(figure "two:BM_MakeRegister/$lines")
     echo "| The county's $lines entries (ms; x the register of families) | $county ($(ratio "$county" "$plain") x) | $countyTwo ($(ratio "$countyTwo" "$plainTwo") x) | seconds for a million |"
+  done
+  echo
+  echo "The register overview and its lines to check, as the window makes them off its thread, on every core and on 2:"
+  echo
+  echo "| What | Every core | 2 cores | Target |"
+  echo "|---|---|---|---|"
+  for lines in 65535 1000000; do
+    target=$([ "$lines" = 65535 ] && echo "at most 100 ms" || echo "at most 1.5 s")
+    echo "| Overview and lines to check, $lines lines (ms) | $(figure "OverviewAndChecks/$lines") | $(figure "two:OverviewAndChecks/$lines") | $target |"
+    echo "| The overview alone, $lines lines (ms) | $(figure "Overview/$lines") | $(figure "two:Overview/$lines") | |"
+    echo "| The lines to check alone, $lines lines (ms) | $(figure "Checks/$lines") | $(figure "two:Checks/$lines") | |"
   done
 } >"$root/bench/README.md"
 cat "$root/bench/README.md"

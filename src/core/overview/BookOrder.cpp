@@ -83,17 +83,22 @@ void orderTexts(std::vector<Place>& places, std::span<const BirthRecord* const> 
 
 } // namespace
 
-std::optional<int> writtenNumber(std::string_view field)
+std::optional<int> digitsNumber(std::string_view text, std::size_t mostDigits)
 {
-    if (field.empty() || field.size() > kMostDigits)
+    if (text.empty() || text.size() > mostDigits)
         return std::nullopt;
     int value = 0;
-    for (const char c : field) {
+    for (const char c : text) {
         if (c < '0' || c > '9')
             return std::nullopt;
         value = value * 10 + (c - '0');
     }
     return value;
+}
+
+std::optional<int> writtenNumber(std::string_view field)
+{
+    return digitsNumber(field, kMostDigits);
 }
 
 BookOrder inBookOrder(std::span<const BirthRecord* const> records)

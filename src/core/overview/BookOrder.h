@@ -14,6 +14,9 @@ namespace birth {
 
 class BirthRecord;
 
+// A text of digits alone, one to `mostDigits` of them: its number.
+//   ("001", 3) -> 1   ("1896", 4) -> 1896   ("", 3), ("12a", 3), (" 3", 3), ("1896", 3) -> nothing
+std::optional<int> digitsNumber(std::string_view text, std::size_t mostDigits);
 // A page or line field holding digits alone (at most seven): its number.
 //   "001" -> 1   "12" -> 12   "" , "12a", " 3" -> nothing
 std::optional<int> writtenNumber(std::string_view field);

@@ -1,5 +1,6 @@
 #include "core/overview/EntryDates.h"
 
+#include "core/overview/BookOrder.h"
 #include "core/records/BirthRecord.h"
 #include "core/records/BirthYears.h"
 
@@ -23,28 +24,11 @@ std::optional<StoredParts> storedParts(const BirthRecord& record)
     const std::string_view date = record.birthDate();
     if (date.size() < 8 || (date.size() > 8 && date.substr(8) != "*"))
         return std::nullopt;
-    int value = 0;
-    for (const char c : date.substr(0, 8)) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        value = value * 10 + (c - '0');
-    }
-    return StoredParts{value / 10000, static_cast<unsigned>(value / 100 % 100),
-                       static_cast<unsigned>(value % 100)};
-}
-
-// Digits alone, one to `most` of them.
-std::optional<int> digitsOf(std::string_view text, std::size_t most)
-{
-    if (text.empty() || text.size() > most)
+    const std::optional<int> value = digitsNumber(date.substr(0, 8), 8);
+    if (!value)
         return std::nullopt;
-    int value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        value = value * 10 + (c - '0');
-    }
-    return value;
+    return StoredParts{*value / 10000, static_cast<unsigned>(*value / 100 % 100),
+                       static_cast<unsigned>(*value % 100)};
 }
 
 } // namespace
@@ -83,9 +67,9 @@ std::optional<year_month_day> wholeRegisterDate(std::string_view recordDate)
     const std::size_t secondSlash = recordDate.find('/', firstSlash + 1);
     if (firstSlash == std::string_view::npos || secondSlash == std::string_view::npos)
         return std::nullopt;
-    const auto monthNumber = digitsOf(recordDate.substr(0, firstSlash), 2);
-    const auto dayNumber = digitsOf(recordDate.substr(firstSlash + 1, secondSlash - firstSlash - 1), 2);
-    const auto yearNumber = digitsOf(recordDate.substr(secondSlash + 1), 4);
+    const auto monthNumber = digitsNumber(recordDate.substr(0, firstSlash), 2);
+    const auto dayNumber = digitsNumber(recordDate.substr(firstSlash + 1, secondSlash - firstSlash - 1), 2);
+    const auto yearNumber = digitsNumber(recordDate.substr(secondSlash + 1), 4);
     if (!monthNumber || !dayNumber || !yearNumber || *yearNumber < kFirstWholeYear)
         return std::nullopt;
     const year_month_day date{year{*yearNumber}, month{static_cast<unsigned>(*monthNumber)},
