@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <stop_token>
 
+#include <tbb/blocked_range.h>
+#include <tbb/parallel_for.h>
+
 #include "core/people/NameFolding.h"
 #include "core/records/Records.h"
 
@@ -27,7 +30,8 @@ std::unique_ptr<Index> unlessStopped(std::unique_ptr<Index> index, std::stop_tok
 } // namespace
 
 PeopleFinder::PeopleFinder(std::string locale)
-    : m_locale(std::move(locale)), m_nameOrder(std::make_shared<RecordList>())
+    : m_locale(std::move(locale)), m_nameOrder(std::make_shared<RecordList>()),
+      m_stored(std::make_shared<StoredOrder>(Records()))
 {
 }
 
@@ -37,11 +41,19 @@ PeopleFinder::~PeopleFinder()
 }
 
 // Each build holds the order it was started on and refers to nothing that a later
-// call changes: the locale stays as long as the finder.
+// call changes: the locale stays as long as the finder. The indexes of the fields
+// read the records as stored, so that a new name order keeps them.
+auto PeopleFinder::makeStoredPlaces() const
+{
+    return [order = m_nameOrder, stored = m_stored](std::stop_token) {
+        return std::make_unique<std::vector<std::uint32_t>>(stored->placesOf(*order));
+    };
+}
+
 auto PeopleFinder::makeNameIndex(PersonOfRecord person) const
 {
-    return [order = m_nameOrder, &locale = m_locale, person](std::stop_token stop) {
-        return unlessStopped(std::make_unique<NameIndex>(*order, locale, person, stop), stop);
+    return [stored = m_stored, &locale = m_locale, person](std::stop_token stop) {
+        return unlessStopped(std::make_unique<NameIndex>(stored->records(), locale, person, stop), stop);
     };
 }
 
@@ -54,18 +66,22 @@ auto PeopleFinder::makeGenerations() const
 
 auto PeopleFinder::makePlaceIndex() const
 {
-    return [order = m_nameOrder, &locale = m_locale](std::stop_token stop) {
-        return unlessStopped(std::make_unique<PlaceIndex>(*order, locale), stop);
+    return [stored = m_stored, &locale = m_locale](std::stop_token stop) {
+        return unlessStopped(std::make_unique<PlaceIndex>(stored->records(), locale), stop);
     };
 }
 
 auto PeopleFinder::makeBirthYears() const
 {
-    return [order = m_nameOrder](std::stop_token stop) {
-        auto years = std::make_unique<std::vector<std::optional<BirthYears>>>();
-        years->reserve(order->size());
-        for (const BirthRecord* record : *order)
-            years->push_back(birthYearsOf(record->birthDate(), record->writtenBirthYear()));
+    return [stored = m_stored](std::stop_token stop) {
+        const std::vector<const BirthRecord*>& records = stored->records();
+        auto years = std::make_unique<std::vector<std::optional<BirthYears>>>(records.size());
+        tbb::parallel_for(tbb::blocked_range<std::size_t>(0, records.size(), 16384),
+                          [&](const tbb::blocked_range<std::size_t>& part) {
+                              for (std::size_t i = part.begin(); i < part.end(); ++i)
+                                  (*years)[i] =
+                                      birthYearsOf(records[i]->birthDate(), records[i]->writtenBirthYear());
+                          });
         return unlessStopped(std::move(years), stop);
     };
 }
@@ -76,26 +92,35 @@ void PeopleFinder::setNameOrder(const Records& records)
     order->reserve(records.count());
     for (std::uint32_t i = 0; i < records.count(); ++i)
         order->push_back(records.ref(i));
-    // The families are the same in any order; the finds list in name order.
+    // The indexes of the fields hold for the same records in any order, and the
+    // families are the same in any order; the finds list in name order.
     stopBuilds();
-    m_names.reset();
-    m_fathers.reset();
-    m_mothers.reset();
-    m_places.reset();
-    m_birthYears.reset();
+    if (!m_stored->holds(records)) {
+        resetFieldIndexes();
+        m_generations.reset();
+        m_stored = std::make_shared<StoredOrder>(records);
+    }
+    m_storedPlaces.reset();
     m_nameOrder = std::move(order);
 }
 
 void PeopleFinder::forgetRecords()
 {
     stopBuilds();
+    m_storedPlaces.reset();
+    resetFieldIndexes();
+    m_generations.reset();
+    m_nameOrder = std::make_shared<RecordList>();
+    m_stored = std::make_shared<StoredOrder>(Records());
+}
+
+void PeopleFinder::resetFieldIndexes()
+{
     m_names.reset();
     m_fathers.reset();
     m_mothers.reset();
     m_places.reset();
     m_birthYears.reset();
-    m_generations.reset();
-    m_nameOrder = std::make_shared<RecordList>();
 }
 
 // Waits for the builds under way, told to stop; the next ones get a stop of their own.
@@ -114,6 +139,7 @@ void PeopleFinder::stopBuilds()
 // the slowest, last.
 template <typename Visit> void PeopleFinder::forEachBuild(Visit visit)
 {
+    visit(m_storedPlaces, makeStoredPlaces());
     visit(m_birthYears, makeBirthYears());
     visit(m_names, makeNameIndex(PersonOfRecord::Child));
     visit(m_places, makePlaceIndex());
@@ -165,7 +191,9 @@ bool PeopleFinder::buildNext(bool wantedOnly, std::stop_token stop)
 bool PeopleFinder::readyFor(const PeopleQuery& query) const
 {
     const Given given = givenIn(query);
-    return (!given.name || m_names.ready()) && (!given.place || m_places.ready()) &&
+    if (!given.any())
+        return true;
+    return m_storedPlaces.ready() && (!given.name || m_names.ready()) && (!given.place || m_places.ready()) &&
            (!given.parent || (m_fathers.ready() && m_mothers.ready())) &&
            (!given.born || m_birthYears.ready());
 }
@@ -173,6 +201,7 @@ bool PeopleFinder::readyFor(const PeopleQuery& query) const
 void PeopleFinder::hurry(const PeopleQuery& query)
 {
     const Given given = givenIn(query);
+    m_storedPlaces.want();
     if (given.name)
         m_names.want();
     if (given.place)
@@ -194,7 +223,19 @@ void PeopleFinder::hurryGenerations()
 
 std::vector<const BirthRecord*> PeopleFinder::findName(std::u16string_view typed, SurnameMatch match)
 {
-    return names().find(typed, match);
+    return inNameOrder(names().fits(typed, match, FirstNameMatch::Beginning));
+}
+
+std::vector<const BirthRecord*> PeopleFinder::inNameOrder(const std::vector<char>& fit)
+{
+    const std::vector<std::uint32_t>& places = madeNow(m_storedPlaces, makeStoredPlaces());
+    const RecordList& order = *m_nameOrder;
+    std::vector<const BirthRecord*> found;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (fit[places[i]])
+            found.push_back(order[i]);
+    }
+    return found;
 }
 
 PeopleFinder::Given PeopleFinder::givenIn(const PeopleQuery& query) const
@@ -210,8 +251,7 @@ std::vector<const BirthRecord*> PeopleFinder::find(const PeopleQuery& query)
     if (!given.any())
         return {};
 
-    const RecordList& order = *m_nameOrder;
-    std::vector<char> fit(order.size(), 1);
+    std::vector<char> fit(m_nameOrder->size(), 1);
     if (given.name)
         keepOnly(fit, names().fits(query.name, query.surnameMatch, query.firstNameMatch));
     if (given.place)
@@ -219,13 +259,7 @@ std::vector<const BirthRecord*> PeopleFinder::find(const PeopleQuery& query)
     if (given.parent)
         keepParents(query, fit);
     keepBorn(query.born, fit);
-
-    std::vector<const BirthRecord*> found;
-    for (std::size_t i = 0; i < fit.size(); ++i) {
-        if (fit[i])
-            found.push_back(order[i]);
-    }
-    return found;
+    return inNameOrder(fit);
 }
 
 void PeopleFinder::keepParents(const PeopleQuery& query, std::vector<char>& fit)

@@ -32,6 +32,7 @@
 #include "core/people/NameIndex.h"
 #include "core/people/PeopleQuery.h"
 #include "core/people/PlaceIndex.h"
+#include "core/people/StoredOrder.h"
 #include "core/people/WorkerTask.h"
 #include "core/records/BirthYears.h"
 #include "core/text/Collation.h"
@@ -96,7 +97,9 @@ class PeopleFinder {
     // waited for.
     template <typename Thing, typename Make> const Thing& madeNow(IndexBuild<Thing>& build, Make make);
     void stopBuilds();
+    void resetFieldIndexes();
 
+    auto makeStoredPlaces() const;
     auto makeNameIndex(PersonOfRecord person) const;
     auto makeGenerations() const;
     auto makePlaceIndex() const;
@@ -108,11 +111,16 @@ class PeopleFinder {
     // Clears in `fit` every record whose parents both do not fit `query`.
     void keepParents(const PeopleQuery& query, std::vector<char>& fit);
     void keepBorn(const YearWindow& window, std::vector<char>& fit);
+    // The records whose flag in `fit`, by their place as stored, is set, in name order.
+    std::vector<const BirthRecord*> inNameOrder(const std::vector<char>& fit);
 
     const std::string m_locale;
     // Shared with the builds under way, which may outlive a change of order.
     std::shared_ptr<const RecordList> m_nameOrder;
+    std::shared_ptr<const StoredOrder> m_stored;
     std::function<void()> m_builtListener;
+    // The place as stored of each record in name order.
+    IndexBuild<std::vector<std::uint32_t>> m_storedPlaces;
     IndexBuild<NameIndex> m_names;
     IndexBuild<NameIndex> m_fathers;
     IndexBuild<NameIndex> m_mothers;

@@ -63,6 +63,15 @@ std::optional<std::uint32_t> Records::indexOf(const BirthRecord& record) const
     return span.first + static_cast<std::uint32_t>(&record - span.begin);
 }
 
+std::vector<std::span<const BirthRecord>> Records::storedBlocks() const
+{
+    std::vector<std::span<const BirthRecord>> blocks;
+    blocks.reserve(m_blocks.size());
+    for (const Block& block : m_blocks)
+        blocks.emplace_back(block.records.get(), block.used);
+    return blocks;
+}
+
 void Records::clear()
 {
     while (!m_order.empty())

@@ -42,6 +42,9 @@ class Records {
     const BirthRecord* ref(std::uint32_t index) const { return m_order[index]; }
     // Every record, in the list order.
     std::span<const BirthRecord* const> order() const { return m_order; }
+    // Every record where it lies in memory, block by block in the order added: a reader
+    // of every record goes several times as fast so as in a sorted order, which jumps about.
+    std::vector<std::span<const BirthRecord>> storedBlocks() const;
 
     void swap(std::uint32_t a, std::uint32_t b) { std::swap(m_order[a], m_order[b]); }
 

@@ -83,14 +83,24 @@ TEST_F(PreparedFinderTest, FindsThatComeDuringTheBuildWaitAndAnswerAsOnFirstUse)
     EXPECT_EQ(births, onFirstUse.generations().birthsToParentsOf(shown).family);
 }
 
+// The index of a field holds for the same records in any order: a new name order
+// needs only the records' places in it, which are quick to find.
 TEST_F(PreparedFinderTest, IsReadyOnlyOnceItsIndexesAreBuilt)
 {
+    PeopleQuery name;
+    name.name = u"name1";
     EXPECT_FALSE(m_finder.namesReady()) << "nothing built yet: a find would build it";
-    m_finder.findName(u"name1", SurnameMatch::Beginning);
+    EXPECT_FALSE(m_finder.readyFor(name));
+    m_finder.find(name);
     EXPECT_TRUE(m_finder.namesReady());
+    EXPECT_TRUE(m_finder.readyFor(name));
     EXPECT_FALSE(m_finder.generationsReady());
+    m_records.swap(0, 1);
     m_finder.setNameOrder(m_records);
-    EXPECT_FALSE(m_finder.namesReady()) << "another name order needs another name index";
+    EXPECT_TRUE(m_finder.namesReady()) << "the same records";
+    EXPECT_FALSE(m_finder.readyFor(name)) << "in another order";
+    m_finder.find(name);
+    EXPECT_TRUE(m_finder.readyFor(name));
 }
 
 // Each field's index is built on a worker thread once prepared; a find hurried waits
@@ -137,8 +147,8 @@ TEST_F(PreparedFinderTest, AHurriedFindIsReadyOnceTheListenerHearsOfItsBuilds)
     }
     m_finder.hurryGenerations();
     std::unique_lock lock(mutex);
-    EXPECT_TRUE(told.wait_for(lock, std::chrono::seconds(60), [&] { return built == 6; }))
-        << "one for each index";
+    EXPECT_TRUE(told.wait_for(lock, std::chrono::seconds(60), [&] { return built == 7; }))
+        << "one for each index, and one for the records' places in name order";
     EXPECT_TRUE(m_finder.generationsReady());
 }
 
