@@ -1,5 +1,10 @@
 #include "core/people/Spellings.h"
 
+#include <algorithm>
+#include <tbb/blocked_range.h>
+#include <tbb/parallel_for.h>
+#include <tbb/parallel_invoke.h>
+#include <tbb/task_arena.h>
 #include <unordered_map>
 
 #include "core/people/NameFolding.h"
@@ -10,6 +15,10 @@
 namespace birth {
 
 namespace {
+
+// A part of the records of its own for each core, but none so small that the parts'
+// spellings, found again as they join, would cost more than their records.
+constexpr std::size_t kFewestPerPart = 16384;
 
 bool separates(char16_t c, std::u16string_view separators)
 {
@@ -63,21 +72,61 @@ std::vector<std::string> foldedFromEachWord(std::u16string_view text, const Name
 Spellings spellingsOf(const std::vector<const BirthRecord*>& records, const FieldOfRecord& field,
                       std::stop_token stop)
 {
-    StopCheck check(std::move(stop));
+    // Each part of the records finds its spellings on a core of its own, numbered in
+    // the part; the parts' then join in order, so that the numbers are those of a
+    // single pass, in the order first met. A part's spellings are few beside its records.
+    const std::size_t partCount =
+        std::clamp<std::size_t>(records.size() / kFewestPerPart, 1,
+                                static_cast<std::size_t>(tbb::this_task_arena::max_concurrency()));
+    std::vector<std::vector<SpellingKey>> partSpellings(partCount);
     Spellings spellings;
-    std::unordered_map<SpellingKey, std::uint32_t, SpellingHash> known;
-    known.reserve(records.size());
-    spellings.ofRecord.reserve(records.size());
-    for (const BirthRecord* record : records) {
-        if (check.stopRequested())
-            break;
-        const SpellingKey key{field(*record), record->encoding()};
-        const auto [entry, added] =
-            known.try_emplace(key, static_cast<std::uint32_t>(spellings.texts.size()));
-        if (added)
-            spellings.texts.push_back(decode(key.bytes, key.encoding));
-        spellings.ofRecord.push_back(entry->second);
+    spellings.ofRecord.resize(records.size());
+    tbb::parallel_for(std::size_t{0}, partCount, [&](std::size_t part) {
+        StopCheck check(stop);
+        std::unordered_map<SpellingKey, std::uint32_t, SpellingHash> known;
+        std::vector<SpellingKey>& met = partSpellings[part];
+        for (std::size_t i = records.size() * part / partCount; i < records.size() * (part + 1) / partCount;
+             ++i) {
+            if (check.stopRequested())
+                return;
+            const SpellingKey key{field(*records[i]), records[i]->encoding()};
+            const auto [entry, added] = known.try_emplace(key, static_cast<std::uint32_t>(met.size()));
+            if (added)
+                met.push_back(key);
+            spellings.ofRecord[i] = entry->second;
+        }
+    });
+    if (stop.stop_requested())
+        return {};
+
+    std::unordered_map<SpellingKey, std::uint32_t, SpellingHash> numbers;
+    std::vector<SpellingKey> keys;
+    std::vector<std::vector<std::uint32_t>> partNumbers(partCount);
+    for (std::size_t part = 0; part < partCount; ++part) {
+        for (const SpellingKey& key : partSpellings[part]) {
+            const auto [entry, added] = numbers.try_emplace(key, static_cast<std::uint32_t>(keys.size()));
+            if (added)
+                keys.push_back(key);
+            partNumbers[part].push_back(entry->second);
+        }
     }
+    spellings.texts.resize(keys.size());
+    tbb::parallel_invoke(
+        [&] {
+            tbb::parallel_for(std::size_t{0}, partCount, [&](std::size_t part) {
+                const std::vector<std::uint32_t>& number = partNumbers[part];
+                for (std::size_t i = records.size() * part / partCount;
+                     i < records.size() * (part + 1) / partCount; ++i)
+                    spellings.ofRecord[i] = number[spellings.ofRecord[i]];
+            });
+        },
+        [&] {
+            tbb::parallel_for(tbb::blocked_range<std::size_t>(0, keys.size(), 1024),
+                              [&](const tbb::blocked_range<std::size_t>& range) {
+                                  for (std::size_t i = range.begin(); i < range.end(); ++i)
+                                      spellings.texts[i] = decode(keys[i].bytes, keys[i].encoding);
+                              });
+        });
     return spellings;
 }
 

@@ -39,7 +39,8 @@ struct Spellings {
 };
 
 // The spellings of `field` in `records`; the same bytes are another spelling in the
-// other encoding. Once `stop` is requested it ends early, with some records left out.
+// other encoding, found on every core. Once `stop` is requested it ends early, with
+// nothing.
 Spellings spellingsOf(const std::vector<const BirthRecord*>& records, const FieldOfRecord& field,
                       std::stop_token stop = {});
 
