@@ -51,9 +51,8 @@ int reportFailure(const QString& problem)
 std::optional<QString> openInNameOrder(const QString& folder, BrowseSession& session)
 {
     FolderReading reading = readFolder(toFileName(folder));
-    std::vector<BookOutcome> failures = reading.failures();
-    if (failures.empty())
-        failures = session.open(reading).tooLarge;
+    const OpenOutcome opened = session.open(reading);
+    const std::vector<BookOutcome>& failures = opened.failures.empty() ? opened.tooLarge : opened.failures;
     if (failures.empty()) {
         warnAboutBooks(session.bookReport());
         return std::nullopt;

@@ -39,11 +39,19 @@ BrowseSession::~BrowseSession()
     release();
 }
 
-OpenOutcome BrowseSession::open(FolderReading& reading, ChoiceLists choices)
+OpenOutcome BrowseSession::open(FolderReading& reading, ChoiceLists choices, UnlikeRegisters unlike)
 {
+    OpenOutcome outcome;
+    outcome.failures = reading.failures();
+    outcome.unlikeRegisters = reading.unlikeRegisters();
+    if (!reading.anyRead())
+        return outcome;
+    if (unlike == UnlikeRegisters::AskFirst && m_open && !outcome.unlikeRegisters.empty()) {
+        outcome.waitsForConsent = true;
+        return outcome;
+    }
     // The finder's builds start once the books are open, not beside the parse and the sort.
     const bool finderWanted = std::exchange(m_finderWanted, false);
-    OpenOutcome outcome;
     bool parsed = false;
     try {
         withOneThreadFallback([&] { outcome.choices = parseInNameOrder(reading, choices); },
@@ -56,7 +64,9 @@ OpenOutcome BrowseSession::open(FolderReading& reading, ChoiceLists choices)
     m_finderWanted = finderWanted;
     if (!parsed) {
         release();
-        return {false, reading.namedTooLarge(), {}};
+        outcome.tooLarge = reading.namedTooLarge();
+        outcome.choices = {};
+        return outcome;
     }
     m_open = true;
     if (m_finderWanted)

@@ -44,9 +44,21 @@
 
 namespace birth {
 
+// Whether books read that are mostly not records open at once, or, in place of
+// records open, only once the caller has asked again (the user said so).
+enum class UnlikeRegisters { Open, AskFirst };
+
 // How opening a folder's books ended.
 struct OpenOutcome {
     bool opened = false;
+    // The books that could not be read, and why, book 1 first. With no book read,
+    // nothing opens and the records open before stay.
+    std::vector<BookOutcome> failures;
+    // The books read of which fewer than half the lines have the fields of a record.
+    std::vector<UnlikeRegister> unlikeRegisters;
+    // Asked with UnlikeRegisters::AskFirst while records were open: nothing opened, the
+    // records open before stay, and the books wait for another open with ::Open.
+    bool waitsForConsent = false;
     // When memory ran out, or a thread the parse needs would not start (on the second
     // try too, where there was one): the books read, each as too large; the session is
     // empty.
@@ -86,8 +98,9 @@ class BrowseSession {
     // its own.
     // When a thread the parse needs will not start, it parses again, on one thread
     // (OneThreadFallback.h), if no book's text has gone yet. When memory runs out,
-    // the session is left empty.
-    OpenOutcome open(FolderReading& reading, ChoiceLists choices = ChoiceLists::PagesAndYears);
+    // the session is left empty. The outcome tells what the user is told of the books.
+    OpenOutcome open(FolderReading& reading, ChoiceLists choices = ChoiceLists::PagesAndYears,
+                     UnlikeRegisters unlike = UnlikeRegisters::Open);
     // Empties everything: records, order, position, print list, found list, date search, year
     // range, book report, and the people finder's hold on the records.
     void release();

@@ -29,13 +29,19 @@ bool FolderOpener::open(const QString& folder)
     if (!read)
         return false;
     FolderReading& reading = *read;
-    showBookFailures(reading.failures());
-    if (!reading.anyRead() || !acceptBooksUnlikeRegisters(reading))
-        return false;
-    const BusyCursor busy;
-    const OpenOutcome opened = m_session.open(reading, ChoiceLists::All);
+    // In place of books open, books mostly not records open only when the user says so.
+    OpenOutcome opened = openBooks(reading, UnlikeRegisters::AskFirst);
+    showBookFailures(opened.failures);
+    if (opened.waitsForConsent) {
+        if (!askToOpenUnlikeRegisters(opened.unlikeRegisters))
+            return false;
+        opened = openBooks(reading, UnlikeRegisters::Open);
+    } else if (!opened.unlikeRegisters.empty()) {
+        m_dialogs.showInformation(
+            &m_window, notARegisterTexts(opened.unlikeRegisters, m_locale).join(QLatin1Char('\n')));
+    }
     if (!opened.opened)
-        return recoverFromLackOfMemory(opened.tooLarge);
+        return opened.tooLarge.empty() ? false : recoverFromLackOfMemory(opened.tooLarge);
     m_folder = absolute;
     emit choicesRead(opened.choices);
     emit this->opened();
@@ -79,17 +85,15 @@ void FolderOpener::showBookFailures(const std::vector<BookOutcome>& failures)
             bookFailureDetails(shownPath(fromFileName(outcome.path)), *outcome.failure, m_locale));
 }
 
-// A book that is mostly not records is named before it is shown; in place of books
-// already open, only when the user says so.
-bool FolderOpener::acceptBooksUnlikeRegisters(const FolderReading& reading)
+OpenOutcome FolderOpener::openBooks(FolderReading& reading, UnlikeRegisters unlike)
 {
-    const QStringList unlike = notARegisterTexts(reading.unlikeRegisters(), m_locale);
-    if (unlike.isEmpty())
-        return true;
-    if (!m_session.isOpen()) {
-        m_dialogs.showInformation(&m_window, unlike.join(QLatin1Char('\n')));
-        return true;
-    }
+    const BusyCursor busy;
+    return m_session.open(reading, ChoiceLists::All, unlike);
+}
+
+bool FolderOpener::askToOpenUnlikeRegisters(const std::vector<UnlikeRegister>& books)
+{
+    const QStringList unlike = notARegisterTexts(books, m_locale);
     return m_dialogs.askToGoOn(&m_window, unlike.join(QLatin1Char('\n')),
                                unlike.size() == 1 ? tr("Open it anyway?") : tr("Open them anyway?"));
 }

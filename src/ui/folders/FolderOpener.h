@@ -59,7 +59,8 @@ class FolderOpener : public QObject {
   private:
     std::optional<FolderReading> readBooks(const QString& folder);
     void showBookFailures(const std::vector<BookOutcome>& failures);
-    bool acceptBooksUnlikeRegisters(const FolderReading& reading);
+    OpenOutcome openBooks(FolderReading& reading, UnlikeRegisters unlike);
+    bool askToOpenUnlikeRegisters(const std::vector<UnlikeRegister>& books);
     bool recoverFromLackOfMemory(const std::vector<BookOutcome>& tooLarge);
     void rememberFolder(const QString& folder);
     void forgetRecentFolder(const QString& folder);

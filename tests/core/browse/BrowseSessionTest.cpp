@@ -73,24 +73,57 @@ class BrowseSessionTest : public testing::Test {
     BrowseSession session{"en_US"};
 };
 
-TEST(BrowseSessionOpen, ReadingTellsWhichBooksFailedAndWhichAreUnlikeRegisters)
+// The outcome tells what the user is told of the books; books mostly not records
+// wait for the caller's word before they replace records open, and a folder of no
+// book read replaces nothing.
+TEST(BrowseSessionOpen, TheOutcomeTellsWhichBooksFailedAndWhichAreUnlikeRegisters)
 {
-    const FolderReading empty = readFolder(folderWith("empty", {}));
-    EXPECT_FALSE(empty.anyRead());
-    ASSERT_EQ(empty.failures().size(), 1u);
-    EXPECT_EQ(empty.failures()[0].number, '1');
-    EXPECT_EQ(empty.failures()[0].failure->failure, BookFailure::NoSuchFile);
-
-    const FolderReading letter =
-        readFolder(folderWith("letter", {{"velmoras.vlm", "Dear Ann,\nall is well.\n"}}));
-    EXPECT_TRUE(letter.anyRead());
-    EXPECT_TRUE(letter.failures().empty());
-    ASSERT_EQ(letter.unlikeRegisters().size(), 1u);
-    EXPECT_TRUE(letter.unlikeRegisters()[0].path.ends_with("velmoras.vlm"));
-    EXPECT_EQ(letter.unlikeRegisters()[0].linesNotRecords, 2u);
-    EXPECT_EQ(letter.unlikeRegisters()[0].lineCount, 2u);
-
-    EXPECT_TRUE(readFolder(registerFolder()).unlikeRegisters().empty());
+    const std::string empty = folderWith("empty", {});
+    const std::string letter = folderWith("letter", {{"velmoras.vlm", "Dear Ann,\nall is well.\n"}});
+    struct Case {
+        const char* name;
+        std::string folder;
+        bool anyOpen;
+        UnlikeRegisters unlike;
+        bool opened;
+        bool waitsForConsent;
+        std::size_t failures;
+        std::size_t unlikeBooks;
+        std::uint32_t recordsAfter;
+    };
+    const Case cases[] = {
+        {"no book read", empty, true, UnlikeRegisters::AskFirst, false, false, 1, 0, 4},
+        {"a letter asked first in place of records", letter, true, UnlikeRegisters::AskFirst, false, true, 0,
+         1, 4},
+        {"a letter the user wants", letter, true, UnlikeRegisters::Open, true, false, 0, 1, 2},
+        {"a letter asked first with nothing open", letter, false, UnlikeRegisters::AskFirst, true, false, 0,
+         1, 2},
+        {"a register", registerFolder(), true, UnlikeRegisters::AskFirst, true, false, 0, 0, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BrowseSession opening("en_US");
+        if (c.anyOpen) {
+            FolderReading before = readFolder(registerFolder());
+            ASSERT_TRUE(opening.open(before).opened);
+        }
+        FolderReading reading = readFolder(c.folder);
+        const OpenOutcome outcome = opening.open(reading, ChoiceLists::PagesAndYears, c.unlike);
+        EXPECT_EQ(outcome.opened, c.opened);
+        EXPECT_EQ(outcome.waitsForConsent, c.waitsForConsent);
+        EXPECT_EQ(opening.records().count(), c.recordsAfter);
+        ASSERT_EQ(outcome.failures.size(), c.failures);
+        if (c.failures > 0) {
+            EXPECT_EQ(outcome.failures[0].number, '1');
+            EXPECT_EQ(outcome.failures[0].failure->failure, BookFailure::NoSuchFile);
+        }
+        ASSERT_EQ(outcome.unlikeRegisters.size(), c.unlikeBooks);
+        if (c.unlikeBooks > 0) {
+            EXPECT_TRUE(outcome.unlikeRegisters[0].path.ends_with("velmoras.vlm"));
+            EXPECT_EQ(outcome.unlikeRegisters[0].linesNotRecords, 2u);
+            EXPECT_EQ(outcome.unlikeRegisters[0].lineCount, 2u);
+        }
+    }
 }
 
 TEST(BrowseSessionOpen, StartsInNameOrderAtRecordOneWithThePickLists)
