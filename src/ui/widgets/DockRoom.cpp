@@ -16,6 +16,23 @@ bool growsSideways(Qt::DockWidgetArea area)
 {
     return area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea;
 }
+// The other panels docked at the window's sides (or at its top and bottom), and the
+// room each takes across.
+std::pair<QList<QDockWidget*>, QList<int>> panelsBeside(QMainWindow& window, const QDockWidget& panel,
+                                                        bool sideways)
+{
+    QList<QDockWidget*> panels;
+    QList<int> sizes;
+    for (QDockWidget* other : window.findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (other == &panel || other->isHidden() || other->isFloating() ||
+            growsSideways(window.dockWidgetArea(other)) != sideways)
+            continue;
+        panels << other;
+        sizes << (sideways ? other->width() : other->height());
+    }
+    return {panels, sizes};
+}
+
 } // namespace
 
 void DockRoom::take(int wantedWidth, int wantedHeight)
@@ -30,6 +47,8 @@ void DockRoom::take(int wantedWidth, int wantedHeight)
     const QRect frame = window->frameGeometry();
     const QSize frameExtra = frame.size() - window->size();
     const QSize before = window->size();
+    // The panels open before keep their room: the window grows for this one alone.
+    auto [panels, sizes] = panelsBeside(*window, m_panel, sideways);
     // A panel that needs or wants more height than the window has makes it taller, for
     // as long as the panel is there.
     m_panel.show();
@@ -49,8 +68,9 @@ void DockRoom::take(int wantedWidth, int wantedHeight)
     const QSize grownFrame = grown + frameExtra;
     window->move(std::max(screen.left(), std::min(frame.left(), screen.right() + 1 - grownFrame.width())),
                  std::max(screen.top(), std::min(frame.top(), screen.bottom() + 1 - grownFrame.height())));
-    window->resizeDocks({&m_panel}, {sideways ? taken.width() : taken.height()},
-                        sideways ? Qt::Horizontal : Qt::Vertical);
+    panels.prepend(&m_panel);
+    sizes.prepend(sideways ? taken.width() : taken.height());
+    window->resizeDocks(panels, sizes, sideways ? Qt::Horizontal : Qt::Vertical);
 }
 
 void DockRoom::giveBack()
