@@ -32,7 +32,7 @@ void PickListGathering::PartTexts::add(std::string_view text, TextEncoding encod
         return;
     const std::size_t hash = std::hash<std::string_view>{}(text);
     m_shards[shardOf(hash)].push_back(
-        {text.data(), static_cast<std::uint32_t>(text.size()), item, hash, encoding});
+        {text.data(), hash, item, static_cast<std::uint16_t>(text.size()), encoding});
 }
 
 PickListGathering::PickListGathering(PickList& list) : m_list(list)
@@ -44,7 +44,7 @@ PickListGathering::PickListGathering(PickList& list) : m_list(list)
                  {}};
 }
 
-void PickListGathering::take(const PartTexts& part, std::size_t shard)
+void PickListGathering::take(PartTexts& part, std::size_t shard)
 {
     Shard& into = m_shards[shard];
     std::string rankKey;
@@ -61,6 +61,7 @@ void PickListGathering::take(const PartTexts& part, std::size_t shard)
         if (!complete)
             met.entry.setCollationKey(into.keys->keep(m_list.m_collation.sortKey(text, offered.encoding)));
     }
+    std::vector<PartTexts::Text>().swap(part.m_shards[shard]);
 }
 
 void PickListGathering::finish()

@@ -33,11 +33,12 @@ class PickListGathering {
 
       private:
         friend class PickListGathering;
+        // Packed into 24 bytes: a part holds thousands on their way through a parse.
         struct Text {
             const char* data;
-            std::uint32_t size;
-            std::uint32_t item;
             std::size_t hash;
+            std::uint32_t item;
+            std::uint16_t size; // at most PickList::kLongestText
             TextEncoding encoding;
         };
         std::string_view m_lastText;
@@ -49,8 +50,9 @@ class PickListGathering {
     // `list` holds nothing yet, and gets nothing added but through this gathering.
     explicit PickListGathering(PickList& list);
 
-    // Each part in order for each shard; two shards may take parts at once.
-    void take(const PartTexts& part, std::size_t shard);
+    // Each part in order for each shard; two shards may take parts at once. The
+    // part's texts of the shard go once taken.
+    void take(PartTexts& part, std::size_t shard);
     // Once every part is taken: the list's entries in order.
     void finish();
 

@@ -305,7 +305,7 @@ class PartLists {
     }
 
     // One shard of each list takes the part; the parts come in book order.
-    void take(const LinePart& part, std::size_t shard)
+    void take(LinePart& part, std::size_t shard)
     {
         for (std::size_t list = 0; list < kListsOfPart; ++list) {
             if (m_gatherings[list])

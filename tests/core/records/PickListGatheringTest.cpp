@@ -36,7 +36,7 @@ class PickListGatheringTest : public ::testing::Test {
         std::vector<PickListGathering::PartTexts> parts((texts.size() + partSize - 1) / partSize);
         for (std::size_t i = 0; i < texts.size(); ++i)
             parts[i / partSize].add(texts[i].text, texts[i].encoding, static_cast<std::uint32_t>(i));
-        for (const PickListGathering::PartTexts& part : parts) {
+        for (PickListGathering::PartTexts& part : parts) {
             for (std::size_t shard = PickListGathering::kShards; shard-- > 0;)
                 gathering.take(part, shard);
         }
