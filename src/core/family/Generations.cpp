@@ -66,19 +66,20 @@ void sortEarliestFirst(std::vector<const Family*>& families)
     std::ranges::stable_sort(families, {}, [](const Family* family) { return firstDayOf(*family); });
 }
 
-} // namespace
+// Each couple's births split into families, and for each family the families of
+// its couple; empty once `stop` is requested. What the split reads goes with it.
+struct CoupleFamilies {
+    FamilyMembers members;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> sameNames;
+};
 
-Generations::Generations(std::span<const BirthRecord* const> records, const std::string& locale,
-                         std::stop_token stop)
+CoupleFamilies splitCouples(const std::vector<FamilyKeys>& keys, std::stop_token stop)
 {
-    const std::vector<FamilyKeys> keys = familyKeysOf(records, locale, stop);
-    if (stop.stop_requested())
-        return;
     const std::vector<CoupleEntry> entries = coupleEntries(keys);
     const std::vector<std::uint32_t> starts = coupleStarts(entries);
     const std::size_t couples = starts.size() - 1;
 
-    // Each couple's births split into families, numbered within the couple.
+    // Numbered within the couple.
     std::vector<std::uint32_t> familyInCouple(entries.size());
     std::vector<std::uint32_t> firstFamily(couples + 1, 0);
     tbb::parallel_for(tbb::blocked_range<std::size_t>(0, couples, 64),
@@ -97,13 +98,15 @@ Generations::Generations(std::span<const BirthRecord* const> records, const std:
                           }
                       });
     if (stop.stop_requested())
-        return;
+        return {};
     std::partial_sum(firstFamily.begin(), firstFamily.end(), firstFamily.begin());
 
     // Each family's children, family after family.
-    FamilyMembers members;
+    CoupleFamilies families;
+    FamilyMembers& members = families.members;
     members.children.resize(entries.size());
     members.starts.resize(firstFamily.back() + 1, static_cast<std::uint32_t>(entries.size()));
+    families.sameNames.resize(firstFamily.back());
     tbb::parallel_for(tbb::blocked_range<std::size_t>(0, couples, 64),
                       [&](const tbb::blocked_range<std::size_t>& part) {
                           std::vector<std::uint32_t> next;
@@ -115,14 +118,33 @@ Generations::Generations(std::span<const BirthRecord* const> records, const std:
                               std::ranges::copy(next, members.starts.begin() + firstFamily[couple]);
                               for (std::uint32_t i = starts[couple]; i < starts[couple + 1]; ++i)
                                   members.children[next[familyInCouple[i]]++] = entries[i].record;
+                              std::fill(families.sameNames.begin() + firstFamily[couple],
+                                        families.sameNames.begin() + firstFamily[couple + 1],
+                                        std::pair{firstFamily[couple], firstFamily[couple + 1]});
                           }
                       });
-    const std::vector<FamilyParents> parents = linkParents(records, keys, members, locale, stop);
+    return families;
+}
+
+} // namespace
+
+Generations::Generations(std::span<const BirthRecord* const> records, const std::string& locale,
+                         std::stop_token stop)
+{
+    std::vector<FamilyKeys> keys = familyKeysOf(records, locale, stop);
     if (stop.stop_requested())
         return;
+    CoupleFamilies couples = splitCouples(keys, stop);
+    if (stop.stop_requested())
+        return;
+    const std::vector<FamilyParents> parents = linkParents(records, keys, couples.members, locale, stop);
+    if (stop.stop_requested())
+        return;
+    keys = {}; // before the families take their memory
 
+    const FamilyMembers& members = couples.members;
     m_families.resize(members.count());
-    m_sameNames.resize(members.count());
+    m_sameNames = std::move(couples.sameNames);
     std::vector<std::uint32_t> familyOfRecord(records.size(), kNoFamily);
     const auto ownBirthOf = [&](const ParentLink& link) {
         OwnBirth own;
@@ -132,23 +154,20 @@ Generations::Generations(std::span<const BirthRecord* const> records, const std:
             own.possible.push_back(records[possible]);
         return own;
     };
-    tbb::parallel_for(
-        tbb::blocked_range<std::size_t>(0, couples, 64), [&](const tbb::blocked_range<std::size_t>& part) {
-            for (std::size_t couple = part.begin(); couple != part.end(); ++couple) {
-                for (std::uint32_t family = firstFamily[couple]; family < firstFamily[couple + 1]; ++family) {
-                    Family& made = m_families[family];
-                    const std::span<const std::uint32_t> children = members.of(family);
-                    made.children.reserve(children.size());
-                    for (const std::uint32_t child : children) {
-                        made.children.push_back(records[child]);
-                        familyOfRecord[child] = family;
-                    }
-                    made.father = ownBirthOf(parents[family].father);
-                    made.mother = ownBirthOf(parents[family].mother);
-                    m_sameNames[family] = {firstFamily[couple], firstFamily[couple + 1]};
-                }
-            }
-        });
+    tbb::parallel_for(tbb::blocked_range<std::size_t>(0, members.count(), 256),
+                      [&](const tbb::blocked_range<std::size_t>& part) {
+                          for (std::size_t family = part.begin(); family != part.end(); ++family) {
+                              Family& made = m_families[family];
+                              const std::span<const std::uint32_t> children = members.of(family);
+                              made.children.reserve(children.size());
+                              for (const std::uint32_t child : children) {
+                                  made.children.push_back(records[child]);
+                                  familyOfRecord[child] = static_cast<std::uint32_t>(family);
+                              }
+                              made.father = ownBirthOf(parents[family].father);
+                              made.mother = ownBirthOf(parents[family].mother);
+                          }
+                      });
 
     std::vector<std::pair<const BirthRecord*, std::uint32_t>> byAddress(records.size());
     for (std::size_t i = 0; i < records.size(); ++i)
