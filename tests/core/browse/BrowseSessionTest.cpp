@@ -1,5 +1,7 @@
 #include "core/browse/BrowseSession.h"
 
+#include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -32,9 +34,27 @@ constexpr std::int32_t kSmith = 2;
 constexpr std::int32_t kYoung = 3;
 
 // A folder of its own holding `books`: file name and text.
+// The folders of one run, in the system's scratch space whichever folder the test runs in.
+class ScratchRoot {
+  public:
+    ScratchRoot()
+    {
+        std::string pattern = (fs::temp_directory_path() / "browse-session-XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            throw std::system_error(errno, std::generic_category(), pattern);
+        m_path = pattern;
+    }
+    ~ScratchRoot() { fs::remove_all(m_path); }
+    const fs::path& path() const { return m_path; }
+
+  private:
+    fs::path m_path;
+};
+
 std::string folderWith(const std::string& name, const std::vector<std::pair<std::string, std::string>>& books)
 {
-    const fs::path folder = fs::absolute(name);
+    static const ScratchRoot root;
+    const fs::path folder = root.path() / name;
     fs::remove_all(folder);
     fs::create_directories(folder);
     for (const auto& [file, text] : books)
