@@ -26,6 +26,9 @@ using Span = std::span<const BirthRecord* const>;
 using std::chrono::sys_days;
 
 constexpr std::uint32_t kNoName = 0; // a name that folds to nothing
+// An entry is compared with at most so many entries of its names and birth before it,
+// so that a register of one entry written a million times is checked in its time too.
+constexpr std::size_t kMostEntriesCompared = 256;
 
 // What the checks read of each record, in book order.
 struct Entry {
@@ -181,7 +184,8 @@ void findDuplicates(Span inOrder, const std::vector<Entry>& entries, const NameF
         return inOrder[a.index]->birthDate() == inOrder[b.index]->birthDate();
     };
     for (std::size_t later = 1; later < named.size(); ++later) {
-        for (std::size_t earlier = later; earlier-- > 0 && sameBirth(named[earlier], named[later]);) {
+        for (std::size_t earlier = later; earlier-- > 0 && later - earlier <= kMostEntriesCompared &&
+                                          sameBirth(named[earlier], named[later]);) {
             const std::uint32_t first = std::min(named[earlier].index, named[later].index);
             const std::uint32_t second = std::max(named[earlier].index, named[later].index);
             if (!parents.sameParents(*inOrder[first], *inOrder[second]))

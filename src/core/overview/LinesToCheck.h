@@ -14,20 +14,21 @@
 //   a mother born 1870 of a child born 1881 (her own birth linked in the families)
 //       -> YoungMother, 11 years, `other` her own birth
 //
-// Two entries are of the same child when their last and first names, father and
-// mother fold alike (NameFolding: case, accents, blanks and punctuation aside), the
-// first name is written, and their birth dates are the same text or whole dates at
-// most kNearBirthDays apart. The register's birth years fall into runs, each ending where
+// Two entries are of the same child when their last and first names, father and mother
+// fold alike (NameFolding: case, accents, blanks and punctuation aside), the first name
+// is written, and their birth dates are the same text or whole dates at most
+// kNearBirthDays apart; each is compared with the few hundred entries of its names and
+// birth nearest before it, so that a register of one entry written over and over is
+// checked in its time too. The register's birth years fall into runs, each ending where
 // more than kSpanGapYears years in a row have no entry; its span runs from the first to
-// the last run holding at least one in kSpanShare of the entries of a readable year,
-// and a whole birth year outside it cannot be. A register date "M/D/YYYY" is compared with a whole birth
-// date. A first name is its first word, folded; it contradicts a sex when at least
-// kFirstNameEntries of its entries have a sex and at least kUsualShare of them the
-// other one. A sex form is the text as written; the register does not otherwise use
-// it when fewer than one entry in kRareFormShare has it and it reads as no sex (its
-// first letter, in either case, neither F nor M) or as one that a form used more
-// often says: "m" beside "M", "Fem" beside "F", "X"; not "Fem" where girls are
-// written no other way.
+// the last run holding at least one in kSpanShare of the entries of a readable year, and
+// a whole birth year outside it cannot be. A register date "M/D/YYYY" is compared with a
+// whole birth date. A first name is its first word, folded; it contradicts a sex when at
+// least kFirstNameEntries of its entries have a sex and at least kUsualShare of them the
+// other one. A sex form is the text as written; the register does not otherwise use it
+// when fewer than one entry in kRareFormShare has it and it reads as no sex (its first
+// letter, in either case, neither F nor M) or as one that a form used more often says:
+// "m" beside "M", "Fem" beside "F", "X"; not "Fem" where girls are written no other way.
 //
 // findLinesToCheck is a plain function of the records: the window calls it off its
 // own thread, the command line on its own.

@@ -187,5 +187,18 @@ TEST(LinesToCheckTest, ALineOfSeveralKindsIsListedForEachInBookOrder)
     EXPECT_EQ(found.lastSpanYear, 1880);
 }
 
+TEST(LinesToCheckTest, AnEntryWrittenAgainAndAgainIsCheckedInItsTime)
+{
+    EntryRegister reg;
+    std::vector<std::string> lines;
+    for (int line = 1; line <= 20000; ++line)
+        lines.push_back(std::to_string(line));
+    for (const std::string& line : lines)
+        reg.add({.page = "001", .line = line, .born = "Unknown", .registered = ""});
+    const LinesToCheck found = findLinesToCheck(reg.records());
+    EXPECT_EQ(found.count(CheckKind::LikelyDuplicate), 19999u);
+    EXPECT_EQ(found.lines.back().other, reg.records()[19998 - 255]) << "the first of those compared";
+}
+
 } // namespace
 } // namespace birth
