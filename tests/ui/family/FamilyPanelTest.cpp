@@ -234,21 +234,31 @@ TEST(FamilyPanel, WhilePreparedItSaysSoAndListsNothing)
               QStringLiteral("The register's families are being prepared…"));
 }
 
-// The same register as book lines: page, line, name, sex, colour, father, mother, ...
-QByteArray haleBook()
+// The same register as book lines: page, line, name, sex, colour, father, mother, ...;
+// `surnames` ends each surname ("Hale" + "ab"), `pages` begins the pages' numbers.
+QByteArray haleBook(const QString& surnames = {}, int pages = 1)
 {
-    return QByteArrayLiteral(
-        "001,1,Hale,Adam,M,W,\"\",\"\",Oakton,Farmer,June,3,1820,Oakton,\"\",\"\"\r\n"
-        "001,2,Hale,John,M,W,\"Adam Hale\",\"Mary (Cole) "
-        "Hale\",Oakton,Farmer,March,2,1850,Oakton,\"\",\"\"\r\n"
-        "001,3,Ward,Eve,F,W,\"\",\"\",Oakton,\"\",January,1,1860,Oakton,\"\",\"\"\r\n"
-        "001,4,Ward,Eve,F,W,\"\",\"\",Oakton,\"\",January,1,1861,Oakton,\"\",\"\"\r\n"
-        "002,1,Hale,Ann,F,W,\"John Hale\",\"Eve (Ward) Hale\",Oakton,Farmer,May,1,1885,Oakton,\"\",\"\"\r\n"
-        "002,2,Hale,Bob,M,W,\"John Hale\",\"Eve (Ward) Hale\",Oakton,Farmer,June,1,1887,Oakton,\"\",\"\"\r\n"
-        "002,3,Hale,Cid,M,W,\"John Hale\",\"Eve (Ward) "
-        "Hale\",Oakton,Farmer,January,1,1883,Oakton,\"\",\"\"\r\n"
-        "003,1,Shaw,Dan,M,W,\"Carl Shaw\",\"Ann (Hale) "
-        "Shaw\",Oakton,Clerk,January,1,1905,Oakton,\"\",\"\"\r\n");
+    const auto page = [pages](int offset) { return QString::number(pages + offset).rightJustified(3, u'0'); };
+    return QStringLiteral("%2,1,Hale%1,Adam,M,W,\"\",\"\",Oakton,Farmer,June,3,1820,Oakton,\"\",\"\"\r\n"
+                          "%2,2,Hale%1,John,M,W,\"Adam Hale%1\",\"Mary (Cole%1) "
+                          "Hale%1\",Oakton,Farmer,March,2,1850,Oakton,"
+                          "\"\",\"\"\r\n"
+                          "%2,3,Ward%1,Eve,F,W,\"\",\"\",Oakton,\"\",January,1,1860,Oakton,\"\",\"\"\r\n"
+                          "%2,4,Ward%1,Eve,F,W,\"\",\"\",Oakton,\"\",January,1,1861,Oakton,\"\",\"\"\r\n"
+                          "%3,1,Hale%1,Ann,F,W,\"John Hale%1\",\"Eve (Ward%1) "
+                          "Hale%1\",Oakton,Farmer,May,1,1885,Oakton,\"\","
+                          "\"\"\r\n"
+                          "%3,2,Hale%1,Bob,M,W,\"John Hale%1\",\"Eve (Ward%1) "
+                          "Hale%1\",Oakton,Farmer,June,1,1887,Oakton,\"\","
+                          "\"\"\r\n"
+                          "%3,3,Hale%1,Cid,M,W,\"John Hale%1\",\"Eve (Ward%1) "
+                          "Hale%1\",Oakton,Farmer,January,1,1883,Oakton,"
+                          "\"\",\"\"\r\n"
+                          "%4,1,Shaw%1,Dan,M,W,\"Carl Shaw%1\",\"Ann (Hale%1) "
+                          "Shaw%1\",Oakton,Clerk,January,1,1905,Oakton,"
+                          "\"\",\"\"\r\n")
+        .arg(surnames, page(0), page(1), page(2))
+        .toLatin1();
 }
 
 struct FamilyWindow {
@@ -358,6 +368,38 @@ TEST(FamilyPanel, PrintsTheChartOnOnePageAcrossWhenItIsWide)
     QFile printed(pdf);
     ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
     EXPECT_TRUE(printed.readAll().startsWith("%PDF-"));
+}
+
+// The register above 1,300 times over, each copy's surnames its own ("Haleaab",
+// "Wardaab"): more records than the window builds the families for while it waits.
+QByteArray largeHaleBook()
+{
+    QByteArray book;
+    for (int copy = 0; copy < 1300; ++copy)
+        book += haleBook(QString(QChar(u'a' + copy / 676)) + QChar(u'a' + copy / 26 % 26) +
+                             QChar(u'a' + copy % 26),
+                         copy % 330 * 3 + 1);
+    return book;
+}
+
+// The families of a large register are built on worker threads once the window shows;
+// the panel opened before says so, and shows the record shown once they are built.
+TEST(FamilyPanel, OnALargeRegisterItShowsTheRecordShownOnceTheFamiliesAreBuilt)
+{
+    WindowFixture fixture(largeHaleBook(), std::nullopt);
+    MainWindow& window = fixture.window();
+    ASSERT_GT(window.session().records().count(), 8192u);
+    auto* heading = controlNamed<QLabel>(window, "familyHeading");
+    controlNamed<QAction>(window, "familyAction")->trigger();
+    const QString first = heading->text();
+    EXPECT_TRUE(first == QStringLiteral("Family of Haleaaa, Adam") ||
+                first == QStringLiteral("The register's families are being prepared…"))
+        << first.toStdString();
+    fixture.controls().nextButton->click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return heading->text() == QStringLiteral("Family of Haleaaa, Ann"); }))
+        << heading->text().toStdString();
+    EXPECT_EQ(controlNamed<QTreeWidget>(window, "familyOutline")->topLevelItem(0)->child(0)->text(0),
+              QStringLiteral("Father: Haleaaa, John"));
 }
 
 } // namespace
