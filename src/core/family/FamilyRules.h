@@ -22,7 +22,7 @@
 //     last at the soonest; no true family of the generated books has two births
 //     less than 420 days apart but twins.
 //   kMaxFamilySpan 30 years: more than a mother's childbearing years; the generated
-//     books' true families span at most 27 years, the sample books' couples 21.
+//     books' true families span at most 24 years, the sample books' couples 21.
 //   kMaxBirthGap 15 years: a longer pause is rarer in one family than a second couple
 //     of the same names; the longest pause in a true family of the generated books is
 //     8 years, in the sample books 10, so that a family's pause of up to 15 stays whole.

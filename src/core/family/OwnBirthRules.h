@@ -21,8 +21,9 @@
 //
 // The ages, and why (the true parents of the generated books, 65,535 lines of
 // make-books --generations): the youngest mother there is 15 at her first child, the
-// youngest father 18, so kMinParentAge 14 loses none. The oldest mother is 39 at her
-// first child and 46 at her last, the oldest father 45 at his first: kMaxMotherAge 45,
+// youngest father 18, so kMinParentAge 14 loses none. The oldest mother is 39 at a
+// family's first child and 46 at its last; fathers are 45 at most, but for a few
+// widowers marrying again (5 families in 24,000 past 50): kMaxMotherAge 45,
 // kMaxMotherAgeAtLastBirth 50 and kMaxFatherAge 50 leave room for the late parents
 // of a real register, while an older candidate is far more often a namesake of the
 // generation before (a father named for his father or grandfather) than the parent:
