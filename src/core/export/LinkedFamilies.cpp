@@ -59,18 +59,16 @@ void LinkedFamilies::listChildren()
         m_childStarts[index + 1] =
             m_childStarts[index] +
             (m_numbers[index] ? static_cast<std::uint32_t>(m_families[index].children.size()) : 0);
-    m_childCounts.assign(m_families.size(), 0);
-    m_children.resize(m_childStarts.back());
+    m_children.assign(m_childStarts.back(), LinkedRecords::kNotExported);
     forEachIndex(m_families.size(), [this](std::size_t index) {
         if (!m_numbers[index])
             return;
-        std::uint32_t count = 0;
+        std::uint32_t next = m_childStarts[index];
         for (const BirthRecord* child : m_families[index].children) {
             if (const std::uint32_t position = m_linked.positionOf(*child);
                 position != LinkedRecords::kNotExported)
-                m_children[m_childStarts[index] + count++] = position;
+                m_children[next++] = position;
         }
-        m_childCounts[index] = count;
     });
 }
 
@@ -112,7 +110,9 @@ const Family& LinkedFamilies::family(std::uint32_t family) const
 std::span<const std::uint32_t> LinkedFamilies::children(std::uint32_t family) const
 {
     const std::uint32_t index = m_byNumber[family - 1];
-    return std::span<const std::uint32_t>(m_children).subspan(m_childStarts[index], m_childCounts[index]);
+    const auto begin = m_children.begin() + m_childStarts[index];
+    const auto end = m_children.begin() + m_childStarts[index + 1];
+    return {begin, std::find(begin, end, LinkedRecords::kNotExported)};
 }
 
 std::span<const LinkedFamilies::ParentIn> LinkedFamilies::parentIn(std::size_t first, std::size_t end) const

@@ -48,9 +48,9 @@ class LinkedFamilies {
     std::vector<std::uint32_t> m_numbers;  // by index in the generations' families, 0 for none
     std::vector<std::uint32_t> m_byNumber; // the index of each, from number 1
     // The exported children of each family by its index: where they begin in
-    // m_children, which holds room for all of the family's, and how many they are.
+    // m_children, which holds room for all of the family's, the room they leave
+    // kNotExported.
     std::vector<std::uint32_t> m_childStarts;
-    std::vector<std::uint32_t> m_childCounts;
     std::vector<std::uint32_t> m_children;
     std::vector<ParentIn> m_parentIn; // by position, the earliest family first
 };
