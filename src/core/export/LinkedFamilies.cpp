@@ -37,11 +37,16 @@ template <typename Work> void forEachIndex(std::size_t count, const Work& work)
 LinkedFamilies::LinkedFamilies(const LinkedRecords& linked)
     : m_linked(linked), m_families(linked.links().generations.families()), m_numbers(m_families.size(), 0)
 {
+    // Numbered in the generations' order, so that the families are written going
+    // through their children and parents in the order they lie in memory.
     const std::size_t exported = linked.exportedCount();
     for (std::size_t position = 0; position < exported; ++position) {
-        const std::uint32_t index = linked.familyIndexAt(position);
-        if (index != LinkedRecords::kNoFamily && m_numbers[index] == 0) {
-            m_byNumber.push_back(index);
+        if (const std::uint32_t index = linked.familyIndexAt(position); index != LinkedRecords::kNoFamily)
+            m_numbers[index] = 1;
+    }
+    for (std::size_t index = 0; index < m_numbers.size(); ++index) {
+        if (m_numbers[index]) {
+            m_byNumber.push_back(static_cast<std::uint32_t>(index));
             m_numbers[index] = static_cast<std::uint32_t>(m_byNumber.size());
         }
     }

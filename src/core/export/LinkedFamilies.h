@@ -1,7 +1,7 @@
 #pragma once
 // The families a GEDCOM export with generations writes: those of the generations
-// with a child among the exported records, numbered from 1 as their first children
-// come in the export, with the positions of their exported children, and for each
+// with a child among the exported records, numbered from 1 in the generations'
+// order, with the positions of their exported children, and for each
 // exported record the families in which it is the father or the mother, the earliest
 // first. Made at once on the export's threads, before the records are written, since
 // a parent's record points to families whose children come later.
