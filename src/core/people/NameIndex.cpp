@@ -6,13 +6,13 @@
 #include <tbb/blocked_range.h>
 #include <tbb/parallel_for.h>
 #include <tbb/parallel_invoke.h>
+#include <tbb/parallel_sort.h>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
 #include "core/people/DaitchMokotoff.h"
 #include "core/people/Spellings.h"
-#include "core/people/StopCheck.h"
 #include "core/records/BirthRecord.h"
 
 namespace birth {
@@ -93,19 +93,30 @@ NameIndex::NameIndex(std::vector<const BirthRecord*> records, const std::string&
                           for (std::size_t i = part.begin(); i < part.end() && !stop.stop_requested(); ++i)
                               m_lastNames[i] = lastNameOf(lastNames.texts[i]);
                       });
-    StopCheck check(std::move(stop));
+    // The first names' words folded on every core, then taken in the spellings' order.
+    std::vector<std::vector<std::string>> foldedWords(firstNames.texts.size());
+    tbb::parallel_for(tbb::blocked_range<std::size_t>(0, firstNames.texts.size(), 256),
+                      [&](const tbb::blocked_range<std::size_t>& part) {
+                          for (std::size_t i = part.begin(); i < part.end() && !stop.stop_requested(); ++i)
+                              foldedWords[i] =
+                                  foldedWordsOf(firstNames.texts[i], kFieldWordSeparators, m_folding);
+                      });
+    if (stop.stop_requested())
+        return;
     std::vector<std::pair<std::string, std::uint32_t>> wordsOfSpellings;
-    for (std::uint32_t spelling = 0; spelling < firstNames.texts.size(); ++spelling) {
-        if (check.stopRequested())
-            return;
-        for (std::string& word : foldedWordsOf(firstNames.texts[spelling], kFieldWordSeparators, m_folding))
+    for (std::uint32_t spelling = 0; spelling < foldedWords.size(); ++spelling) {
+        for (std::string& word : foldedWords[spelling])
             wordsOfSpellings.emplace_back(std::move(word), spelling);
     }
+    foldedWords = {};
     indexFirstNameWords(std::move(wordsOfSpellings));
     m_firstNameCount = static_cast<std::uint32_t>(firstNames.texts.size());
-    m_entries.reserve(records.size());
-    for (std::size_t i = 0; i < records.size(); ++i)
-        m_entries.push_back({records[i], lastNames.ofRecord[i], firstNames.ofRecord[i]});
+    m_entries.resize(records.size());
+    tbb::parallel_for(tbb::blocked_range<std::size_t>(0, records.size(), 16384),
+                      [&](const tbb::blocked_range<std::size_t>& part) {
+                          for (std::size_t i = part.begin(); i < part.end(); ++i)
+                              m_entries[i] = {records[i], lastNames.ofRecord[i], firstNames.ofRecord[i]};
+                      });
 }
 
 NameIndex::LastName NameIndex::lastNameOf(std::u16string_view name) const
@@ -275,7 +286,7 @@ void NameIndex::forEachFirstNameFitting(const std::string& folded, FirstNameMatc
 
 void NameIndex::indexFirstNameWords(std::vector<std::pair<std::string, std::uint32_t>> wordsOfSpellings)
 {
-    std::sort(wordsOfSpellings.begin(), wordsOfSpellings.end());
+    tbb::parallel_sort(wordsOfSpellings.begin(), wordsOfSpellings.end());
     wordsOfSpellings.erase(std::unique(wordsOfSpellings.begin(), wordsOfSpellings.end()),
                            wordsOfSpellings.end());
     m_spellingsOfWord.reserve(wordsOfSpellings.size());
