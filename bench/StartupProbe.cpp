@@ -98,17 +98,19 @@ void reopen(birth::MainWindow& window, birth::testing::ScriptedDialogs& dialogs)
     QApplication::processEvents();
 }
 
-// From the text typed into the field named `field` to the records it finds listed;
-// -1 when none are listed within ten seconds.
-double firstUse(birth::MainWindow& window, const char* field, const QString& text)
+// From the text typed into the field named `field` to the records it finds listed,
+// what a user waits for; -1 when none are listed within ten seconds.
+double firstUse(birth::MainWindow& window, const char* field, const QString& text, bool soundsLike)
 {
     window.findChild<QAction*>(QStringLiteral("findNameAction"))->trigger();
     auto* edit = window.findChild<QLineEdit*>(QLatin1String(field));
     auto* list = window.findChild<QAbstractItemView*>(QStringLiteral("foundRecordsView"));
     auto* more = window.findChild<QAbstractButton*>(QStringLiteral("moreButton"));
-    if (!edit || !list || !more)
+    auto* soundsLikeBox = window.findChild<QAbstractButton*>(QStringLiteral("soundsLikeBox"));
+    if (!edit || !list || !more || !soundsLikeBox)
         return -1;
     more->setChecked(true); // the fields beyond the name count only while shown
+    soundsLikeBox->setChecked(soundsLike);
     QElapsedTimer timer;
     timer.start();
     edit->setText(text);
@@ -125,17 +127,19 @@ void timeFirstUses(birth::MainWindow& window, birth::testing::ScriptedDialogs& d
         const char* name;
         const char* field;
         QString text;
-    } fields[] = {{"letter", "findNameEdit", QStringLiteral("s")},
-                  {"parent", "parentEdit", QStringLiteral("s")},
-                  {"place", "placeEdit", QStringLiteral("s")},
-                  {"born_from", "bornFromEdit", QStringLiteral("1880")}};
+        bool soundsLike;
+    } fields[] = {{"letter", "findNameEdit", QStringLiteral("s"), false},
+                  {"parent", "parentEdit", QStringLiteral("s"), false},
+                  {"place", "placeEdit", QStringLiteral("s"), false},
+                  {"born_from", "bornFromEdit", QStringLiteral("1880"), false},
+                  {"sounds_like", "findNameEdit", QStringLiteral("smith"), true}};
     for (const int delay : {0, 500}) {
         for (const auto& field : fields) {
             reopen(window, dialogs);
             if (delay > 0)
                 leaveAlone(delay);
             std::printf("first_use_%s_%d_ms %.1f\n", field.name, delay,
-                        firstUse(window, field.field, field.text));
+                        firstUse(window, field.field, field.text, field.soundsLike));
         }
     }
 }

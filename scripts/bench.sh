@@ -214,9 +214,10 @@ TEXT
   splitTwo=$(figure two:BM_ReadAndSplitCityPair)
   startTwo=$(median "$scratch/probe-city-two" startup_ms)
   echo "| Start-up (ms; x read and split) | $startCity ($(ratio "$startCity" "$citySplit") x) | $startTwo ($(ratio "$startTwo" "$splitTwo") x) | at most 2 x on 8 cores or more, 3 x on 2 |"
-  declare -A labels=([letter]="a letter" [parent]="Parent" [place]="Place" [born_from]="Born from")
+  declare -A labels=([letter]="a letter" [parent]="Parent" [place]="Place" [born_from]="Born from"
+    [sounds_like]="a surname sounding like")
   for delay in 0 500; do
-    for field in letter parent place born_from; do
+    for field in letter parent place born_from sounds_like; do
       key="first_use_${field}_${delay}_ms"
       echo "| First use of ${labels[$field]}, cold indexes, $delay ms after the window shows (ms) | $(medianOf3 "$scratch/first-use" "$key") | $(medianOf3 "$scratch/first-use-two" "$key") | at most 50 ms |"
     done
