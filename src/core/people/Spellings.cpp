@@ -17,8 +17,10 @@ namespace birth {
 namespace {
 
 // A part of the records of its own for each core, but none so small that the parts'
-// spellings, found again as they join, would cost more than their records.
+// spellings, found again as they join, would cost more than their records, and no
+// more parts than a few: each holds spellings of its own while the parts are read.
 constexpr std::size_t kFewestPerPart = 16384;
+constexpr std::size_t kMostParts = 4;
 
 bool separates(char16_t c, std::u16string_view separators)
 {
