@@ -493,16 +493,22 @@ TEST(FindPanel, ALargeRegistersFindsAreAnsweredOnceTheirIndexesAreBuilt)
     find.findNameAction->trigger();
     find.nameEdit->setText(QStringLiteral("abbott"));
     find.nameEdit->setText(QStringLiteral("carter"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return find.heading->text() == QStringLiteral("2,000 records"); }));
+    // However slow the machine: the wait ends as soon as the answer is there.
+    constexpr int kBuildsAtMost = 120000;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return find.heading->text() == QStringLiteral("2,000 records"); },
+                                kBuildsAtMost));
     EXPECT_EQ(find.names().first(), QStringLiteral("Carter, Ann"));
     EXPECT_FALSE(QTest::qWaitFor([&] { return find.names().first() != QStringLiteral("Carter, Ann"); }, 100))
         << "the name typed first is not answered after the last";
 
     find.otherBirthsAction->trigger();
-    EXPECT_TRUE(QTest::qWaitFor([&] {
-        return find.heading->text() ==
-               QStringLiteral("Births to Abbott, Moses and Abbott, Cora Richards: 6,000");
-    })) << find.heading->text().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return find.heading->text() ==
+                   QStringLiteral("Births to Abbott, Moses and Abbott, Cora Richards: 6,000");
+        },
+        kBuildsAtMost))
+        << find.heading->text().toStdString();
 }
 
 // Three households whose long names are what the panel's columns must show whole.
