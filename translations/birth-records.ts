@@ -1487,6 +1487,10 @@ This transcription is offered free of charge for personal genealogical research,
         <source>%1; below them in grey, %2 to other couples of the same names</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The register&apos;s families are being prepared…</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>birth::FolderOpener</name>

@@ -1502,6 +1502,10 @@ Diese Transkription wird für die private Familienforschung kostenlos angeboten 
         <source>%1; below them in grey, %2 to other couples of the same names</source>
         <translation>%1; darunter grau %2 von anderen Paaren gleichen Namens</translation>
     </message>
+    <message>
+        <source>The register&apos;s families are being prepared…</source>
+        <translation>Die Familien des Registers werden vorbereitet …</translation>
+    </message>
 </context>
 <context>
     <name>birth::FolderOpener</name>

@@ -1502,6 +1502,10 @@ Cette transcription est offerte gratuitement pour la recherche généalogique pe
         <source>%1; below them in grey, %2 to other couples of the same names</source>
         <translation>%1 ; en dessous, en gris, %2 d’autres couples de mêmes noms</translation>
     </message>
+    <message>
+        <source>The register&apos;s families are being prepared…</source>
+        <translation>Les familles du registre sont en préparation…</translation>
+    </message>
 </context>
 <context>
     <name>birth::FolderOpener</name>

@@ -1502,6 +1502,10 @@ Deze transcriptie wordt gratis aangeboden voor persoonlijk genealogisch onderzoe
         <source>%1; below them in grey, %2 to other couples of the same names</source>
         <translation>%1; daaronder in grijs %2 van andere paren met dezelfde namen</translation>
     </message>
+    <message>
+        <source>The register&apos;s families are being prepared…</source>
+        <translation>De gezinnen van het register worden voorbereid…</translation>
+    </message>
 </context>
 <context>
     <name>birth::FolderOpener</name>

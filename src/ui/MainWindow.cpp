@@ -280,6 +280,7 @@ void MainWindow::createOverviewPanel()
 
 void MainWindow::listOverviewRecords(const QString& heading, const std::vector<const BirthRecord*>& records)
 {
+    forgetWaitingLists();
     m_findPanel->showListed(heading, records);
     m_findPanel->openForList();
 }
@@ -351,8 +352,7 @@ const QString& MainWindow::folder() const
 
 void MainWindow::forgetRecords()
 {
-    m_findWaiting.reset();
-    m_birthsWaiting = false;
+    forgetWaitingLists();
     m_familyWaiting = false;
     m_familyPanel->clear();
     showPrintList({});
@@ -605,15 +605,22 @@ void MainWindow::showAbout()
 
 void MainWindow::findPeople(const PeopleQuery& query)
 {
+    forgetWaitingLists();
     const bool ready = m_session.peopleFindReady(query);
     if (!ready && m_session.records().count() > kRecordsWaitedFor) {
         m_findWaiting = query;
         m_session.hurryPeopleFind(query);
         return;
     }
-    m_findWaiting.reset();
     const std::optional<BusyCursor> waiting = busyUnless(ready);
     m_findPanel->showNameMatches(m_session.findPeople(query));
+}
+
+// The find panel shows one list: a list asked for later replaces one still waited for.
+void MainWindow::forgetWaitingLists()
+{
+    m_findWaiting.reset();
+    m_birthsWaiting = false;
 }
 
 void MainWindow::answerWaitingRequests()
@@ -649,8 +656,10 @@ void MainWindow::followShownRecord()
 
 void MainWindow::listBirthsToShownParents()
 {
+    forgetWaitingLists();
     m_birthsWaiting = !m_session.generationsReady() && m_session.records().count() > kRecordsWaitedFor;
     if (m_birthsWaiting) {
+        m_findPanel->showBirthsPreparing();
         m_session.hurryGenerations();
         return;
     }

@@ -133,6 +133,7 @@ class MainWindow : public QMainWindow {
     // After every record shown: the find panel's command and its list of births follow the record.
     void followShownRecord();
     void listBirthsToShownParents();
+    void forgetWaitingLists();
     void createFamilyPanel();
     // The family panel for the record shown, once the generations it needs are built.
     void fillFamilyPanel();

@@ -273,6 +273,15 @@ void FindPanel::showBirths(ParentsBirths births, const BirthRecord& shown)
     selectMarkedRow();
 }
 
+void FindPanel::showBirthsPreparing()
+{
+    clearFieldsQuietly();
+    m_showsBirths = false;
+    setWindowTitle(tr("Other Births to These Parents"));
+    m_model->setRecords({}, FoundColumn::BirthDate);
+    setHeading(tr("The register's families are being prepared…"));
+}
+
 QString FindPanel::birthsHeading(const ParentsBirths& births, const BirthRecord& shown) const
 {
     if (births.empty())

@@ -57,6 +57,9 @@ class FindPanel : public QDockWidget {
     // The births to the parents of `shown`, which is marked among them: its family's,
     // then, greyed below them, those to other couples of the same names.
     void showBirths(ParentsBirths births, const BirthRecord& shown);
+    // Until the register's families are built: an empty list, so that no row of the
+    // list before can be chosen meanwhile, under a heading that says why.
+    void showBirthsPreparing();
     // Records the register overview lists for a bar or a row, under `heading`; they
     // come in book order.
     void showListed(const QString& heading, std::vector<const BirthRecord*> records);

@@ -502,6 +502,9 @@ TEST(FindPanel, ALargeRegistersFindsAreAnsweredOnceTheirIndexesAreBuilt)
         << "the name typed first is not answered after the last";
 
     find.otherBirthsAction->trigger();
+    if (find.heading->text() == QStringLiteral("The register's families are being prepared…")) {
+        EXPECT_TRUE(find.names().isEmpty()) << "no row of the names found stays to be chosen meanwhile";
+    }
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
             return find.heading->text() ==
