@@ -162,8 +162,7 @@ std::vector<std::uint64_t> ownNameVariants(const BirthRecord& child, bool mother
         }
     }
     std::ranges::sort(variants);
-    const auto [end, last] = std::ranges::unique(variants);
-    variants.erase(end, last);
+    variants.erase(std::unique(variants.begin(), variants.end()), variants.end());
     return variants;
 }
 

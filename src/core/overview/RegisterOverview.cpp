@@ -79,7 +79,7 @@ BirthsOverTime birthsOverTime(Span run, std::span<const int> years, std::deque<L
     });
     const List& kept = lists.emplace_back(std::move(list));
     const Span all(kept);
-    const auto groupSpan = [&](std::size_t group) {
+    const auto groupSpan = [&all, &starts = starts](std::size_t group) {
         return all.subspan(starts[group], starts[group + 1] - starts[group]);
     };
 

@@ -77,9 +77,9 @@ Spellings spellingsOf(const std::vector<const BirthRecord*>& records, const Fiel
     // Each part of the records finds its spellings on a core of its own, numbered in
     // the part; the parts' then join in order, so that the numbers are those of a
     // single pass, in the order first met. A part's spellings are few beside its records.
-    const std::size_t partCount =
-        std::clamp<std::size_t>(records.size() / kFewestPerPart, 1,
-                                static_cast<std::size_t>(tbb::this_task_arena::max_concurrency()));
+    const std::size_t partCount = std::clamp<std::size_t>(
+        records.size() / kFewestPerPart, 1,
+        std::min(kMostParts, static_cast<std::size_t>(tbb::this_task_arena::max_concurrency())));
     std::vector<std::vector<SpellingKey>> partSpellings(partCount);
     Spellings spellings;
     spellings.ofRecord.resize(records.size());
