@@ -7,7 +7,6 @@
 #include <string_view>
 #include <tbb/parallel_for.h>
 #include <tbb/parallel_invoke.h>
-#include <tbb/task_group.h>
 #include <unordered_map>
 
 #include "core/overview/BookOrder.h"
@@ -316,10 +315,15 @@ RegisterOverview makeRegisterOverview(RecordSpan records)
     overview.books.resize(runs.size());
     std::vector<std::deque<List>> bookLists(runs.size());
 
-    tbb::task_group tasks;
-    tasks.run([&] { overview.whole = tablesOf(inOrder, 0, fields, lists); });
-    for (std::size_t book = 0; book < runs.size(); ++book) {
-        tasks.run([&, book] {
+    // Part 0 is the whole register, part 1 + n the book n.
+    tbb::parallel_for(
+        std::size_t{0}, runs.size() + 1,
+        [&](std::size_t part) {
+            if (part == 0) {
+                overview.whole = tablesOf(inOrder, 0, fields, lists);
+                return;
+            }
+            const std::size_t book = part - 1;
             const auto [start, size] = runs[book];
             const Span run = Span(inOrder).subspan(start, size);
             BookOverview& bookOverview = overview.books[book];
@@ -327,9 +331,8 @@ RegisterOverview makeRegisterOverview(RecordSpan records)
             bookOverview.tables = tablesOf(run, start, fields, bookLists[book]);
             bookOverview.pages = bookPages(run, std::span(order.pages).subspan(start, size),
                                            std::span(order.lines).subspan(start, size));
-        });
-    }
-    tasks.wait();
+        },
+        tbb::simple_partitioner());
     for (std::deque<List>& made : bookLists)
         for (List& list : made)
             lists.push_back(std::move(list));
